@@ -1,0 +1,62 @@
+// The recalculation: from one entry value to the six results of a tax year.
+//
+// Data flow of the whole core, from the keystroke to the label text:
+//
+//   entry value (double, DM or euro as typed)
+//     -> Berechne: with euro entry in a DM year, converted to whole DM;
+//        stepped income x and stepped half income y (54 DM, 36 or 1 euro)
+//     -> the year's tariff T (src/tariffs) for x, y, 1.1 x and 1.1 y
+//     -> Ergebnis: two amounts in the display currency, four rates in percent
+//     -> ErgebnisBeschriftung (anzeige.h): six label texts through Zahlformat
+//
+// Everything here is a pure function of numbers: no globals, no locale.
+// The year table that says which tariff and step belong to a year lives in
+// src/selection; this layer takes the row it is given.
+#pragma once
+
+#include <cfloat>
+#include <optional>
+
+#include "tarife.h"
+
+namespace rvest::calc {
+
+// The recalculation works in x87 extended precision (64-bit significand,
+// to nearest) as the legal tables' reference program did; a platform whose
+// long double is narrower would round the conversion and the rates otherwise.
+static_assert(LDBL_MANT_DIG == 64, "the recalculation needs an 80-bit long double");
+
+enum class TarifWaehrung { DM, Euro };
+
+// What the recalculation needs to know of a tax year.
+struct TarifZeile {
+    tarife::Tarif tarif;
+    TarifWaehrung waehrung;
+    int schritt;  // table step of the income and of the half income: 54, 36 or 1
+};
+
+// The results of one recalculation, in the display currency.
+struct Ergebnis {
+    long double GrundBetrag = 0;      // basic-table tax, T(x) / d
+    long double SplittBetrag = 0;     // splitting-table tax of both spouses, 2 T(y) / d
+    long double GrundMittSatz = 0;    // percent; only when SaetzeGueltig
+    long double SplittMittSatz = 0;
+    long double GrundGrenzSatz = 0;   // marginal rate for an income 10 % higher
+    long double SplittGrenzSatz = 0;
+    bool SaetzeGueltig = false;       // x > 0
+    bool MitCent = false;             // DM year with euro entry: euro amounts with cents
+};
+
+// Computes the results for an entry value in a year of the given row.
+// euroEingabe matters only for DM rows: the value is then in euro, converted
+// at 1.95583 DM per euro to whole DM, and the amounts come back in euro.
+// Returns no result, in an orderly way, for entry values that are not finite
+// or whose stepping leaves the signed 64-bit range.
+std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool euroEingabe);
+
+// The limit notice is due for entry values of one thousand million or more,
+// compared in the entry's own currency before any conversion.
+inline constexpr const char* Grenzhinweis = "Bei 1 Milliarde ist Schluß!";
+bool BrauchtGrenzhinweis(double eingabe);
+
+}  // namespace rvest::calc

@@ -1,0 +1,39 @@
+// Zahlformat: the number pattern formatter of the result labels and of the
+// income entry's display formats.
+//
+// Pattern characters: "#" and "0" are digit placeholders; the first "." marks
+// the decimal point (further ones are ignored); a "," anywhere switches
+// thousands grouping on and writes nothing; every other character (blanks,
+// "DM", "EUR", the euro sign) is copied where it stands.
+//
+// The magnitude is first taken to at most 18 significant decimal digits (to
+// nearest), then cut to the pattern's decimal places with halves going away
+// from zero: so 62.49999999999999999 counts as the half and gives 63 with
+// "##0". Zero is written without a sign; a negative value gets "-" in front
+// of the whole text. Integer digits that do not fit the integer places are
+// written at the first one; missing digits write "0" from the leftmost "0"
+// placeholder on. Decimal places write the number's digits, then "0" up to
+// the last "0" placeholder, then nothing; the decimal separator stands just
+// before the first decimal digit written, so "###,##0." writes none.
+//
+// The separators are parameters: the window fills them from the user's
+// regional settings, the command line from LANG / LC_ALL.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rvest::calc {
+
+struct Trennzeichen {
+    std::string tausender = ".";
+    std::string dezimal = ",";
+};
+
+std::string Zahlformat(std::string_view muster, long double wert, const Trennzeichen& trenn);
+
+// The same, appended to ziel; for callers that write many numbers in a row.
+void ZahlformatAnhaengen(std::string& ziel, std::string_view muster, long double wert,
+                         const Trennzeichen& trenn);
+
+}  // namespace rvest::calc

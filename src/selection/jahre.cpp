@@ -1,0 +1,67 @@
+#include "jahre.h"
+
+#include <array>
+
+namespace rvest::auswahl {
+namespace {
+
+using calc::TarifWaehrung;
+namespace t = tarife;
+
+constexpr TarifWaehrung DM = TarifWaehrung::DM;
+constexpr TarifWaehrung EUR = TarifWaehrung::Euro;
+
+// The menu item names do not always match the years they select: J1997 is
+// 1996+97, J2002 is 2002+03, J2003 is 2004 and J2010 is 2010..12. Ctrl+5,
+// Ctrl+7 and Ctrl+9 stand at two items each; the first in menu order gets the key.
+constexpr std::array<Steuerjahr, 24> jahre{{
+    {0, 1995, 1995, "1995", "J1995", "199&5", "Alt+5", "RV ESt 1995", "Tarif1995", {t::Tarif1995, DM, 54}},
+    {1, 1996, 1997, "&96+97", "J1997", "199&6+97", "Alt+6", "RV ESt 1996+97", "Tarif1996_97", {t::Tarif1996_97, DM, 54}},
+    {2, 1998, 1998, "9&8", "J1998", "199&8", "Alt+8", "RV ESt 1998", "Tarif1998", {t::Tarif1998, DM, 54}},
+    {3, 1999, 1999, "99", "J1999", "1999", "Alt+9", "RV ESt 1999", "Tarif1999", {t::Tarif1999, DM, 54}},
+    {4, 2000, 2000, "2000", "J2000", "200&0", "Alt+0", "RV ESt 2000", "Tarif2000", {t::Tarif2000, DM, 54}},
+    {5, 2001, 2001, "0&1", "J2001", "200&1", "Alt+1", "RV ESt 2001", "Tarif2001", {t::Tarif2001, DM, 54}},
+    {6, 2002, 2003, "&02+03", "J2002", "200&2+03", "Alt+2", "RV ESt 2002+03", "Tarif2002_03", {t::Tarif2002_03, EUR, 36}},
+    {7, 2004, 2004, "0&4", "J2003", "200&4", "Alt+3", "RV ESt 2004", "Tarif2004", {t::Tarif2004, EUR, 1}},
+    {8, 2005, 2006, "&05+06", "J2005", "200&5+06", "Ctrl+5", "RV ESt 2005+06", "Tarif2005_06", {t::Tarif2005_06, EUR, 1}},
+    {9, 2007, 2008, "&07+08", "J2007", "200&7+08", "Ctrl+7", "RV ESt 2007+08", "Tarif2007_08", {t::Tarif2007_08, EUR, 1}},
+    {10, 2009, 2009, "0&9", "J2009", "200&9", "Ctrl+9", "RV ESt 2009", "Tarif2009", {t::Tarif2009, EUR, 1}},
+    {11, 2010, 2012, "&10..12", "J2010", "2010..12", "Ctrl+1", "RV ESt 2010..12", "Tarif2010_12", {t::Tarif2010_12, EUR, 1}},
+    {12, 2013, 2013, "2013", "J2013", "2013", "Ctrl+3", "RV ESt 2013", "Tarif2013", {t::Tarif2013, EUR, 1}},
+    {13, 2014, 2014, "2014", "J2014", "2014", "Ctrl+4", "RV ESt 2014", "Tarif2014", {t::Tarif2014, EUR, 1}},
+    {14, 2015, 2015, "2015", "J2015", "2015", "Ctrl+5", "RV ESt 2015", "Tarif2015", {t::Tarif2015, EUR, 1}},
+    {15, 2016, 2016, "2016", "J2016", "2016", "Ctrl+6", "RV ESt 2016", "Tarif2016", {t::Tarif2016, EUR, 1}},
+    {16, 2017, 2017, "2017", "J2017", "2017", "Ctrl+7", "RV ESt 2017", "Tarif2017", {t::Tarif2017, EUR, 1}},
+    {17, 2018, 2018, "2018", "J2018", "2018", "Ctrl+8", "RV ESt 2018", "Tarif2018", {t::Tarif2018, EUR, 1}},
+    {18, 2019, 2019, "2019", "J2019", "2019", "Ctrl+9", "RV ESt 2019", "Tarif2019", {t::Tarif2019, EUR, 1}},
+    {19, 2020, 2020, "2020", "J2020", "2020", "Ctrl+0", "RV ESt 2020", "Tarif2020", {t::Tarif2020, EUR, 1}},
+    {20, 2021, 2021, "2021", "J2021", "2021", "", "RV ESt 2021", "Tarif2021", {t::Tarif2021, EUR, 1}},
+    {21, 2022, 2022, "2022", "J2022", "2022", "", "RV ESt 2022", "Tarif2022", {t::Tarif2022, EUR, 1}},
+    {22, 2023, 2023, "2023", "J2023", "2023", "", "RV ESt 2023", "Tarif2023", {t::Tarif2023, EUR, 1}},
+    {23, 2024, 2024, "2024", "J2024", "2024", "", "RV ESt 2024", "Tarif2024", {t::Tarif2024, EUR, 1}},
+}};
+
+}  // namespace
+
+std::span<const Steuerjahr> Steuerjahre() { return jahre; }
+
+const Steuerjahr* JahrNachIndex(int jahrIndex) {
+    if (jahrIndex < 0 || jahrIndex >= static_cast<int>(jahre.size())) return nullptr;
+    return &jahre[static_cast<std::size_t>(jahrIndex)];
+}
+
+const Steuerjahr* JahrNachKalenderjahr(int kalenderjahr) {
+    for (const Steuerjahr& j : jahre)
+        if (j.vonJahr <= kalenderjahr && kalenderjahr <= j.bisJahr) return &j;
+    return nullptr;
+}
+
+const Steuerjahr& NeuestesJahr() { return jahre.back(); }
+
+std::optional<calc::Ergebnis> BerechneErgebnis(double eingabe, int jahrIndex, bool euroEingabe) {
+    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
+    if (!jahr) return std::nullopt;
+    return calc::Berechne(eingabe, jahr->zeile, euroEingabe);
+}
+
+}  // namespace rvest::auswahl

@@ -1,0 +1,47 @@
+// The year table: for each position of the year selector, every fact the
+// program knows of that tax year. The window builds its radio group, year
+// submenu, shortcuts and captions from it, the command line its --year
+// choice, and the recalculation its tariff and table step; nothing else
+// repeats these facts.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "ergebnis.h"
+
+namespace rvest::auswahl {
+
+struct Steuerjahr {
+    int index;                      // position in the radio group: the year index
+    int vonJahr;                    // first calendar year the tariff applies to
+    int bisJahr;                    // last calendar year
+    std::string_view radioText;     // radio item, "&" before the access key
+    std::string_view menuName;      // object name of the submenu item, e.g. "J1997"
+    std::string_view menuText;      // submenu caption, "&" before the access key
+    std::string_view kuerzel;       // shortcut in portable form ("Alt+6", "Ctrl+5"), or empty
+    std::string_view fensterTitel;  // window caption while the year is selected
+    std::string_view tarifName;     // name of the tariff function, e.g. "Tarif1996_97"
+    calc::TarifZeile zeile;         // tariff, its currency and table step
+
+    bool istDmJahr() const { return zeile.waehrung == calc::TarifWaehrung::DM; }
+};
+
+// All positions, in the order of the year index.
+std::span<const Steuerjahr> Steuerjahre();
+
+// The row of a year index, or nullptr outside the table.
+const Steuerjahr* JahrNachIndex(int jahrIndex);
+
+// The row whose tax years include a calendar year, or nullptr.
+const Steuerjahr* JahrNachKalenderjahr(int kalenderjahr);
+
+// The newest tariff: the last row.
+const Steuerjahr& NeuestesJahr();
+
+// The recalculation for a year index: no result outside the table, or where
+// the entry value lies beyond the supported range.
+std::optional<calc::Ergebnis> BerechneErgebnis(double eingabe, int jahrIndex, bool euroEingabe);
+
+}  // namespace rvest::auswahl
