@@ -1,0 +1,85 @@
+#include "ergebnis.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace rvest::calc {
+namespace {
+
+// The legal constants as the recalculation uses them: extended-precision
+// values nearest to the decimals; the display divisor alone is a double.
+constexpr long double UmrechnungDmJeEuro = 1.95583L;
+constexpr double AnzeigeTeilerEuro = 1.95583;
+constexpr long double EinsKommaEins = 1.1L;
+constexpr long double EinZehntel = 0.1L;
+
+constexpr long double Int64Grenze = 0x1p63L;  // 2^63: the first value beyond int64
+
+// Truncation toward zero through a signed 64-bit integer, or nothing where
+// the value leaves that range.
+std::optional<std::int64_t> TruncInt64(long double wert) {
+    if (!(std::fabs(wert) < Int64Grenze)) return std::nullopt;
+    return static_cast<std::int64_t>(wert);
+}
+
+// The income brought down toward zero to a whole multiple of the table step:
+// the quotient in extended precision, truncated to a 64-bit integer, the
+// product in 64-bit integer arithmetic, stored as a double.
+std::optional<double> AufStufe(double einkommen, int schritt) {
+    const auto stufen = TruncInt64(static_cast<long double>(einkommen) / schritt);
+    std::int64_t produkt = 0;
+    if (!stufen || __builtin_mul_overflow(*stufen, std::int64_t{schritt}, &produkt)) return std::nullopt;
+    return static_cast<double>(produkt);
+}
+
+}  // namespace
+
+std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool euroEingabe) {
+    if (!std::isfinite(eingabe)) return std::nullopt;
+
+    // Only the DM tariffs take euro entry: the income is then converted to
+    // whole DM, and the amounts go back to euro with cents.
+    const bool umrechnen = zeile.waehrung == TarifWaehrung::DM && euroEingabe;
+    double einkommen = eingabe;
+    double teiler = 1;
+    if (umrechnen) {
+        const auto dm = TruncInt64(eingabe * UmrechnungDmJeEuro);
+        if (!dm) return std::nullopt;
+        einkommen = static_cast<double>(*dm);
+        teiler = AnzeigeTeilerEuro;
+    }
+    // The half income is truncated by itself, so y is half of the income
+    // brought down to twice the step (100 DM give x = 54 and y = 0).
+    const double halbesEinkommen = einkommen / 2;
+    const auto x = AufStufe(einkommen, zeile.schritt);
+    const auto y = AufStufe(halbesEinkommen, zeile.schritt);
+    if (!x || !y) return std::nullopt;
+
+    const tarife::Tarif T = zeile.tarif;
+    const double tx = T(*x);
+    const double ty = T(*y);
+
+    Ergebnis e;
+    e.GrundBetrag = static_cast<long double>(tx) / teiler;
+    e.SplittBetrag = static_cast<long double>(ty) * 2 / teiler;
+    e.MitCent = umrechnen;
+    e.SaetzeGueltig = *x > 0;
+    if (e.SaetzeGueltig) {
+        // The marginal rates take the tariff at 1.1 times the stepped
+        // incomes, unstepped: only the tariff's own preparation acts on them.
+        const long double lx = *x;
+        const double tx11 = T(static_cast<double>(EinsKommaEins * lx));
+        const double ty11 = T(static_cast<double>(EinsKommaEins * *y));
+        const long double zehntelX = EinZehntel * lx;
+        // Both splitting rates divide by x, the couple's stepped income, not by 2y.
+        e.GrundMittSatz = static_cast<long double>(tx) * 100 / lx;
+        e.SplittMittSatz = static_cast<long double>(ty) * 200 / lx;
+        e.GrundGrenzSatz = (static_cast<long double>(tx11) - tx) * 100 / zehntelX;
+        e.SplittGrenzSatz = (static_cast<long double>(ty11) - ty) * 200 / zehntelX;
+    }
+    return e;
+}
+
+bool BrauchtGrenzhinweis(double eingabe) { return eingabe >= 1000000000.0; }
+
+}  // namespace rvest::calc

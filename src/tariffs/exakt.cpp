@@ -1,0 +1,151 @@
+#include "exakt.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace rvest::tarife {
+namespace {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+constexpr int MaxZehnerPotenz = 38;  // 10^38 < 2^127
+
+constexpr std::array<UInt128, MaxZehnerPotenz + 1> ZehnerPotenzen = [] {
+    std::array<UInt128, MaxZehnerPotenz + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+constexpr Int128 Int128Max = static_cast<Int128>(~UInt128{0} >> 1);
+
+UInt128 Betrag(Int128 n) { return n < 0 ? UInt128{0} - static_cast<UInt128>(n) : static_cast<UInt128>(n); }
+
+// n * 10^zehner * 2^zwei, or false on overflow.
+bool Skaliere(Int128& n, int zehner, int zwei) {
+    if (zehner > MaxZehnerPotenz || zwei > 126) return n == 0;
+    if (zehner > 0 &&
+        __builtin_mul_overflow(n, static_cast<Int128>(ZehnerPotenzen[static_cast<std::size_t>(zehner)]), &n))
+        return false;
+    if (zwei > 0) {
+        if (Betrag(n) > static_cast<UInt128>(Int128Max >> zwei)) return false;
+        n = n < 0 ? -static_cast<Int128>(Betrag(n) << zwei) : static_cast<Int128>(Betrag(n) << zwei);
+    }
+    return true;
+}
+
+}  // namespace
+
+Exakt Exakt::AusDouble(double x) {
+    Exakt e;
+    if (!(std::fabs(x) < 0x1p100)) {
+        e.gueltig_ = false;
+        return e;
+    }
+    if (x == 0) return e;
+    // x = m * 2^exponent with a whole m of at most 53 bits; trailing zero
+    // bits of m go into the exponent so the denominator stays as small as
+    // the value allows (a whole income has none at all).
+    int exponent = 0;
+    const double bruch = std::frexp(std::fabs(x), &exponent);
+    auto m = static_cast<std::uint64_t>(std::ldexp(bruch, 53));
+    exponent -= 53;
+    const int nullen = std::countr_zero(m);
+    m >>= nullen;
+    exponent += nullen;
+    if (exponent >= 0) {
+        e.n_ = static_cast<Int128>(static_cast<UInt128>(m) << exponent);
+    } else {
+        e.n_ = static_cast<Int128>(m);
+        e.bin_ = -exponent;
+    }
+    if (x < 0) e.n_ = -e.n_;
+    return e;
+}
+
+Exakt Exakt::AufNenner(int dez, int bin) const {
+    Exakt e = *this;
+    e.dez_ = dez;
+    e.bin_ = bin;
+    if (!Skaliere(e.n_, dez - dez_, bin - bin_)) e.gueltig_ = false;
+    return e;
+}
+
+Exakt operator+(const Exakt& a, const Exakt& b) {
+    const int dez = a.dez_ > b.dez_ ? a.dez_ : b.dez_;
+    const int bin = a.bin_ > b.bin_ ? a.bin_ : b.bin_;
+    Exakt x = a.AufNenner(dez, bin);
+    const Exakt y = b.AufNenner(dez, bin);
+    if (__builtin_add_overflow(x.n_, y.n_, &x.n_)) x.gueltig_ = false;
+    x.gueltig_ = x.gueltig_ && y.gueltig_;
+    return x;
+}
+
+Exakt operator-(const Exakt& a, const Exakt& b) {
+    Exakt negiert = b;
+    negiert.n_ = -b.n_;
+    return a + negiert;
+}
+
+Exakt operator*(const Exakt& a, const Exakt& b) {
+    Exakt p;
+    p.gueltig_ = a.gueltig_ && b.gueltig_ && !__builtin_mul_overflow(a.n_, b.n_, &p.n_);
+    p.dez_ = a.dez_ + b.dez_;
+    p.bin_ = a.bin_ + b.bin_;
+    return p;
+}
+
+bool operator<(const Exakt& a, std::int64_t grenze) { return (a - Exakt(grenze)).n_ < 0; }
+
+Exakt Exakt::DurchZehnHoch(int stellen) const {
+    Exakt e = *this;
+    e.dez_ += stellen;
+    return e;
+}
+
+Exakt Exakt::TruncAufDez(int dez) const {
+    if (!gueltig_ || (bin_ == 0 && dez_ <= dez)) return *this;
+    // The value times 10^dez is n' / (10^restDez * 2^bin_); its whole part,
+    // over 10^dez again, is the value cut toward zero to dez decimals.
+    Exakt skaliert = dez_ >= dez ? *this : AufNenner(dez, bin_);
+    if (!skaliert.gueltig_) return skaliert;
+    const int restDez = skaliert.dez_ - dez;
+    UInt128 betrag = Betrag(skaliert.n_);
+    betrag = bin_ >= 128 ? 0 : betrag >> bin_;
+    if (restDez > MaxZehnerPotenz) {
+        betrag = 0;
+    } else if (restDez > 0) {
+        const UInt128 teiler = ZehnerPotenzen[static_cast<std::size_t>(restDez)];
+        // 64-bit division where it suffices: the common case, and far cheaper.
+        if ((betrag >> 64) == 0 && (teiler >> 64) == 0)
+            betrag = static_cast<std::uint64_t>(betrag) / static_cast<std::uint64_t>(teiler);
+        else
+            betrag /= teiler;
+    }
+    Exakt e;
+    e.n_ = skaliert.n_ < 0 ? -static_cast<Int128>(betrag) : static_cast<Int128>(betrag);
+    e.dez_ = dez;
+    return e;
+}
+
+Exakt Exakt::Trunc() const { return TruncAufDez(0); }
+
+Exakt Exakt::Cut3() const { return TruncAufDez(3); }
+
+Exakt Exakt::AufVielfaches(std::int64_t schritt) const {
+    Exakt e = Trunc();
+    e.n_ = e.n_ / schritt * schritt;  // C++ division truncates toward zero
+    return e;
+}
+
+double Exakt::AlsDouble() const {
+    if (!gueltig_) return std::numeric_limits<double>::quiet_NaN();
+    if (dez_ == 0 && bin_ == 0) return static_cast<double>(n_);
+    long double wert = static_cast<long double>(n_);
+    if (dez_ > 0) wert /= static_cast<long double>(ZehnerPotenzen[static_cast<std::size_t>(dez_ > MaxZehnerPotenz ? MaxZehnerPotenz : dez_)]);
+    return static_cast<double>(std::ldexp(wert, -bin_));
+}
+
+}  // namespace rvest::tarife
