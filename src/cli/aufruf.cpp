@@ -1,0 +1,185 @@
+#include "aufruf.h"
+
+#include <charconv>
+
+namespace rvest::cli {
+namespace {
+
+std::string Zitat(std::string_view text) {
+    std::string zitat(1, '\'');
+    zitat += text;
+    zitat += '\'';
+    return zitat;
+}
+
+std::string JahreText(int von, int bis) {
+    return von == bis ? std::to_string(von) : std::to_string(von) + "-" + std::to_string(bis);
+}
+
+std::string AlleJahre() {
+    return JahreText(auswahl::Steuerjahre().front().vonJahr, auswahl::NeuestesJahr().bisJahr);
+}
+
+std::string DmJahre() {
+    int von = 0, bis = 0;
+    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre()) {
+        if (!j.istDmJahr()) continue;
+        if (von == 0) von = j.vonJahr;
+        bis = j.bisJahr;
+    }
+    return JahreText(von, bis);
+}
+
+const auswahl::Steuerjahr* LeseJahr(std::string_view text, int& kalenderjahr) {
+    const char* ende = text.data() + text.size();
+    const auto [rest, fehler] = std::from_chars(text.data(), ende, kalenderjahr);
+    if (fehler != std::errc{} || rest != ende) return nullptr;
+    return auswahl::JahrNachKalenderjahr(kalenderjahr);
+}
+
+}  // namespace
+
+std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente) {
+    Aufruf aufruf;
+    std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
+    std::optional<std::string_view> jahrText, tabellenText;
+    bool dm = false, csv = false, json = false, nurEinkommen = false;
+
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string_view arg = argumente[i];
+        if (nurEinkommen || arg.size() < 2 || arg.front() != '-') {
+            std::optional<Einkommen> e = LeseEinkommen(arg, nurEinkommen);
+            if (!e) return "income " + Zitat(arg) + " is not a number";
+            aufruf.einkommen.push_back(std::move(*e));
+            eingetippt.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            nurEinkommen = true;
+            continue;
+        }
+
+        // "--name value" or "--name=value"
+        std::string_view name = arg;
+        std::optional<std::string_view> wert;
+        if (const std::size_t gleich = arg.find('='); arg.starts_with("--") && gleich != arg.npos) {
+            name = arg.substr(0, gleich);
+            wert = arg.substr(gleich + 1);
+        }
+        auto mitWert = [&](std::optional<std::string_view>& ziel) -> bool {
+            if (!wert && i + 1 < argumente.size()) wert = argumente[++i];
+            ziel = wert;
+            return wert.has_value();
+        };
+        auto ohneWert = [&](bool& schalter) -> bool {
+            schalter = true;
+            return !wert.has_value();
+        };
+
+        bool gut = true;
+        if (name == "--help") {
+            aufruf.art = Aufruf::Art::Hilfe;
+            return aufruf;
+        } else if (name == "--version") {
+            aufruf.art = Aufruf::Art::Version;
+            return aufruf;
+        } else if (name == "--year") {
+            gut = mitWert(jahrText);
+        } else if (name == "--table") {
+            gut = mitWert(tabellenText);
+        } else if (name == "--dm") {
+            gut = ohneWert(dm);
+        } else if (name == "--csv") {
+            gut = ohneWert(csv);
+        } else if (name == "--json") {
+            gut = ohneWert(json);
+        } else if (LeseEinkommen(arg, true)) {
+            return Zitat(arg) + ": a negative income must follow '--'";
+        } else {
+            return "unknown option " + Zitat(arg) + " (see --help)";
+        }
+        if (!gut) return std::string(name) + (wert ? " takes no value" : " needs a value");
+    }
+
+    if (csv && json) return "--csv and --json exclude each other";
+    aufruf.form = csv ? Form::Csv : json ? Form::Json : Form::Lesbar;
+
+    if (jahrText) {
+        aufruf.jahr = LeseJahr(*jahrText, aufruf.kalenderjahr);
+        if (!aufruf.jahr)
+            return "unknown year " + Zitat(*jahrText) + " (--year takes " + AlleJahre() + ")";
+    } else {
+        aufruf.jahr = &auswahl::NeuestesJahr();
+        aufruf.kalenderjahr = aufruf.jahr->bisJahr;
+    }
+    if (dm) {
+        if (!aufruf.jahr->istDmJahr())
+            return "--dm: " + std::to_string(aufruf.kalenderjahr) +
+                   " is a euro year (DM entry only for " + DmJahre() + ")";
+        aufruf.euroEingabe = false;
+    }
+
+    if (tabellenText) {
+        std::string grund;
+        aufruf.tabelle = LeseTabelle(*tabellenText, grund);
+        if (!aufruf.tabelle) return "--table " + Zitat(*tabellenText) + ": " + grund;
+    }
+    if (aufruf.einkommen.empty() && !aufruf.tabelle) return "no income given (see --help)";
+
+    // Every income must have a result; the table's rows lie between its
+    // first and last row, so those two stand for all of them.
+    auto rechenbar = [&aufruf](double einkommen) {
+        aufruf.grenzhinweis = aufruf.grenzhinweis || calc::BrauchtGrenzhinweis(einkommen);
+        return auswahl::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe)
+            .has_value();
+    };
+    for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i)
+        if (!rechenbar(aufruf.einkommen[i].wert))
+            return "income " + Zitat(eingetippt[i]) + " is beyond the supported range";
+    if (const auto& t = aufruf.tabelle) {
+        char puffer[32];
+        for (const std::int64_t zeile : {t->von, t->letzteZeile()}) {
+            const std::string_view text = ZeilenText(zeile, t->stellen, puffer);
+            if (!rechenbar(ZeilenWert(text, zeile, t->stellen)))
+                return "--table " + Zitat(*tabellenText) + ": " + std::string(text) +
+                       " is beyond the supported range";
+        }
+    }
+    return aufruf;
+}
+
+std::string Hilfetext() {
+    std::string text =
+        "Usage: rvest-cli [--year YEAR] [--dm] [--csv | --json] [--table FROM:TO:STEP] [--] "
+        "[INCOME ...]\n"
+        "\n"
+        "Computes the German income tax of the basic and the splitting table, with the\n"
+        "average rates and the marginal rates for an income 10% higher, for each taxable\n"
+        "INCOME. An income is written with digits and at most one \".\" or \",\" as decimal\n"
+        "separator; a negative income must follow \"--\". Incomes are in euro; in the DM\n"
+        "years a euro income is converted to whole DM and the taxes are shown in euro.\n"
+        "\n"
+        "  --year YEAR           the tariff of this calendar year (default: the newest)\n"
+        "  --dm                  incomes in DM (only for " + DmJahre() + ")\n"
+        "  --csv                 comma-separated values with a header line\n"
+        "  --json                an array of JSON objects\n"
+        "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME\n"
+        "  --help                show this text\n"
+        "  --version             show the version\n"
+        "\n"
+        "The readable output writes numbers with the separators of the locale in\n"
+        "LC_ALL / LANG; --csv and --json always write \".\" as decimal point.\n"
+        "\n"
+        "Years:\n";
+    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre()) {
+        std::string zeile = "  " + JahreText(j.vonJahr, j.bisJahr);
+        zeile.resize(14, ' ');
+        zeile += j.fensterTitel;
+        zeile.resize(33, ' ');
+        zeile += j.istDmJahr() ? "DM tariff\n" : "euro tariff\n";
+        text += zeile;
+    }
+    return text;
+}
+
+}  // namespace rvest::cli

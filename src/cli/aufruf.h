@@ -1,0 +1,42 @@
+// The command line of rvest-cli, read and checked as a whole before anything
+// is printed:
+//
+//   rvest-cli [--year YEAR] [--dm] [--csv | --json] [--table FROM:TO:STEP] [--] [INCOME ...]
+//
+// Options may stand anywhere before "--"; after it every argument is an
+// income, a negative one included.
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "einkommen.h"
+#include "jahre.h"
+#include "tabelle.h"
+
+namespace rvest::cli {
+
+enum class Form { Lesbar, Csv, Json };
+
+struct Aufruf {
+    enum class Art { Rechnen, Hilfe, Version };
+    Art art = Art::Rechnen;
+
+    const auswahl::Steuerjahr* jahr = nullptr;  // set when art is Rechnen
+    int kalenderjahr = 0;  // as given, or the last calendar year of the newest tariff
+    bool euroEingabe = true;
+    Form form = Form::Lesbar;
+    std::vector<Einkommen> einkommen;  // in the order given
+    std::optional<Tabelle> tabelle;    // its rows follow the incomes
+    bool grenzhinweis = false;         // some income is one thousand million or more
+};
+
+// Reads the arguments after the program name: the call, or the one-line
+// reason to refuse it, naming the argument at fault.
+std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente);
+
+std::string Hilfetext();
+
+}  // namespace rvest::cli

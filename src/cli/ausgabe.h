@@ -1,0 +1,45 @@
+// The three output forms of rvest-cli, written row by row through one large
+// buffer, so that a table of a million rows needs neither a million-row
+// store nor a system call per row.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "aufruf.h"
+#include "zahlformat.h"
+
+namespace rvest::cli {
+
+class Ausgabe {
+public:
+    // trenn: the user's separators, for the readable form only.
+    Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen& trenn);
+    Ausgabe(const Ausgabe&) = delete;
+    Ausgabe& operator=(const Ausgabe&) = delete;
+
+    // One income, in the plain text of LeseEinkommen, and its results.
+    void Zeile(std::string_view einkommen, const calc::Ergebnis& ergebnis);
+
+    // Closes the output form and writes what is left; false on a write error.
+    bool Ende();
+
+private:
+    void Lesbar(std::string_view einkommen, const calc::Ergebnis& ergebnis);
+    void Zahlen(const calc::Ergebnis& ergebnis, bool json);
+    void Schreiben();
+
+    std::FILE* ziel_;
+    Form form_;
+    calc::Trennzeichen trenn_;            // the user's separators
+    calc::Trennzeichen maschine_{"", "."};  // no grouping, decimal point
+    std::string titel_;                   // the window caption of the year
+    std::string_view zeichen_;            // currency mark of the readable form
+    std::string kopf_;                    // what every CSV or JSON row starts with: year, currency
+    std::string puffer_;
+    bool ersteZeile_ = true;
+    bool fehler_ = false;
+};
+
+}  // namespace rvest::cli

@@ -1,0 +1,56 @@
+#include "einkommen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace rvest::cli {
+
+namespace {
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+std::optional<Einkommen> LeseEinkommen(std::string_view text, bool minusErlaubt) {
+    const bool negativ = !text.empty() && text.front() == '-';
+    if (negativ) {
+        if (!minusErlaubt) return std::nullopt;
+        text.remove_prefix(1);
+    }
+
+    std::size_t trenner = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IstZiffer(text[i])) continue;
+        if ((text[i] != '.' && text[i] != ',') || trenner != std::string_view::npos)
+            return std::nullopt;
+        trenner = i;
+    }
+    std::string_view ganz = text.substr(0, trenner);
+    const std::string_view bruch =
+        trenner == std::string_view::npos ? std::string_view{} : text.substr(trenner + 1);
+    if (ganz.empty() && bruch.empty()) return std::nullopt;  // "", "-", "." alone
+    ganz.remove_prefix(std::min(ganz.find_first_not_of('0'), ganz.size()));
+
+    Einkommen e;
+    e.text.reserve(ganz.size() + bruch.size() + 3);
+    if (negativ) e.text += '-';
+    e.text += ganz.empty() ? std::string_view{"0"} : ganz;
+    if (!bruch.empty()) {
+        e.text += '.';
+        e.text += bruch;
+    }
+
+    // The plain text has the one shape from_chars reads the same in every
+    // locale, and it rounds the whole decimal value once, to nearest.
+    const char* ende = e.text.data() + e.text.size();
+    const auto [rest, fehler] = std::from_chars(e.text.data(), ende, e.wert);
+    if (fehler == std::errc::result_out_of_range) {
+        // A non-zero integer part can only overflow; without one the value
+        // is too small to tell from zero.
+        e.wert = std::copysign(ganz.empty() ? 0.0 : HUGE_VAL, negativ ? -1.0 : 1.0);
+    } else if (fehler != std::errc{} || rest != ende) {
+        return std::nullopt;
+    }
+    return e;
+}
+
+}  // namespace rvest::cli
