@@ -55,6 +55,13 @@ struct GekappteZonen {
 
 double GekappterTarif(const GekappteZonen& k, const Exakt& s);
 
+// The same shape evaluated at the middle of the table step, s = x + mitte
+// (2001: 27, half of 54 DM; 2002/03: 18, half of 36 euro). Arguments below
+// the first zone are told apart on the double itself, whose comparison with
+// a whole bound is exact, so that tiny arguments never need their endless
+// binary fraction.
+double TarifAufStufenmitte(const GekappteZonen& k, double x, std::int64_t mitte);
+
 // A decimal constant of the tariff tables.
 consteval Exakt D(std::string_view text) { return Exakt::Dezimal(text); }
 

@@ -99,10 +99,7 @@ double Tarif2000(double x) {
 }
 
 // The caller passes multiples of 54 and 1.1 times them; the tariff evaluates
-// the middle of the step, s = x + 27.
-double Tarif2001(double x) {
-    if (AusserReichweite(x)) return ErgebnisAusserReichweite(x);
-    return GekappterTarif(k2001, Exakt::AusDouble(x) + 27);
-}
+// the middle of the step, s = x + 27, unlike the tariffs before it.
+double Tarif2001(double x) { return TarifAufStufenmitte(k2001, x, 27); }
 
 }  // namespace rvest::tarife

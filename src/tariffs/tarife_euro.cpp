@@ -42,6 +42,12 @@ double GekappterTarif(const GekappteZonen& k, const Exakt& s) {
     return steuer.Trunc().AlsDouble();
 }
 
+double TarifAufStufenmitte(const GekappteZonen& k, double x, std::int64_t mitte) {
+    if (AusserReichweite(x)) return ErgebnisAusserReichweite(x);
+    if (!(x >= static_cast<double>(k.B1 - mitte))) return 0;
+    return GekappterTarif(k, Exakt::AusDouble(x) + mitte);
+}
+
 namespace {
 
 // 2002 and 2003: the caller passes incomes brought down to 36 euro (and 1.1
@@ -75,10 +81,7 @@ constexpr FuenfZonen k2024{11604, D("922.98"), 1400, 17006, 17005, D("181.19"), 
 
 }  // namespace
 
-double Tarif2002_03(double x) {
-    if (AusserReichweite(x)) return ErgebnisAusserReichweite(x);
-    return GekappterTarif(k2002, Exakt::AusDouble(x) + 18);
-}
+double Tarif2002_03(double x) { return TarifAufStufenmitte(k2002, x, 18); }
 
 double Tarif2004(double x) { return FuenfZonenTarif(k2004, x); }
 double Tarif2005_06(double x) { return FuenfZonenTarif(k2005, x); }
