@@ -1,0 +1,33 @@
+// An independent exact evaluation of the twenty-four tariffs, for checking
+// the library against: the legal formulas written once more, in rational
+// arithmetic over the exact binary value of the argument. Slow (a few
+// microseconds a call) and obviously right, where the library is fast and
+// cleverly right.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "tarife.h"
+
+namespace rvest::test {
+
+struct Referenztarif {
+    std::string_view name;   // the library function's name
+    tarife::Tarif tarif;     // the library function under test
+    std::function<long long(double)> steuer;  // the tax by exact evaluation
+    // Arguments at which a zone begins (the zone bounds taken back through
+    // the preparation of the argument); the first one is the start of the
+    // first taxed zone: every argument below it pays nothing.
+    std::vector<double> zonenAnfaenge;
+};
+
+// All twenty-four, from Tarif1995 to Tarif2024.
+std::span<const Referenztarif> Referenztarife();
+
+// The entry for a library function; fails the current test if there is none.
+const Referenztarif& ReferenzFuer(tarife::Tarif tarif);
+
+}  // namespace rvest::test
