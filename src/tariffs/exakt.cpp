@@ -6,37 +6,8 @@
 #include <limits>
 
 namespace rvest::tarife {
-namespace {
 
-__extension__ typedef unsigned __int128 UInt128;
-
-constexpr int MaxZehnerPotenz = 38;  // 10^38 < 2^127
-
-constexpr std::array<UInt128, MaxZehnerPotenz + 1> ZehnerPotenzen = [] {
-    std::array<UInt128, MaxZehnerPotenz + 1> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-    return p;
-}();
-
-constexpr Int128 Int128Max = static_cast<Int128>(~UInt128{0} >> 1);
-
-UInt128 Betrag(Int128 n) { return n < 0 ? UInt128{0} - static_cast<UInt128>(n) : static_cast<UInt128>(n); }
-
-// n * 10^zehner * 2^zwei, or false on overflow.
-bool Skaliere(Int128& n, int zehner, int zwei) {
-    if (zehner > MaxZehnerPotenz || zwei > 126) return n == 0;
-    if (zehner > 0 &&
-        __builtin_mul_overflow(n, static_cast<Int128>(ZehnerPotenzen[static_cast<std::size_t>(zehner)]), &n))
-        return false;
-    if (zwei > 0) {
-        if (Betrag(n) > static_cast<UInt128>(Int128Max >> zwei)) return false;
-        n = n < 0 ? -static_cast<Int128>(Betrag(n) << zwei) : static_cast<Int128>(Betrag(n) << zwei);
-    }
-    return true;
-}
-
-}  // namespace
+using namespace exakt_detail;
 
 Exakt Exakt::AusDouble(double x) {
     Exakt e;
@@ -62,46 +33,6 @@ Exakt Exakt::AusDouble(double x) {
         e.bin_ = -exponent;
     }
     if (x < 0) e.n_ = -e.n_;
-    return e;
-}
-
-Exakt Exakt::AufNenner(int dez, int bin) const {
-    Exakt e = *this;
-    e.dez_ = dez;
-    e.bin_ = bin;
-    if (!Skaliere(e.n_, dez - dez_, bin - bin_)) e.gueltig_ = false;
-    return e;
-}
-
-Exakt operator+(const Exakt& a, const Exakt& b) {
-    const int dez = a.dez_ > b.dez_ ? a.dez_ : b.dez_;
-    const int bin = a.bin_ > b.bin_ ? a.bin_ : b.bin_;
-    Exakt x = a.AufNenner(dez, bin);
-    const Exakt y = b.AufNenner(dez, bin);
-    if (__builtin_add_overflow(x.n_, y.n_, &x.n_)) x.gueltig_ = false;
-    x.gueltig_ = x.gueltig_ && y.gueltig_;
-    return x;
-}
-
-Exakt operator-(const Exakt& a, const Exakt& b) {
-    Exakt negiert = b;
-    negiert.n_ = -b.n_;
-    return a + negiert;
-}
-
-Exakt operator*(const Exakt& a, const Exakt& b) {
-    Exakt p;
-    p.gueltig_ = a.gueltig_ && b.gueltig_ && !__builtin_mul_overflow(a.n_, b.n_, &p.n_);
-    p.dez_ = a.dez_ + b.dez_;
-    p.bin_ = a.bin_ + b.bin_;
-    return p;
-}
-
-bool operator<(const Exakt& a, std::int64_t grenze) { return (a - Exakt(grenze)).n_ < 0; }
-
-Exakt Exakt::DurchZehnHoch(int stellen) const {
-    Exakt e = *this;
-    e.dez_ += stellen;
     return e;
 }
 

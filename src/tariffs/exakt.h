@@ -9,6 +9,7 @@
 // invalid instead of wrapping, and the tariff then answers NaN.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -79,5 +80,91 @@ private:
     Exakt AufNenner(int dez, int bin) const;  // the same value over a larger denominator
     Exakt TruncAufDez(int dez) const;         // trunc toward zero to dez decimals
 };
+
+// The arithmetic itself is inline: the tariffs combine constants whose
+// denominators the compiler can see, and it runs on every keystroke.
+namespace exakt_detail {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+constexpr int MaxZehnerPotenz = 38;  // 10^38 < 2^127
+
+constexpr std::array<UInt128, MaxZehnerPotenz + 1> ZehnerPotenzen = [] {
+    std::array<UInt128, MaxZehnerPotenz + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+constexpr Int128 Int128Max = static_cast<Int128>(~UInt128{0} >> 1);
+
+inline UInt128 Betrag(Int128 n) { return n < 0 ? UInt128{0} - static_cast<UInt128>(n) : static_cast<UInt128>(n); }
+
+inline bool PasstIn64(Int128 n) { return n == static_cast<std::int64_t>(n); }
+
+// a * b, or false on overflow. Two factors of 64 bits cannot overflow 128,
+// and that common case avoids the library's checked 128-bit multiplication.
+inline bool Multipliziere(Int128 a, Int128 b, Int128& produkt) {
+    if (PasstIn64(a) && PasstIn64(b)) {
+        produkt = a * b;
+        return true;
+    }
+    return !__builtin_mul_overflow(a, b, &produkt);
+}
+
+// n * 10^zehner * 2^zwei, or false on overflow.
+inline bool Skaliere(Int128& n, int zehner, int zwei) {
+    if (zehner > MaxZehnerPotenz || zwei > 126) return n == 0;
+    if (zehner > 0 &&
+        !Multipliziere(n, static_cast<Int128>(ZehnerPotenzen[static_cast<std::size_t>(zehner)]), n))
+        return false;
+    if (zwei > 0) {
+        if (Betrag(n) > static_cast<UInt128>(Int128Max >> zwei)) return false;
+        n = n < 0 ? -static_cast<Int128>(Betrag(n) << zwei) : static_cast<Int128>(Betrag(n) << zwei);
+    }
+    return true;
+}
+
+}  // namespace exakt_detail
+
+inline Exakt Exakt::AufNenner(int dez, int bin) const {
+    Exakt e = *this;
+    e.dez_ = dez;
+    e.bin_ = bin;
+    if (!exakt_detail::Skaliere(e.n_, dez - dez_, bin - bin_)) e.gueltig_ = false;
+    return e;
+}
+
+inline Exakt operator+(const Exakt& a, const Exakt& b) {
+    const int dez = a.dez_ > b.dez_ ? a.dez_ : b.dez_;
+    const int bin = a.bin_ > b.bin_ ? a.bin_ : b.bin_;
+    Exakt x = a.AufNenner(dez, bin);
+    const Exakt y = b.AufNenner(dez, bin);
+    if (__builtin_add_overflow(x.n_, y.n_, &x.n_)) x.gueltig_ = false;
+    x.gueltig_ = x.gueltig_ && y.gueltig_;
+    return x;
+}
+
+inline Exakt operator-(const Exakt& a, const Exakt& b) {
+    Exakt negiert = b;
+    negiert.n_ = -b.n_;
+    return a + negiert;
+}
+
+inline Exakt operator*(const Exakt& a, const Exakt& b) {
+    Exakt p;
+    p.gueltig_ = a.gueltig_ && b.gueltig_ && exakt_detail::Multipliziere(a.n_, b.n_, p.n_);
+    p.dez_ = a.dez_ + b.dez_;
+    p.bin_ = a.bin_ + b.bin_;
+    return p;
+}
+
+inline bool operator<(const Exakt& a, std::int64_t grenze) { return (a - Exakt(grenze)).n_ < 0; }
+
+inline Exakt Exakt::DurchZehnHoch(int stellen) const {
+    Exakt e = *this;
+    e.dez_ += stellen;
+    return e;
+}
 
 }  // namespace rvest::tarife
