@@ -1,0 +1,294 @@
+// Runs the built rvest-cli as a user would, with the locale pinned, and
+// checks what it writes and how it ends. The expected figures are the
+// worked values of the tariffs, worked out by hand from their formulas.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "jahre.h"
+
+extern char** environ;
+
+namespace {
+
+struct Lauf {
+    int status = -1;  // exit status; -1 if it did not exit normally
+    std::string aus;
+    std::string fehler;
+};
+
+constexpr const char* De = "de_DE.UTF-8";
+constexpr const char* En = "en_US.UTF-8";
+
+Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De) {
+    std::vector<char*> argv{const_cast<char*>(RVEST_CLI)};
+    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const std::string lang = std::string("LANG=") + locale;
+    const std::string lcAll = std::string("LC_ALL=") + locale;
+    std::array<char*, 3> env{const_cast<char*>(lang.c_str()), const_cast<char*>(lcAll.c_str()),
+                             nullptr};
+
+    int aus[2], fehler[2];
+    if (pipe(aus) != 0 || pipe(fehler) != 0) return {};
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, aus[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&aktionen, fehler[1], STDERR_FILENO);
+    for (int fd : {aus[0], aus[1], fehler[0], fehler[1]})
+        posix_spawn_file_actions_addclose(&aktionen, fd);
+    pid_t pid = 0;
+    const int gestartet = posix_spawn(&pid, RVEST_CLI, &aktionen, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(aus[1]);
+    close(fehler[1]);
+
+    Lauf lauf;
+    // Both pipes at once, so that neither can fill up while the other is read.
+    std::array<pollfd, 2> offen{{{aus[0], POLLIN, 0}, {fehler[0], POLLIN, 0}}};
+    std::array<std::string*, 2> ziel{&lauf.aus, &lauf.fehler};
+    while (offen[0].fd >= 0 || offen[1].fd >= 0) {
+        if (poll(offen.data(), offen.size(), -1) < 0) break;
+        for (std::size_t i = 0; i < offen.size(); ++i) {
+            if (offen[i].fd < 0 || offen[i].revents == 0) continue;
+            char puffer[65536];
+            const ssize_t n = read(offen[i].fd, puffer, sizeof puffer);
+            if (n > 0) {
+                ziel[i]->append(puffer, static_cast<std::size_t>(n));
+            } else {
+                close(offen[i].fd);
+                offen[i].fd = -1;
+            }
+        }
+    }
+    int status = 0;
+    if (gestartet == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        lauf.status = WEXITSTATUS(status);
+    return lauf;
+}
+
+// Test names show the arguments.
+void PrintTo(const std::vector<std::string>& argumente, std::ostream* os) {
+    *os << "rvest-cli";
+    for (const std::string& a : argumente) *os << " '" << a << "'";
+}
+
+std::size_t Zeilenzahl(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// ---- the three output forms ---------------------------------------------
+
+struct Ausgabe {
+    const char* name;
+    const char* locale;
+    std::vector<std::string> argumente;
+    std::string erwartet;
+};
+
+void PrintTo(const Ausgabe& fall, std::ostream* os) {
+    *os << fall.locale << ' ';
+    PrintTo(fall.argumente, os);
+}
+
+class Ausgabeform : public testing::TestWithParam<Ausgabe> {};
+
+TEST_P(Ausgabeform, SchreibtGenauDieErwarteteAusgabe) {
+    const Lauf lauf = Starte(GetParam().argumente, GetParam().locale);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(lauf.aus, GetParam().erwartet);
+}
+
+const std::string CsvKopf =
+    "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
+    "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, Ausgabeform,
+    testing::Values(
+        // 2024 at 100000: zone 3 for the basic table, 2 x zone 2 of 50000
+        Ausgabe{"lesbar_de", De, {"20000,5", "100000"},
+                "RV ESt 2024\n"
+                "Das zu versteuernde Einkommen:    20000,5 €\n"
+                "Einkommensteuer Grundtabelle:       1.759 €\n"
+                "  relativer Steuersatz 9%, Grenzsteuersatz für + 10% 25%\n"
+                "Einkommensteuer Splittingtabelle:       0 €\n"
+                "  relativer Steuersatz 0%, Grenzsteuersatz für + 10% 0%\n"
+                "\n"
+                "RV ESt 2024\n"
+                "Das zu versteuernde Einkommen:    100000 €\n"
+                "Einkommensteuer Grundtabelle:     31.397 €\n"
+                "  relativer Steuersatz 31%, Grenzsteuersatz für + 10% 42%\n"
+                "Einkommensteuer Splittingtabelle: 21.812 €\n"
+                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 37%\n"},
+        // euro entry in a DM year: 100000 euro are 195583 DM, stepped 195534
+        Ausgabe{"lesbar_en_euro_im_dm_jahr", En, {"--year", "1995", "100000"},
+                "RV ESt 1995\n"
+                "Das zu versteuernde Einkommen:       100000 €\n"
+                "Einkommensteuer Grundtabelle:     41,307.78 €\n"
+                "  relativer Steuersatz 41%, Grenzsteuersatz für + 10% 53%\n"
+                "Einkommensteuer Splittingtabelle: 30,383.01 €\n"
+                "  relativer Steuersatz 30%, Grenzsteuersatz für + 10% 48%\n"},
+        Ausgabe{"lesbar_de_dm", De, {"--year", "1997", "--dm", "100008"},
+                "RV ESt 1996+97\n"
+                "Das zu versteuernde Einkommen:    100008 DM\n"
+                "Einkommensteuer Grundtabelle:     30.768 DM\n"
+                "  relativer Steuersatz 31%, Grenzsteuersatz für + 10% 48%\n"
+                "Einkommensteuer Splittingtabelle: 22.160 DM\n"
+                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 33%\n"},
+        // CSV and JSON keep "." as decimal point whatever the locale
+        Ausgabe{"csv_dm", De, {"--csv", "--year", "1995", "--dm", "19980", "20000"},
+                CsvKopf + "1995,DM,19980,2943,0,15,0,23,0\n"
+                          "1995,DM,20000,2943,0,15,0,23,0\n"},
+        Ausgabe{"csv_euro_im_dm_jahr", De, {"--csv", "--year", "1997", "10000"},
+                CsvKopf + "1997,EUR,10000,1018.49,0.00,10,0,27,0\n"},
+        Ausgabe{"csv_neuestes_jahr", De, {"--csv", "12345,99", "007", "1234567", "--", "-100"},
+                CsvKopf + "2024,EUR,12345.99,108,0,1,0,17,0\n"
+                          "2024,EUR,7,0,0,0,0,0,0\n"
+                          "2024,EUR,1234567,536618,517680,43,42,45,45\n"
+                          "2024,EUR,-100,0,0,0,0,0,0\n"},
+        Ausgabe{"json", De, {"--json", "--year=1995", "20000", "100000"},
+                "[\n"
+                "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":20000,"
+                "\"basic_tax\":3998.81,\"splitting_tax\":2910.27,\"basic_average_rate\":20,"
+                "\"splitting_average_rate\":15,\"basic_marginal_rate\":29,"
+                "\"splitting_marginal_rate\":23},\n"
+                "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":100000,"
+                "\"basic_tax\":41307.78,\"splitting_tax\":30383.01,\"basic_average_rate\":41,"
+                "\"splitting_average_rate\":30,\"basic_marginal_rate\":53,"
+                "\"splitting_marginal_rate\":48}\n"
+                "]\n"},
+        // 11612 is the first income the 2024 tariff taxes
+        Ausgabe{"tabelle_nach_einkommen", En, {"--csv", "20000", "--table", "11610:11615:2"},
+                CsvKopf + "2024,EUR,20000,1759,0,9,0,25,0\n"
+                          "2024,EUR,11610,0,0,0,0,15,0\n"
+                          "2024,EUR,11612,1,0,0,0,15,0\n"
+                          "2024,EUR,11614,1,0,0,0,15,0\n"},
+        // 27.60 euro are 53 DM, below the first step: no rates; 27.61 are 54 DM
+        Ausgabe{"tabelle_in_cent", De, {"--json", "--year", "1995", "--table=27.60:27.61:0.01"},
+                "[\n"
+                "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":27.60,"
+                "\"basic_tax\":0.00,\"splitting_tax\":0.00,\"basic_average_rate\":0,"
+                "\"splitting_average_rate\":0,\"basic_marginal_rate\":0,"
+                "\"splitting_marginal_rate\":0},\n"
+                "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":27.61,"
+                "\"basic_tax\":0.00,\"splitting_tax\":0.00,\"basic_average_rate\":0,"
+                "\"splitting_average_rate\":0,\"basic_marginal_rate\":0,"
+                "\"splitting_marginal_rate\":0}\n"
+                "]\n"}),
+    [](const testing::TestParamInfo<Ausgabe>& info) { return std::string(info.param.name); });
+
+TEST(CliTabelle, StreamtVieleZeilenInDerRichtigenFolge) {
+    const Lauf lauf = Starte({"--csv", "--table", "0:99999:1"});
+    EXPECT_EQ(lauf.status, 0);
+    ASSERT_EQ(Zeilenzahl(lauf.aus), 100001u);
+    EXPECT_TRUE(lauf.aus.starts_with(CsvKopf + "2024,EUR,0,0,0,0,0,0,0\n"));
+    EXPECT_TRUE(lauf.aus.ends_with("\n2024,EUR,99999,31397,21812,31,22,42,37\n"));
+}
+
+// ---- the limit notice ---------------------------------------------------
+
+struct Grenze {
+    std::vector<std::string> argumente;
+    std::size_t zeilen;  // rows of CSV after the header
+    bool hinweis;
+};
+
+void PrintTo(const Grenze& fall, std::ostream* os) { PrintTo(fall.argumente, os); }
+
+class Grenzhinweis : public testing::TestWithParam<Grenze> {};
+
+TEST_P(Grenzhinweis, EinmalAufStderrUndDieErgebnisseTrotzdem) {
+    std::vector<std::string> argumente{"--csv"};
+    argumente.insert(argumente.end(), GetParam().argumente.begin(), GetParam().argumente.end());
+    const Lauf lauf = Starte(argumente);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, GetParam().hinweis ? "Bei 1 Milliarde ist Schluß!\n" : "");
+    EXPECT_EQ(Zeilenzahl(lauf.aus), GetParam().zeilen + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Milliarde, Grenzhinweis,
+    testing::Values(Grenze{{"1000000000", "2000000000", "5"}, 3, true},
+                    Grenze{{"999999999,99"}, 1, false},
+                    Grenze{{"--year", "1995", "--dm", "1000000000"}, 1, true},
+                    // the last row decides: 999999998 + 3 lies beyond TO
+                    Grenze{{"--table", "999999998:1000000000:3"}, 1, false},
+                    Grenze{{"--table", "999999998:1000000000:2"}, 2, true}));
+
+TEST(CliMilliarde, ErgebnisseDerMilliarde) {
+    const Lauf lauf = Starte({"--csv", "1000000000"});
+    EXPECT_EQ(lauf.aus, CsvKopf + "2024,EUR,1000000000,449981063,449962126,45,45,45,45\n");
+}
+
+// ---- refused calls ------------------------------------------------------
+
+struct Falsch {
+    std::vector<std::string> argumente;
+    std::string genannt;  // what the message must name
+};
+
+void PrintTo(const Falsch& fall, std::ostream* os) { PrintTo(fall.argumente, os); }
+
+class Abgelehnt : public testing::TestWithParam<Falsch> {};
+
+TEST_P(Abgelehnt, EineZeileAufStderrNichtsAufStdoutStatus2) {
+    const Lauf lauf = Starte(GetParam().argumente);
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_TRUE(lauf.fehler.starts_with("rvest-cli: ")) << lauf.fehler;
+    EXPECT_EQ(Zeilenzahl(lauf.fehler), 1u) << lauf.fehler;
+    EXPECT_TRUE(lauf.fehler.ends_with("\n"));
+    EXPECT_NE(lauf.fehler.find(GetParam().genannt), std::string::npos) << lauf.fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FalscheAufrufe, Abgelehnt,
+    testing::Values(
+        // not a number; also after good incomes, which must not be printed
+        Falsch{{"1e5"}, "'1e5'"}, Falsch{{"20000", "--csv", "nan"}, "'nan'"},
+        Falsch{{"1.000,50"}, "'1.000,50'"}, Falsch{{""}, "income ''"},
+        Falsch{{"-5"}, "'-5'"},
+        // unknown years
+        Falsch{{"--year", "1994", "1"}, "'1994'"}, Falsch{{"--year", "2025", "1"}, "'2025'"},
+        Falsch{{"--year", "20x4", "1"}, "'20x4'"}, Falsch{{"--year"}, "--year"},
+        // DM entry in a euro year, the default one included
+        Falsch{{"--dm", "1"}, "--dm"}, Falsch{{"--year", "2002", "--dm", "1"}, "--dm"},
+        // table ranges
+        Falsch{{"--table", "5:1:1"}, "'5:1:1'"}, Falsch{{"--table", "1:5:0"}, "'1:5:0'"},
+        Falsch{{"--table", "1:5:-1"}, "'1:5:-1'"}, Falsch{{"--table", "1:5"}, "'1:5'"},
+        Falsch{{"--table", "a:5:1"}, "'a:5:1'"}, Falsch{{"--table="}, "--table ''"},
+        // beyond the supported range: the double itself, and the DM
+        // conversion of a euro income
+        Falsch{{"99999999999999999999"}, "'99999999999999999999'"},
+        Falsch{{"--year", "1995", "4800000000000000000"}, "'4800000000000000000'"},
+        // the call itself
+        Falsch{{"--bogus", "1"}, "'--bogus'"}, Falsch{{"--csv", "--json", "1"}, "--csv"},
+        Falsch{{"--csv=yes", "1"}, "--csv"}, Falsch{{}, "no income"}));
+
+// ---- help and version ---------------------------------------------------
+
+TEST(CliHilfe, NenntJedesSteuerjahr) {
+    const Lauf lauf = Starte({"--help"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_TRUE(lauf.aus.starts_with("Usage: rvest-cli "));
+    for (const rvest::auswahl::Steuerjahr& jahr : rvest::auswahl::Steuerjahre())
+        EXPECT_NE(lauf.aus.find(jahr.fensterTitel), std::string::npos) << jahr.fensterTitel;
+}
+
+TEST(CliVersion, IstDieVersionDesProjekts) {
+    const Lauf lauf = Starte({"--version"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.aus, "rvest-cli " RVEST_VERSION "\n");
+}
+
+}  // namespace
