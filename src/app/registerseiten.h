@@ -1,0 +1,15 @@
+// RegisterSeiten: a page control whose tabs have a fixed height, so that the
+// pages keep their designed size whatever the tab font needs.
+#pragma once
+
+#include <QTabWidget>
+
+class RegisterSeiten : public QTabWidget {
+    Q_OBJECT
+
+public:
+    explicit RegisterSeiten(QWidget* parent = nullptr);
+
+    int reiterHoehe() const;
+    void setReiterHoehe(int hoehe);
+};

@@ -1,0 +1,285 @@
+// The window as a whole: its frame, the entry and result area, start-up,
+// the recalculation and display, and the mouse and activation events.
+#include "thauptform.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include "anzeige.h"
+#include "jahre.h"
+#include "waehrung.h"
+#include "zahleingabe.h"
+
+namespace calc = rvest::calc;
+namespace auswahl = rvest::auswahl;
+
+namespace {
+
+const QColor Rot(255, 0, 0);
+const QColor Blau(0, 0, 255);
+const QColor Marineblau(0, 0, 128);
+const QColor Schwarz(0, 0, 0);
+const QColor Betragsgrund(255, 255, 225);
+
+// Tooltip texts, one line per entry.
+const QString EinkommenHinweis = QStringLiteral("... wird immer auf\nganze DM abgerundet");
+const QString GrundHinweis =
+    QStringLiteral("Anzuwenden bei einzeln\nveranlagten Steuerpflichtigen.");
+const QString SplittKurzHinweis = QStringLiteral("Anzuwenden bei zusammen\nveranlagten Eheleuten.");
+const QString SplittLangHinweis = SplittKurzHinweis +
+    QStringLiteral("\n(Einkommen beider Eheleute\nund Steuer beider Eheleute)");
+const QString MittHinweis = QStringLiteral("relativer\nSteuersatz");
+const QString GrenzHinweis = QStringLiteral("Grenzsteuersatz\nfür + 10%");
+const QString EuBtnHinweis = QStringLiteral(
+    "Eingabewährung für die Jahre\n1995 bis 2001 ändern.\nDer eingegebene Wert wird\n"
+    "nicht(!) umgerechnet!");
+const QString FaltHinweis = QStringLiteral("Fenster auf- oder\nzuklappen.");
+
+// The caption the window carries until the first year selection.
+const QString EntwurfTitel = QStringLiteral("RV ESt 2000");
+const QString Aufgeklappt = QStringLiteral("<");
+const QString Zugeklappt = QStringLiteral(">");
+
+QFont Arial(int pixel, bool fett) {
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(pixel);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+void SetzeTextfarbe(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe) {
+    QPalette palette = widget->palette();
+    // Only the enabled groups: a disabled control keeps its grey text.
+    palette.setColor(QPalette::Active, rolle, farbe);
+    palette.setColor(QPalette::Inactive, rolle, farbe);
+    widget->setPalette(palette);
+}
+
+QToolButton* Schnellknopf(QWidget* eltern, const char* name, const QRect& lage,
+                          const QString& text) {
+    auto* knopf = new QToolButton(eltern);
+    knopf->setObjectName(name);
+    knopf->setGeometry(lage);
+    knopf->setText(text);
+    knopf->setFont(Arial(13, true));
+    knopf->setFocusPolicy(Qt::NoFocus);
+    knopf->setCursor(Qt::PointingHandCursor);
+    SetzeTextfarbe(knopf, QPalette::ButtonText, Schwarz);
+    return knopf;
+}
+
+}  // namespace
+
+Thauptform::Thauptform(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("hauptform");
+    setWindowTitle(EntwurfTitel);
+    setFont(Arial(13, false));
+    resize(492, 331);
+
+    // Created in the designed order: overlapping labels stack as designed,
+    // and the tab order runs page control, then entry.
+    baueErgebnisbereich();
+    baueSeiten();
+    baueEingabe();
+    baueMenues();
+
+    // Keys, tooltips and the labels' mouse moves pass the window's filter.
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+void Thauptform::baueErgebnisbereich() {
+    SpeedButton2 = Schnellknopf(this, "SpeedButton2", {470, 100, 13, 13}, Aufgeklappt);
+    SpeedButton2->hide();  // its right edge is the unfolded width, nothing more
+    SpeedButton1 = Schnellknopf(this, "SpeedButton1", {194, 118, 13, 13}, Zugeklappt);
+    SpeedButton1->setToolTip(FaltHinweis);
+    connect(SpeedButton1, &QToolButton::clicked, this, &Thauptform::SpeedButton1Click);
+
+    struct Entwurf {
+        QLabel* Thauptform::*label;
+        const char* name;
+        QRect lage;
+        const char* text;
+        int pixel;
+        bool fett;
+        const QColor& farbe;
+        Qt::Alignment ausrichtung;
+        bool betrag;  // amount background
+        const QString* hinweis;
+    };
+    const Entwurf entwuerfe[] = {
+        {&Thauptform::SplittGrenz, "SplittGrenz", {164, 108, 29, 18}, "0%", 13, false,
+         Marineblau, Qt::AlignRight, false, &GrenzHinweis},
+        {&Thauptform::Label2, "Label2", {2, 1, 201, 13}, "Das zu versteuernde Einkommen:", 12,
+         true, Rot, Qt::AlignHCenter, false, &EinkommenHinweis},
+        {&Thauptform::Label1, "Label1", {2, 51, 201, 17}, "Einkommensteuer Grundtabelle:", 12,
+         true, Blau, Qt::AlignHCenter, false, nullptr},
+        {&Thauptform::Label3, "Label3", {2, 90, 201, 17}, "Einkommensteuer Splittingtabelle:",
+         12, true, Marineblau, Qt::AlignHCenter, false, nullptr},
+        {&Thauptform::Label9, "Label9", {116, 67, 46, 19}, "DM", 16, true, Blau, Qt::AlignRight,
+         true, nullptr},
+        {&Thauptform::Label4, "Label4", {32, 67, 93, 19}, "0", 16, true, Blau, Qt::AlignRight,
+         true, &GrundHinweis},
+        {&Thauptform::Label10, "Label10", {120, 106, 42, 19}, "DM", 16, true, Marineblau,
+         Qt::AlignRight, true, &SplittKurzHinweis},
+        {&Thauptform::Label5, "Label5", {32, 106, 93, 19}, "0", 16, true, Marineblau,
+         Qt::AlignRight, true, &SplittLangHinweis},
+        {&Thauptform::GrundGrenz, "GrundGrenz", {164, 68, 29, 18}, "0%", 13, false, Blau,
+         Qt::AlignRight, false, &GrenzHinweis},
+        {&Thauptform::GrundMitt, "GrundMitt", {2, 68, 27, 18}, "0%", 13, false, Blau,
+         Qt::AlignRight, false, &MittHinweis},
+        {&Thauptform::SplittMitt, "SplittMitt", {2, 108, 27, 18}, "0%", 13, false, Marineblau,
+         Qt::AlignRight, false, &MittHinweis},
+    };
+    for (const Entwurf& e : entwuerfe) {
+        auto* label = new QLabel(QString::fromUtf8(e.text), this);
+        label->setObjectName(e.name);
+        label->setGeometry(e.lage);
+        label->setFont(Arial(e.pixel, e.fett));
+        label->setAlignment(e.ausrichtung | Qt::AlignTop);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, e.farbe);
+        if (e.betrag) palette.setColor(QPalette::Window, Betragsgrund);
+        label->setPalette(palette);
+        if (e.hinweis) label->setToolTip(*e.hinweis);
+        this->*e.label = label;
+    }
+    for (QLabel* betrag : {Label4, Label5, Label9, Label10}) betrag->setMouseTracking(true);
+
+    EuBtn = new QToolButton(this);
+    EuBtn->setObjectName("EuBtn");
+    EuBtn->setGeometry(4, 21, 25, 26);
+    EuBtn->setText(QStringLiteral("€"));
+    EuBtn->setFont(Arial(16, true));
+    EuBtn->setCheckable(true);
+    EuBtn->setFocusPolicy(Qt::NoFocus);
+    EuBtn->setToolTip(EuBtnHinweis);
+    EuBtn->setProperty("tag", 1);
+    SetzeTextfarbe(EuBtn, QPalette::ButtonText, Schwarz);
+    // clicked, not toggled: putting the button down from code runs no handler.
+    connect(EuBtn, &QToolButton::clicked, this, &Thauptform::EuBtnClick);
+}
+
+void Thauptform::baueEingabe() {
+    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(144, 144, 115, 24);  // below the client area at every size
+    Edit1->setFocusPolicy(Qt::ClickFocus);   // no tab stop
+
+    Eingabe = new Zahleingabe(this);
+    Eingabe->setObjectName("Eingabe");
+    Eingabe->setGeometry(32, 21, 161, 25);
+    Eingabe->setFont(Arial(16, true));
+    Eingabe->setProperty("tag", 0);
+    connect(Eingabe, &Zahleingabe::geaendert, this, &Thauptform::EingabeChange);
+}
+
+// What the window does at its creation, in this order.
+void Thauptform::FormCreate() {
+    setFixedSize(SpeedButton1->x() + SpeedButton1->width(),
+                 SpeedButton1->y() + SpeedButton1->height());
+    raus->setText(QStringLiteral("Sch&ließen\tAlt+F4"));
+    Waehrung = auswahl::EuroSymbol;
+    // Without a settings file: the year index 10 and the euro sign.
+    JahrIndex = 10;
+    EuBtn->setChecked(true);
+    faerbeEuBtn();
+    Waehrung = auswahl::Waehrungszeichen(mnuEUZ->isChecked());
+    zeigeEuro();
+    EingabeChange();
+}
+
+// EuBtn's caption is blue while the button is down (euro entry), black while up.
+void Thauptform::faerbeEuBtn() {
+    SetzeTextfarbe(EuBtn, QPalette::ButtonText, EuBtn->isChecked() ? Blau : Schwarz);
+}
+
+bool Thauptform::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QWidget::event(event);
+}
+
+void Thauptform::EingabeChange() {
+    const double wert = Eingabe->value();
+    if (calc::BrauchtGrenzhinweis(wert)) ZeigeGrenzhinweis();
+    const bool euroEingabe = EuBtn->property("tag").toInt() == 1;
+    const int jahrIndex = Eingabe->property("tag").toInt();
+    if (const auto ergebnis = auswahl::BerechneErgebnis(wert, jahrIndex, euroEingabe))
+        ZeigeErgebnis(*ergebnis);
+}
+
+void Thauptform::ZeigeErgebnis(const calc::Ergebnis& ergebnis) {
+    const calc::ErgebnisTexte texte = calc::ErgebnisBeschriftung(ergebnis, RegionaleTrennzeichen());
+    Label4->setText(QString::fromStdString(texte.Label4));
+    Label5->setText(QString::fromStdString(texte.Label5));
+    GrundMitt->setText(QString::fromStdString(texte.GrundMitt));
+    SplittMitt->setText(QString::fromStdString(texte.SplittMitt));
+    GrundGrenz->setText(QString::fromStdString(texte.GrundGrenz));
+    SplittGrenz->setText(QString::fromStdString(texte.SplittGrenz));
+}
+
+void Thauptform::ZeigeGrenzhinweis() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"),
+                    QString::fromUtf8(calc::Grenzhinweis), QMessageBox::Ok, this);
+    box.exec();
+    Edit1->setFocus();
+}
+
+void Thauptform::SpeedButton1Click() {
+    int breite = SpeedButton2->x() + SpeedButton2->width();
+    if (SpeedButton1->text() == Zugeklappt) {
+        SpeedButton1->setText(Aufgeklappt);
+    } else {
+        SpeedButton1->setText(Zugeklappt);
+        breite = SpeedButton1->x() + SpeedButton1->width();
+    }
+    setFixedSize(breite, height());
+    Edit1->setFocus();
+}
+
+void Thauptform::rausClick() {
+    // exit, not quit: quit would close the window first, as the close box does.
+    QCoreApplication::exit(0);
+}
+
+bool Thauptform::istBetragsLabel(const QWidget* widget) const {
+    return widget == Label4 || widget == Label5 || widget == Label9 || widget == Label10;
+}
+
+void Thauptform::contextMenuEvent(QContextMenuEvent* event) {
+    // The entry and Edit1 keep their own edit menu; everything else that
+    // lets the event through lands here.
+    QMenu* menue = istBetragsLabel(childAt(event->pos())) ? PopupMenu1 : PopupMenu2;
+    menue->popup(event->globalPos());
+}
+
+void Thauptform::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QWidget* unter = childAt(event->position().toPoint());
+    if (unter == Label4 || unter == Label9) {
+        oeffneMenue(PopupMenu1, {200, 40});
+    } else if (unter == Label5 || unter == Label10) {
+        oeffneMenue(PopupMenu1, {200, 90});
+    } else if (!unter || unter == Label1 || unter == Label2 || unter == Label3 ||
+               unter == GrundMitt || unter == GrundGrenz || unter == SplittMitt ||
+               unter == SplittGrenz) {
+        oeffneMenue(PopupMenu2, {10, 40});
+    } else {
+        QWidget::mouseDoubleClickEvent(event);
+    }
+}
+
+// Menus opened by double click or F5 stand at a fixed offset from the
+// window's outer top-left corner.
+void Thauptform::oeffneMenue(QMenu* menue, QPoint abstand) {
+    menue->popup(frameGeometry().topLeft() + abstand);
+}

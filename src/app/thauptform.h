@@ -1,0 +1,131 @@
+// Thauptform: the one window of RV ESt.
+//
+// The user types an income into Eingabe; every change runs EingabeChange,
+// which reads the entry's value, its tag (the year index) and the tag of
+// EuBtn (1 = euro entry), has the core compute the results and shows them
+// in the six result labels (ZeigeErgebnis). The year is chosen on the page
+// "Jahr", in the year submenu or by its key (RadioGroup1Click, JahrClick),
+// the entry currency with EuBtn (EuBtnClick), the euro mark with mnuEUZ
+// (mnuEUZClick); each of them ends in a recalculation.
+//
+// The window holds no results of its own: they live in the label texts. Its
+// state is the selected year (JahrIndex, the radio group, the entry's tag),
+// the euro mark (Waehrung) and what its controls show.
+//
+// The constructor builds the window area by area: thauptform.cpp the entry
+// and results, thauptform_seiten.cpp the page control, thauptform_menues.cpp
+// the context menus and their keys; thauptform_auswahl.cpp holds the year
+// and currency handlers.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "ergebnis.h"
+
+class AnalogUhr;
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class RegisterSeiten;
+class Zahleingabe;
+
+class Thauptform : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Thauptform(QWidget* parent = nullptr);
+
+    int jahrIndex() const { return JahrIndex; }
+    const std::string& waehrung() const { return Waehrung; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // building, one helper per area
+    void baueErgebnisbereich();
+    void baueEingabe();
+    void baueSeiten();
+    void baueJahrSeite(QWidget* seite);
+    void baueInfoSeite(QWidget* seite);
+    void baueMenues();
+    void baueJahrMenue();
+
+    // start and activation
+    void FormCreate();
+    void FormActivate();
+
+    // recalculation and display
+    void EingabeChange();
+    void ZeigeErgebnis(const rvest::calc::Ergebnis& ergebnis);
+    void ZeigeGrenzhinweis();
+
+    // year and currency
+    void RadioGroup1Click(int jahrIndex);
+    void JahrClick(int jahrIndex);  // J1995Click .. J2024Click, bound to their year index
+    void setzeRadioAuswahl(int jahrIndex);
+    void EuBtnClick();
+    void mnuEUZClick();
+    void zeigeEuro();
+    void faerbeEuBtn();
+
+    // window behaviour
+    void SpeedButton1Click();
+    void rausClick();
+    bool Tastendruck(QKeyEvent* event);
+    void oeffneMenue(QMenu* menue, QPoint abstand);
+    bool istBetragsLabel(const QWidget* widget) const;
+
+    // module state: the selected year and the euro mark
+    int JahrIndex = 0;
+    std::string Waehrung;
+    bool ersteAktivierung = true;
+
+    // entry and results
+    QLabel* SplittGrenz = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* GrundGrenz = nullptr;
+    QLabel* GrundMitt = nullptr;
+    QLabel* SplittMitt = nullptr;
+    QToolButton* EuBtn = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    Zahleingabe* Eingabe = nullptr;
+
+    // pages
+    RegisterSeiten* PageControl1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup1Knoepfe = nullptr;
+    AnalogUhr* JvAnalogClock1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    // menus
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QMenu* Steuerjahr1 = nullptr;
+    QAction* mnuEUZ = nullptr;
+    QAction* Tooltips1 = nullptr;
+    QAction* raus = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Einfgen1 = nullptr;
+    std::vector<QAction*> Jahreintraege;  // J1995 .. J2024, in year index order
+};

@@ -1,0 +1,115 @@
+// The page control of the unfolded window: the year selector, the clock
+// and the information page.
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "analoguhr.h"
+#include "hersteller.h"
+#include "jahre.h"
+#include "registerseiten.h"
+#include "thauptform.h"
+
+namespace {
+
+constexpr int JahrSpalten = 5;
+constexpr int JahreJeSpalte = 5;
+
+const QString JahrHinweis = QStringLiteral(
+    "Bitte wählen Sie das \nSie interessierende\nSteuerjahr aus! \nGesetzesstand 1.1.2023");
+
+QFont Seitenschrift() {
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(11);
+    return schrift;
+}
+
+QWidget* NeueSeite(QTabWidget* seiten, const char* name, const QString& reiter) {
+    auto* seite = new QWidget;
+    seite->setObjectName(name);
+    seiten->addTab(seite, reiter);
+    return seite;
+}
+
+// A page filled by one control.
+void Fuellen(QWidget* seite, QWidget* inhalt) {
+    auto* rahmen = new QVBoxLayout(seite);
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    rahmen->addWidget(inhalt);
+}
+
+}  // namespace
+
+void Thauptform::baueSeiten() {
+    PageControl1 = new RegisterSeiten(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setGeometry(208, 1, 273, 128);
+    PageControl1->setFont(Seitenschrift());
+    PageControl1->setTabPosition(QTabWidget::South);
+    PageControl1->setReiterHoehe(20);
+
+    baueJahrSeite(NeueSeite(PageControl1, "TabSheet1", QStringLiteral("Jahr")));
+
+    JvAnalogClock1 = new AnalogUhr;
+    JvAnalogClock1->setObjectName("JvAnalogClock1");
+    Fuellen(NeueSeite(PageControl1, "TabSheet2", QStringLiteral("Uhr")), JvAnalogClock1);
+
+    baueInfoSeite(NeueSeite(PageControl1, "TabSheet3", QStringLiteral("Info")));
+    PageControl1->setCurrentIndex(0);
+}
+
+void Thauptform::baueJahrSeite(QWidget* seite) {
+    RadioGroup1 = new QGroupBox(QStringLiteral("Steuerjahr"));
+    RadioGroup1->setObjectName("RadioGroup1");
+    RadioGroup1->setToolTip(JahrHinweis);
+    QPalette palette = RadioGroup1->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    RadioGroup1->setPalette(palette);
+    Fuellen(seite, RadioGroup1);
+
+    auto* raster = new QGridLayout(RadioGroup1);
+    raster->setContentsMargins(4, 0, 0, 0);
+    raster->setHorizontalSpacing(0);
+    raster->setVerticalSpacing(0);
+    RadioGroup1Knoepfe = new QButtonGroup(RadioGroup1);
+    RadioGroup1Knoepfe->setObjectName("RadioGroup1Knoepfe");
+    // Column by column, five to a column.
+    for (const rvest::auswahl::Steuerjahr& jahr : rvest::auswahl::Steuerjahre()) {
+        auto* knopf = new QRadioButton(QString::fromUtf8(jahr.radioText));
+        RadioGroup1Knoepfe->addButton(knopf, jahr.index);
+        raster->addWidget(knopf, jahr.index % JahreJeSpalte, jahr.index / JahreJeSpalte);
+    }
+    for (int spalte = 0; spalte < JahrSpalten; ++spalte) raster->setColumnStretch(spalte, 1);
+    RadioGroup1Knoepfe->button(20)->setChecked(true);  // the designed selection
+    connect(RadioGroup1Knoepfe, &QButtonGroup::idToggled, this, [this](int index, bool an) {
+        if (an) RadioGroup1Click(index);
+    });
+}
+
+void Thauptform::baueInfoSeite(QWidget* seite) {
+    Label6 = new QLabel(QStringLiteral("Rechtsstand\nist der \n01.03.2024"), seite);
+    Label6->setObjectName("Label6");
+    Label6->setGeometry(0, 0, 265, 45);
+    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label6->setWordWrap(true);
+    QPalette schwarz = Label6->palette();
+    schwarz.setColor(QPalette::WindowText, Qt::black);
+    Label6->setPalette(schwarz);
+
+    Label7 = new QLabel(QString::fromUtf8(HerstellerWebseite), seite);
+    Label7->setObjectName("Label7");
+    Label7->setGeometry(0, 44, 265, 17);
+    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label7->setCursor(Qt::PointingHandCursor);
+    QPalette blau = Label7->palette();
+    blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label7->setPalette(blau);
+
+    Button1 = new QPushButton(QStringLiteral("?"), seite);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(112, 64, 25, 25);
+}

@@ -1,0 +1,139 @@
+#include "zahleingabe.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include "rechner.h"
+
+rvest::calc::Trennzeichen RegionaleTrennzeichen() {
+    const QLocale locale;
+    return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()};
+}
+
+namespace {
+
+// Everything that can still become a number while it is typed: "", "-",
+// "12,", "-,5" ...; either decimal separator, at most one of them.
+const QRegularExpression ZahlMuster(QStringLiteral("-?[0-9]*([.,][0-9]*)?"));
+
+// The calculator button's picture: a small pocket calculator.
+QIcon RechnerSymbol() {
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setPen(QColor(64, 64, 64));
+    maler.setBrush(QColor(232, 232, 232));
+    maler.drawRect(2, 0, 11, 15);
+    maler.fillRect(4, 2, 8, 3, QColor(160, 190, 160));
+    for (int zeile = 0; zeile < 3; ++zeile)
+        for (int spalte = 0; spalte < 3; ++spalte)
+            maler.fillRect(4 + 3 * spalte, 7 + 3 * zeile, 2, 2, QColor(64, 64, 64));
+    return QIcon(bild);
+}
+
+}  // namespace
+
+Zahleingabe::Zahleingabe(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new QRegularExpressionValidator(ZahlMuster, this));
+    setAcceptDrops(false);  // a drop would land in the display text
+
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        eigenerText_ = text;
+        emit geaendert();
+    });
+
+    rechner_ = new Rechner(this);
+    connect(rechner_, &Rechner::uebernommen, this, &Zahleingabe::setValue);
+    rechnerAktion_ = addAction(RechnerSymbol(), QLineEdit::TrailingPosition);
+    rechnerAktion_->setObjectName("RechnerKnopf");
+    connect(rechnerAktion_, &QAction::triggered, this, &Zahleingabe::oeffneRechner);
+}
+
+double Zahleingabe::value() const {
+    QString text = eigenerText_;
+    text.replace(u',', u'.');
+    bool ok = false;
+    const double wert = text.toDouble(&ok);
+    return ok ? wert : 0.0;
+}
+
+void Zahleingabe::setValue(double wert) {
+    QString text;
+    if (wert != 0) {
+        text = QString::number(wert, 'f', 2);
+        while (text.endsWith(u'0')) text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+        text.replace(u'.', QLocale().decimalPoint());
+    }
+    if (text == eigenerText_) return;
+    if (eigenerTextSichtbar_) {
+        setText(text);  // raises the change through textChanged
+    } else {
+        eigenerText_ = text;
+        aktualisiereAnzeige();
+        emit geaendert();
+    }
+}
+
+void Zahleingabe::setDisplayFormat(const QString& format) {
+    displayFormat_ = format;
+    aktualisiereAnzeige();
+}
+
+void Zahleingabe::keyPressEvent(QKeyEvent* event) {
+    const QString zeichen = event->text();
+    const bool tippt = !zeichen.isEmpty() && zeichen.at(0).isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                               Qt::MetaModifier));
+    if (tippt) {
+        // The text as it would read with the character typed over the selection.
+        QString kuenftig = text();
+        const int von = hasSelectedText() ? selectionStart() : cursorPosition();
+        kuenftig.replace(von, selectedText().size(), zeichen);
+        int pos = von + zeichen.size();
+        if (validator()->validate(kuenftig, pos) == QValidator::Invalid) {
+            QApplication::beep();
+            emit zeichenAbgewiesen();
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void Zahleingabe::focusInEvent(QFocusEvent* event) {
+    eigenerTextSichtbar_ = true;
+    zeige(eigenerText_);
+    QLineEdit::focusInEvent(event);
+}
+
+void Zahleingabe::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A popup (the calculator, the edit menu) only lends the focus out.
+    if (event->reason() == Qt::PopupFocusReason) return;
+    eigenerTextSichtbar_ = false;
+    aktualisiereAnzeige();
+}
+
+void Zahleingabe::zeige(const QString& text) {
+    if (text == this->text()) return;
+    // Swapping the shown text is no change of the own text.
+    const QSignalBlocker stille(this);
+    setText(text);
+}
+
+void Zahleingabe::aktualisiereAnzeige() {
+    if (eigenerTextSichtbar_) return;
+    const std::string text = rvest::calc::Zahlformat(displayFormat_.toStdString(), value(),
+                                                     RegionaleTrennzeichen());
+    zeige(QString::fromStdString(text));
+}
+
+void Zahleingabe::oeffneRechner() {
+    rechner_->oeffne(value(), mapToGlobal(QPoint(width(), height())));
+}

@@ -1,0 +1,62 @@
+// Zahleingabe: the income entry, a line edit that holds a number.
+//
+// The entry keeps two texts apart. Its own text is what the user typed (or,
+// after setValue, the value written plainly); it is shown while the entry has
+// the keyboard focus, and every change of it raises geaendert(). Without the
+// focus the entry shows its value through its display format (a Zahlformat
+// pattern such as ",0.   DM"); switching between the two is no change and
+// raises nothing. An empty own text reads as 0.
+//
+// Typing accepts the digits, "." and "," as decimal separator and a leading
+// "-"; any other character is refused with a beep. The button at the right
+// end opens a small drop-down calculator whose result can be taken over.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include "zahlformat.h"
+
+class Rechner;
+
+// The separators of the user's regional settings, for the core's formatter.
+rvest::calc::Trennzeichen RegionaleTrennzeichen();
+
+class Zahleingabe : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit Zahleingabe(QWidget* parent = nullptr);
+
+    double value() const;
+    // Own text := the value with up to two decimals, the regional decimal
+    // separator and no grouping; zero gives an empty text.
+    void setValue(double wert);
+    QString eigenerText() const { return eigenerText_; }
+
+    QString displayFormat() const { return displayFormat_; }
+    void setDisplayFormat(const QString& format);
+
+    // The calculator's button, for whoever wants to press it.
+    QAction* rechnerAktion() const { return rechnerAktion_; }
+
+signals:
+    void geaendert();
+    void zeichenAbgewiesen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void zeige(const QString& text);
+    void aktualisiereAnzeige();
+    void oeffneRechner();
+
+    QString eigenerText_;
+    QString displayFormat_;
+    bool eigenerTextSichtbar_ = false;  // from focus in to the next real focus out
+    QAction* rechnerAktion_ = nullptr;
+    Rechner* rechner_ = nullptr;
+};
