@@ -1,0 +1,77 @@
+// The core's hot paths: one tariff call per tariff family, one whole
+// recalculation, and the formatter, each at typical incomes. Targets: a
+// BerechneErgebnis within 500 ns. Run: build/bench/rvest_bench
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "jahre.h"
+#include "zahlformat.h"
+
+namespace {
+
+namespace t = rvest::tarife;
+
+void Tarif(benchmark::State& state, t::Tarif tarif, double einkommen) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(einkommen);
+        benchmark::DoNotOptimize(tarif(einkommen));
+    }
+}
+
+// A DM tariff with its three-decimal cuts, in the progression zone and
+// for the 1.1-fold argument of a marginal rate.
+BENCHMARK_CAPTURE(Tarif, Tarif1995/progression, t::Tarif1995, 45036.0);
+BENCHMARK_CAPTURE(Tarif, Tarif1995/fractional, t::Tarif1995, 49539.6);
+// The 2002 tariff on the middle of its 36-euro step.
+BENCHMARK_CAPTURE(Tarif, Tarif2002_03/progression, t::Tarif2002_03, 29988.0);
+// A five-zone tariff: progression, linear zone, and a fractional argument.
+BENCHMARK_CAPTURE(Tarif, Tarif2024/progression, t::Tarif2024, 40000.0);
+BENCHMARK_CAPTURE(Tarif, Tarif2024/linear, t::Tarif2024, 100000.0);
+BENCHMARK_CAPTURE(Tarif, Tarif2024/fractional, t::Tarif2024, 44000.5);
+
+void BerechneErgebnis(benchmark::State& state, int kalenderjahr, bool euroEingabe,
+                      double eingabe) {
+    const int jahrIndex = rvest::auswahl::JahrNachKalenderjahr(kalenderjahr)->index;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eingabe);
+        benchmark::DoNotOptimize(rvest::auswahl::BerechneErgebnis(eingabe, jahrIndex, euroEingabe));
+    }
+}
+
+BENCHMARK_CAPTURE(BerechneErgebnis, 2024, 2024, true, 45000.0);
+BENCHMARK_CAPTURE(BerechneErgebnis, 2002/03, 2002, true, 45000.0);
+BENCHMARK_CAPTURE(BerechneErgebnis, 1995/DM, 1995, false, 90000.0);
+BENCHMARK_CAPTURE(BerechneErgebnis, 1995/euro_entry, 1995, true, 45000.0);
+
+const rvest::calc::Trennzeichen Deutsch{".", ","};
+
+void Zahlformat(benchmark::State& state, const char* muster, long double wert) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(wert);
+        benchmark::DoNotOptimize(rvest::calc::Zahlformat(muster, wert, Deutsch));
+    }
+}
+
+BENCHMARK_CAPTURE(Zahlformat, amount, "###,##0.", 1234567.0L);
+BENCHMARK_CAPTURE(Zahlformat, amount_cents, "###,##0.00", 41307.78L);
+BENCHMARK_CAPTURE(Zahlformat, rate, "##0", 24.5L);
+
+// As rvest-cli writes its tables: appended to one string, no allocation.
+void ZahlformatAnhaengen(benchmark::State& state, const char* muster, long double wert) {
+    std::string ziel;
+    ziel.reserve(64);
+    for (auto _ : state) {
+        ziel.clear();
+        benchmark::DoNotOptimize(wert);
+        rvest::calc::ZahlformatAnhaengen(ziel, muster, wert, Deutsch);
+        benchmark::DoNotOptimize(ziel.data());
+    }
+}
+
+BENCHMARK_CAPTURE(ZahlformatAnhaengen, amount, "###,##0.", 1234567.0L);
+BENCHMARK_CAPTURE(ZahlformatAnhaengen, rate, "##0", 24.5L);
+
+}  // namespace
+
+BENCHMARK_MAIN();
