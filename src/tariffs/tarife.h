@@ -1,4 +1,4 @@
-// The income tax tariffs of the basic table, 1995 to 2024.
+// The income tax tariffs of the basic table, 1995 to 2026.
 //
 // Each function maps a taxable income (a double in the tariff's currency:
 // DM up to 2001, euro from 2002 on) to the tax of the basic table for one
@@ -54,5 +54,7 @@ double Tarif2021(double x);
 double Tarif2022(double x);
 double Tarif2023(double x);
 double Tarif2024(double x);
+double Tarif2025(double x);
+double Tarif2026(double x);
 
 }  // namespace rvest::tarife

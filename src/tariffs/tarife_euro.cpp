@@ -78,6 +78,9 @@ constexpr FuenfZonen k2021{9744, D("995.21"), 1400, 14754, 14753, D("208.85"), 2
 constexpr FuenfZonen k2022{10347, D("1088.67"), 1400, 14927, 14926, D("206.43"), 2397, D("869.32"), 58597, r42, D("9336.45"), 277826, r45, D("17671.2"), 0};
 constexpr FuenfZonen k2023{10908, D("979.18"), 1400, 16000, 15999, D("192.59"), 2397, D("966.53"), 62810, r42, D("9972.98"), 277826, r45, D("18307.73"), 0};
 constexpr FuenfZonen k2024{11604, D("922.98"), 1400, 17006, 17005, D("181.19"), 2397, D("1025.38"), 66761, r42, D("10602.13"), 277826, r45, D("18936.88"), 0};
+// Section 32a of the income tax act as amended on 23 December 2024.
+constexpr FuenfZonen k2025{12096, D("932.3"), 1400, 17444, 17443, D("176.64"), 2397, D("1015.13"), 68481, r42, D("10911.92"), 277826, r45, D("19246.67"), 0};
+constexpr FuenfZonen k2026{12348, D("914.51"), 1400, 17800, 17799, D("173.1"), 2397, D("1034.87"), 69879, r42, D("11135.63"), 277826, r45, D("19470.38"), 0};
 
 }  // namespace
 
@@ -100,5 +103,7 @@ double Tarif2021(double x) { return FuenfZonenTarif(k2021, x); }
 double Tarif2022(double x) { return FuenfZonenTarif(k2022, x); }
 double Tarif2023(double x) { return FuenfZonenTarif(k2023, x); }
 double Tarif2024(double x) { return FuenfZonenTarif(k2024, x); }
+double Tarif2025(double x) { return FuenfZonenTarif(k2025, x); }
+double Tarif2026(double x) { return FuenfZonenTarif(k2026, x); }
 
 }  // namespace rvest::tarife
