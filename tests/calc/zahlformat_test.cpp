@@ -1,0 +1,117 @@
+// Zahlformat: the result labels' patterns and the entry's display formats,
+// with German, English and French separators.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zahlformat.h"
+
+namespace rvest::calc {
+namespace {
+
+const Trennzeichen De{".", ","};
+const Trennzeichen En{",", "."};
+const Trennzeichen Fr{"\u202F", ","};  // a narrow no-break space groups the thousands
+
+struct Fall {
+    const char* name;
+    const char* muster;
+    long double wert;
+    const Trennzeichen* trenn;
+    const char* text;
+};
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << '"' << f.muster << "\" with " << static_cast<double>(f.wert) << " -> \"" << f.text << '"';
+}
+
+// clang-format off
+const Fall faelle[] = {
+    // the result labels' patterns
+    {"Betrag_1234567", "###,##0.", 1234567, &De, "1.234.567"},
+    {"Betrag_0", "###,##0.", 0, &De, "0"},
+    {"Betrag_999_5_RundetAufMitUebertrag", "###,##0.", 999.5, &De, "1.000"},
+    {"Cent_511_29188", "###,##0.00", 511.29188L, &De, "511,29"},
+    {"Cent_0", "###,##0.00", 0, &De, "0,00"},
+    {"Cent_HalberCentAufwaerts", "###,##0.00", 0.125, &De, "0,13"},
+    {"Satz_24_5", "##0", 24.5, &De, "25"},
+    {"Satz_2_5", "##0", 2.5, &De, "3"},
+    {"Satz_0_4", "##0", 0.4L, &De, "0"},
+    {"Satz_1234_4_UeberzaehligeStellen", "##0", 1234.4L, &De, "1234"},
+    {"Englisch_1234567", "###,##0.", 1234567, &En, "1,234,567"},
+    {"Englisch_511_29188", "###,##0.00", 511.29188L, &En, "511.29"},
+    {"Englisch_Millionen_Cent", "###,##0.00", 1234567.891L, &En, "1,234,567.89"},
+    {"Franzoesisch_MehrbyteTrenner", "###,##0.00", 1234567.891L, &Fr, "1\u202F234\u202F567,89"},
+    // the entry's display formats: the number, then the currency text as written
+    {"AnzeigeDm", ",0.   DM", 12345, &De, "12.345   DM"},
+    {"AnzeigeDm_0", ",0.   DM", 0, &De, "0   DM"},
+    {"AnzeigeDm_Gerundet", ",0.   DM", 1234567.5L, &De, "1.234.568   DM"},
+    {"AnzeigeDm_Englisch", ",0.   DM", 12345, &En, "12,345   DM"},
+    {"AnzeigeEur", ",0. EUR", 1234567, &De, "1.234.567 EUR"},
+    {"AnzeigeEur_Klein", ",0. EUR", 999, &De, "999 EUR"},
+    {"AnzeigeEuroZeichen", ",0.      € ", 12345, &De, "12.345      € "},
+    {"AnzeigeEuroZeichenDoppelt", ",0.     € ", 12345, &De, "12.345     € "},
+    // a negative value gets its sign in front of the whole text
+    {"Negativ_Betrag", "###,##0.", -1234567, &De, "-1.234.567"},
+    {"Negativ_HalberCent", "###,##0.00", -0.125, &De, "-0,13"},
+    {"Negativ_Satz", "##0", -24.5, &De, "-25"},
+    {"Negativ_AnzeigeDm", ",0.   DM", -54, &De, "-54   DM"},
+    {"Negativ_AnzeigeEuroZeichen", ",0.      € ", -1000, &De, "-1.000      € "},
+    // what rounds to zero is written without a sign
+    {"NullOhneVorzeichen_Satz", "##0", -0.4L, &De, "0"},
+    {"NullOhneVorzeichen_Cent", "###,##0.00", -0.004L, &De, "0,00"},
+    {"NullOhneVorzeichen_MinusNull", "##0", -0.0L, &De, "0"},
+    // 18 significant digits first: within the 18th digit of a half is the half
+    {"AchtzehnStellen_62_5", "##0", 62.49999999999999999L, &De, "63"},
+    {"AchtzehnStellen_62_4999", "##0", 62.4999999999999L, &De, "62"},
+    {"AchtzehnStellen_HalberCentKnappDarunter", "###,##0.00", 0.005L, &De, "0,01"},
+    {"AchtzehnStellen_UebertragDurchDieGruppen", "###,##0.00", 999999.995L, &De, "1.000.000,00"},
+    {"AchtzehnStellen_Double2_675", "###,##0.00", 2.675, &De, "2,67"},
+    {"AchtzehnStellen_GrosseZahlMitCent", "###,##0.00", 12345678901234567.89L, &De, "12.345.678.901.234.567,90"},
+    // integer digits: those that do not fit go to the first place; missing
+    // ones write 0 from the leftmost "0" on and nothing at "#" before it
+    {"Ganzstellen_UeberlaufEinePlatzhalter", "0", 12345, &De, "12345"},
+    {"Ganzstellen_UeberlaufMitGruppen", "#,##0", 1234567, &De, "1.234.567"},
+    {"Ganzstellen_UeberlaufVorEinemZeichen", "##-##", 12345, &De, "123-45"},
+    {"Ganzstellen_FuehrendeNullen", "00000", 42, &De, "00042"},
+    {"Ganzstellen_NullAbDerErstenNull", "0#", 5, &De, "05"},
+    {"Ganzstellen_NurRauten", "###", 0, &De, ""},
+    // decimal places: digits, then 0 up to the last "0", then nothing
+    {"Dezimal_RautenKuerzen", "0.##", 3.14159L, &De, "3,14"},
+    {"Dezimal_GanzeZahlOhneTrenner", "0.##", 2, &De, "2"},
+    {"Dezimal_AufgerundetGanz", "0.##", 3.999L, &De, "4"},
+    {"Dezimal_EineStelle", "0.##", 1.1L, &De, "1,1"},
+    {"Dezimal_BisZurLetztenNull", "0.0#", 2, &De, "2,0"},
+    {"Dezimal_NullUndRaute", "0.0#", 2.25, &De, "2,25"},
+    {"Dezimal_NullenDannRauten", "0.00##", 1.5, &De, "1,50"},
+    {"Dezimal_OhneGanzstelle", "#.##", 0.5, &De, ",5"},
+    {"Dezimal_WeitererPunktZaehltNicht", "0.0.0", 1.234L, &De, "1,23"},
+    {"Dezimal_KommaNachDemPunkt", "0.00,", 1234.5, &De, "1.234,50"},
+    // long values, up to 18 digits
+    {"Lang_1e17", "###,##0.", 1e17L, &De, "100.000.000.000.000.000"},
+    {"Lang_18Stellen", "###,##0.", 123456789012345678.0L, &De, "123.456.789.012.345.678"},
+    {"Lang_18StellenOhneGruppen", "##0", 123456789012345678.0L, &De, "123456789012345678"},
+    {"Lang_MitViertel", "###,##0.00", 1e15L + 0.25L, &De, "1.000.000.000.000.000,25"},
+};
+// clang-format on
+
+class ZahlformatFall : public testing::TestWithParam<Fall> {};
+
+TEST_P(ZahlformatFall, SchreibtDenText) {
+    const Fall& f = GetParam();
+    EXPECT_EQ(Zahlformat(f.muster, f.wert, *f.trenn), f.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Muster, ZahlformatFall, testing::ValuesIn(faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZahlformatAnhaengen, SchreibtHinterDenVorhandenenText) {
+    std::string ziel = "Steuer ";
+    ZahlformatAnhaengen(ziel, "###,##0.", 1234567, De);
+    ziel += " DM, Satz ";
+    ZahlformatAnhaengen(ziel, "##0", -24.5, De);
+    EXPECT_EQ(ziel, "Steuer 1.234.567 DM, Satz -25");
+}
+
+}  // namespace
+}  // namespace rvest::calc
