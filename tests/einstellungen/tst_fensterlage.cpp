@@ -31,8 +31,9 @@ void TestFensterlage::korrektur_data() {
         << QPoint(290, 5000) << hd << gefaltet << QPoint(290, 1080 - 170 - 20);
     QTest::newRow("rechte Kante genau am Rand bleibt")
         << QPoint(1920 - 223, 180) << hd << gefaltet << QPoint(1920 - 223, 180);
-    QTest::newRow("ein Pixel darüber hinaus") << QPoint(1920 - 223 + 1, 1080 - 170 + 1) << hd
-                                              << gefaltet << QPoint(1920 - 223 - 20, 1080 - 170 - 20);
+    QTest::newRow("ein Pixel darüber hinaus")
+        << QPoint(1920 - 223 + 1, 1080 - 170 + 1) << hd << gefaltet
+        << QPoint(1920 - 223 - 20, 1080 - 170 - 20);
     QTest::newRow("untere Kante genau am Rand bleibt")
         << QPoint(290, 1080 - 170) << hd << gefaltet << QPoint(290, 1080 - 170);
     QTest::newRow("links negativ, unten zu weit")

@@ -26,14 +26,14 @@ std::optional<int> StrengeGanzzahl(std::string_view text) {
 
     // An unsigned target takes no sign of its own, so "+-5" and "$-1" stay errors.
     std::uint64_t betrag = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), betrag, basis);
+    const auto [ende, fehler] =
+        std::from_chars(text.data(), text.data() + text.size(), betrag, basis);
     if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size()) {
         return std::nullopt;
     }
 
     // The negative side of a 32-bit int reaches one further than the positive.
-    const std::uint64_t grenze =
-        std::uint64_t{std::numeric_limits<int>::max()} + (negativ ? 1 : 0);
+    const std::uint64_t grenze = std::uint64_t{std::numeric_limits<int>::max()} + (negativ ? 1 : 0);
     if (betrag > grenze) return std::nullopt;
     const auto wert = static_cast<std::int64_t>(betrag);
     return static_cast<int>(negativ ? -wert : wert);

@@ -1,0 +1,176 @@
+#include "einstellungen.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <string>
+#include <string_view>
+
+#include "ganzzahl.h"
+
+// No character conversion: the bytes of the file pass through unchanged, be
+// they ANSI from Windows or UTF-8, and names compare without case in ASCII.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+namespace rvest::einstellungen {
+namespace {
+
+struct Schluessel {
+    const char* abschnitt;
+    const char* name;
+};
+
+// The spelling a new file gets; an existing file keeps its own.
+constexpr Schluessel Jahr{"Tab", "Jahr"};
+constexpr Schluessel Zeichen{"Tab", "Zeichen"};
+constexpr Schluessel Links{"Lage", "links"};
+constexpr Schluessel Oben{"Lage", "oben"};
+
+// Links followed in a row before they count as a circle, as the system counts them.
+constexpr int LaengsteVerweiskette = 40;
+
+// Longest value shown in full in the conversion message.
+constexpr qsizetype LaengsterGezeigterWert = 50;
+
+// One value per key (a repeated key keeps its first place and its last
+// value), no multi-line values, "key=value" without blanks as Windows writes it.
+class IniDatei : public CSimpleIniA {
+public:
+    IniDatei() : CSimpleIniA(/*a_bIsUtf8=*/false, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false) {
+        SetSpaces(false);
+    }
+};
+
+// The file's bytes, empty when there is no file; nothing when something is
+// there that cannot be read as a file.
+std::optional<QByteArray> Dateiinhalt(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.exists()) return QByteArray();
+    QFile datei(pfad);
+    if (!info.isFile() || !datei.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) return std::nullopt;
+    return inhalt;
+}
+
+// A value as the user would recognise it: UTF-8 where it is valid, else the
+// bytes one by one (a file from Windows); a runaway value is cut short.
+QString WertAlsText(std::string_view wert) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(QByteArrayView(wert.data(), static_cast<qsizetype>(wert.size())));
+    if (utf8.hasError())
+        text = QString::fromLatin1(wert.data(), static_cast<qsizetype>(wert.size()));
+    if (text.size() > LaengsterGezeigterWert) text = text.left(LaengsterGezeigterWert) + u'…';
+    return text;
+}
+
+// The line end of the file's first line; a file without one gets the Windows line end.
+std::string_view Zeilenende(const QByteArray& inhalt) {
+    const qsizetype ende = inhalt.indexOf('\n');
+    if (ende > 0 && inhalt[ende - 1] == '\r') return "\r\n";
+    return ende >= 0 ? "\n" : "\r\n";
+}
+
+// The library's text ends its lines with "\n" and puts two blank lines
+// between sections; the file gets its own line end and no more than one
+// blank line in a row.
+QByteArray Dateitext(std::string_view text, std::string_view zeilenende) {
+    QByteArray ergebnis;
+    ergebnis.reserve(static_cast<qsizetype>(text.size() + text.size() / 8));
+    bool leerzeileDavor = false;
+    while (!text.empty()) {
+        const std::size_t ende = text.find('\n');
+        const std::string_view zeile = text.substr(0, ende);
+        text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
+        if (zeile.empty() && leerzeileDavor) continue;
+        leerzeileDavor = zeile.empty();
+        ergebnis.append(zeile.data(), static_cast<qsizetype>(zeile.size()));
+        ergebnis.append(zeilenende.data(), static_cast<qsizetype>(zeilenende.size()));
+    }
+    return ergebnis;
+}
+
+// The file that a write reaches: a symbolic link is followed to its end, so
+// that the link stays. Nothing when the links run in a circle.
+std::optional<QString> Schreibziel(const QString& pfad) {
+    QString ziel = pfad;
+    for (int schritt = 0; schritt < LaengsteVerweiskette; ++schritt) {
+        const QFileInfo info(ziel);
+        if (!info.isSymLink()) return ziel;
+        ziel = info.symLinkTarget();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString Einstellungspfad() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
+}
+
+GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
+    const QByteArray inhalt = Dateiinhalt(pfad).value_or(QByteArray());
+    IniDatei ini;
+    ini.LoadData(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+
+    GeleseneEinstellungen gelesen;
+    const Einstellungen vorgabe;
+    const auto streng = [&](Schluessel schluessel, int vorgabewert) {
+        const char* wert = ini.GetValue(schluessel.abschnitt, schluessel.name);
+        if (!wert) return vorgabewert;
+        if (const std::optional<int> zahl = StrengeGanzzahl(wert)) return *zahl;
+        const QString meldung = QStringLiteral("'%1' ist kein gültiger Integerwert.");
+        gelesen.fehler << meldung.arg(WertAlsText(wert));
+        return vorgabewert;
+    };
+
+    // In this order, so that the messages come in the order of the keys.
+    Einstellungen& werte = gelesen.werte;
+    werte.jahr = streng(Jahr, vorgabe.jahr);
+    // "No year selected" starts like a fresh machine rather than with no year at all.
+    if (werte.jahr < 0) werte.jahr = vorgabe.jahr;
+    werte.links = streng(Links, vorgabe.links);
+    werte.oben = streng(Oben, vorgabe.oben);
+    const char* zeichen = ini.GetValue(Zeichen.abschnitt, Zeichen.name);
+    werte.zeichenEur = zeichen && NachsichtigeGanzzahl(zeichen, 0) != 0;
+    return gelesen;
+}
+
+std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const QString& pfad) {
+    const QString fehler =
+        QStringLiteral("In %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
+
+    const std::optional<QString> ziel = Schreibziel(pfad);
+    if (!ziel) return fehler;
+    const std::optional<QByteArray> alt = Dateiinhalt(*ziel);
+    if (!alt) return fehler;
+
+    IniDatei ini;
+    if (ini.LoadData(alt->constData(), static_cast<std::size_t>(alt->size())) < 0) return fehler;
+    const auto setze = [&](Schluessel schluessel, int wert) {
+        const std::string dezimal = std::to_string(wert);
+        return ini.SetValue(schluessel.abschnitt, schluessel.name, dezimal.c_str()) >= 0;
+    };
+    std::string text;
+    if (!setze(Jahr, werte.jahr) || !setze(Zeichen, werte.zeichenEur ? 1 : 0) ||
+        !setze(Links, werte.links) || !setze(Oben, werte.oben) ||
+        ini.Save(text, /*a_bAddSignature: only if the file had one*/ true) < 0) {
+        return fehler;
+    }
+    const QByteArray neu = Dateitext(text, Zeilenende(*alt));
+
+    if (!QDir().mkpath(QFileInfo(*ziel).absolutePath())) return fehler;
+    QSaveFile datei(*ziel);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(neu) != neu.size() || !datei.commit()) {
+        return fehler;
+    }
+    return std::nullopt;
+}
+
+}  // namespace rvest::einstellungen

@@ -1,0 +1,86 @@
+// The settings file brisolt.ini: the four values the program carries from one
+// run to the next. It is a Windows INI file, so that a copy taken from the
+// Windows program is read and written here as it is:
+//
+//   [Tab]
+//   Jahr=23        the selected year index (-1 when none was selected)
+//   Zeichen=0      1 when the euro mark is "EUR" instead of the euro sign
+//
+//   [Lage]
+//   links=290      the window's outer left and top edge, in screen pixels
+//   oben=180
+//
+// Reading (LeseEinstellungen)
+//   - Section and key names are compared without regard to case.
+//   - A missing file, section or key gives the default of Einstellungen. A
+//     file that cannot be read, or a folder in its place, reads as missing.
+//     None of this is reported.
+//   - Jahr, links and oben are read strictly (StrengeGanzzahl). A value that
+//     is no integer, an empty one included, gives the message
+//     "'<value>' ist kein gültiger Integerwert." and that key's default; the
+//     other keys are read as usual. A value too long for a message box is
+//     shortened to its start and "…".
+//   - Zeichen is read leniently (NachsichtigeGanzzahl): nonzero is true,
+//     anything that is no integer false.
+//   - A Jahr below 0 reads as 10, like a missing key. A Jahr above the newest
+//     year index is returned as it stands; the window takes the newest year.
+//   - Blanks around a value do not count. A key given twice in one section
+//     counts with its last value; bytes after a NUL byte are not read.
+//
+// Writing (SchreibeEinstellungen)
+//   - The four keys get their values as decimal text, Zeichen as "1" or "0".
+//   - A new file, and the folders above it, are created. It holds [Tab] with
+//     Jahr and Zeichen, a blank line, then [Lage] with links and oben, with
+//     Windows line ends (CR LF).
+//   - An existing file keeps its other sections and keys, the comments
+//     above sections and keys, the order of everything, the spelling of its
+//     names, its line ends (those of its first line) and a UTF-8 byte order
+//     mark. Its layout is tidied the way the INI library writes: "key=value"
+//     without blanks, no more than one blank line in a row, one blank line
+//     before every section but the first, before a comment on a key and after
+//     the comment at the top of the file. Lost are comments after the last
+//     key of the file, lines that are neither a section, a key nor a comment,
+//     and the second of a key or section given twice (their keys merge into
+//     the first). A file already in this layout is kept byte for byte except
+//     for the four values.
+//   - The file is written whole to a temporary file beside it, which then
+//     takes its place, so a failure at any point leaves the old file as it
+//     was. A symbolic link in place of the file is followed: the file it
+//     points to is written and the link stays.
+//   - A file that exists but cannot be read is not overwritten (its other
+//     contents would be lost); like any other failure this gives the message
+//     "In <path> kann nicht geschrieben werden."
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace rvest::einstellungen {
+
+// The remembered values; the defaults are those of a missing file.
+struct Einstellungen {
+    int jahr = 10;            // Tab/Jahr: the year index
+    bool zeichenEur = false;  // Tab/Zeichen: the euro mark is "EUR"
+    int links = 290;          // Lage/links: the window's outer left edge
+    int oben = 180;           // Lage/oben: the window's outer top edge
+
+    bool operator==(const Einstellungen&) const = default;
+};
+
+struct GeleseneEinstellungen {
+    Einstellungen werte;
+    QStringList fehler;  // one message per value that is no integer, in reading order
+};
+
+// The per-user configuration folder followed by "Marvold-Software/ESt/brisolt.ini";
+// on Linux $XDG_CONFIG_HOME or ~/.config.
+QString Einstellungspfad();
+
+GeleseneEinstellungen LeseEinstellungen(const QString& pfad = Einstellungspfad());
+
+// Nothing on success, else the message for the error box.
+std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte,
+                                             const QString& pfad = Einstellungspfad());
+
+}  // namespace rvest::einstellungen

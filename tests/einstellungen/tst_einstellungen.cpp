@@ -1,0 +1,454 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+#include "einstellungen.h"
+
+using rvest::einstellungen::Einstellungen;
+using rvest::einstellungen::Einstellungspfad;
+using rvest::einstellungen::LeseEinstellungen;
+using rvest::einstellungen::SchreibeEinstellungen;
+
+namespace QTest {
+template <>
+char* toString(const Einstellungen& e) {
+    return qstrdup(QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4}")
+                       .arg(e.jahr)
+                       .arg(e.zeichenEur ? QStringLiteral("EUR") : QStringLiteral("€"))
+                       .arg(e.links)
+                       .arg(e.oben)
+                       .toUtf8()
+                       .constData());
+}
+
+template <>
+char* toString(const std::optional<QString>& meldung) {
+    return meldung ? QTest::toString(*meldung) : qstrdup("keine Meldung");
+}
+}  // namespace QTest
+
+class TestEinstellungen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void pfadUnterXdgConfigHome();
+    void rundreise_data();
+    void rundreise();
+    void lesen_data();
+    void lesen();
+    void nichtLesbar_data();
+    void nichtLesbar();
+    void neueDatei();
+    void bestehendeDatei_data();
+    void bestehendeDatei();
+    void schreibfehler_data();
+    void schreibfehler();
+    void verknuepfung_data();
+    void verknuepfung();
+
+private:
+    QString pfad(const QString& name) const { return ordner->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> ordner;
+};
+
+namespace {
+
+const QString Dateiname = QStringLiteral("brisolt.ini");
+
+QByteArray Inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<nicht lesbar>");
+}
+
+void Schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(inhalt), inhalt.size());
+}
+
+QString KeinIntegerwert(const QString& wert) {
+    return QStringLiteral("'") + wert + QStringLiteral("' ist kein gültiger Integerwert.");
+}
+
+QString Schreibfehler(const QString& pfad) {
+    return QStringLiteral("In ") + pfad + QStringLiteral(" kann nicht geschrieben werden.");
+}
+
+// Whether file permissions stop this user from writing (they do not for root).
+bool RechteGelten(const QString& ordner) {
+    const QString probe = ordner + QStringLiteral("/probe");
+    QFile datei(probe);
+    if (!datei.open(QIODevice::WriteOnly)) return false;
+    datei.close();
+    datei.setPermissions(QFile::ReadOwner);
+    const bool geschuetzt = !datei.open(QIODevice::WriteOnly);
+    datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    datei.remove();
+    return geschuetzt;
+}
+
+// The values the writing tests write: each different from its default.
+const Einstellungen Neu{5, true, -10, 20};
+
+}  // namespace
+
+void TestEinstellungen::init() {
+    ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(ordner->isValid());
+}
+
+// Without a path the file lives in the configuration folder of the user,
+// which the folders below it do not exist in yet.
+void TestEinstellungen::pfadUnterXdgConfigHome() {
+    const QByteArray alt = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(pfad(QStringLiteral("konfig"))));
+    QDir().mkpath(pfad(QStringLiteral("konfig")));
+    const QString erwartet = pfad(QStringLiteral("konfig/Marvold-Software/ESt/brisolt.ini"));
+
+    const QString gefunden = Einstellungspfad();
+    const std::optional<QString> fehler = SchreibeEinstellungen(Neu);
+    const auto gelesen = LeseEinstellungen();
+    qputenv("XDG_CONFIG_HOME", alt);
+
+    QCOMPARE(gefunden, erwartet);
+    QCOMPARE(fehler, std::nullopt);
+    QVERIFY(QFileInfo(erwartet).isFile());
+    QCOMPARE(gelesen.werte, Neu);
+    QCOMPARE(gelesen.fehler, QStringList());
+}
+
+void TestEinstellungen::rundreise_data() {
+    QTest::addColumn<Einstellungen>("geschrieben");
+    QTest::addColumn<Einstellungen>("gelesen");
+
+    const int min = std::numeric_limits<int>::min();
+    const int max = std::numeric_limits<int>::max();
+    QTest::newRow("Vorgaben") << Einstellungen{} << Einstellungen{};
+    QTest::newRow("2024, EUR, verschoben")
+        << Einstellungen{23, true, 1000, 700} << Einstellungen{23, true, 1000, 700};
+    QTest::newRow("1995, auf einem Schirm links oben")
+        << Einstellungen{0, false, -1600, -200} << Einstellungen{0, false, -1600, -200};
+    QTest::newRow("Grenzen von int")
+        << Einstellungen{max, true, min, max} << Einstellungen{max, true, min, max};
+    QTest::newRow("kein Jahr gewählt: beim nächsten Start 2009")
+        << Einstellungen{-1, false, 290, 180} << Einstellungen{10, false, 290, 180};
+}
+
+// Written at one close, read at the next start, over a file that already
+// holds other values.
+void TestEinstellungen::rundreise() {
+    QFETCH(Einstellungen, geschrieben);
+    QFETCH(Einstellungen, gelesen);
+    const QString datei = pfad(Dateiname);
+    QCOMPARE(SchreibeEinstellungen(Einstellungen{7, true, 1, 2}, datei), std::nullopt);
+
+    QCOMPARE(SchreibeEinstellungen(geschrieben, datei), std::nullopt);
+    const auto ergebnis = LeseEinstellungen(datei);
+
+    QCOMPARE(ergebnis.werte, gelesen);
+    QCOMPARE(ergebnis.fehler, QStringList());
+}
+
+void TestEinstellungen::lesen_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<Einstellungen>("erwartet");
+    QTest::addColumn<QStringList>("fehler");
+
+    const Einstellungen vorgabe;
+    const QStringList keine;
+    QTest::newRow("leere Datei") << QByteArray() << vorgabe << keine;
+    QTest::newRow("vom Windows-Programm")
+        << QByteArray("[Tab]\r\nJahr=23\r\nZeichen=1\r\n[Lage]\r\nlinks=100\r\noben=50\r\n")
+        << Einstellungen{23, true, 100, 50} << keine;
+    QTest::newRow("Namen ohne Rücksicht auf Groß und Klein")
+        << QByteArray("[lage]\nOBEN=8\nLinks=7\n[TAB]\nzeichen=1\njAHR=3\n")
+        << Einstellungen{3, true, 7, 8} << keine;
+    QTest::newRow("Abschnitt Lage fehlt")
+        << QByteArray("[Tab]\nJahr=3\n") << Einstellungen{3, false, 290, 180} << keine;
+    QTest::newRow("oben fehlt") << QByteArray("[Lage]\nlinks=7\n")
+                                << Einstellungen{10, false, 7, 180} << keine;
+    QTest::newRow("Schlüssel im falschen Abschnitt und vor jedem Abschnitt")
+        << QByteArray("Jahr=3\n[Lage]\nJahr=4\n[Tab]\nlinks=7\n") << vorgabe << keine;
+    QTest::newRow("hexadezimal und mit Vorzeichen")
+        << QByteArray("[Tab]\nJahr=$A\nZeichen=0x1\n[Lage]\nlinks=-0x10\noben=+5\n")
+        << Einstellungen{10, true, -16, 5} << keine;
+    QTest::newRow("Blanks um Namen und Werte")
+        << QByteArray("[ Tab ]\n  Jahr  =  4  \n") << Einstellungen{4, false, 290, 180} << keine;
+    QTest::newRow("Zeichen ist kein Integer: nichts gemeldet")
+        << QByteArray("[Tab]\nZeichen=ja\n") << vorgabe << keine;
+    QTest::newRow("Zeichen leer") << QByteArray("[Tab]\nZeichen=\n") << vorgabe << keine;
+    QTest::newRow("Zeichen ungleich 0")
+        << QByteArray("[Tab]\nZeichen=-2\n") << Einstellungen{10, true, 290, 180} << keine;
+    QTest::newRow("Jahr kein Integer: die übrigen Schlüssel werden gelesen")
+        << QByteArray("[Tab]\nJahr=abc\nZeichen=1\n[Lage]\nlinks=7\noben=8\n")
+        << Einstellungen{10, true, 7, 8} << QStringList{KeinIntegerwert("abc")};
+    QTest::newRow("oben leer") << QByteArray("[Lage]\nlinks=7\noben=\n")
+                               << Einstellungen{10, false, 7, 180}
+                               << QStringList{KeinIntegerwert("")};
+    QTest::newRow("drei Fehler in der Reihenfolge Jahr, links, oben")
+        << QByteArray("[Lage]\noben=c\nlinks=b\n[Tab]\nJahr=a\n") << vorgabe
+        << QStringList{KeinIntegerwert("a"), KeinIntegerwert("b"), KeinIntegerwert("c")};
+    QTest::newRow("Jahr unter 0 wie fehlend") << QByteArray("[Tab]\nJahr=-1\n") << vorgabe << keine;
+    QTest::newRow("Jahr über dem neuesten bleibt")
+        << QByteArray("[Tab]\nJahr=99\n") << Einstellungen{99, false, 290, 180} << keine;
+    QTest::newRow("Umlaut aus Windows (Latin-1)")
+        << QByteArray("[Tab]\nJahr=zw\xF6lf\n") << vorgabe
+        << QStringList{KeinIntegerwert(QStringLiteral("zwölf"))};
+    QTest::newRow("Umlaut in UTF-8") << QByteArray("[Tab]\nJahr=zw\xC3\xB6lf\n") << vorgabe
+                                     << QStringList{KeinIntegerwert(QStringLiteral("zwölf"))};
+    QTest::newRow("Kommentare zählen nicht")
+        << QByteArray("; Jahr=1\n[Tab]\n# Jahr=2\nJahr=3\n;Jahr=4\n")
+        << Einstellungen{3, false, 290, 180} << keine;
+    QTest::newRow("doppelter Schlüssel: der letzte zählt")
+        << QByteArray("[Tab]\nJahr=1\nJahr=2\n") << Einstellungen{2, false, 290, 180} << keine;
+    QTest::newRow("Byte-Order-Mark") << QByteArray("\xEF\xBB\xBF[Tab]\r\nJahr=4\r\n")
+                                     << Einstellungen{4, false, 290, 180} << keine;
+    QTest::newRow("nach einem NUL-Byte wird nichts gelesen")
+        << QByteArray("[Tab]\nJahr=4\n") + '\0' + "\n[Lage]\nlinks=7\n"
+        << Einstellungen{4, false, 290, 180} << keine;
+
+    // Whatever the file holds, reading ends with values.
+    const int zehnMB = 10 * 1024 * 1024;
+    QByteArray muell;
+    for (qint64 i = 0; i < zehnMB; ++i) muell.append(static_cast<char>(1 + (i * 7919) % 255));
+    QTest::newRow("10 MB Binärmüll vor dem Abschnitt")
+        << muell + "\n[Tab]\nJahr=12\n"
+        << Einstellungen{12, false, 290, 180} << QStringList();
+
+    QTest::newRow("10 MB in einem Wert: die Meldung zeigt seinen Anfang")
+        << "[Tab]\nJahr=" + QByteArray(zehnMB, 'x') + "\n[Lage]\nlinks=7\n"
+        << Einstellungen{10, false, 7, 180}
+        << QStringList{KeinIntegerwert(QString(50, u'x') + u'…')};
+
+    QTest::newRow("10 MB fremde Schlüssel")
+        << "[Tab]\n" + QByteArray("a=b\n").repeated(zehnMB / 4) + "Jahr=13\n"
+        << Einstellungen{13, false, 290, 180} << QStringList();
+}
+
+void TestEinstellungen::lesen() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(Einstellungen, erwartet);
+    QFETCH(QStringList, fehler);
+    const QString datei = pfad(Dateiname);
+    Schreibe(datei, inhalt);
+
+    const auto gelesen = LeseEinstellungen(datei);
+
+    QCOMPARE(gelesen.werte, erwartet);
+    QCOMPARE(gelesen.fehler, fehler);
+}
+
+void TestEinstellungen::nichtLesbar_data() {
+    QTest::addColumn<bool>("ordnerStattDatei");
+
+    QTest::newRow("ein Ordner an Stelle der Datei") << true;
+    QTest::newRow("Datei ohne Leserecht") << false;
+}
+
+// A settings file that cannot be read is treated like a missing one.
+void TestEinstellungen::nichtLesbar() {
+    QFETCH(bool, ordnerStattDatei);
+    const QString datei = pfad(Dateiname);
+    if (ordnerStattDatei) {
+        QVERIFY(QDir().mkpath(datei));
+    } else {
+        if (!RechteGelten(ordner->path())) QSKIP("file permissions do not stop this user (root)");
+        Schreibe(datei, "[Tab]\nJahr=3\n");
+        QVERIFY(QFile::setPermissions(datei, QFile::WriteOwner));
+    }
+
+    const auto gelesen = LeseEinstellungen(datei);
+
+    QCOMPARE(gelesen.werte, Einstellungen{});
+    QCOMPARE(gelesen.fehler, QStringList());
+}
+
+// A new file, in folders that do not exist yet, is laid out as the Windows
+// program lays it out.
+void TestEinstellungen::neueDatei() {
+    const QString datei = pfad(QStringLiteral("Marvold-Software/ESt/brisolt.ini"));
+
+    QCOMPARE(SchreibeEinstellungen(Einstellungen{23, false, 290, 180}, datei), std::nullopt);
+
+    QCOMPARE(
+        Inhalt(datei),
+        QByteArray("[Tab]\r\nJahr=23\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=290\r\noben=180\r\n"));
+}
+
+void TestEinstellungen::bestehendeDatei_data() {
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<QByteArray>("nachher");
+
+    QTest::newRow("fremde Abschnitte, Schlüssel und Kommentare bleiben, Byte für Byte")
+        << QByteArray(
+               "; RV ESt\r\n"
+               "\r\n"
+               "; Auswahl\r\n"
+               "[Tab]\r\n"
+               "jahr=3\r\n"
+               "\r\n"
+               "; 1 = EUR\r\n"
+               "ZEICHEN=0\r\n"
+               "Farbe=gr\xFCn\r\n"
+               "\r\n"
+               "[Fremd]\r\n"
+               "a=1\r\n"
+               "\r\n"
+               "# Fenster\r\n"
+               "; auf dem zweiten Schirm\r\n"
+               "[LAGE]\r\n"
+               "Links=1\r\n"
+               "oben=2\r\n"
+               "\r\n"
+               "[Leer]\r\n")
+        << QByteArray(
+               "; RV ESt\r\n"
+               "\r\n"
+               "; Auswahl\r\n"
+               "[Tab]\r\n"
+               "jahr=5\r\n"
+               "\r\n"
+               "; 1 = EUR\r\n"
+               "ZEICHEN=1\r\n"
+               "Farbe=gr\xFCn\r\n"
+               "\r\n"
+               "[Fremd]\r\n"
+               "a=1\r\n"
+               "\r\n"
+               "# Fenster\r\n"
+               "; auf dem zweiten Schirm\r\n"
+               "[LAGE]\r\n"
+               "Links=-10\r\n"
+               "oben=20\r\n"
+               "\r\n"
+               "[Leer]\r\n");
+    QTest::newRow("Zeilenende LF bleibt")
+        << QByteArray("[Tab]\nJahr=1\n")
+        << QByteArray("[Tab]\nJahr=5\nZeichen=1\n\n[Lage]\nlinks=-10\noben=20\n");
+    QTest::newRow("fehlende Schlüssel kommen ans Ende ihres Abschnitts")
+        << QByteArray("[Lage]\r\noben=1\r\n\r\n[Tab]\r\nZeichen=0\r\n")
+        << QByteArray("[Lage]\r\noben=20\r\nlinks=-10\r\n\r\n[Tab]\r\nZeichen=1\r\nJahr=5\r\n");
+    QTest::newRow("Byte-Order-Mark bleibt")
+        << QByteArray(
+               "\xEF\xBB\xBF[Tab]\r\nJahr=1\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=1\r\noben=1\r\n")
+        << QByteArray(
+               "\xEF\xBB\xBF[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=-10\r\noben="
+               "20\r\n");
+    QTest::newRow("leere Datei wie neu")
+        << QByteArray()
+        << QByteArray("[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=-10\r\noben=20\r\n");
+
+    // What the INI library tidies when it writes a file back.
+    QTest::newRow("Windows ohne Leerzeile: eine Leerzeile vor dem zweiten Abschnitt")
+        << QByteArray("[Tab]\r\nJahr=23\r\nZeichen=0\r\n[Lage]\r\nlinks=290\r\noben=180\r\n")
+        << QByteArray("[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=-10\r\noben=20\r\n");
+    QTest::newRow("Blanks, Kommentar am Ende, Unlesbares und Doppeltes fallen weg")
+        << QByteArray(
+               "; oben\r\n[Tab]\r\n  Jahr = 1 \r\nkein Schluessel\r\nJahr=2\r\n\r\n\r\n"
+               "[Lage]\r\nx = y\r\n[Tab]\r\nZeichen=1\r\n; am Ende\r\n")
+        << QByteArray(
+               "; oben\r\n\r\n[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n"
+               "[Lage]\r\nx=y\r\nlinks=-10\r\noben=20\r\n");
+}
+
+// Writing over an existing file changes the four values and keeps the rest;
+// a second write of the same values changes nothing.
+void TestEinstellungen::bestehendeDatei() {
+    QFETCH(QByteArray, vorher);
+    QFETCH(QByteArray, nachher);
+    const QString datei = pfad(Dateiname);
+    Schreibe(datei, vorher);
+
+    QCOMPARE(SchreibeEinstellungen(Neu, datei), std::nullopt);
+    QCOMPARE(Inhalt(datei), nachher);
+
+    QCOMPARE(SchreibeEinstellungen(Neu, datei), std::nullopt);
+    QCOMPARE(Inhalt(datei), nachher);
+    QCOMPARE(LeseEinstellungen(datei).werte, Neu);
+}
+
+void TestEinstellungen::schreibfehler_data() {
+    QTest::addColumn<QString>("fall");
+
+    QTest::newRow("über der Datei eine Datei statt eines Ordners") << "Datei statt Ordner";
+    QTest::newRow("ein Ordner an Stelle der Datei") << "Ordner statt Datei";
+    QTest::newRow("Verknüpfungen im Kreis") << "Kreis";
+    QTest::newRow("Datei ohne Schreibrecht") << "Datei schreibgeschützt";
+    QTest::newRow("Ordner ohne Schreibrecht") << "Ordner schreibgeschützt";
+}
+
+// A write that cannot be done gives the message with the path and leaves
+// whatever was there as it was, without a temporary file beside it.
+void TestEinstellungen::schreibfehler() {
+    QFETCH(QString, fall);
+    const QByteArray alt("[Tab]\r\nJahr=3\r\n");
+    const QString unterordner = pfad(QStringLiteral("ESt"));
+    QString datei = unterordner + QStringLiteral("/brisolt.ini");
+    QVERIFY(QDir().mkpath(unterordner));
+
+    if (fall == "Datei statt Ordner") {
+        Schreibe(pfad(QStringLiteral("Marvold-Software")), alt);
+        datei = pfad(QStringLiteral("Marvold-Software/ESt/brisolt.ini"));
+    } else if (fall == "Ordner statt Datei") {
+        QVERIFY(QDir().mkpath(datei));
+    } else if (fall == "Kreis") {
+        QVERIFY(QFile::link(QStringLiteral("b.ini"), unterordner + QStringLiteral("/a.ini")));
+        QVERIFY(QFile::link(QStringLiteral("a.ini"), unterordner + QStringLiteral("/b.ini")));
+        datei = unterordner + QStringLiteral("/a.ini");
+    } else {
+        if (!RechteGelten(ordner->path())) QSKIP("file permissions do not stop this user (root)");
+        Schreibe(datei, alt);
+        const bool ordnerGeschuetzt = fall == "Ordner schreibgeschützt";
+        QVERIFY(QFile::setPermissions(
+            ordnerGeschuetzt ? unterordner : datei,
+            ordnerGeschuetzt ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner));
+    }
+    const QStringList vorher = QDir(unterordner).entryList(QDir::AllEntries | QDir::System);
+
+    const std::optional<QString> fehler = SchreibeEinstellungen(Neu, datei);
+    QFile::setPermissions(unterordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(fehler, std::optional<QString>(Schreibfehler(datei)));
+    QCOMPARE(QDir(unterordner).entryList(QDir::AllEntries | QDir::System), vorher);
+    if (QFileInfo(datei).isFile()) QCOMPARE(Inhalt(datei), alt);
+    if (fall == "Datei statt Ordner")
+        QCOMPARE(Inhalt(pfad(QStringLiteral("Marvold-Software"))), alt);
+}
+
+void TestEinstellungen::verknuepfung_data() {
+    QTest::addColumn<bool>("zielDa");
+
+    QTest::newRow("auf eine Datei in einem anderen Ordner") << true;
+    QTest::newRow("ins Leere") << false;
+}
+
+// The settings file may be a symbolic link, e.g. into a folder of kept
+// configuration files: the file it points to is written, the link stays.
+void TestEinstellungen::verknuepfung() {
+    QFETCH(bool, zielDa);
+    const QString ziel = pfad(QStringLiteral("aufbewahrt/brisolt.ini"));
+    const QString datei = pfad(QStringLiteral("ESt/brisolt.ini"));
+    QVERIFY(QDir().mkpath(pfad(QStringLiteral("aufbewahrt"))));
+    QVERIFY(QDir().mkpath(pfad(QStringLiteral("ESt"))));
+    if (zielDa) Schreibe(ziel, "; aufbewahrt\r\n\r\n[Tab]\r\nJahr=3\r\n");
+    QVERIFY(QFile::link(QStringLiteral("../aufbewahrt/brisolt.ini"), datei));
+
+    QCOMPARE(SchreibeEinstellungen(Neu, datei), std::nullopt);
+
+    QVERIFY(QFileInfo(datei).isSymLink());
+    QCOMPARE(QFileInfo(datei).symLinkTarget(), ziel);
+    QCOMPARE(Inhalt(ziel),
+             QByteArray(zielDa ? "; aufbewahrt\r\n\r\n" : "") +
+                 "[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=-10\r\noben=20\r\n");
+    QCOMPARE(LeseEinstellungen(datei).werte, Neu);
+}
+
+QTEST_GUILESS_MAIN(TestEinstellungen)
+#include "tst_einstellungen.moc"
