@@ -11,10 +11,12 @@ namespace rvest::tarife {
 
 // Arguments the exact arithmetic does not cover (NaN, infinities, magnitudes
 // of 2^100 or more) lie far outside every table. A negative one is below the
-// first zone and pays nothing; any other has no result.
+// first zone and pays nothing; a positive one has an unbounded tax; NaN has
+// none.
 inline bool AusserReichweite(double x) { return !(std::fabs(x) < 0x1p100); }
 inline double ErgebnisAusserReichweite(double x) {
-    return x < 0 ? 0.0 : std::numeric_limits<double>::quiet_NaN();
+    if (std::isnan(x)) return x;
+    return x < 0 ? 0.0 : std::numeric_limits<double>::infinity();
 }
 
 // The constants of one tariff of the five-zone scheme:

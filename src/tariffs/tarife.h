@@ -11,8 +11,9 @@
 //    argument's exact binary value, each truncation acting on the exact value
 //    (a quantity whose exact value is whole truncates to that whole number);
 //  - the result is whole and non-negative; zero, negative and small arguments
-//    below the first taxed zone give 0; NaN gives NaN and +infinity gives
-//    +infinity (no result, for callers that range-check first);
+//    below the first taxed zone give 0. Beyond exact reach (magnitudes of
+//    2^100 or more) negative arguments give 0, positive ones and +infinity
+//    give +infinity, and NaN gives NaN: callers range-check first;
 //  - over the incomes of the tariff's table step (multiples of 54 DM for
 //    1995-2001, of 36 euro for 2002/03, whole euro from 2004 on) each tariff
 //    is non-decreasing.
