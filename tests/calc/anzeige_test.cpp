@@ -1,10 +1,10 @@
 // The six label texts of an Ergebnis: amounts by MitCent, rates as whole
 // percent, "0%" where the rates are undefined.
+#include "anzeige.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "anzeige.h"
 
 namespace rvest::calc {
 namespace {
@@ -19,7 +19,9 @@ struct Fall {
     ErgebnisTexte texte;
 };
 
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 Ergebnis Mit(long double grund, long double splitt, long double grundMitt, long double splittMitt,
              long double grundGrenz, long double splittGrenz, bool saetzeGueltig, bool mitCent) {
@@ -28,20 +30,25 @@ Ergebnis Mit(long double grund, long double splitt, long double grundMitt, long 
 
 const Fall faelle[] = {
     {"GanzeBetraege",
-     Mit(1234567, 999.5, 24.5, 0.4L, 2.5, 62.49999999999999999L, true, false), &De,
+     Mit(1234567, 999.5, 24.5, 0.4L, 2.5, 62.49999999999999999L, true, false),
+     &De,
      {"1.234.567", "1.000", "25%", "0%", "3%", "63%"}},
     {"BetraegeMitCent",
-     Mit(511.29188L, 0.125, 12.3L, 45.6L, 0, 100, true, true), &De,
+     Mit(511.29188L, 0.125, 12.3L, 45.6L, 0, 100, true, true),
+     &De,
      {"511,29", "0,13", "12%", "46%", "0%", "100%"}},
     // undefined rates read "0%" whatever the fields hold
     {"SaetzeUndefiniert",
-     Mit(0, 0, 55, 66, 77, 88, false, false), &De,
+     Mit(0, 0, 55, 66, 77, 88, false, false),
+     &De,
      {"0", "0", "0%", "0%", "0%", "0%"}},
     {"SaetzeUndefiniertMitCent",
-     Mit(0, 0, 55, 66, 77, 88, false, true), &De,
+     Mit(0, 0, 55, 66, 77, 88, false, true),
+     &De,
      {"0,00", "0,00", "0%", "0%", "0%", "0%"}},
     {"EnglischeTrenner",
-     Mit(1234567, 2469134.5, 1234.4L, 9.5, 42, 0.5, true, true), &En,
+     Mit(1234567, 2469134.5, 1234.4L, 9.5, 42, 0.5, true, true),
+     &En,
      {"1,234,567.00", "2,469,134.50", "1234%", "10%", "42%", "1%"}},
 };
 

@@ -3,18 +3,19 @@
 // Expected values are formed here from the stepped incomes with the same
 // extended-precision arithmetic the legal tables were computed with, and
 // compared exactly.
+#include "ergebnis.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iomanip>
-#include <sstream>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ergebnis.h"
 #include "jahre.h"
 
 namespace rvest::calc {
@@ -22,7 +23,9 @@ namespace {
 
 using auswahl::BerechneErgebnis;
 
-const TarifZeile& ZeileVon(int jahrIndex) { return auswahl::JahrNachIndex(jahrIndex)->zeile; }
+const TarifZeile& ZeileVon(int jahrIndex) {
+    return auswahl::JahrNachIndex(jahrIndex)->zeile;
+}
 
 // The results for a stepped income x and stepped half income y. The amounts
 // are in euro with cents when mitCent, converted back from the DM tariff by
@@ -51,24 +54,27 @@ Ergebnis AusStufen(tarife::Tarif tarif, double x, double y, bool mitCent) {
 
 // An income taken down to a whole multiple of the step, toward zero.
 double Gestuft(double einkommen, long long schritt) {
-    return static_cast<double>(static_cast<long long>(einkommen / static_cast<long double>(schritt)) * schritt);
+    return static_cast<double>(
+        static_cast<long long>(einkommen / static_cast<long double>(schritt)) * schritt);
 }
 
 // The whole recalculation for an entry value inside the supported range.
 Ergebnis Referenz(double eingabe, const TarifZeile& zeile, bool euroEingabe) {
     const bool umrechnen = zeile.waehrung == TarifWaehrung::DM && euroEingabe;
     // a euro entry in a DM year becomes whole DM at the extended 1.95583
-    const double einkommen = umrechnen ? static_cast<double>(static_cast<long long>(eingabe * 1.95583L)) : eingabe;
+    const double einkommen =
+        umrechnen ? static_cast<double>(static_cast<long long>(eingabe * 1.95583L)) : eingabe;
     const double haelfte = einkommen / 2;
-    return AusStufen(zeile.tarif, Gestuft(einkommen, zeile.schritt), Gestuft(haelfte, zeile.schritt), umrechnen);
+    return AusStufen(zeile.tarif, Gestuft(einkommen, zeile.schritt),
+                     Gestuft(haelfte, zeile.schritt), umrechnen);
 }
 
 std::string Text(const Ergebnis& e) {
     std::ostringstream os;
     os << std::setprecision(21) << "{Grund " << e.GrundBetrag << ", Splitt " << e.SplittBetrag;
     if (e.SaetzeGueltig)
-        os << ", rates " << e.GrundMittSatz << ' ' << e.SplittMittSatz << ' ' << e.GrundGrenzSatz << ' '
-           << e.SplittGrenzSatz;
+        os << ", rates " << e.GrundMittSatz << ' ' << e.SplittMittSatz << ' ' << e.GrundGrenzSatz
+           << ' ' << e.SplittGrenzSatz;
     else
         os << ", no rates";
     os << (e.MitCent ? ", with cents}" : "}");
@@ -83,7 +89,8 @@ testing::AssertionResult Gleich(const std::optional<Ergebnis>& ist, const Ergebn
                   e.SaetzeGueltig == soll.SaetzeGueltig && e.MitCent == soll.MitCent;
     if (gleich && soll.SaetzeGueltig)
         gleich = e.GrundMittSatz == soll.GrundMittSatz && e.SplittMittSatz == soll.SplittMittSatz &&
-                 e.GrundGrenzSatz == soll.GrundGrenzSatz && e.SplittGrenzSatz == soll.SplittGrenzSatz;
+                 e.GrundGrenzSatz == soll.GrundGrenzSatz &&
+                 e.SplittGrenzSatz == soll.SplittGrenzSatz;
     if (gleich) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "got " << Text(e) << "\n    expected " << Text(soll);
 }
@@ -144,7 +151,8 @@ std::vector<Fall> BenannteFaelle() {
         faelle.push_back({"Euro10000Index" + std::to_string(i), i, 10000, true, 19548, 9774, true});
     // whole euro from 2004 on, with either entry state; the marginal rate uses T(13579.5)
     for (int i = 7; i <= 23; ++i)
-        faelle.push_back({"Index" + std::to_string(i) + "_12345_99", i, 12345.99, i % 2 == 0, 12345, 6172, false});
+        faelle.push_back({"Index" + std::to_string(i) + "_12345_99", i, 12345.99, i % 2 == 0, 12345,
+                          6172, false});
     return faelle;
 }
 
@@ -166,7 +174,8 @@ TEST(BerechneGrenzsatz, NimmtDasUngestufteZehnprozentMehr) {
     const tarife::Tarif tarif = ZeileVon(23).tarif;
     const auto e = BerechneErgebnis(12345.99, 23, false);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->GrundGrenzSatz, (static_cast<long double>(tarif(13579.5)) - tarif(12345)) * 100 / (0.1L * 12345));
+    EXPECT_EQ(e->GrundGrenzSatz,
+              (static_cast<long double>(tarif(13579.5)) - tarif(12345)) * 100 / (0.1L * 12345));
 }
 
 // ---------------------------------------------------------------------------
@@ -176,8 +185,9 @@ class BerechneJahr : public testing::TestWithParam<auswahl::Steuerjahr> {};
 
 TEST_P(BerechneJahr, GleichDerReferenzrechnung) {
     const auswahl::Steuerjahr& jahr = GetParam();
-    std::vector<double> eingaben = {0, 0.01, 0.5, 1, 35.99, 36, 53.99, 54, 107.99, 108, 12345.99, 999999999.99,
-                                    1e9, 123456789.87, 1e12, 1e15, 1e18, 4e18, -0.99, -54, -1e12};
+    std::vector<double> eingaben = {0,    0.01,   0.5,  1,        35.99,        36,  53.99,
+                                    54,   107.99, 108,  12345.99, 999999999.99, 1e9, 123456789.87,
+                                    1e12, 1e15,   1e18, 4e18,     -0.99,        -54, -1e12};
     std::mt19937_64 zufall(4711);
     std::uniform_int_distribution<long long> cent(-100000, 300000000);
     std::uniform_real_distribution<double> beliebig(0, 2e6);
@@ -189,7 +199,8 @@ TEST_P(BerechneJahr, GleichDerReferenzrechnung) {
     }
     for (bool euro : {false, true})
         for (double eingabe : eingaben)
-            EXPECT_TRUE(Gleich(BerechneErgebnis(eingabe, jahr.index, euro), Referenz(eingabe, jahr.zeile, euro)))
+            EXPECT_TRUE(Gleich(BerechneErgebnis(eingabe, jahr.index, euro),
+                               Referenz(eingabe, jahr.zeile, euro)))
                 << "entry " << std::setprecision(17) << eingabe << (euro ? " euro" : " DM");
 }
 
@@ -236,13 +247,15 @@ struct Hinweis {
 class Grenzhinweis : public testing::TestWithParam<Hinweis> {};
 
 TEST_P(Grenzhinweis, AbEinerMilliarde) {
-    EXPECT_EQ(BrauchtGrenzhinweis(GetParam().eingabe), GetParam().faellig) << std::setprecision(17) << GetParam().eingabe;
+    EXPECT_EQ(BrauchtGrenzhinweis(GetParam().eingabe), GetParam().faellig)
+        << std::setprecision(17) << GetParam().eingabe;
 }
 
 INSTANTIATE_TEST_SUITE_P(Eingaben, Grenzhinweis,
                          testing::Values(Hinweis{1e9, true}, Hinweis{999999999.99, false},
-                                         Hinweis{std::nextafter(1e9, 0.0), false}, Hinweis{1e9 + 0.5, true},
-                                         Hinweis{5e18, true}, Hinweis{0, false}, Hinweis{-1e9, false},
+                                         Hinweis{std::nextafter(1e9, 0.0), false},
+                                         Hinweis{1e9 + 0.5, true}, Hinweis{5e18, true},
+                                         Hinweis{0, false}, Hinweis{-1e9, false},
                                          Hinweis{-5e18, false}));
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Zahlformat: the result labels' patterns and the entry's display formats,
 // with German, English and French separators.
+#include "zahlformat.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "zahlformat.h"
 
 namespace rvest::calc {
 namespace {
@@ -22,7 +22,8 @@ struct Fall {
 };
 
 void PrintTo(const Fall& f, std::ostream* os) {
-    *os << '"' << f.muster << "\" with " << static_cast<double>(f.wert) << " -> \"" << f.text << '"';
+    *os << '"' << f.muster << "\" with " << static_cast<double>(f.wert) << " -> \"" << f.text
+        << '"';
 }
 
 // clang-format off

@@ -1,11 +1,8 @@
 #include "referenztarif.h"
 
-#include <gtest/gtest.h>
-
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 namespace rvest::test {
 namespace {
@@ -46,19 +43,26 @@ const Bruch Satz053(Ganz(53), Ganz(100));
 const Bruch Satz045(Ganz(45), Ganz(100));
 
 // Toward zero: cpp_int division truncates as C++ integer division does.
-Ganz Trunc(const Bruch& v) { return numerator(v) / denominator(v); }
+Ganz Trunc(const Bruch& v) {
+    return numerator(v) / denominator(v);
+}
 
 // Cut to three decimals, trunc(v * 1000) / 1000.
-Bruch Cut(const Bruch& v) { return Bruch(Trunc(v * 1000), Ganz(1000)); }
+Bruch Cut(const Bruch& v) {
+    return Bruch(Trunc(v * 1000), Ganz(1000));
+}
 
-long long Steuer(const Ganz& g) { return g.convert_to<long long>(); }
+long long Steuer(const Ganz& g) {
+    return g.convert_to<long long>();
+}
 
 // A constant of a tariff table, read once from its decimal text; a null
 // text stands for a zone the tariff does not have.
 struct K {
     Bruch w;
     bool da;
-    K(const char* text) : w(text ? Dez(text) : Bruch(0)), da(text != nullptr) {}  // NOLINT: table literals
+    K(const char* text)
+        : w(text ? Dez(text) : Bruch(0)), da(text != nullptr) {}  // NOLINT: table literals
     double alsDouble() const { return w.convert_to<double>(); }
 };
 
@@ -66,10 +70,14 @@ enum class Vorbereitung { Stufe54, Plus27, Plus18, Keine };
 
 Bruch Vorbereiten(Vorbereitung art, const Bruch& x) {
     switch (art) {
-        case Vorbereitung::Stufe54: return Bruch(Trunc(x / 54)) * 54;
-        case Vorbereitung::Plus27: return x + 27;
-        case Vorbereitung::Plus18: return x + 18;
-        case Vorbereitung::Keine: break;
+        case Vorbereitung::Stufe54:
+            return Bruch(Trunc(x / 54)) * 54;
+        case Vorbereitung::Plus27:
+            return x + 27;
+        case Vorbereitung::Plus18:
+            return x + 18;
+        case Vorbereitung::Keine:
+            break;
     }
     return x;
 }
@@ -210,10 +218,12 @@ std::vector<Referenztarif> AlleTarife() {
     using V = Vorbereitung;
     return {
         Dm1995(),
-        DmZweiZonen("Tarif1996_97", t::Tarif1996_97,
-                    {"12096", "12042", "86630", "55728", "55674", "151910", "3346", "12949", "22842"}),
-        DmZweiZonen("Tarif1998", t::Tarif1998,
-                    {"12366", "12312", "91190", "58644", "58590", "151960", "3434", "13938", "22843"}),
+        DmZweiZonen(
+            "Tarif1996_97", t::Tarif1996_97,
+            {"12096", "12042", "86630", "55728", "55674", "151910", "3346", "12949", "22842"}),
+        DmZweiZonen(
+            "Tarif1998", t::Tarif1998,
+            {"12366", "12312", "91190", "58644", "58590", "151960", "3434", "13938", "22843"}),
         Dm1999(),
         Klammer("Tarif2000", t::Tarif2000,
                 {V::Stufe54, "13500", "13446", "262.76", "2290", "17496", "17442", "133.74", "2500",
@@ -222,8 +232,8 @@ std::vector<Referenztarif> AlleTarife() {
                 {V::Plus27, "14094", "14040", "387.89", "1990", "18090", "18036", "142.49", "2300",
                  "857", "107567", "0.485", "19299"}),
         Klammer("Tarif2002_03", t::Tarif2002_03,
-                {V::Plus18, "7236", "7200", "768.85", "1990", "9252", "9216", "278.65", "2300", "432",
-                 "55008", "0.485", "9872"}),
+                {V::Plus18, "7236", "7200", "768.85", "1990", "9252", "9216", "278.65", "2300",
+                 "432", "55008", "0.485", "9872"}),
         Fuenf("Tarif2004", t::Tarif2004,
               {"7664", "793.1", "1600", "12740", "12739", "265.78", "2405", "1016", "52152", "0.45",
                "8845", nullptr, nullptr, "0"}),
@@ -234,11 +244,11 @@ std::vector<Referenztarif> AlleTarife() {
               {"7664", "883.74", "1500", "12740", "12739", "228.74", "2397", "989", "52152", "0.42",
                "7914", "250001", "15414", "0.01"}),
         Fuenf("Tarif2009", t::Tarif2009,
-              {"7834", "939.68", "1400", "13140", "13139", "228.74", "2397", "1007", "52552", "0.42",
-               "8064", "250401", "15576", "0.01"}),
+              {"7834", "939.68", "1400", "13140", "13139", "228.74", "2397", "1007", "52552",
+               "0.42", "8064", "250401", "15576", "0.01"}),
         Fuenf("Tarif2010_12", t::Tarif2010_12,
-              {"8004", "912.17", "1400", "13470", "13469", "228.74", "2397", "1038", "52882", "0.42",
-               "8172", "250731", "15694", "0.01"}),
+              {"8004", "912.17", "1400", "13470", "13469", "228.74", "2397", "1038", "52882",
+               "0.42", "8172", "250731", "15694", "0.01"}),
         Fuenf("Tarif2013", t::Tarif2013,
               {"8130", "933.7", "1400", "13470", "13469", "228.74", "2397", "1014", "52882", "0.42",
                "8196", "250731", "15718", "0.01"}),
@@ -246,17 +256,17 @@ std::vector<Referenztarif> AlleTarife() {
               {"8354", "974.58", "1400", "13470", "13469", "228.74", "2397", "971", "52882", "0.42",
                "8239", "250731", "15761", "0.01"}),
         Fuenf("Tarif2015", t::Tarif2015,
-              {"8472", "997.6", "1400", "13470", "13469", "228.74", "2397", "948.68", "52882", "0.42",
-               "8261.29", "250731", "15783.19", "0"}),
+              {"8472", "997.6", "1400", "13470", "13469", "228.74", "2397", "948.68", "52882",
+               "0.42", "8261.29", "250731", "15783.19", "0"}),
         Fuenf("Tarif2016", t::Tarif2016,
-              {"8652", "993.62", "1400", "13670", "13669", "225.4", "2397", "952.48", "53666", "0.42",
-               "8394.14", "254447", "16027.52", "0"}),
+              {"8652", "993.62", "1400", "13670", "13669", "225.4", "2397", "952.48", "53666",
+               "0.42", "8394.14", "254447", "16027.52", "0"}),
         Fuenf("Tarif2017", t::Tarif2017,
               {"8820", "1007.27", "1400", "13770", "13769", "223.76", "2397", "939.57", "54058",
                "0.42", "8475.44", "256304", "16164.53", "0"}),
         Fuenf("Tarif2018", t::Tarif2018,
-              {"9000", "997.8", "1400", "13997", "13996", "220.13", "2397", "948.49", "54950", "0.42",
-               "8621.75", "260533", "16437.7", "0"}),
+              {"9000", "997.8", "1400", "13997", "13996", "220.13", "2397", "948.49", "54950",
+               "0.42", "8621.75", "260533", "16437.7", "0"}),
         Fuenf("Tarif2019", t::Tarif2019,
               {"9168", "980.14", "1400", "14255", "14254", "216.16", "2397", "965.58", "55961",
                "0.42", "8780.9", "265327", "16740.68", "0"}),
@@ -285,11 +295,10 @@ std::span<const Referenztarif> Referenztarife() {
     return alle;
 }
 
-const Referenztarif& ReferenzFuer(tarife::Tarif tarif) {
+const Referenztarif* ReferenzFuer(tarife::Tarif tarif) {
     for (const Referenztarif& r : Referenztarife())
-        if (r.tarif == tarif) return r;
-    ADD_FAILURE() << "no reference evaluation for this tariff function";
-    return Referenztarife().front();
+        if (r.tarif == tarif) return &r;
+    return nullptr;
 }
 
 }  // namespace rvest::test

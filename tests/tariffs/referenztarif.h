@@ -15,8 +15,8 @@
 namespace rvest::test {
 
 struct Referenztarif {
-    std::string_view name;   // the library function's name
-    tarife::Tarif tarif;     // the library function under test
+    std::string_view name;                    // the library function's name
+    tarife::Tarif tarif;                      // the library function under test
     std::function<long long(double)> steuer;  // the tax by exact evaluation
     // Arguments at which a zone begins (the zone bounds taken back through
     // the preparation of the argument); the first one is the start of the
@@ -27,7 +27,7 @@ struct Referenztarif {
 // All twenty-four, from Tarif1995 to Tarif2024.
 std::span<const Referenztarif> Referenztarife();
 
-// The entry for a library function; fails the current test if there is none.
-const Referenztarif& ReferenzFuer(tarife::Tarif tarif);
+// The entry for a library function, or nullptr for a tariff not written out here.
+const Referenztarif* ReferenzFuer(tarife::Tarif tarif);
 
 }  // namespace rvest::test

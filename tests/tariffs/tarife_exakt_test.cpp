@@ -21,7 +21,9 @@ constexpr double Grenze = 9e18;  // the tariffs' supported range ends here
 
 // The argument the recalculation passes for a marginal rate: 1.1 times the
 // stepped income in extended precision, stored as a double.
-double Zehnprozentmehr(double x) { return static_cast<double>(1.1L * x); }
+double Zehnprozentmehr(double x) {
+    return static_cast<double>(1.1L * x);
+}
 
 int SchrittVon(tarife::Tarif tarif) {
     for (const auswahl::Steuerjahr& jahr : auswahl::Steuerjahre())

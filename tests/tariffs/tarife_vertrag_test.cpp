@@ -27,7 +27,10 @@ protected:
 TEST_P(TarifVertrag, GanzNichtNegativUndSteigendUeberDieTabellenstufen) {
     const tarife::Tarif tarif = GetParam().zeile.tarif;
     const long long schritt = GetParam().zeile.schritt;
-    const double ersteZone = ReferenzFuer(tarif).zonenAnfaenge.front();
+    const Referenztarif* referenz = ReferenzFuer(tarif);
+    ASSERT_NE(referenz, nullptr) << GetParam().tarifName
+                                 << " has no exact evaluation in referenztarif.cpp";
+    const double ersteZone = referenz->zonenAnfaenge.front();
     int nichtGanz = 0, negativ = 0, steuerVorErsterZone = 0, fallend = 0;
     double vorige = 0;
     for (long long i = 0; i * schritt <= Obergrenze; ++i) {
@@ -35,7 +38,8 @@ TEST_P(TarifVertrag, GanzNichtNegativUndSteigendUeberDieTabellenstufen) {
         const double steuer = tarif(x);
         if (steuer != std::trunc(steuer)) Melde(nichtGanz, "not whole", x, steuer);
         if (steuer < 0) Melde(negativ, "negative", x, steuer);
-        if (x < ersteZone && steuer != 0) Melde(steuerVorErsterZone, "taxed below the first zone", x, steuer);
+        if (x < ersteZone && steuer != 0)
+            Melde(steuerVorErsterZone, "taxed below the first zone", x, steuer);
         if (steuer < vorige) Melde(fallend, "less than at the step below", x, steuer);
         vorige = steuer;
     }

@@ -23,7 +23,10 @@ void PrintTo(const Wert& w, std::ostream* os) {
     *os << w.tarifName << '(' << w.einkommen << ") == " << w.steuer;
 }
 
-#define W(tarif, einkommen, steuer) Wert{#tarif, tarif, einkommen, steuer}
+#define W(tarif, einkommen, steuer)      \
+    Wert {                               \
+#tarif, tarif, einkommen, steuer \
+    }
 
 // clang-format off
 const Wert dmWerte[] = {
@@ -149,9 +152,12 @@ TEST_P(TarifWert, IstDieTabellensteuer) {
 std::string WertName(const testing::TestParamInfo<Wert>& info) {
     std::string name = std::string(info.param.tarifName) + "_";
     for (char c : std::to_string(info.param.einkommen)) {
-        if (c == '-') name += "minus";
-        else if (c == '.') name += '_';
-        else name += c;
+        if (c == '-')
+            name += "minus";
+        else if (c == '.')
+            name += '_';
+        else
+            name += c;
     }
     while (name.back() == '0') name.pop_back();  // to_string writes six decimals
     if (name.back() == '_') name.pop_back();
