@@ -167,6 +167,14 @@ TEST_P(BerechneFall, StuftUndRechnetWieDieTabelle) {
 INSTANTIATE_TEST_SUITE_P(Faelle, BerechneFall, testing::ValuesIn(BenannteFaelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The year's own tariff on the stepped income, as its legal table states it.
+TEST(BerechneBetrag, TabellensteuerDesJahres) {
+    EXPECT_EQ(BerechneErgebnis(20000, 0, false).value().GrundBetrag, 2943);    // 1995: 19980 DM
+    EXPECT_EQ(BerechneErgebnis(19999.99, 6, true).value().GrundBetrag, 3235);  // 2002: 19980 euro
+    EXPECT_EQ(BerechneErgebnis(1000000, 12, false).value().GrundBetrag, 434282);  // 2013
+    EXPECT_EQ(BerechneErgebnis(20000.5, 23, true).value().GrundBetrag, 1759);  // 2024: 20000 euro
+}
+
 // The marginal rate of 12345 looks at 13579.5, exactly half-way between two
 // whole incomes: spelled out once, so the 1.1-fold argument is not taken
 // from the same expression in the test and in the code.
