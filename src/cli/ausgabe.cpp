@@ -25,6 +25,11 @@ constexpr std::string_view MittText = "relativer Steuersatz";
 constexpr std::string_view GrenzText = "Grenzsteuersatz für + 10%";
 constexpr std::size_t Spaltenbreite = SplittText.size() + 1;
 
+// The window's patterns, measured once rather than on every number.
+constexpr std::string_view BetragMuster = calc::BetragMuster;
+constexpr std::string_view BetragMusterCent = calc::BetragMusterCent;
+constexpr std::string_view SatzMuster = calc::SatzMuster;
+
 constexpr std::size_t Blockgroesse = std::size_t{1} << 16;
 
 // Characters on screen, counting each UTF-8 sequence once.
@@ -111,9 +116,9 @@ void Ausgabe::Zahlen(const calc::Ergebnis& e, bool json) {
             puffer_ += '0';
             continue;
         }
-        const char* muster = !betrag     ? calc::SatzMuster
-                             : e.MitCent ? calc::BetragMusterCent
-                                         : calc::BetragMuster;
+        const std::string_view muster = !betrag     ? SatzMuster
+                                        : e.MitCent ? BetragMusterCent
+                                                    : BetragMuster;
         calc::ZahlformatAnhaengen(puffer_, muster, zahl[i], maschine_);
     }
 }
