@@ -232,6 +232,10 @@ void Thauptform::ZeigeGrenzhinweis() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"),
                     QString::fromUtf8(calc::Grenzhinweis), QMessageBox::Ok, this);
     box.exec();
+    // Back from the box, the window is the active one again (the window
+    // manager would do it; offscreen and bare X servers do not), and the
+    // focus is parked in Edit1.
+    activateWindow();
     Edit1->setFocus();
 }
 

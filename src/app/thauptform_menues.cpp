@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTranslator>
@@ -51,15 +52,19 @@ void Trenner(QMenu* menue, const char* name) { menue->addSeparator()->setObjectN
 
 struct Treffer {
     QAction* eintrag = nullptr;
-    bool erreichbar = false;  // the item and all menus above it are enabled
+    bool menuesAktiv = false;  // all menus above the item are enabled
 };
 
-Treffer ErsterEintrag(const QMenu* menue, const QKeySequence& taste, bool obenAktiv) {
+// The item's own enabled state is left to QAction::trigger, which heeds
+// only an explicit setEnabled(false): isEnabled() is false for every hidden
+// action, and the hidden items take their keys.
+Treffer ErsterEintrag(const QMenu* menue, const QKeySequence& taste, bool menuesAktiv) {
     for (QAction* eintrag : menue->actions()) {
-        const bool aktiv = obenAktiv && eintrag->isEnabled();
-        if (!eintrag->isSeparator() && eintrag->shortcut() == taste) return {eintrag, aktiv};
+        if (!eintrag->isSeparator() && eintrag->shortcut() == taste) return {eintrag, menuesAktiv};
         if (const QMenu* unter = eintrag->menu())
-            if (Treffer t = ErsterEintrag(unter, taste, aktiv); t.eintrag) return t;
+            if (Treffer t = ErsterEintrag(unter, taste, menuesAktiv && eintrag->isEnabled());
+                t.eintrag)
+                return t;
     }
     return {};
 }
@@ -158,6 +163,17 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
                 return false;
             return Tastendruck(static_cast<QKeyEvent*>(event));
         case QEvent::ToolTip: return !Tooltips1->isChecked();
+        case QEvent::ContextMenu:
+            // A disabled button (EuBtn in a euro year) would swallow the right
+            // click; it opens the window's menu as over the free surface.
+            if (widget != this && !widget->isEnabled()) {
+                auto* klick = static_cast<QContextMenuEvent*>(event);
+                QContextMenuEvent hier(klick->reason(), widget->mapTo(this, klick->pos()),
+                                       klick->globalPos(), klick->modifiers());
+                contextMenuEvent(&hier);
+                return true;
+            }
+            return false;
         case QEvent::MouseMove:
             // Over the amounts the labels' menu loses its paste item for good.
             if (istBetragsLabel(widget)) {
@@ -171,7 +187,7 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
 
 bool Thauptform::Tastendruck(QKeyEvent* event) {
     if (const Treffer treffer = ErsterEintrag(PopupMenu2, TasteAus(event), true); treffer.eintrag) {
-        if (treffer.erreichbar) treffer.eintrag->trigger();
+        if (treffer.menuesAktiv) treffer.eintrag->trigger();
         return true;  // the key is the item's, whether it runs or not
     }
     if (event->key() == Qt::Key_F5) oeffneMenue(PopupMenu2, {10, 40});

@@ -1,14 +1,25 @@
 // What the window tests share: starting the window, reaching its controls by
-// name, typing and pressing keys where the user would, closing message boxes.
+// name, typing, clicking and pressing keys where the user would, closing
+// message boxes, and the six result texts as shown and as the core computes them.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QStringList>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include "anzeige.h"
+#include "jahre.h"
 #include "thauptform.h"
+#include "zahleingabe.h"
 
 // A control of the window by its object name; a missing one ends the run.
 template <class T = QWidget>
@@ -16,6 +27,15 @@ T* Teil(const QObject& fenster, const char* name) {
     T* teil = fenster.findChild<T*>(QString::fromLatin1(name));
     if (!teil) qFatal("no %s named %s", T::staticMetaObject.className(), name);
     return teil;
+}
+
+inline Zahleingabe* EingabeVon(const Thauptform& f) { return Teil<Zahleingabe>(f, "Eingabe"); }
+inline QButtonGroup* RadioKnoepfe(const Thauptform& f) {
+    return Teil<QButtonGroup>(f, "RadioGroup1Knoepfe");
+}
+inline QAction* JahrEintrag(const Thauptform& f, int jahrIndex) {
+    const std::string_view name = rvest::auswahl::JahrNachIndex(jahrIndex)->menuName;
+    return Teil<QAction>(f, std::string(name).c_str());
 }
 
 // Shows the window and waits for its first activation, which puts the
@@ -26,11 +46,61 @@ inline bool Starte(Thauptform& fenster) {
     return QTest::qWaitForWindowActive(&fenster);
 }
 
+// Unfolds the window with its fold button, so that the pages can be reached.
+inline void Aufklappen(Thauptform& f) {
+    auto* knopf = Teil<QToolButton>(f, "SpeedButton1");
+    if (knopf->text() == QLatin1String(">")) QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+// Clicks into the entry and types there.
+inline void Tippe(Thauptform& f, const QString& text) {
+    Zahleingabe* eingabe = EingabeVon(f);
+    QTest::mouseClick(eingabe, Qt::LeftButton, {}, QPoint(10, eingabe->height() / 2));
+    QTest::keyClicks(eingabe, text);
+}
+
+// Selects a year by its radio item on the page "Jahr".
+inline void KlickeRadio(Thauptform& f, int jahrIndex) {
+    Aufklappen(f);
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentIndex(0);
+    QTest::mouseClick(RadioKnoepfe(f)->button(jahrIndex), Qt::LeftButton);
+}
+
+// Selects a year by clicking its item in the year submenu.
+inline void KlickeJahrImMenue(Thauptform& f, int jahrIndex) {
+    auto* menue = Teil<QMenu>(f, "Steuerjahr1");
+    menue->popup(f.frameGeometry().topLeft());
+    QTest::mouseClick(menue, Qt::LeftButton, {},
+                      menue->actionGeometry(JahrEintrag(f, jahrIndex)).center());
+}
+
 // A key as the user presses it: it goes to whatever has the focus.
 inline void Druecke(QKeyCombination taste) {
     QWidget* ziel = QApplication::focusWidget();
     if (!ziel) ziel = QApplication::activeWindow();
     QTest::keyClick(ziel, taste.key(), taste.keyboardModifiers());
+}
+
+// The six result labels as the window shows them, in the order of the
+// display, and the same texts as the core computes them.
+inline QStringList Ergebnisse(const Thauptform& fenster) {
+    QStringList texte;
+    for (const char* name :
+         {"Label4", "Label5", "GrundMitt", "SplittMitt", "GrundGrenz", "SplittGrenz"})
+        texte << Teil<QLabel>(fenster, name)->text();
+    return texte;
+}
+
+inline QStringList Erwartet(double wert, int jahrIndex, bool euroEingabe,
+                            const rvest::calc::Trennzeichen& trenn = {}) {
+    const auto ergebnis = rvest::auswahl::BerechneErgebnis(wert, jahrIndex, euroEingabe);
+    if (!ergebnis) return {};
+    const rvest::calc::ErgebnisTexte t = rvest::calc::ErgebnisBeschriftung(*ergebnis, trenn);
+    QStringList texte;
+    for (const std::string* s :
+         {&t.Label4, &t.Label5, &t.GrundMitt, &t.SplittMitt, &t.GrundGrenz, &t.SplittGrenz})
+        texte << QString::fromStdString(*s);
+    return texte;
 }
 
 // Closes every message box that comes up while it lives, with its OK button,

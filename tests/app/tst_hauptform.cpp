@@ -1,0 +1,283 @@
+// The window as the user sees it: results on typing, regional separators,
+// the limit notice, the entry currency and euro mark, folding, the layout.
+#include <QLocale>
+#include <QPalette>
+#include <QSignalSpy>
+
+#include "fensterhilfe.h"
+#include "waehrung.h"
+
+namespace auswahl = rvest::auswahl;
+
+namespace {
+
+const auswahl::Steuerjahr& Kalenderjahr(int jahr) { return *auswahl::JahrNachKalenderjahr(jahr); }
+
+const auswahl::Steuerjahr& ErstesDmJahr() {
+    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre())
+        if (j.istDmJahr()) return j;
+    qFatal("no DM year");
+}
+
+QColor Beschriftungsfarbe(const QWidget* knopf) {
+    return knopf->palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+}  // namespace
+
+class TestHauptform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    void startzustand();
+    void tippenZeigtAlleSechsErgebnisse_data();
+    void tippenZeigtAlleSechsErgebnisse();
+    void regionaleTrennzeichen_data();
+    void regionaleTrennzeichen();
+    void grenzhinweis_data();
+    void grenzhinweis();
+    void eingabewaehrungUndEurozeichen();
+    void euroJahrHaeltEuroEingabe();
+    void aufUndZuklappen();
+    void lage_data();
+    void lage();
+};
+
+// Without a settings file the window starts collapsed, with euro entry and
+// the year of index 10 in force from its first activation on.
+void TestHauptform::startzustand() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    const auswahl::Steuerjahr& start = *auswahl::JahrNachIndex(10);
+    QCOMPARE(f.size(), QSize(207, 131));
+    QCOMPARE(f.minimumSize(), f.maximumSize());  // not resizable
+    QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(f.windowTitle(), QString::fromUtf8(start.fensterTitel));
+    QCOMPARE(f.jahrIndex(), start.index);
+    QCOMPARE(EingabeVon(f)->property("tag").toInt(), start.index);
+    auto* euBtn = Teil<QToolButton>(f, "EuBtn");
+    QVERIFY(euBtn->isChecked());
+    QVERIFY(!euBtn->isEnabled());
+    QCOMPARE(Teil<QLabel>(f, "Label9")->text(), QStringLiteral("€ "));
+    QCOMPARE(EingabeVon(f)->text(), QStringLiteral("0      € "));
+    QCOMPARE(Ergebnisse(f), Erwartet(0, start.index, true));
+}
+
+void TestHauptform::tippenZeigtAlleSechsErgebnisse_data() {
+    QTest::addColumn<int>("kalenderjahr");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<double>("wert");
+
+    QTest::newRow("2024") << 2024 << "20000" << 20000.0;
+    QTest::newRow("2002 in Stufen von 36") << 2002 << "10000" << 10000.0;
+    QTest::newRow("2013 mit Cent-Eingabe") << 2013 << "12345,99" << 12345.99;
+    QTest::newRow("1995 mit Euro-Eingabe") << 1995 << "10000" << 10000.0;
+    QTest::newRow("1998 negativ") << 1998 << "-100" << -100.0;
+}
+
+void TestHauptform::tippenZeigtAlleSechsErgebnisse() {
+    QFETCH(int, kalenderjahr);
+    QFETCH(QString, getippt);
+    QFETCH(double, wert);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    const int jahr = Kalenderjahr(kalenderjahr).index;
+    KlickeRadio(f, jahr);
+    Tippe(f, getippt);
+    QCOMPARE(Ergebnisse(f), Erwartet(wert, jahr, true));
+}
+
+// The separators come from the user's regional settings: the tests run with
+// LANG=de_DE.UTF-8, and an English locale is set as the default.
+void TestHauptform::regionaleTrennzeichen_data() {
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<QString>("grundtabelle");
+    QTest::addColumn<QString>("anzeige");
+    QTest::addColumn<QString>("tausender");
+    QTest::addColumn<QString>("dezimal");
+
+    QTest::newRow("deutsch aus LANG") << "" << "1.759" << "20.000      € " << "." << ",";
+    QTest::newRow("englisch") << "en_US" << "1,759" << "20,000      € " << "," << ".";
+}
+
+void TestHauptform::regionaleTrennzeichen() {
+    QFETCH(QString, sprache);
+    QFETCH(QString, grundtabelle);
+    QFETCH(QString, anzeige);
+    QFETCH(QString, tausender);
+    QFETCH(QString, dezimal);
+    if (!sprache.isEmpty()) QLocale::setDefault(QLocale(sprache));
+    const rvest::calc::Trennzeichen trenn{tausender.toStdString(), dezimal.toStdString()};
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    KlickeRadio(f, auswahl::NeuestesJahr().index);
+    Tippe(f, QStringLiteral("20000"));
+    QCOMPARE(Teil<QLabel>(f, "Label4")->text(), grundtabelle);
+    Teil<QWidget>(f, "Edit1")->setFocus();
+    QCOMPARE(EingabeVon(f)->text(), anzeige);
+
+    // Euro amounts of a DM year carry cents behind the decimal separator.
+    KlickeRadio(f, ErstesDmJahr().index);
+    QCOMPARE(Ergebnisse(f), Erwartet(20000, ErstesDmJahr().index, true, trenn));
+    QVERIFY(Teil<QLabel>(f, "Label4")->text().contains(dezimal));
+}
+
+void TestHauptform::grenzhinweis_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<int>("hinweise");
+
+    QTest::newRow("eine Milliarde") << "1000000000" << 1e9 << 1;
+    QTest::newRow("knapp darunter") << "999999999,99" << 999999999.99 << 0;
+    QTest::newRow("negativ") << "-1000000000" << -1e9 << 0;
+}
+
+// The notice comes up, and the results are shown all the same; the focus
+// is then in Edit1, so that further keys do not change the entry.
+void TestHauptform::grenzhinweis() {
+    QFETCH(QString, getippt);
+    QFETCH(double, wert);
+    QFETCH(int, hinweise);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Meldungen meldungen;
+    Tippe(f, getippt);
+    QCOMPARE(meldungen.gesehen.size(), hinweise);
+    QCOMPARE(Ergebnisse(f), Erwartet(wert, f.jahrIndex(), true));
+    if (hinweise == 0) return;
+
+    const Meldungen::Meldung& m = meldungen.gesehen.front();
+    QCOMPARE(m.titel, QStringLiteral("Informationen"));
+    QCOMPARE(m.text, QStringLiteral("Bei 1 Milliarde ist Schluß!"));
+    QCOMPARE(m.symbol, QMessageBox::Information);
+    QCOMPARE(m.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QTRY_COMPARE(QApplication::focusWidget(), Teil<QWidget>(f, "Edit1"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QCOMPARE(EingabeVon(f)->eigenerText(), getippt);
+    QCOMPARE(meldungen.gesehen.size(), 1);
+}
+
+// In a DM year the user switches between DM and euro entry and between the
+// euro sign and "EUR"; the typed number stays the same throughout.
+void TestHauptform::eingabewaehrungUndEurozeichen() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    const int jahr = ErstesDmJahr().index;
+    KlickeRadio(f, jahr);
+    Tippe(f, QStringLiteral("10000"));
+    Teil<QWidget>(f, "Edit1")->setFocus();
+
+    auto* euBtn = Teil<QToolButton>(f, "EuBtn");
+    auto* label9 = Teil<QLabel>(f, "Label9");
+    auto* label10 = Teil<QLabel>(f, "Label10");
+    auto* mnuEUZ = Teil<QAction>(f, "mnuEUZ");
+    const QColor blau(0, 0, 255);
+    const QColor schwarz(0, 0, 0);
+
+    struct Schritt {
+        const char* was;
+        bool euBtnKlick;  // else Ctrl+E
+        bool euro;
+        const char* zeichen;
+        const char* anzeige;
+    };
+    const Schritt schritte[] = {
+        {"DM-Eingabe", true, false, "DM", "10.000   DM"},
+        {"EUR unter DM-Eingabe", false, false, "DM", "10.000   DM"},
+        {"Euro-Eingabe mit EUR", true, true, "EUR", "10.000 EUR"},
+        {"Eurozeichen", false, true, "€ ", "10.000      € "},
+    };
+    for (const Schritt& s : schritte) {
+        if (s.euBtnKlick)
+            QTest::mouseClick(euBtn, Qt::LeftButton);
+        else
+            Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_E));
+        const QString was = QString::fromUtf8(s.was);
+        QVERIFY2(euBtn->isChecked() == s.euro, qPrintable(was));
+        QVERIFY2(euBtn->isEnabled(), qPrintable(was));
+        QCOMPARE(euBtn->property("tag").toInt(), s.euro ? 1 : 0);
+        QCOMPARE(Beschriftungsfarbe(euBtn), s.euro ? blau : schwarz);
+        QCOMPARE(label9->text(), QString::fromUtf8(s.zeichen));
+        QCOMPARE(label10->text(), QString::fromUtf8(s.zeichen));
+        QCOMPARE(EingabeVon(f)->text(), QString::fromUtf8(s.anzeige));
+        QCOMPARE(EingabeVon(f)->eigenerText(), QStringLiteral("10000"));
+        QCOMPARE(Ergebnisse(f), Erwartet(10000, jahr, s.euro));
+    }
+    QVERIFY(!mnuEUZ->isChecked());
+}
+
+// A euro year holds euro entry: the button is down and takes no clicks, and
+// going back to a DM year keeps euro entry until the user releases it.
+void TestHauptform::euroJahrHaeltEuroEingabe() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    auto* euBtn = Teil<QToolButton>(f, "EuBtn");
+    QTest::mouseClick(euBtn, Qt::LeftButton);
+    QVERIFY(euBtn->isChecked());
+    QCOMPARE(euBtn->property("tag").toInt(), 1);
+
+    KlickeRadio(f, ErstesDmJahr().index);
+    QVERIFY(euBtn->isEnabled());
+    QVERIFY(euBtn->isChecked());
+    QCOMPARE(Teil<QLabel>(f, "Label10")->text(), QStringLiteral("€ "));
+}
+
+// The fold button unfolds to the right edge of the hidden SpeedButton2 and
+// collapses again; the focus is parked in Edit1 each time.
+void TestHauptform::aufUndZuklappen() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    auto* knopf = Teil<QToolButton>(f, "SpeedButton1");
+    auto* edit1 = Teil<QWidget>(f, "Edit1");
+    const struct {
+        QSize groesse;
+        const char* beschriftung;
+    } folge[] = {{{483, 131}, "<"}, {{207, 131}, ">"}};
+    for (const auto& schritt : folge) {
+        Tippe(f, QStringLiteral("1"));
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(f.size(), schritt.groesse);
+        QCOMPARE(f.minimumSize(), schritt.groesse);
+        QCOMPARE(knopf->text(), QString::fromLatin1(schritt.beschriftung));
+        QCOMPARE(QApplication::focusWidget(), edit1);
+        QVERIFY(!f.rect().intersects(edit1->geometry()));  // never seen
+    }
+}
+
+void TestHauptform::lage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("lage");
+
+    const struct {
+        const char* name;
+        QRect lage;
+    } entwurf[] = {
+        {"SplittGrenz", {164, 108, 29, 18}}, {"SpeedButton2", {470, 100, 13, 13}},
+        {"SpeedButton1", {194, 118, 13, 13}}, {"Label2", {2, 1, 201, 13}},
+        {"Label1", {2, 51, 201, 17}},         {"Label3", {2, 90, 201, 17}},
+        {"Label9", {116, 67, 46, 19}},        {"Label4", {32, 67, 93, 19}},
+        {"Label10", {120, 106, 42, 19}},      {"Label5", {32, 106, 93, 19}},
+        {"GrundGrenz", {164, 68, 29, 18}},    {"GrundMitt", {2, 68, 27, 18}},
+        {"SplittMitt", {2, 108, 27, 18}},     {"EuBtn", {4, 21, 25, 26}},
+        {"PageControl1", {208, 1, 273, 128}}, {"Edit1", {144, 144, 115, 24}},
+        {"Eingabe", {32, 21, 161, 25}},       {"Label6", {0, 0, 265, 45}},
+        {"Label7", {0, 44, 265, 17}},         {"Button1", {112, 64, 25, 25}},
+    };
+    for (const auto& e : entwurf) QTest::newRow(e.name) << QString::fromLatin1(e.name) << e.lage;
+}
+
+void TestHauptform::lage() {
+    QFETCH(QString, name);
+    QFETCH(QRect, lage);
+    Thauptform f;
+    QCOMPARE(Teil<QWidget>(f, name.toLatin1().constData())->geometry(), lage);
+}
+
+QTEST_MAIN(TestHauptform)
+#include "tst_hauptform.moc"
