@@ -159,8 +159,9 @@ std::string Hilfetext() {
         "separator; a negative income must follow \"--\". Incomes are in euro; in the DM\n"
         "years a euro income is converted to whole DM and the taxes are shown in euro.\n"
         "\n"
-        "  --year YEAR           the tariff of this calendar year (default: the newest)\n"
-        "  --dm                  incomes in DM (only for " + DmJahre() + ")\n"
+        "  --year YEAR           the tariff of this calendar year (default: the newest)\n";
+    text += "  --dm                  incomes in DM (only for " + DmJahre() + ")\n";
+    text +=
         "  --csv                 comma-separated values with a header line\n"
         "  --json                an array of JSON objects\n"
         "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME\n"

@@ -10,10 +10,15 @@ namespace rvest::cli {
 namespace {
 
 // The columns of --csv and the keys of --json, in their order.
-constexpr std::array<std::string_view, 9> Spalten{
-    "year",          "entry_currency",     "income",
-    "basic_tax",     "splitting_tax",      "basic_average_rate",
-    "splitting_average_rate", "basic_marginal_rate", "splitting_marginal_rate"};
+constexpr std::array<std::string_view, 9> Spalten{"year",
+                                                  "entry_currency",
+                                                  "income",
+                                                  "basic_tax",
+                                                  "splitting_tax",
+                                                  "basic_average_rate",
+                                                  "splitting_average_rate",
+                                                  "basic_marginal_rate",
+                                                  "splitting_marginal_rate"};
 constexpr std::size_t ErsteZahl = 3;  // the six results follow year, currency and income
 
 // The window's captions for the income and the two tables, and its hints
@@ -70,7 +75,8 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
     zeichen_ = aufruf.euroEingabe ? euro : auswahl::DmText;
 
     const std::string jahr = std::to_string(aufruf.kalenderjahr);
-    const std::string_view waehrung = aufruf.euroEingabe ? auswahl::EuroBuchstaben : auswahl::DmText;
+    const std::string_view waehrung =
+        aufruf.euroEingabe ? auswahl::EuroBuchstaben : auswahl::DmText;
     puffer_.reserve(2 * Blockgroesse);
     if (form_ == Form::Csv) {
         for (std::string_view spalte : Spalten) {

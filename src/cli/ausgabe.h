@@ -32,11 +32,11 @@ private:
 
     std::FILE* ziel_;
     Form form_;
-    calc::Trennzeichen trenn_;            // the user's separators
+    calc::Trennzeichen trenn_;              // the user's separators
     calc::Trennzeichen maschine_{"", "."};  // no grouping, decimal point
-    std::string titel_;                   // the window caption of the year
-    std::string_view zeichen_;            // currency mark of the readable form
-    std::string kopf_;                    // what every CSV or JSON row starts with: year, currency
+    std::string titel_;                     // the window caption of the year
+    std::string_view zeichen_;              // currency mark of the readable form
+    std::string kopf_;                      // year and currency, as every row starts
     std::string puffer_;
     bool ersteZeile_ = true;
     bool fehler_ = false;

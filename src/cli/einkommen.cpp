@@ -7,7 +7,9 @@
 namespace rvest::cli {
 
 namespace {
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
 std::optional<Einkommen> LeseEinkommen(std::string_view text, bool minusErlaubt) {

@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
     cli::Ausgabe ausgabe(stdout, aufruf, Trennzeichen());
     auto zeile = [&](std::string_view text, double einkommen) {
         // Every income was checked to have a result before the first line.
-        ausgabe.Zeile(text, *auswahl::BerechneErgebnis(einkommen, aufruf.jahr->index,
-                                                        aufruf.euroEingabe));
+        ausgabe.Zeile(
+            text, *auswahl::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe));
     };
     for (const cli::Einkommen& e : aufruf.einkommen) zeile(e.text, e.wert);
     if (aufruf.tabelle) cli::FuerJedeZeile(*aufruf.tabelle, zeile);

@@ -73,8 +73,8 @@ std::optional<Tabelle> LeseTabelle(std::string_view text, std::string& grund) {
         }
         zahl[i] = std::move(*e);
         zerlegt[i] = Zerlege(zahl[i].text);
-        stellen = std::max(stellen, static_cast<int>(std::min<std::size_t>(
-                                        zerlegt[i].bruch.size(), MaxStellen + 1)));
+        stellen = std::max(stellen, static_cast<int>(std::min<std::size_t>(zerlegt[i].bruch.size(),
+                                                                           MaxStellen + 1)));
     }
     if (stellen > MaxStellen) {
         grund = "more than 18 decimal places";

@@ -1,5 +1,7 @@
 // Reading incomes and table ranges: what is a number, what it is worth, and
 // how it is written back.
+#include "einkommen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "einkommen.h"
 #include "tabelle.h"
 
 namespace rvest::cli {
@@ -38,7 +39,9 @@ struct Gelesen {
     std::string schlicht;
 };
 
-void PrintTo(const Gelesen& fall, std::ostream* os) { *os << Kurz(fall.text); }
+void PrintTo(const Gelesen& fall, std::ostream* os) {
+    *os << Kurz(fall.text);
+}
 
 class EinkommenGelesen : public testing::TestWithParam<Gelesen> {};
 
@@ -55,23 +58,18 @@ const std::string TausendNullen(1000, '0');
 
 INSTANTIATE_TEST_SUITE_P(
     Einkommen, EinkommenGelesen,
-    testing::Values(
-        Gelesen{"20000", false, 20000, "20000"},
-        Gelesen{"12345,99", false, 12345.99, "12345.99"},
-        Gelesen{"12345.99", false, 12345.99, "12345.99"},
-        Gelesen{"007", false, 7, "7"},
-        Gelesen{",50", false, 0.5, "0.50"},
-        Gelesen{"5.", false, 5, "5"},
-        Gelesen{"-100", true, -100, "-100"},
-        Gelesen{"-0", true, -0.0, "-0"},
-        // rounded once from the whole decimal text: 2^53 + 1 lies halfway
-        // and goes to the even neighbour, 0.1 to its nearest double
-        Gelesen{"9007199254740993", false, 9007199254740992.0, "9007199254740993"},
-        Gelesen{"0,1", false, 0.1, "0.1"},
-        Gelesen{TausendNullen + "1", false, 1, "1"},
-        Gelesen{"0." + TausendNullen + "1", false, 0, "0." + TausendNullen + "1"},
-        Gelesen{"-1" + TausendNullen, true, -std::numeric_limits<double>::infinity(),
-                "-1" + TausendNullen}));
+    testing::Values(Gelesen{"20000", false, 20000, "20000"},
+                    Gelesen{"12345,99", false, 12345.99, "12345.99"},
+                    Gelesen{"12345.99", false, 12345.99, "12345.99"}, Gelesen{"007", false, 7, "7"},
+                    Gelesen{",50", false, 0.5, "0.50"}, Gelesen{"5.", false, 5, "5"},
+                    Gelesen{"-100", true, -100, "-100"}, Gelesen{"-0", true, -0.0, "-0"},
+                    // rounded once from the whole decimal text: 2^53 + 1 lies halfway
+                    // and goes to the even neighbour, 0.1 to its nearest double
+                    Gelesen{"9007199254740993", false, 9007199254740992.0, "9007199254740993"},
+                    Gelesen{"0,1", false, 0.1, "0.1"}, Gelesen{TausendNullen + "1", false, 1, "1"},
+                    Gelesen{"0." + TausendNullen + "1", false, 0, "0." + TausendNullen + "1"},
+                    Gelesen{"-1" + TausendNullen, true, -std::numeric_limits<double>::infinity(),
+                            "-1" + TausendNullen}));
 
 struct Abgelehnt {
     std::string text;
@@ -94,10 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Abgelehnt{"-,", true}, Abgelehnt{"-5", false}, Abgelehnt{"--5", true},
                     Abgelehnt{"5-", true}, Abgelehnt{"+5", true}, Abgelehnt{"1e5", true},
                     Abgelehnt{"1E5", true}, Abgelehnt{"nan", true}, Abgelehnt{"inf", true},
-                    Abgelehnt{"-infinity", true}, Abgelehnt{"0x10", true},
-                    Abgelehnt{" 1", true}, Abgelehnt{"1 ", true}, Abgelehnt{"\t1", true},
-                    Abgelehnt{"1.000,50", true}, Abgelehnt{"1,000.50", true},
-                    Abgelehnt{"1.2.3", true}, Abgelehnt{"1_000", true},
+                    Abgelehnt{"-infinity", true}, Abgelehnt{"0x10", true}, Abgelehnt{" 1", true},
+                    Abgelehnt{"1 ", true}, Abgelehnt{"\t1", true}, Abgelehnt{"1.000,50", true},
+                    Abgelehnt{"1,000.50", true}, Abgelehnt{"1.2.3", true}, Abgelehnt{"1_000", true},
                     Abgelehnt{std::string("1\0", 2), true},
                     Abgelehnt{std::string(100000, '7') + "x", true}));
 
@@ -156,7 +153,9 @@ struct Falsch {
     std::string grund;
 };
 
-void PrintTo(const Falsch& fall, std::ostream* os) { *os << Kurz(fall.text); }
+void PrintTo(const Falsch& fall, std::ostream* os) {
+    *os << Kurz(fall.text);
+}
 
 class TabelleAbgelehnt : public testing::TestWithParam<Falsch> {};
 
@@ -170,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bereiche, TabelleAbgelehnt,
     testing::Values(Falsch{"", "expected FROM:TO:STEP"}, Falsch{"1:5", "expected FROM:TO:STEP"},
                     Falsch{"1:5:1:2", "expected FROM:TO:STEP"},
-                    Falsch{"::", "FROM is not a number"},
-                    Falsch{"0:1e3:1", "TO is not a number"},
+                    Falsch{"::", "FROM is not a number"}, Falsch{"0:1e3:1", "TO is not a number"},
                     Falsch{"0:1:x", "STEP is not a number"},
                     Falsch{"1:5:0", "STEP must be greater than 0"},
                     Falsch{"1:5:-1", "STEP must be greater than 0"},

@@ -115,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
     Formen, Ausgabeform,
     testing::Values(
         // 2024 at 100000: zone 3 for the basic table, 2 x zone 2 of 50000
-        Ausgabe{"lesbar_de", De, {"20000,5", "100000"},
+        Ausgabe{"lesbar_de",
+                De,
+                {"20000,5", "100000"},
                 "RV ESt 2024\n"
                 "Das zu versteuernde Einkommen:    20000,5 €\n"
                 "Einkommensteuer Grundtabelle:       1.759 €\n"
@@ -130,14 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "Einkommensteuer Splittingtabelle: 21.812 €\n"
                 "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 37%\n"},
         // euro entry in a DM year: 100000 euro are 195583 DM, stepped 195534
-        Ausgabe{"lesbar_en_euro_im_dm_jahr", En, {"--year", "1995", "100000"},
+        Ausgabe{"lesbar_en_euro_im_dm_jahr",
+                En,
+                {"--year", "1995", "100000"},
                 "RV ESt 1995\n"
                 "Das zu versteuernde Einkommen:       100000 €\n"
                 "Einkommensteuer Grundtabelle:     41,307.78 €\n"
                 "  relativer Steuersatz 41%, Grenzsteuersatz für + 10% 53%\n"
                 "Einkommensteuer Splittingtabelle: 30,383.01 €\n"
                 "  relativer Steuersatz 30%, Grenzsteuersatz für + 10% 48%\n"},
-        Ausgabe{"lesbar_de_dm", De, {"--year", "1997", "--dm", "100008"},
+        Ausgabe{"lesbar_de_dm",
+                De,
+                {"--year", "1997", "--dm", "100008"},
                 "RV ESt 1996+97\n"
                 "Das zu versteuernde Einkommen:    100008 DM\n"
                 "Einkommensteuer Grundtabelle:     30.768 DM\n"
@@ -145,17 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "Einkommensteuer Splittingtabelle: 22.160 DM\n"
                 "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 33%\n"},
         // CSV and JSON keep "." as decimal point whatever the locale
-        Ausgabe{"csv_dm", De, {"--csv", "--year", "1995", "--dm", "19980", "20000"},
+        Ausgabe{"csv_dm",
+                De,
+                {"--csv", "--year", "1995", "--dm", "19980", "20000"},
                 CsvKopf + "1995,DM,19980,2943,0,15,0,23,0\n"
                           "1995,DM,20000,2943,0,15,0,23,0\n"},
-        Ausgabe{"csv_euro_im_dm_jahr", De, {"--csv", "--year", "1997", "10000"},
+        Ausgabe{"csv_euro_im_dm_jahr",
+                De,
+                {"--csv", "--year", "1997", "10000"},
                 CsvKopf + "1997,EUR,10000,1018.49,0.00,10,0,27,0\n"},
-        Ausgabe{"csv_neuestes_jahr", De, {"--csv", "12345,99", "007", "1234567", "--", "-100"},
+        Ausgabe{"csv_neuestes_jahr",
+                De,
+                {"--csv", "12345,99", "007", "1234567", "--", "-100"},
                 CsvKopf + "2024,EUR,12345.99,108,0,1,0,17,0\n"
                           "2024,EUR,7,0,0,0,0,0,0\n"
                           "2024,EUR,1234567,536618,517680,43,42,45,45\n"
                           "2024,EUR,-100,0,0,0,0,0,0\n"},
-        Ausgabe{"json", De, {"--json", "--year=1995", "20000", "100000"},
+        Ausgabe{"json",
+                De,
+                {"--json", "--year=1995", "20000", "100000"},
                 "[\n"
                 "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":20000,"
                 "\"basic_tax\":3998.81,\"splitting_tax\":2910.27,\"basic_average_rate\":20,"
@@ -167,13 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"splitting_marginal_rate\":48}\n"
                 "]\n"},
         // 11612 is the first income the 2024 tariff taxes
-        Ausgabe{"tabelle_nach_einkommen", En, {"--csv", "20000", "--table", "11610:11615:2"},
+        Ausgabe{"tabelle_nach_einkommen",
+                En,
+                {"--csv", "20000", "--table", "11610:11615:2"},
                 CsvKopf + "2024,EUR,20000,1759,0,9,0,25,0\n"
                           "2024,EUR,11610,0,0,0,0,15,0\n"
                           "2024,EUR,11612,1,0,0,0,15,0\n"
                           "2024,EUR,11614,1,0,0,0,15,0\n"},
         // 27.60 euro are 53 DM, below the first step: no rates; 27.61 are 54 DM
-        Ausgabe{"tabelle_in_cent", De, {"--json", "--year", "1995", "--table=27.60:27.61:0.01"},
+        Ausgabe{"tabelle_in_cent",
+                De,
+                {"--json", "--year", "1995", "--table=27.60:27.61:0.01"},
                 "[\n"
                 "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":27.60,"
                 "\"basic_tax\":0.00,\"splitting_tax\":0.00,\"basic_average_rate\":0,"
@@ -202,7 +220,9 @@ struct Grenze {
     bool hinweis;
 };
 
-void PrintTo(const Grenze& fall, std::ostream* os) { PrintTo(fall.argumente, os); }
+void PrintTo(const Grenze& fall, std::ostream* os) {
+    PrintTo(fall.argumente, os);
+}
 
 class Grenzhinweis : public testing::TestWithParam<Grenze> {};
 
@@ -215,14 +235,13 @@ TEST_P(Grenzhinweis, EinmalAufStderrUndDieErgebnisseTrotzdem) {
     EXPECT_EQ(Zeilenzahl(lauf.aus), GetParam().zeilen + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Milliarde, Grenzhinweis,
-    testing::Values(Grenze{{"1000000000", "2000000000", "5"}, 3, true},
-                    Grenze{{"999999999,99"}, 1, false},
-                    Grenze{{"--year", "1995", "--dm", "1000000000"}, 1, true},
-                    // the last row decides: 999999998 + 3 lies beyond TO
-                    Grenze{{"--table", "999999998:1000000000:3"}, 1, false},
-                    Grenze{{"--table", "999999998:1000000000:2"}, 2, true}));
+INSTANTIATE_TEST_SUITE_P(Milliarde, Grenzhinweis,
+                         testing::Values(Grenze{{"1000000000", "2000000000", "5"}, 3, true},
+                                         Grenze{{"999999999,99"}, 1, false},
+                                         Grenze{{"--year", "1995", "--dm", "1000000000"}, 1, true},
+                                         // the last row decides: 999999998 + 3 lies beyond TO
+                                         Grenze{{"--table", "999999998:1000000000:3"}, 1, false},
+                                         Grenze{{"--table", "999999998:1000000000:2"}, 2, true}));
 
 TEST(CliMilliarde, ErgebnisseDerMilliarde) {
     const Lauf lauf = Starte({"--csv", "1000000000"});
@@ -236,7 +255,9 @@ struct Falsch {
     std::string genannt;  // what the message must name
 };
 
-void PrintTo(const Falsch& fall, std::ostream* os) { PrintTo(fall.argumente, os); }
+void PrintTo(const Falsch& fall, std::ostream* os) {
+    PrintTo(fall.argumente, os);
+}
 
 class Abgelehnt : public testing::TestWithParam<Falsch> {};
 
@@ -255,8 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // not a number; also after good incomes, which must not be printed
         Falsch{{"1e5"}, "'1e5'"}, Falsch{{"20000", "--csv", "nan"}, "'nan'"},
-        Falsch{{"1.000,50"}, "'1.000,50'"}, Falsch{{""}, "income ''"},
-        Falsch{{"-5"}, "'-5'"},
+        Falsch{{"1.000,50"}, "'1.000,50'"}, Falsch{{""}, "income ''"}, Falsch{{"-5"}, "'-5'"},
         // unknown years
         Falsch{{"--year", "1994", "1"}, "'1994'"}, Falsch{{"--year", "2025", "1"}, "'2025'"},
         Falsch{{"--year", "20x4", "1"}, "'20x4'"}, Falsch{{"--year"}, "--year"},
