@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean test-sanitize fuzz
+.PHONY: all deps configure build test run clean test-sanitize fuzz package
 
 all: build
 
@@ -35,16 +35,22 @@ test-sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The libFuzzer targets (clang), FUZZ_SECONDS each.
+# The libFuzzer targets (clang), FUZZ_SECONDS each. The window is configured
+# because the settings file's library belongs to it; only the fuzz targets
+# (the CMake target rvest_fuzz) and what they link are built.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/install-deps fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DRVEST_FUZZ=ON -DRVEST_BUILD_BENCH=OFF -DRVEST_BUILD_APP=OFF \
+	  -DRVEST_FUZZ=ON -DRVEST_BUILD_BENCH=OFF -DRVEST_BUILD_APP=ON \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $$(sed -n 's/^rvest_fuzz_target(\([a-z_]*\).*/fuzz_\1/p' tests/fuzz/CMakeLists.txt)
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target rvest_fuzz
 	scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)
+
+# The Debian package rvest_<version>_<arch>.deb, in $(BUILD).
+package: build
+	cd $(BUILD) && cpack
