@@ -7,5 +7,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("RV Est"));
     Thauptform hauptform;
     hauptform.show();
+    // Window managers activate a new window; a bare X server does not, and
+    // the start year comes into force at the first activation.
+    hauptform.activateWindow();
     return app.exec();
 }

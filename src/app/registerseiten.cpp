@@ -1,5 +1,7 @@
 #include "registerseiten.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTabBar>
 
 namespace {
@@ -26,7 +28,8 @@ int RegisterSeiten::reiterHoehe() const { return static_cast<ReiterLeiste*>(tabB
 
 void RegisterSeiten::setReiterHoehe(int hoehe) {
     static_cast<ReiterLeiste*>(tabBar())->hoehe = hoehe;
-    tabBar()->updateGeometry();
-    // The page area follows the bar's new size.
-    setTabPosition(tabPosition());
+    // A style change makes the bar measure its tabs anew; the page control
+    // then lays out the bar and the pages again.
+    QEvent neuMessen(QEvent::StyleChange);
+    QCoreApplication::sendEvent(tabBar(), &neuMessen);
 }

@@ -12,20 +12,16 @@
 #include <QToolButton>
 
 #include "anzeige.h"
+#include "gestaltung.h"
 #include "jahre.h"
 #include "waehrung.h"
 #include "zahleingabe.h"
 
 namespace calc = rvest::calc;
 namespace auswahl = rvest::auswahl;
+using namespace gestaltung;
 
 namespace {
-
-const QColor Rot(255, 0, 0);
-const QColor Blau(0, 0, 255);
-const QColor Marineblau(0, 0, 128);
-const QColor Schwarz(0, 0, 0);
-const QColor Betragsgrund(255, 255, 225);
 
 // Tooltip texts, one line per entry.
 const QString EinkommenHinweis = QStringLiteral("... wird immer auf\nganze DM abgerundet");
@@ -46,21 +42,6 @@ const QString EntwurfTitel = QStringLiteral("RV ESt 2000");
 const QString Aufgeklappt = QStringLiteral("<");
 const QString Zugeklappt = QStringLiteral(">");
 
-QFont Arial(int pixel, bool fett) {
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPixelSize(pixel);
-    schrift.setBold(fett);
-    return schrift;
-}
-
-void SetzeTextfarbe(QWidget* widget, QPalette::ColorRole rolle, const QColor& farbe) {
-    QPalette palette = widget->palette();
-    // Only the enabled groups: a disabled control keeps its grey text.
-    palette.setColor(QPalette::Active, rolle, farbe);
-    palette.setColor(QPalette::Inactive, rolle, farbe);
-    widget->setPalette(palette);
-}
-
 QToolButton* Schnellknopf(QWidget* eltern, const char* name, const QRect& lage,
                           const QString& text) {
     auto* knopf = new QToolButton(eltern);
@@ -70,7 +51,7 @@ QToolButton* Schnellknopf(QWidget* eltern, const char* name, const QRect& lage,
     knopf->setFont(Arial(13, true));
     knopf->setFocusPolicy(Qt::NoFocus);
     knopf->setCursor(Qt::PointingHandCursor);
-    SetzeTextfarbe(knopf, QPalette::ButtonText, Schwarz);
+    Faerbe(knopf, QPalette::ButtonText, Schwarz);
     return knopf;
 }
 
@@ -147,10 +128,8 @@ void Thauptform::baueErgebnisbereich() {
         label->setFont(Arial(e.pixel, e.fett));
         label->setAlignment(e.ausrichtung | Qt::AlignTop);
         label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, e.farbe);
-        if (e.betrag) palette.setColor(QPalette::Window, Betragsgrund);
-        label->setPalette(palette);
+        Faerbe(label, QPalette::WindowText, e.farbe);
+        if (e.betrag) Faerbe(label, QPalette::Window, Betragsgrund);
         if (e.hinweis) label->setToolTip(*e.hinweis);
         this->*e.label = label;
     }
@@ -165,7 +144,7 @@ void Thauptform::baueErgebnisbereich() {
     EuBtn->setFocusPolicy(Qt::NoFocus);
     EuBtn->setToolTip(EuBtnHinweis);
     EuBtn->setProperty("tag", 1);
-    SetzeTextfarbe(EuBtn, QPalette::ButtonText, Schwarz);
+    Faerbe(EuBtn, QPalette::ButtonText, Schwarz);
     // clicked, not toggled: putting the button down from code runs no handler.
     connect(EuBtn, &QToolButton::clicked, this, &Thauptform::EuBtnClick);
 }
@@ -201,7 +180,7 @@ void Thauptform::FormCreate() {
 
 // EuBtn's caption is blue while the button is down (euro entry), black while up.
 void Thauptform::faerbeEuBtn() {
-    SetzeTextfarbe(EuBtn, QPalette::ButtonText, EuBtn->isChecked() ? Blau : Schwarz);
+    Faerbe(EuBtn, QPalette::ButtonText, EuBtn->isChecked() ? Blau : Schwarz);
 }
 
 bool Thauptform::event(QEvent* event) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analoguhr.h"
+#include "gestaltung.h"
 #include "hersteller.h"
 #include "jahre.h"
 #include "registerseiten.h"
@@ -21,12 +22,6 @@ constexpr int JahreJeSpalte = 5;
 
 const QString JahrHinweis = QStringLiteral(
     "Bitte wählen Sie das \nSie interessierende\nSteuerjahr aus! \nGesetzesstand 1.1.2023");
-
-QFont Seitenschrift() {
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPixelSize(11);
-    return schrift;
-}
 
 QWidget* NeueSeite(QTabWidget* seiten, const char* name, const QString& reiter) {
     auto* seite = new QWidget;
@@ -48,7 +43,7 @@ void Thauptform::baueSeiten() {
     PageControl1 = new RegisterSeiten(this);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setGeometry(208, 1, 273, 128);
-    PageControl1->setFont(Seitenschrift());
+    PageControl1->setFont(gestaltung::Arial(11));
     PageControl1->setTabPosition(QTabWidget::South);
     PageControl1->setReiterHoehe(20);
 
@@ -66,9 +61,7 @@ void Thauptform::baueJahrSeite(QWidget* seite) {
     RadioGroup1 = new QGroupBox(QStringLiteral("Steuerjahr"));
     RadioGroup1->setObjectName("RadioGroup1");
     RadioGroup1->setToolTip(JahrHinweis);
-    QPalette palette = RadioGroup1->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    RadioGroup1->setPalette(palette);
+    gestaltung::Faerbe(RadioGroup1, QPalette::WindowText, gestaltung::Schwarz);
     Fuellen(seite, RadioGroup1);
 
     auto* raster = new QGridLayout(RadioGroup1);
@@ -96,18 +89,14 @@ void Thauptform::baueInfoSeite(QWidget* seite) {
     Label6->setGeometry(0, 0, 265, 45);
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label6->setWordWrap(true);
-    QPalette schwarz = Label6->palette();
-    schwarz.setColor(QPalette::WindowText, Qt::black);
-    Label6->setPalette(schwarz);
+    gestaltung::Faerbe(Label6, QPalette::WindowText, gestaltung::Schwarz);
 
     Label7 = new QLabel(QString::fromUtf8(HerstellerWebseite), seite);
     Label7->setObjectName("Label7");
     Label7->setGeometry(0, 44, 265, 17);
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label7->setCursor(Qt::PointingHandCursor);
-    QPalette blau = Label7->palette();
-    blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label7->setPalette(blau);
+    gestaltung::Faerbe(Label7, QPalette::WindowText, gestaltung::Blau);
 
     Button1 = new QPushButton(QStringLiteral("?"), seite);
     Button1->setObjectName("Button1");

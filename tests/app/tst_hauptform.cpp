@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <QPalette>
 #include <QSignalSpy>
+#include <QTabBar>
 
 #include "fensterhilfe.h"
+#include "registerseiten.h"
 #include "waehrung.h"
 
 namespace auswahl = rvest::auswahl;
@@ -43,6 +45,7 @@ private slots:
     void aufUndZuklappen();
     void lage_data();
     void lage();
+    void reiterUntenMitFesterHoehe();
 };
 
 // Without a settings file the window starts collapsed, with euro entry and
@@ -277,6 +280,24 @@ void TestHauptform::lage() {
     QFETCH(QRect, lage);
     Thauptform f;
     QCOMPARE(Teil<QWidget>(f, name.toLatin1().constData())->geometry(), lage);
+}
+
+// The tabs stand below the pages, 20 pixels high; at another height the
+// pages give way.
+void TestHauptform::reiterUntenMitFesterHoehe() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Aufklappen(f);
+    auto* seiten = Teil<RegisterSeiten>(f, "PageControl1");
+    QCOMPARE(seiten->tabPosition(), QTabWidget::South);
+    const QRect leiste = seiten->tabBar()->geometry();
+    QCOMPARE(leiste.height(), 20);
+    QCOMPARE(leiste.bottom() + 1, seiten->height());
+    const int seitenhoehe = seiten->currentWidget()->height();
+
+    seiten->setReiterHoehe(30);
+    QTRY_COMPARE(seiten->tabBar()->height(), 30);
+    QTRY_COMPARE(seiten->currentWidget()->height(), seitenhoehe - 10);
 }
 
 QTEST_MAIN(TestHauptform)
