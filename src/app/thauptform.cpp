@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,6 +64,7 @@ Thauptform::Thauptform(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName("hauptform");
     setWindowTitle(EntwurfTitel);
+    setWindowIcon(QIcon(QStringLiteral(":/rvest-32.png")));
     setFont(Arial(13, false));
     resize(492, 331);
 

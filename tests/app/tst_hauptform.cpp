@@ -58,6 +58,7 @@ void TestHauptform::startzustand() {
     QCOMPARE(f.minimumSize(), f.maximumSize());  // not resizable
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     QCOMPARE(f.windowTitle(), QString::fromUtf8(start.fensterTitel));
     QCOMPARE(f.jahrIndex(), start.index);
     QCOMPARE(EingabeVon(f)->property("tag").toInt(), start.index);
