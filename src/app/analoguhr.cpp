@@ -10,8 +10,8 @@ namespace {
 
 constexpr int StundenMarke = 6;  // side of an hour mark
 constexpr int MinutenMarke = 1;
-constexpr int Mittelpunkt = 5;   // diameter of the centre dot
-constexpr int Rand = 6;          // room for the marks at the edge
+constexpr int Mittelpunkt = 5;  // diameter of the centre dot
+constexpr int Rand = 6;         // room for the marks at the edge
 
 // The point at the given fraction of the ellipse's radius, in the direction
 // of a clock position (0 = twelve o'clock, 60 = a full turn).

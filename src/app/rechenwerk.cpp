@@ -9,16 +9,20 @@ constexpr std::size_t MaxZiffern = 15;
 
 double Anwenden(double links, char zeichen, double rechts, bool& fehler) {
     switch (zeichen) {
-        case '+': return links + rechts;
-        case '-': return links - rechts;
-        case '*': return links * rechts;
+        case '+':
+            return links + rechts;
+        case '-':
+            return links - rechts;
+        case '*':
+            return links * rechts;
         case '/':
             if (rechts == 0) {
                 fehler = true;
                 return 0;
             }
             return links / rechts;
-        default: return rechts;
+        default:
+            return rechts;
     }
 }
 
@@ -56,7 +60,9 @@ void Rechenwerk::gleich() {
     offen_ = 0;
 }
 
-void Rechenwerk::loeschen() { *this = Rechenwerk{}; }
+void Rechenwerk::loeschen() {
+    *this = Rechenwerk{};
+}
 
 double Rechenwerk::wert() const {
     if (fehler_) return 0;

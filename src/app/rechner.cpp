@@ -19,11 +19,12 @@ struct Knopf {
 };
 
 constexpr Knopf Knoepfe[] = {
-    {u'7', "7", 1, 0, 1}, {u'8', "8", 1, 1, 1}, {u'9', "9", 1, 2, 1}, {u'/', "/", 1, 3, 1},
-    {u'4', "4", 2, 0, 1}, {u'5', "5", 2, 1, 1}, {u'6', "6", 2, 2, 1}, {u'*', "*", 2, 3, 1},
-    {u'1', "1", 3, 0, 1}, {u'2', "2", 3, 1, 1}, {u'3', "3", 3, 2, 1}, {u'-', "-", 3, 3, 1},
-    {u'0', "0", 4, 0, 1}, {u',', ",", 4, 1, 1}, {Gleich, "=", 4, 2, 1}, {u'+', "+", 4, 3, 1},
-    {Loeschen, "C", 5, 0, 1}, {Uebernehmen, "Übernehmen", 5, 1, 3},
+    {u'7', "7", 1, 0, 1}, {u'8', "8", 1, 1, 1},     {u'9', "9", 1, 2, 1},
+    {u'/', "/", 1, 3, 1}, {u'4', "4", 2, 0, 1},     {u'5', "5", 2, 1, 1},
+    {u'6', "6", 2, 2, 1}, {u'*', "*", 2, 3, 1},     {u'1', "1", 3, 0, 1},
+    {u'2', "2", 3, 1, 1}, {u'3', "3", 3, 2, 1},     {u'-', "-", 3, 3, 1},
+    {u'0', "0", 4, 0, 1}, {u',', ",", 4, 1, 1},     {Gleich, "=", 4, 2, 1},
+    {u'+', "+", 4, 3, 1}, {Loeschen, "C", 5, 0, 1}, {Uebernehmen, "Übernehmen", 5, 1, 3},
 };
 
 }  // namespace
@@ -101,12 +102,19 @@ void Rechner::zeigeAn() {
 void Rechner::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     switch (event->key()) {
-        case Qt::Key_Escape: hide(); return;
+        case Qt::Key_Escape:
+            hide();
+            return;
         case Qt::Key_Return:
-        case Qt::Key_Enter: taste(Uebernehmen); return;
+        case Qt::Key_Enter:
+            taste(Uebernehmen);
+            return;
         case Qt::Key_Delete:
-        case Qt::Key_Backspace: taste(Loeschen); return;
-        default: break;
+        case Qt::Key_Backspace:
+            taste(Loeschen);
+            return;
+        default:
+            break;
     }
     if (text.size() == 1) {
         const QChar c = text.at(0);

@@ -24,7 +24,9 @@ RegisterSeiten::RegisterSeiten(QWidget* parent) : QTabWidget(parent) {
     setTabBar(new ReiterLeiste(this));
 }
 
-int RegisterSeiten::reiterHoehe() const { return static_cast<ReiterLeiste*>(tabBar())->hoehe; }
+int RegisterSeiten::reiterHoehe() const {
+    return static_cast<ReiterLeiste*>(tabBar())->hoehe;
+}
 
 void RegisterSeiten::setReiterHoehe(int hoehe) {
     static_cast<ReiterLeiste*>(tabBar())->hoehe = hoehe;

@@ -3,7 +3,6 @@
 #include "thauptform.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QLabel>
@@ -24,13 +23,13 @@ using namespace gestaltung;
 
 namespace {
 
-// Tooltip texts, one line per entry.
+// The tooltips; a line feed separates their lines.
 const QString EinkommenHinweis = QStringLiteral("... wird immer auf\nganze DM abgerundet");
 const QString GrundHinweis =
     QStringLiteral("Anzuwenden bei einzeln\nveranlagten Steuerpflichtigen.");
 const QString SplittKurzHinweis = QStringLiteral("Anzuwenden bei zusammen\nveranlagten Eheleuten.");
-const QString SplittLangHinweis = SplittKurzHinweis +
-    QStringLiteral("\n(Einkommen beider Eheleute\nund Steuer beider Eheleute)");
+const QString SplittLangHinweis =
+    SplittKurzHinweis + QStringLiteral("\n(Einkommen beider Eheleute\nund Steuer beider Eheleute)");
 const QString MittHinweis = QStringLiteral("relativer\nSteuersatz");
 const QString GrenzHinweis = QStringLiteral("Grenzsteuersatz\nfür + 10%");
 const QString EuBtnHinweis = QStringLiteral(
@@ -100,28 +99,116 @@ void Thauptform::baueErgebnisbereich() {
         const QString* hinweis;
     };
     const Entwurf entwuerfe[] = {
-        {&Thauptform::SplittGrenz, "SplittGrenz", {164, 108, 29, 18}, "0%", 13, false,
-         Marineblau, Qt::AlignRight, false, &GrenzHinweis},
-        {&Thauptform::Label2, "Label2", {2, 1, 201, 13}, "Das zu versteuernde Einkommen:", 12,
-         true, Rot, Qt::AlignHCenter, false, &EinkommenHinweis},
-        {&Thauptform::Label1, "Label1", {2, 51, 201, 17}, "Einkommensteuer Grundtabelle:", 12,
-         true, Blau, Qt::AlignHCenter, false, nullptr},
-        {&Thauptform::Label3, "Label3", {2, 90, 201, 17}, "Einkommensteuer Splittingtabelle:",
-         12, true, Marineblau, Qt::AlignHCenter, false, nullptr},
-        {&Thauptform::Label9, "Label9", {116, 67, 46, 19}, "DM", 16, true, Blau, Qt::AlignRight,
-         true, nullptr},
-        {&Thauptform::Label4, "Label4", {32, 67, 93, 19}, "0", 16, true, Blau, Qt::AlignRight,
-         true, &GrundHinweis},
-        {&Thauptform::Label10, "Label10", {120, 106, 42, 19}, "DM", 16, true, Marineblau,
-         Qt::AlignRight, true, &SplittKurzHinweis},
-        {&Thauptform::Label5, "Label5", {32, 106, 93, 19}, "0", 16, true, Marineblau,
-         Qt::AlignRight, true, &SplittLangHinweis},
-        {&Thauptform::GrundGrenz, "GrundGrenz", {164, 68, 29, 18}, "0%", 13, false, Blau,
-         Qt::AlignRight, false, &GrenzHinweis},
-        {&Thauptform::GrundMitt, "GrundMitt", {2, 68, 27, 18}, "0%", 13, false, Blau,
-         Qt::AlignRight, false, &MittHinweis},
-        {&Thauptform::SplittMitt, "SplittMitt", {2, 108, 27, 18}, "0%", 13, false, Marineblau,
-         Qt::AlignRight, false, &MittHinweis},
+        {&Thauptform::SplittGrenz,
+         "SplittGrenz",
+         {164, 108, 29, 18},
+         "0%",
+         13,
+         false,
+         Marineblau,
+         Qt::AlignRight,
+         false,
+         &GrenzHinweis},
+        {&Thauptform::Label2,
+         "Label2",
+         {2, 1, 201, 13},
+         "Das zu versteuernde Einkommen:",
+         12,
+         true,
+         Rot,
+         Qt::AlignHCenter,
+         false,
+         &EinkommenHinweis},
+        {&Thauptform::Label1,
+         "Label1",
+         {2, 51, 201, 17},
+         "Einkommensteuer Grundtabelle:",
+         12,
+         true,
+         Blau,
+         Qt::AlignHCenter,
+         false,
+         nullptr},
+        {&Thauptform::Label3,
+         "Label3",
+         {2, 90, 201, 17},
+         "Einkommensteuer Splittingtabelle:",
+         12,
+         true,
+         Marineblau,
+         Qt::AlignHCenter,
+         false,
+         nullptr},
+        {&Thauptform::Label9,
+         "Label9",
+         {116, 67, 46, 19},
+         "DM",
+         16,
+         true,
+         Blau,
+         Qt::AlignRight,
+         true,
+         nullptr},
+        {&Thauptform::Label4,
+         "Label4",
+         {32, 67, 93, 19},
+         "0",
+         16,
+         true,
+         Blau,
+         Qt::AlignRight,
+         true,
+         &GrundHinweis},
+        {&Thauptform::Label10,
+         "Label10",
+         {120, 106, 42, 19},
+         "DM",
+         16,
+         true,
+         Marineblau,
+         Qt::AlignRight,
+         true,
+         &SplittKurzHinweis},
+        {&Thauptform::Label5,
+         "Label5",
+         {32, 106, 93, 19},
+         "0",
+         16,
+         true,
+         Marineblau,
+         Qt::AlignRight,
+         true,
+         &SplittLangHinweis},
+        {&Thauptform::GrundGrenz,
+         "GrundGrenz",
+         {164, 68, 29, 18},
+         "0%",
+         13,
+         false,
+         Blau,
+         Qt::AlignRight,
+         false,
+         &GrenzHinweis},
+        {&Thauptform::GrundMitt,
+         "GrundMitt",
+         {2, 68, 27, 18},
+         "0%",
+         13,
+         false,
+         Blau,
+         Qt::AlignRight,
+         false,
+         &MittHinweis},
+        {&Thauptform::SplittMitt,
+         "SplittMitt",
+         {2, 108, 27, 18},
+         "0%",
+         13,
+         false,
+         Marineblau,
+         Qt::AlignRight,
+         false,
+         &MittHinweis},
     };
     for (const Entwurf& e : entwuerfe) {
         auto* label = new QLabel(QString::fromUtf8(e.text), this);
@@ -155,7 +242,7 @@ void Thauptform::baueEingabe() {
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(144, 144, 115, 24);  // below the client area at every size
-    Edit1->setFocusPolicy(Qt::ClickFocus);   // no tab stop
+    Edit1->setFocusPolicy(Qt::ClickFocus);  // no tab stop
 
     Eingabe = new Zahleingabe(this);
     Eingabe->setObjectName("Eingabe");

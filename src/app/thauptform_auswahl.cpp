@@ -5,11 +5,12 @@
 // runs JahrClick, which sets the radio group and so runs RadioGroup1Click
 // first, and that runs JahrClick once more inside itself (finding the radio
 // group already set). Every choice ends in a recalculation.
-#include <QButtonGroup>
 #include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "jahre.h"
 #include "thauptform.h"

@@ -48,7 +48,9 @@ QAction* Eintrag(QMenu* menue, const char* name, const QString& text, const char
     return eintrag;
 }
 
-void Trenner(QMenu* menue, const char* name) { menue->addSeparator()->setObjectName(name); }
+void Trenner(QMenu* menue, const char* name) {
+    menue->addSeparator()->setObjectName(name);
+}
 
 struct Treffer {
     QAction* eintrag = nullptr;
@@ -162,7 +164,8 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
             if (widget != (QApplication::focusWidget() ? QApplication::focusWidget() : this))
                 return false;
             return Tastendruck(static_cast<QKeyEvent*>(event));
-        case QEvent::ToolTip: return !Tooltips1->isChecked();
+        case QEvent::ToolTip:
+            return !Tooltips1->isChecked();
         case QEvent::ContextMenu:
             // A disabled button (EuBtn in a euro year) would swallow the right
             // click; it opens the window's menu as over the free surface.
@@ -181,7 +184,8 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
                 N4->setVisible(false);
             }
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -87,9 +87,9 @@ void Zahleingabe::setDisplayFormat(const QString& format) {
 
 void Zahleingabe::keyPressEvent(QKeyEvent* event) {
     const QString zeichen = event->text();
-    const bool tippt = !zeichen.isEmpty() && zeichen.at(0).isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier));
+    const bool tippt =
+        !zeichen.isEmpty() && zeichen.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (tippt) {
         // The text as it would read with the character typed over the selection.
         QString kuenftig = text();
@@ -129,8 +129,8 @@ void Zahleingabe::zeige(const QString& text) {
 
 void Zahleingabe::aktualisiereAnzeige() {
     if (eigenerTextSichtbar_) return;
-    const std::string text = rvest::calc::Zahlformat(displayFormat_.toStdString(), value(),
-                                                     RegionaleTrennzeichen());
+    const std::string text =
+        rvest::calc::Zahlformat(displayFormat_.toStdString(), value(), RegionaleTrennzeichen());
     zeige(QString::fromStdString(text));
 }
 

@@ -29,7 +29,9 @@ T* Teil(const QObject& fenster, const char* name) {
     return teil;
 }
 
-inline Zahleingabe* EingabeVon(const Thauptform& f) { return Teil<Zahleingabe>(f, "Eingabe"); }
+inline Zahleingabe* EingabeVon(const Thauptform& f) {
+    return Teil<Zahleingabe>(f, "Eingabe");
+}
 inline QButtonGroup* RadioKnoepfe(const Thauptform& f) {
     return Teil<QButtonGroup>(f, "RadioGroup1Knoepfe");
 }

@@ -13,7 +13,9 @@ namespace auswahl = rvest::auswahl;
 
 namespace {
 
-const auswahl::Steuerjahr& Kalenderjahr(int jahr) { return *auswahl::JahrNachKalenderjahr(jahr); }
+const auswahl::Steuerjahr& Kalenderjahr(int jahr) {
+    return *auswahl::JahrNachKalenderjahr(jahr);
+}
 
 const auswahl::Steuerjahr& ErstesDmJahr() {
     for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre())
@@ -104,8 +106,16 @@ void TestHauptform::regionaleTrennzeichen_data() {
     QTest::addColumn<QString>("tausender");
     QTest::addColumn<QString>("dezimal");
 
-    QTest::newRow("deutsch aus LANG") << "" << "1.759" << "20.000      € " << "." << ",";
-    QTest::newRow("englisch") << "en_US" << "1,759" << "20,000      € " << "," << ".";
+    QTest::newRow("deutsch aus LANG") << ""
+                                      << "1.759"
+                                      << "20.000      € "
+                                      << "."
+                                      << ",";
+    QTest::newRow("englisch") << "en_US"
+                              << "1,759"
+                              << "20,000      € "
+                              << ","
+                              << ".";
 }
 
 void TestHauptform::regionaleTrennzeichen() {
@@ -262,7 +272,7 @@ void TestHauptform::lage_data() {
         const char* name;
         QRect lage;
     } entwurf[] = {
-        {"SplittGrenz", {164, 108, 29, 18}}, {"SpeedButton2", {470, 100, 13, 13}},
+        {"SplittGrenz", {164, 108, 29, 18}},  {"SpeedButton2", {470, 100, 13, 13}},
         {"SpeedButton1", {194, 118, 13, 13}}, {"Label2", {2, 1, 201, 13}},
         {"Label1", {2, 51, 201, 17}},         {"Label3", {2, 90, 201, 17}},
         {"Label9", {116, 67, 46, 19}},        {"Label4", {32, 67, 93, 19}},

@@ -148,8 +148,8 @@ void TestJahre::tasten_data() {
     // Each year key reaches the first item in menu order that shows it.
     const std::map<QString, int> erste = ErsteJeTaste();
     for (const auto& [kuerzel, index] : erste)
-        QTest::addRow("%s", qPrintable(kuerzel)) << Taste(kuerzel.toStdString()) << "Eingabe"
-                                                 << index;
+        QTest::addRow("%s", qPrintable(kuerzel))
+            << Taste(kuerzel.toStdString()) << "Eingabe" << index;
 
     // Whatever has the focus, the year keys win over the radio items' access keys.
     const auto alt = std::find_if(erste.begin(), erste.end(),
@@ -165,8 +165,9 @@ void TestJahre::tasten_data() {
     QTest::newRow("Strg-Taste im Radio") << strgTaste << "Radio" << strg->second;
 
     // Shift, Ctrl and Alt must match exactly.
-    QTest::newRow("Strg+Umsch") << QKeyCombination(strgTaste.keyboardModifiers() | Qt::ShiftModifier,
-                                                   strgTaste.key())
+    QTest::newRow("Strg+Umsch") << QKeyCombination(
+                                       strgTaste.keyboardModifiers() | Qt::ShiftModifier,
+                                       strgTaste.key())
                                 << "Eingabe" << -1;
     QTest::newRow("Alt+Strg") << QKeyCombination(altTaste.keyboardModifiers() | Qt::ControlModifier,
                                                  altTaste.key())
@@ -212,8 +213,7 @@ void TestJahre::tasten() {
     } else {
         QTRY_COMPARE(f.jahrIndex(), jahr);
         QCOMPARE(RadioKnoepfe(f)->checkedId(), jahr);
-        QCOMPARE(f.windowTitle(),
-                 QString::fromUtf8(auswahl::JahrNachIndex(jahr)->fensterTitel));
+        QCOMPARE(f.windowTitle(), QString::fromUtf8(auswahl::JahrNachIndex(jahr)->fensterTitel));
     }
 }
 

@@ -55,8 +55,8 @@ void TestMenues::fenstermenueWieGezeigt() {
     menue->popup(f.frameGeometry().topLeft());
     QVERIFY(QTest::qWaitForWindowExposed(menue));
     const QStringList erwartet{
-        "&Hilfe", "&immer sichtbar", "&Tooltips", "&doppelte Größe", "EUR statt Symbol", "-",
-        "Steuer&jahr", "-", "Sch&ließen\tAlt+F4"};
+        "&Hilfe", "&immer sichtbar", "&Tooltips", "&doppelte Größe",   "EUR statt Symbol",
+        "-",      "Steuer&jahr",     "-",         "Sch&ließen\tAlt+F4"};
     QCOMPARE(Gezeichnet(menue), erwartet);
     menue->hide();
 }
@@ -68,27 +68,51 @@ void TestMenues::eintraege_data() {
     QTest::addColumn<bool>("sichtbar");
     QTest::addColumn<bool>("aktiv");
 
-    QTest::newRow("Hilfe1") << "Hilfe1" << "&Hilfe" << "F1" << true << true;
-    QTest::newRow("Ontop1") << "Ontop1" << "&immer sichtbar" << "F7" << true << true;
-    QTest::newRow("Tooltips1") << "Tooltips1" << "&Tooltips" << "F9" << true << true;
-    QTest::newRow("gross") << "gross" << "&doppelte Größe" << "F12" << true << true;
-    QTest::newRow("mnuEUZ") << "mnuEUZ" << "EUR statt Symbol" << "Strg+E" << true << true;
-    QTest::newRow("ber1") << "ber1" << "&über" << "" << false << false;
-    QTest::newRow("kopiereGrundtabelle2")
-        << "kopiereGrundtabelle2" << "kopiere &Grundtabelle" << "Strg+G" << false << true;
-    QTest::newRow("kopiereSplittingtabelle2")
-        << "kopiereSplittingtabelle2" << "kopiere &Splittingtabelle" << "Strg+S" << false << true;
-    QTest::newRow("kopiereEinkommen2")
-        << "kopiereEinkommen2" << "kopiere &Einkommen" << "Strg+E" << false << true;
-    QTest::newRow("Einfgen2") << "Einfgen2" << "Einfügen" << "Strg+V" << false << true;
-    QTest::newRow("raus") << "raus" << "Sch&ließen\tAlt+F4" << "" << true << true;
-    QTest::newRow("kopiereEinkommen1")
-        << "kopiereEinkommen1" << "kopiere &Einkommen" << "Strg+E" << true << true;
-    QTest::newRow("kopiereGrundtabelle1")
-        << "kopiereGrundtabelle1" << "kopiere &Grundtabelle" << "Strg+G" << true << true;
-    QTest::newRow("kopiereSplittingtabelle1")
-        << "kopiereSplittingtabelle1" << "kopiere &Splittingtabelle" << "Strg+S" << true << true;
-    QTest::newRow("Einfgen1") << "Einfgen1" << "Einfügen" << "Strg+V" << true << true;
+    QTest::newRow("Hilfe1") << "Hilfe1"
+                            << "&Hilfe"
+                            << "F1" << true << true;
+    QTest::newRow("Ontop1") << "Ontop1"
+                            << "&immer sichtbar"
+                            << "F7" << true << true;
+    QTest::newRow("Tooltips1") << "Tooltips1"
+                               << "&Tooltips"
+                               << "F9" << true << true;
+    QTest::newRow("gross") << "gross"
+                           << "&doppelte Größe"
+                           << "F12" << true << true;
+    QTest::newRow("mnuEUZ") << "mnuEUZ"
+                            << "EUR statt Symbol"
+                            << "Strg+E" << true << true;
+    QTest::newRow("ber1") << "ber1"
+                          << "&über"
+                          << "" << false << false;
+    QTest::newRow("kopiereGrundtabelle2") << "kopiereGrundtabelle2"
+                                          << "kopiere &Grundtabelle"
+                                          << "Strg+G" << false << true;
+    QTest::newRow("kopiereSplittingtabelle2") << "kopiereSplittingtabelle2"
+                                              << "kopiere &Splittingtabelle"
+                                              << "Strg+S" << false << true;
+    QTest::newRow("kopiereEinkommen2") << "kopiereEinkommen2"
+                                       << "kopiere &Einkommen"
+                                       << "Strg+E" << false << true;
+    QTest::newRow("Einfgen2") << "Einfgen2"
+                              << "Einfügen"
+                              << "Strg+V" << false << true;
+    QTest::newRow("raus") << "raus"
+                          << "Sch&ließen\tAlt+F4"
+                          << "" << true << true;
+    QTest::newRow("kopiereEinkommen1") << "kopiereEinkommen1"
+                                       << "kopiere &Einkommen"
+                                       << "Strg+E" << true << true;
+    QTest::newRow("kopiereGrundtabelle1") << "kopiereGrundtabelle1"
+                                          << "kopiere &Grundtabelle"
+                                          << "Strg+G" << true << true;
+    QTest::newRow("kopiereSplittingtabelle1") << "kopiereSplittingtabelle1"
+                                              << "kopiere &Splittingtabelle"
+                                              << "Strg+S" << true << true;
+    QTest::newRow("Einfgen1") << "Einfgen1"
+                              << "Einfügen"
+                              << "Strg+V" << true << true;
 }
 
 void TestMenues::eintraege() {
@@ -136,8 +160,9 @@ void TestMenues::jahrMenue() {
 
 void TestMenues::deutscheTastennamen() {
     Thauptform f;
-    QCOMPARE(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_X).toString(QKeySequence::NativeText),
-             QStringLiteral("Strg+Alt+Umsch+X"));
+    QCOMPARE(
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_X).toString(QKeySequence::NativeText),
+        QStringLiteral("Strg+Alt+Umsch+X"));
 }
 
 // The labels' menu shows its paste item until the pointer first moves over
@@ -173,22 +198,39 @@ void TestMenues::oeffnen_data() {
         QTest::addRow("Rechtsklick %s", label) << "rechts" << label << "PopupMenu1" << zeiger;
     for (const char* anderes : {"Label1", "GrundMitt", "EuBtn", "Label2"})
         QTest::addRow("Rechtsklick %s", anderes) << "rechts" << anderes << "PopupMenu2" << zeiger;
-    QTest::newRow("Rechtsklick Fläche") << "rechts" << "" << "PopupMenu2" << zeiger;
+    QTest::newRow("Rechtsklick Fläche") << "rechts"
+                                        << ""
+                                        << "PopupMenu2" << zeiger;
 
     for (const char* label : {"Label4", "Label9"})
-        QTest::addRow("Doppelklick %s", label) << "doppelt" << label << "PopupMenu1" << QPoint(200, 40);
+        QTest::addRow("Doppelklick %s", label)
+            << "doppelt" << label << "PopupMenu1" << QPoint(200, 40);
     for (const char* label : {"Label5", "Label10"})
-        QTest::addRow("Doppelklick %s", label) << "doppelt" << label << "PopupMenu1" << QPoint(200, 90);
+        QTest::addRow("Doppelklick %s", label)
+            << "doppelt" << label << "PopupMenu1" << QPoint(200, 90);
     for (const char* label :
          {"Label1", "Label2", "Label3", "GrundMitt", "GrundGrenz", "SplittMitt", "SplittGrenz"})
-        QTest::addRow("Doppelklick %s", label) << "doppelt" << label << "PopupMenu2" << QPoint(10, 40);
-    QTest::newRow("Doppelklick Fläche") << "doppelt" << "" << "PopupMenu2" << QPoint(10, 40);
-    QTest::newRow("Doppelklick Eingabe") << "doppelt" << "Eingabe" << "" << QPoint();
+        QTest::addRow("Doppelklick %s", label)
+            << "doppelt" << label << "PopupMenu2" << QPoint(10, 40);
+    QTest::newRow("Doppelklick Fläche") << "doppelt"
+                                        << ""
+                                        << "PopupMenu2" << QPoint(10, 40);
+    QTest::newRow("Doppelklick Eingabe") << "doppelt"
+                                         << "Eingabe"
+                                         << "" << QPoint();
 
-    QTest::newRow("F5") << "F5" << "" << "PopupMenu2" << QPoint(10, 40);
-    QTest::newRow("Umsch+F5") << "Umsch+F5" << "" << "PopupMenu2" << QPoint(10, 40);
-    QTest::newRow("Strg+F5") << "Strg+F5" << "" << "PopupMenu2" << QPoint(10, 40);
-    QTest::newRow("Alt+F5") << "Alt+F5" << "" << "PopupMenu2" << QPoint(10, 40);
+    QTest::newRow("F5") << "F5"
+                        << ""
+                        << "PopupMenu2" << QPoint(10, 40);
+    QTest::newRow("Umsch+F5") << "Umsch+F5"
+                              << ""
+                              << "PopupMenu2" << QPoint(10, 40);
+    QTest::newRow("Strg+F5") << "Strg+F5"
+                             << ""
+                             << "PopupMenu2" << QPoint(10, 40);
+    QTest::newRow("Alt+F5") << "Alt+F5"
+                            << ""
+                            << "PopupMenu2" << QPoint(10, 40);
 }
 
 // Right click opens the menu at the pointer; double click and F5 open it at

@@ -52,16 +52,26 @@ void TestZahleingabe::tippen_data() {
     QTest::addColumn<double>("wert");
     QTest::addColumn<int>("abgewiesen");
 
-    QTest::newRow("ganze Zahl") << "20000" << "20000" << 20000.0 << 0;
-    QTest::newRow("Komma") << "12,5" << "12,5" << 12.5 << 0;
-    QTest::newRow("Punkt") << "12.5" << "12.5" << 12.5 << 0;
-    QTest::newRow("Minus vorn") << "-7" << "-7" << -7.0 << 0;
-    QTest::newRow("nur Minus liest 0") << "-" << "-" << 0.0 << 0;
-    QTest::newRow("nur Trenner liest 0") << "," << "," << 0.0 << 0;
-    QTest::newRow("Buchstaben abgewiesen") << "1a2b" << "12" << 12.0 << 2;
-    QTest::newRow("zweiter Trenner abgewiesen") << "1,2.3" << "1,23" << 1.23 << 1;
-    QTest::newRow("Minus hinten abgewiesen") << "5-" << "5" << 5.0 << 1;
-    QTest::newRow("Leerzeichen abgewiesen") << "1 000" << "1000" << 1000.0 << 1;
+    QTest::newRow("ganze Zahl") << "20000"
+                                << "20000" << 20000.0 << 0;
+    QTest::newRow("Komma") << "12,5"
+                           << "12,5" << 12.5 << 0;
+    QTest::newRow("Punkt") << "12.5"
+                           << "12.5" << 12.5 << 0;
+    QTest::newRow("Minus vorn") << "-7"
+                                << "-7" << -7.0 << 0;
+    QTest::newRow("nur Minus liest 0") << "-"
+                                       << "-" << 0.0 << 0;
+    QTest::newRow("nur Trenner liest 0") << ","
+                                         << "," << 0.0 << 0;
+    QTest::newRow("Buchstaben abgewiesen") << "1a2b"
+                                           << "12" << 12.0 << 2;
+    QTest::newRow("zweiter Trenner abgewiesen") << "1,2.3"
+                                                << "1,23" << 1.23 << 1;
+    QTest::newRow("Minus hinten abgewiesen") << "5-"
+                                             << "5" << 5.0 << 1;
+    QTest::newRow("Leerzeichen abgewiesen") << "1 000"
+                                            << "1000" << 1000.0 << 1;
 }
 
 void TestZahleingabe::tippen() {
