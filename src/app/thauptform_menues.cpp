@@ -135,13 +135,14 @@ void Thauptform::baueJahrMenue() {
         // The click handlers J1995Click .. J2024Click: one pattern, bound to the row.
         connect(eintrag, &QAction::triggered, this, [this, k = jahr.index] { JahrClick(k); });
         Jahreintraege.push_back(eintrag);
+        if (jahr.radioMarke) {
+            // Drawn with a radio mark, alone in its group: it is checked and
+            // cleared like all the others.
+            auto* radioGruppe = new QActionGroup(Steuerjahr1);
+            radioGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            radioGruppe->addAction(eintrag);
+        }
     }
-    // J2015 alone is drawn with a radio mark; its group holds no other item,
-    // so it is checked and cleared like all the others.
-    auto* radioGruppe = new QActionGroup(Steuerjahr1);
-    radioGruppe->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (QAction* eintrag : Jahreintraege)
-        if (eintrag->objectName() == QLatin1String("J2015")) radioGruppe->addAction(eintrag);
 }
 
 bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {

@@ -14,6 +14,7 @@ constexpr TarifWaehrung EUR = TarifWaehrung::Euro;
 // The menu item names do not always match the years they select: J1997 is
 // 1996+97, J2002 is 2002+03, J2003 is 2004 and J2010 is 2010..12. Ctrl+5,
 // Ctrl+7 and Ctrl+9 stand at two items each; the first in menu order gets the key.
+// The 2015 item alone has always been drawn with a radio dot.
 constexpr std::array<Steuerjahr, 24> jahre{{
     {0, 1995, 1995, "1995", "J1995", "199&5", "Alt+5", "RV ESt 1995", "Tarif1995", {t::Tarif1995, DM, 54}},
     {1, 1996, 1997, "&96+97", "J1997", "199&6+97", "Alt+6", "RV ESt 1996+97", "Tarif1996_97", {t::Tarif1996_97, DM, 54}},
@@ -29,7 +30,7 @@ constexpr std::array<Steuerjahr, 24> jahre{{
     {11, 2010, 2012, "&10..12", "J2010", "2010..12", "Ctrl+1", "RV ESt 2010..12", "Tarif2010_12", {t::Tarif2010_12, EUR, 1}},
     {12, 2013, 2013, "2013", "J2013", "2013", "Ctrl+3", "RV ESt 2013", "Tarif2013", {t::Tarif2013, EUR, 1}},
     {13, 2014, 2014, "2014", "J2014", "2014", "Ctrl+4", "RV ESt 2014", "Tarif2014", {t::Tarif2014, EUR, 1}},
-    {14, 2015, 2015, "2015", "J2015", "2015", "Ctrl+5", "RV ESt 2015", "Tarif2015", {t::Tarif2015, EUR, 1}},
+    {14, 2015, 2015, "2015", "J2015", "2015", "Ctrl+5", "RV ESt 2015", "Tarif2015", {t::Tarif2015, EUR, 1}, true},
     {15, 2016, 2016, "2016", "J2016", "2016", "Ctrl+6", "RV ESt 2016", "Tarif2016", {t::Tarif2016, EUR, 1}},
     {16, 2017, 2017, "2017", "J2017", "2017", "Ctrl+7", "RV ESt 2017", "Tarif2017", {t::Tarif2017, EUR, 1}},
     {17, 2018, 2018, "2018", "J2018", "2018", "Ctrl+8", "RV ESt 2018", "Tarif2018", {t::Tarif2018, EUR, 1}},

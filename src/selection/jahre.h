@@ -24,6 +24,7 @@ struct Steuerjahr {
     std::string_view fensterTitel;  // window caption while the year is selected
     std::string_view tarifName;     // name of the tariff function, e.g. "Tarif1996_97"
     calc::TarifZeile zeile;         // tariff, its currency and table step
+    bool radioMarke = false;        // the submenu item shows a dot instead of a tick
 
     bool istDmJahr() const { return zeile.waehrung == calc::TarifWaehrung::DM; }
 };
