@@ -45,8 +45,14 @@ public:
     int jahrIndex() const { return JahrIndex; }
     const std::string& waehrung() const { return Waehrung; }
 
+    // Stay on top: switches the window flag and keeps the window where it
+    // stands. Message boxes switch it off before and on after they show.
+    void SetzeImmerSichtbar(bool an);
+    bool istImmerSichtbar() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -79,6 +85,12 @@ private:
     void zeigeEuro();
     void faerbeEuBtn();
 
+    // start, placement and shutdown (thauptform_start.cpp)
+    void FormShow();
+
+    // window behaviour (thauptform_verhalten.cpp)
+    void Ontop1Click();
+
     // window behaviour
     void SpeedButton1Click();
     void rausClick();
@@ -90,6 +102,9 @@ private:
     int JahrIndex = 0;
     std::string Waehrung;
     bool ersteAktivierung = true;
+    // the window's outer top-left corner, where FormShow puts it
+    int FensterLinks = 0;
+    int FensterOben = 0;
 
     // entry and results
     QLabel* SplittGrenz = nullptr;
@@ -123,6 +138,7 @@ private:
     QMenu* PopupMenu2 = nullptr;
     QMenu* Steuerjahr1 = nullptr;
     QAction* mnuEUZ = nullptr;
+    QAction* Ontop1 = nullptr;
     QAction* Tooltips1 = nullptr;
     QAction* raus = nullptr;
     QAction* N4 = nullptr;

@@ -88,7 +88,9 @@ void Thauptform::baueMenues() {
     PopupMenu2->setObjectName("PopupMenu2");
     PopupMenu2->setSeparatorsCollapsible(true);
     Eintrag(PopupMenu2, "Hilfe1", QStringLiteral("&Hilfe"), "F1");
-    Eintrag(PopupMenu2, "Ontop1", QStringLiteral("&immer sichtbar"), "F7");
+    Ontop1 = Eintrag(PopupMenu2, "Ontop1", QStringLiteral("&immer sichtbar"), "F7");
+    Ontop1->setCheckable(true);
+    connect(Ontop1, &QAction::triggered, this, &Thauptform::Ontop1Click);
     Tooltips1 = Eintrag(PopupMenu2, "Tooltips1", QStringLiteral("&Tooltips"), "F9");
     Tooltips1->setCheckable(true);
     Eintrag(PopupMenu2, "gross", QStringLiteral("&doppelte Größe"), "F12");
