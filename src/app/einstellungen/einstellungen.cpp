@@ -37,12 +37,45 @@ constexpr int LaengsteVerweiskette = 40;
 // Longest value shown in full in the conversion message.
 constexpr qsizetype LaengsterGezeigterWert = 50;
 
+// The INI library skips a line that opens a section with "[" but never
+// closes it with "]", yet keeps the line's text as the name of the section
+// that the keys after it go into: a name with a line break in it, which each
+// write puts back as one more such line, so the file would grow at every
+// close. Such a line is no section here: it is taken out (its line end
+// stays) before the library sees the text, and the keys after it stay in
+// the section above. The library reads up to a NUL byte; so does this.
+QByteArray OhneOffeneAbschnitte(QByteArrayView inhalt) {
+    if (const qsizetype nul = inhalt.indexOf('\0'); nul >= 0) inhalt.truncate(nul);
+    const QByteArrayView bom("\xEF\xBB\xBF");
+    const qsizetype anfang = inhalt.startsWith(bom) ? bom.size() : 0;
+    QByteArray ergebnis = inhalt.first(anfang).toByteArray();
+    ergebnis.reserve(inhalt.size());
+    const auto zeilenende = [](char c) { return c == '\n' || c == '\r'; };
+    for (qsizetype i = anfang; i < inhalt.size();) {
+        qsizetype ende = i;
+        while (ende < inhalt.size() && !zeilenende(inhalt[ende])) ++ende;
+        const QByteArrayView zeile = inhalt.sliced(i, ende - i);
+        qsizetype erstes = 0;
+        while (erstes < zeile.size() && (zeile[erstes] == ' ' || zeile[erstes] == '\t')) ++erstes;
+        const bool offenerAbschnitt =
+            erstes < zeile.size() && zeile[erstes] == '[' && !zeile.contains(']');
+        if (!offenerAbschnitt) ergebnis.append(zeile);
+        for (i = ende; i < inhalt.size() && zeilenende(inhalt[i]); ++i) ergebnis.append(inhalt[i]);
+    }
+    return ergebnis;
+}
+
 // One value per key (a repeated key keeps its first place and its last
 // value), no multi-line values, "key=value" without blanks as Windows writes it.
 class IniDatei : public CSimpleIniA {
 public:
     IniDatei() : CSimpleIniA(/*a_bIsUtf8=*/false, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false) {
         SetSpaces(false);
+    }
+
+    SI_Error Lade(QByteArrayView inhalt) {
+        const QByteArray text = OhneOffeneAbschnitte(inhalt);
+        return LoadData(text.constData(), static_cast<std::size_t>(text.size()));
     }
 };
 
@@ -95,6 +128,27 @@ QByteArray Dateitext(std::string_view text, std::string_view zeilenende) {
     return ergebnis;
 }
 
+// The library's layout of an untidy file is not always a layout it keeps: a
+// comment it writes first is the file's comment when read again and then
+// gets a blank line after it, and a section "[]" without keys leaves blank
+// lines at the start that are gone the next time round. The text goes round
+// through the library until it stays as it is, so that the next write keeps
+// the file byte for byte.
+bool InGefestigterForm(std::string& text) {
+    constexpr int HoechstensRunden = 4;  // no file the fuzzer made up needed more than two
+    for (int runde = 0; runde < HoechstensRunden; ++runde) {
+        IniDatei ini;
+        std::string neu;
+        if (ini.Lade(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))) < 0 ||
+            ini.Save(neu, /*a_bAddSignature*/ true) < 0) {
+            return false;
+        }
+        if (neu == text) break;
+        text = std::move(neu);
+    }
+    return true;
+}
+
 // The file that a write reaches: a symbolic link is followed to its end, so
 // that the link stays. Nothing when the links run in a circle.
 std::optional<QString> Schreibziel(const QString& pfad) {
@@ -117,7 +171,7 @@ QString Einstellungspfad() {
 GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
     const QByteArray inhalt = Dateiinhalt(pfad).value_or(QByteArray());
     IniDatei ini;
-    ini.LoadData(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+    ini.Lade(inhalt);
 
     GeleseneEinstellungen gelesen;
     const Einstellungen vorgabe;
@@ -152,7 +206,7 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
     if (!alt) return fehler;
 
     IniDatei ini;
-    if (ini.LoadData(alt->constData(), static_cast<std::size_t>(alt->size())) < 0) return fehler;
+    if (ini.Lade(*alt) < 0) return fehler;
     const auto setze = [&](Schluessel schluessel, int wert) {
         const std::string dezimal = std::to_string(wert);
         return ini.SetValue(schluessel.abschnitt, schluessel.name, dezimal.c_str()) >= 0;
@@ -163,6 +217,7 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
         ini.Save(text, /*a_bAddSignature: only if the file had one*/ true) < 0) {
         return fehler;
     }
+    if (!InGefestigterForm(text)) return fehler;
     const QByteArray neu = Dateitext(text, Zeilenende(*alt));
 
     if (!QDir().mkpath(QFileInfo(*ziel).absolutePath())) return fehler;

@@ -26,6 +26,9 @@
 //     year index is returned as it stands; the window takes the newest year.
 //   - Blanks around a value do not count. A key given twice in one section
 //     counts with its last value; bytes after a NUL byte are not read.
+//   - A line that opens a section with "[" but does not close it with "]"
+//     on the same line is no section: the keys after it belong to the
+//     section above it.
 //
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
