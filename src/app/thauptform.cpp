@@ -73,6 +73,7 @@ Thauptform::Thauptform(QWidget* parent)
     baueSeiten();
     baueEingabe();
     baueMenues();
+    verbindeZwischenablageUndHilfe();
 
     // Keys, tooltips and the labels' mouse moves pass the window's filter.
     qApp->installEventFilter(this);

@@ -98,6 +98,19 @@ private:
     void oeffneMenue(QMenu* menue, QPoint abstand);
     bool istBetragsLabel(const QWidget* widget) const;
 
+    // clipboard, help, about and the web link (thauptform_zwischenablage.cpp,
+    // thauptform_hilfe.cpp)
+    void verbindeZwischenablageUndHilfe();
+    void kopiereEinkommen2Click();
+    void kopiereGrundtabelle2Click();
+    void kopiereSplittingtabelle2Click();
+    void kopiere(const QString& text);
+    void Einfgen2Click();
+    void Hilfe1Click();
+    void ber1Click();
+    void Label7Click();
+    void ZeigeInformation(const QString& text);
+
     // module state: the selected year and the euro mark
     int JahrIndex = 0;
     std::string Waehrung;

@@ -272,16 +272,17 @@ void TestMenues::oeffnen() {
     offen->hide();
 }
 
-// The keys of the hidden items belong to them: Ctrl+V in the entry is not
-// the entry's own paste, and Ctrl+E reaches mnuEUZ before the hidden item
-// that shows the same key.
+// The keys of the hidden items belong to them: Ctrl+V in the entry is the
+// menu's paste, which replaces the whole entry, not the entry's own paste at
+// the cursor; and Ctrl+E reaches mnuEUZ before the hidden item that shows
+// the same key.
 void TestMenues::verborgeneEintraegeNehmenTaste() {
     Thauptform f;
     QVERIFY(Starte(f));
     QApplication::clipboard()->setText(QStringLiteral("9"));
     Tippe(f, QStringLiteral("123"));
     Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
-    QCOMPARE(EingabeVon(f)->eigenerText(), QStringLiteral("123"));
+    QCOMPARE(EingabeVon(f)->eigenerText(), QStringLiteral("9"));
 
     Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_E));
     QVERIFY(Teil<QAction>(f, "mnuEUZ")->isChecked());

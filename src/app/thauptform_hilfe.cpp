@@ -1,0 +1,90 @@
+// The help and about messages and the web link on the page "Info".
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStringList>
+#include <QUrl>
+
+#include "hersteller.h"
+#include "thauptform.h"
+
+namespace {
+
+const QStringList Hilfetext{
+    QStringLiteral("Bedienung:"),
+    QStringLiteral("Menüs mit F5 oder rechter Maus"),
+    QStringLiteral("oder Doppelklick aufs Formular,"),
+    QStringLiteral("Auswahl über markierte Tasten,"),
+    QStringLiteral("ShortCuts, Tabulator."),
+    QString(),
+    QStringLiteral("Angaben ohne Gewähr und unter"),
+    QStringLiteral("Ausschluß jeglicher Haftung!"),
+    QString(),
+    QStringLiteral("Stand 1.3.2024!"),
+};
+
+QString Webseite(const char* schema) {
+    return QString::fromLatin1(schema) + QStringLiteral("://") +
+           QString::fromUtf8(HerstellerWebseite);
+}
+
+QStringList UeberText() {
+    QStringList zeilen{
+        QStringLiteral("RV ESt  -  Einkommensteuerrechner"),
+        QStringLiteral("Version 12.0  -  01.03.2024"),
+        QString(),
+        QStringLiteral("Hersteller:"),
+    };
+    for (const char* zeile : HerstellerAngaben) zeilen << QString::fromUtf8(zeile);
+    zeilen << Webseite("https");
+    return zeilen;
+}
+
+// Information messages stand in the middle of the screen, not of the window.
+class Informationsbox : public QMessageBox {
+public:
+    Informationsbox(const QString& text, QWidget* eigner)
+        : QMessageBox(QMessageBox::Information, QStringLiteral("Informationen"), text,
+                      QMessageBox::Ok, eigner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // takes its size, then centres on the window
+        if (event->spontaneous()) return;
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(screen()->geometry().center());
+        move(rahmen.topLeft());
+    }
+};
+
+}  // namespace
+
+void Thauptform::Hilfe1Click() {
+    ZeigeInformation(Hilfetext.join(u'\n'));
+}
+
+void Thauptform::ber1Click() {
+    ZeigeInformation(UeberText().join(u'\n'));
+}
+
+// The browser opens the site; whether it could is of no concern here.
+void Thauptform::Label7Click() {
+    QDesktopServices::openUrl(QUrl(Webseite("http")));
+}
+
+// A modal information box. A window that stays on top leaves that for as long
+// as the box is open, so that the box can stand above it; it keeps its place,
+// and Ontop1 keeps its check mark.
+void Thauptform::ZeigeInformation(const QString& text) {
+    const QPoint ecke = frameGeometry().topLeft();
+    FensterLinks = ecke.x();
+    FensterOben = ecke.y();
+    const bool obenauf = istImmerSichtbar();
+    if (obenauf) SetzeImmerSichtbar(false);
+    Informationsbox(text, this).exec();
+    if (obenauf) SetzeImmerSichtbar(true);
+    // Back from the box, the window is the active one again (the window
+    // manager would do it; offscreen and bare X servers do not).
+    activateWindow();
+}

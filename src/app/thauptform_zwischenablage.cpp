@@ -1,0 +1,126 @@
+// Copy and paste of amounts, and the wiring of the clipboard and help
+// commands to their menu items and controls.
+//
+// Every copy goes out through the hidden edit Edit1: the text is written
+// there, selected and copied as an edit copies its selection. So the
+// clipboard receives exactly what the label shows, grouping and cents
+// included; the currency mark stands in a label of its own and stays
+// behind. An empty text selects nothing and copies nothing, and the
+// clipboard keeps what it had.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QValidator>
+#include <algorithm>
+#include <functional>
+
+#include "thauptform.h"
+#include "zahleingabe.h"
+
+namespace {
+
+// Whether the entry takes a text as its number: it follows the entry's own
+// typing rule (digits, one "." or "," as decimal separator, a leading "-"),
+// holds at least one digit, and its value fits a double. A lone "-" or ","
+// would read as zero and so replace an income with nothing.
+bool LiestSichAlsZahl(const Zahleingabe& eingabe, QString text) {
+    int stelle = 0;
+    if (eingabe.validator()->validate(text, stelle) != QValidator::Acceptable) return false;
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) return false;
+    bool gelesen = false;
+    text.replace(u',', u'.').toDouble(&gelesen);  // false when beyond a double
+    return gelesen;
+}
+
+// A label has no click; this gives it one: the left button pressed on the
+// label and released over it.
+class Klick : public QObject {
+public:
+    Klick(QWidget* ziel, std::function<void()> handler)
+        : QObject(ziel), handler_(std::move(handler)) {
+        ziel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* maus = static_cast<QMouseEvent*>(event);
+            const auto* ziel = static_cast<QWidget*>(objekt);
+            if (maus->button() == Qt::LeftButton &&
+                ziel->rect().contains(maus->position().toPoint()))
+                handler_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+}  // namespace
+
+void Thauptform::verbindeZwischenablageUndHilfe() {
+    const auto verbinde = [this](const char* name, void (Thauptform::*handler)()) {
+        auto* eintrag = findChild<QAction*>(QString::fromLatin1(name));
+        Q_ASSERT(eintrag);
+        connect(eintrag, &QAction::triggered, this, handler);
+    };
+    verbinde("kopiereEinkommen1", &Thauptform::kopiereEinkommen2Click);
+    verbinde("kopiereGrundtabelle1", &Thauptform::kopiereGrundtabelle2Click);
+    verbinde("kopiereSplittingtabelle1", &Thauptform::kopiereSplittingtabelle2Click);
+    verbinde("Einfgen1", &Thauptform::Einfgen2Click);
+    // The hidden items of the window's menu: their keys, Ctrl+G, Ctrl+S and
+    // Ctrl+V, reach them from anywhere in the window. Ctrl+G copies the basic
+    // table's tax, as the labels' menu shows beside that command.
+    verbinde("kopiereGrundtabelle2", &Thauptform::kopiereGrundtabelle2Click);
+    verbinde("kopiereSplittingtabelle2", &Thauptform::kopiereSplittingtabelle2Click);
+    verbinde("Einfgen2", &Thauptform::Einfgen2Click);
+
+    verbinde("Hilfe1", &Thauptform::Hilfe1Click);
+    verbinde("ber1", &Thauptform::ber1Click);  // hidden and disabled: never runs from there
+    connect(Button1, &QPushButton::clicked, this, &Thauptform::ber1Click);
+    new Klick(Label7, [this] { Label7Click(); });
+}
+
+// The income as the entry holds it, not as its display format shows it:
+// without grouping and currency mark. An income of zero is an empty text.
+void Thauptform::kopiereEinkommen2Click() {
+    kopiere(Eingabe->value() == 0 ? QString() : Eingabe->eigenerText());
+}
+
+void Thauptform::kopiereGrundtabelle2Click() {
+    kopiere(Label4->text());
+}
+
+void Thauptform::kopiereSplittingtabelle2Click() {
+    kopiere(Label5->text());
+}
+
+void Thauptform::kopiere(const QString& text) {
+    Edit1->setText(text);
+    Edit1->selectAll();
+    Edit1->copy();
+}
+
+// The clipboard's text replaces the whole entry; a text that is no number
+// leaves the entry as it was. Blanks, tabs and line breaks around the number
+// are dropped: a cell copied from a spreadsheet ends in a line break.
+void Thauptform::Einfgen2Click() {
+    const QString text = QApplication::clipboard()->text().trimmed();
+    if (LiestSichAlsZahl(*Eingabe, text)) {
+        // As the user would paste: into the entry's own text, all of it
+        // selected. Its change event recalculates at once.
+        Eingabe->setFocus();
+        Eingabe->selectAll();
+        Eingabe->insert(text);
+    } else {
+        QApplication::beep();
+    }
+    // Parked in Edit1, the entry shows the new value through its display format.
+    Edit1->setFocus();
+}

@@ -1,0 +1,223 @@
+// Copy and paste of amounts: what reaches the clipboard from each copy
+// command, and what a paste does to the income entry and the results.
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "fensterhilfe.h"
+
+namespace auswahl = rvest::auswahl;
+
+namespace {
+
+// A text the window never copies, to see whether the clipboard was touched.
+const QString Unberuehrt = QStringLiteral("unberührt");
+
+// Opens the labels' menu as a double click on the basic-table amount does and
+// clicks one of its items.
+void KlickeImLabelmenue(Thauptform& f, const char* eintrag) {
+    auto* menue = Teil<QMenu>(f, "PopupMenu1");
+    QTest::mouseDClick(Teil(f, "Label4"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(menue));
+    QTest::mouseClick(menue, Qt::LeftButton, {},
+                      menue->actionGeometry(Teil<QAction>(f, eintrag)).center());
+}
+
+// The first DM year: its amounts carry cents under euro entry.
+int ErstesDmJahr() {
+    for (const auswahl::Steuerjahr& jahr : auswahl::Steuerjahre())
+        if (jahr.istDmJahr()) return jahr.index;
+    return -1;
+}
+
+bool EuroEingabe(const Thauptform& f) {
+    return Teil<QToolButton>(f, "EuBtn")->property("tag").toInt() == 1;
+}
+
+}  // namespace
+
+class TestZwischenablage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QApplication::clipboard()->setText(Unberuehrt); }
+
+    void kopieren_data();
+    void kopieren();
+    void nullKopiertNichts_data();
+    void nullKopiertNichts();
+    void einfuegen_data();
+    void einfuegen();
+};
+
+void TestZwischenablage::kopieren_data() {
+    QTest::addColumn<QString>("befehl");  // an item of the labels' menu, or a key
+    QTest::addColumn<bool>("dmJahr");     // a DM year under euro entry instead of the start year
+    QTest::addColumn<QString>("fokus");   // where the focus is when the command runs
+    QTest::addColumn<int>("spalte");      // -1: the income; else the result text copied
+
+    QTest::newRow("Einkommen, Fokus in der Eingabe")
+        << "kopiereEinkommen1" << false << "Eingabe" << -1;
+    // The entry then shows "50.000 €" and still copies what it holds.
+    QTest::newRow("Einkommen, Fokus geparkt") << "kopiereEinkommen1" << false << "Edit1" << -1;
+    QTest::newRow("Grundtabelle") << "kopiereGrundtabelle1" << false << "Eingabe" << 0;
+    QTest::newRow("Splittingtabelle") << "kopiereSplittingtabelle1" << false << "Eingabe" << 1;
+    QTest::newRow("Grundtabelle mit Cent") << "kopiereGrundtabelle1" << true << "Eingabe" << 0;
+    QTest::newRow("Splittingtabelle mit Cent")
+        << "kopiereSplittingtabelle1" << true << "Eingabe" << 1;
+    QTest::newRow("Einkommen mit Cent-Anzeige") << "kopiereEinkommen1" << true << "Edit1" << -1;
+    QTest::newRow("Strg+G") << "Ctrl+G" << false << "Eingabe" << 0;
+    QTest::newRow("Strg+S in der Eingabe") << "Ctrl+S" << false << "Eingabe" << 1;
+    QTest::newRow("Strg+S in Edit1") << "Ctrl+S" << false << "Edit1" << 1;
+    QTest::newRow("Strg+S aufgeklappt, mit Cent") << "Ctrl+S" << true << "Edit1" << 1;
+}
+
+// After typing 50000 each copy puts exactly one text on the clipboard: the
+// income as typed, or the amount as its label shows it, grouped, with cents
+// where it has them and without the currency mark beside it.
+void TestZwischenablage::kopieren() {
+    QFETCH(QString, befehl);
+    QFETCH(bool, dmJahr);
+    QFETCH(QString, fokus);
+    QFETCH(int, spalte);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (dmJahr) KlickeRadio(f, ErstesDmJahr());
+    QCOMPARE(Teil<QToolButton>(f, "SpeedButton1")->text(), dmJahr ? "<" : ">");
+    Tippe(f, QStringLiteral("50000"));
+    if (fokus == QLatin1String("Edit1")) {
+        Teil<QLineEdit>(f, "Edit1")->setFocus();
+        QVERIFY(EingabeVon(f)->text() != QLatin1String("50000"));  // the display format
+    }
+    QVERIFY(Teil(f, fokus.toLatin1().constData())->hasFocus());
+
+    if (befehl.startsWith(QLatin1String("Ctrl+")))
+        Druecke(QKeySequence(befehl, QKeySequence::PortableText)[0]);
+    else
+        KlickeImLabelmenue(f, befehl.toLatin1().constData());
+
+    const QString erwartet = spalte < 0 ? QStringLiteral("50000")
+                                        : Erwartet(50000, f.jahrIndex(), EuroEingabe(f),
+                                                   RegionaleTrennzeichen())[spalte];
+    QCOMPARE(QApplication::clipboard()->text(), erwartet);
+    if (spalte >= 0) {
+        QVERIFY(erwartet.contains(u'.'));           // thousands grouping
+        QCOMPARE(erwartet.contains(u','), dmJahr);  // cents under euro entry in a DM year
+        QCOMPARE(Teil<QLabel>(f, spalte == 0 ? "Label4" : "Label5")->text(), erwartet);
+    }
+}
+
+void TestZwischenablage::nullKopiertNichts_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::newRow("leer") << "";
+    QTest::newRow("0") << "0";
+    QTest::newRow("-0,0") << "-0,0";
+}
+
+// An income of zero is an empty text once the entry has lost the focus:
+// there is nothing to copy, and the clipboard keeps what it had.
+void TestZwischenablage::nullKopiertNichts() {
+    QFETCH(QString, getippt);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Tippe(f, getippt);
+    Teil<QLineEdit>(f, "Edit1")->setFocus();
+    KlickeImLabelmenue(f, "kopiereEinkommen1");
+    QCOMPARE(QApplication::clipboard()->text(), Unberuehrt);
+}
+
+void TestZwischenablage::einfuegen_data() {
+    QTest::addColumn<QString>("weg");  // "Ctrl+V" in the entry or in Edit1, or the item "Einfgen1"
+    QTest::addColumn<QString>("ablage");       // the clipboard's text
+    QTest::addColumn<QString>("eigenerText");  // the entry's own text afterwards
+
+    const QString vorher = QStringLiteral("123");
+    QTest::newRow("Zahl") << "Ctrl+V"
+                          << "45000"
+                          << "45000";
+    QTest::newRow("Zahl, Fokus geparkt") << "Ctrl+V in Edit1"
+                                         << "45000"
+                                         << "45000";
+    QTest::newRow("Zahl über Einfgen1") << "Einfgen1"
+                                        << "45000"
+                                        << "45000";
+    QTest::newRow("Dezimalkomma") << "Ctrl+V"
+                                  << "45000,75"
+                                  << "45000,75";
+    QTest::newRow("Dezimalpunkt") << "Ctrl+V"
+                                  << "45000.5"
+                                  << "45000.5";
+    QTest::newRow("negativ") << "Ctrl+V"
+                             << "-7"
+                             << "-7";
+    QTest::newRow("Tabellenzelle mit Zeilenende") << "Ctrl+V"
+                                                  << "45000\r\n"
+                                                  << "45000";
+    QTest::newRow("Blanks und Tab") << "Ctrl+V"
+                                    << " \t45000 "
+                                    << "45000";
+    QTest::newRow("Wort") << "Ctrl+V"
+                          << "Einkommen" << vorher;
+    QTest::newRow("Wort, Fokus geparkt") << "Ctrl+V in Edit1"
+                                         << "Einkommen" << vorher;
+    QTest::newRow("Wort über Einfgen1") << "Einfgen1"
+                                        << "Einkommen" << vorher;
+    QTest::newRow("leer") << "Ctrl+V"
+                          << "" << vorher;
+    QTest::newRow("nur Zeilenende") << "Ctrl+V"
+                                    << "\n"
+                                    << vorher;
+    QTest::newRow("Minus allein") << "Ctrl+V"
+                                  << "-" << vorher;
+    QTest::newRow("Komma allein") << "Ctrl+V"
+                                  << "," << vorher;
+    QTest::newRow("Zahl mit Einheit") << "Ctrl+V"
+                                      << "45000 €" << vorher;
+    QTest::newRow("Tausenderpunkt und Komma") << "Ctrl+V"
+                                              << "45.000,00" << vorher;
+    QTest::newRow("Blank in der Zahl") << "Ctrl+V"
+                                       << "45 000" << vorher;
+    QTest::newRow("zwei Zeilen") << "Ctrl+V"
+                                 << "45000\n46000" << vorher;
+    QTest::newRow("sehr langes Wort") << "Ctrl+V" << QString(100000, u'x') << vorher;
+    // More digits than a double can hold: no number the entry could keep.
+    QTest::newRow("sehr lange Zahl") << "Ctrl+V" << QString(400, u'9') << vorher;
+}
+
+// A paste replaces the whole entry, not just the place at the cursor, and the
+// results follow at once; a text that is no number leaves the entry and the
+// results as they were. Either way the focus ends parked in Edit1 and the
+// entry shows its display format.
+void TestZwischenablage::einfuegen() {
+    QFETCH(QString, weg);
+    QFETCH(QString, ablage);
+    QFETCH(QString, eigenerText);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Zahleingabe* eingabe = EingabeVon(f);
+    Tippe(f, QStringLiteral("123"));
+    QTest::keyClick(eingabe, Qt::Key_Left);  // the cursor between 2 and 3
+    QApplication::clipboard()->setText(ablage);
+    QSignalSpy aenderungen(eingabe, &Zahleingabe::geaendert);
+
+    if (weg == QLatin1String("Ctrl+V in Edit1")) Teil<QLineEdit>(f, "Edit1")->setFocus();
+    if (weg.startsWith(QLatin1String("Ctrl+V")))
+        Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+    else
+        Teil<QAction>(f, "Einfgen1")->trigger();
+
+    QCOMPARE(eingabe->eigenerText(), eigenerText);
+    QCOMPARE(aenderungen.isEmpty(), eigenerText == QLatin1String("123"));
+    QCOMPARE(Ergebnisse(f),
+             Erwartet(eingabe->value(), f.jahrIndex(), EuroEingabe(f), RegionaleTrennzeichen()));
+    QVERIFY(Teil<QLineEdit>(f, "Edit1")->hasFocus());
+    const std::string anzeige = rvest::calc::Zahlformat(eingabe->displayFormat().toStdString(),
+                                                        eingabe->value(), RegionaleTrennzeichen());
+    QCOMPARE(eingabe->text(), QString::fromStdString(anzeige));
+    QCOMPARE(QApplication::clipboard()->text(), ablage);  // a paste leaves the clipboard alone
+}
+
+QTEST_MAIN(TestZwischenablage)
+#include "tst_zwischenablage.moc"
