@@ -18,6 +18,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "thauptform.h"
 #include "zahleingabe.h"
