@@ -1,0 +1,130 @@
+// Properties of the recalculation that hold over whole ranges of entries,
+// checked entry by entry rather than at a few samples:
+//  - the splitting tax is twice the basic tax of the stepped half income, in
+//    every family of rows: the DM years with DM and with euro entry, 2002/03
+//    with its 36-euro step, and the whole-euro years;
+//  - the marginal rates a euro year shows are never negative.
+// Every year's tariff and step come from the year table. That every tariff
+// rises over its table steps is checked in tests/tariffs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "anzeige.h"
+#include "bereich.h"
+#include "jahre.h"
+
+namespace rvest::test {
+namespace {
+
+using auswahl::Steuerjahr;
+
+// A euro entry in a DM year becomes DM at the extended-precision value
+// nearest to 1.95583 DM per euro; the euro amounts shown are the DM amounts
+// divided by the double nearest to it.
+constexpr long double DmJeEuro = 1.95583L;
+constexpr double AnzeigeTeiler = 1.95583;
+
+// Reports the first few entries that break a property, then counts silently.
+class Verstoesse {
+public:
+    template <typename Text>
+    void Melde(double eingabe, const Text& was) {
+        if (++anzahl_ <= 5) ADD_FAILURE() << "entry " << std::to_string(eingabe) << ": " << was;
+    }
+    int Anzahl() const { return anzahl_; }
+
+private:
+    int anzahl_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Splitting: 2 T(y) / d, where y is the income's half brought down to the
+// table step and d the display divisor.
+
+struct Zeilenfamilie {
+    const Steuerjahr* jahr;
+    bool euroEingabe;
+};
+
+void PrintTo(const Zeilenfamilie& f, std::ostream* os) {
+    *os << f.jahr->tarifName << (f.euroEingabe ? " with euro entry" : "");
+}
+
+std::vector<Zeilenfamilie> AlleEingabearten() {
+    std::vector<Zeilenfamilie> arten;
+    for (const Steuerjahr& jahr : auswahl::Steuerjahre()) {
+        arten.push_back({&jahr, false});
+        if (jahr.istDmJahr()) arten.push_back({&jahr, true});
+    }
+    return arten;
+}
+
+class Splitting : public testing::TestWithParam<Zeilenfamilie> {};
+
+TEST_P(Splitting, ZweimalDieGrundsteuerDerGestuftenHaelfte) {
+    const Steuerjahr& jahr = *GetParam().jahr;
+    const bool umrechnen = jahr.istDmJahr() && GetParam().euroEingabe;
+    const long double teiler = umrechnen ? AnzeigeTeiler : 1;
+    const long long schritt = jahr.zeile.schritt;
+
+    Verstoesse verstoesse;
+    FuerJedeEingabe([&](double eingabe) {
+        // The income in the tariff's currency, whole; its half, brought down
+        // to the table step, is what the couple's tax is twice the tax of.
+        const long long einkommen = umrechnen ? static_cast<long long>(eingabe * DmJeEuro)
+                                              : static_cast<long long>(eingabe);
+        const auto halbGestuft = static_cast<double>(einkommen / (2 * schritt) * schritt);
+        const long double soll =
+            static_cast<long double>(jahr.zeile.tarif(halbGestuft)) * 2 / teiler;
+
+        const auto ergebnis =
+            auswahl::BerechneErgebnis(eingabe, jahr.index, GetParam().euroEingabe);
+        if (!ergebnis) {
+            verstoesse.Melde(eingabe, "no result");
+        } else if (ergebnis->SplittBetrag != soll) {
+            verstoesse.Melde(eingabe, "splitting tax " + std::to_string(ergebnis->SplittBetrag) +
+                                          ", twice the tax of " + std::to_string(halbGestuft) +
+                                          " is " + std::to_string(soll));
+        }
+    });
+    EXPECT_EQ(verstoesse.Anzahl(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleJahre, Splitting, testing::ValuesIn(AlleEingabearten()),
+                         [](const auto& info) {
+                             return std::string(info.param.jahr->tarifName) +
+                                    (info.param.euroEingabe ? "_Euroeingabe" : "");
+                         });
+
+// ---------------------------------------------------------------------------
+// The marginal rates of the euro years, as the labels show them.
+
+std::vector<Steuerjahr> EuroJahre() {
+    std::vector<Steuerjahr> jahre;
+    for (const Steuerjahr& jahr : auswahl::Steuerjahre())
+        if (!jahr.istDmJahr()) jahre.push_back(jahr);
+    return jahre;
+}
+
+class EuroGrenzsatz : public testing::TestWithParam<Steuerjahr> {};
+
+TEST_P(EuroGrenzsatz, AngezeigtNieNegativ) {
+    const calc::Trennzeichen trenn;
+    Verstoesse verstoesse;
+    FuerJedeEingabe([&](double eingabe) {
+        const auto ergebnis = auswahl::BerechneErgebnis(eingabe, GetParam().index, false);
+        if (!ergebnis) return verstoesse.Melde(eingabe, "no result");
+        const calc::ErgebnisTexte texte = calc::ErgebnisBeschriftung(*ergebnis, trenn);
+        for (const std::string* satz : {&texte.GrundGrenz, &texte.SplittGrenz})
+            if (satz->starts_with('-')) verstoesse.Melde(eingabe, "marginal rate " + *satz);
+    });
+    EXPECT_EQ(verstoesse.Anzahl(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleEuroJahre, EuroGrenzsatz, testing::ValuesIn(EuroJahre()),
+                         [](const auto& info) { return std::string(info.param.tarifName); });
+
+}  // namespace
+}  // namespace rvest::test
