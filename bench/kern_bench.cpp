@@ -21,14 +21,14 @@ void Tarif(benchmark::State& state, t::Tarif tarif, double einkommen) {
 
 // A DM tariff with its three-decimal cuts, in the progression zone and
 // for the 1.1-fold argument of a marginal rate.
-BENCHMARK_CAPTURE(Tarif, Tarif1995 / progression, t::Tarif1995, 45036.0);
-BENCHMARK_CAPTURE(Tarif, Tarif1995 / fractional, t::Tarif1995, 49539.6);
+BENCHMARK_CAPTURE(Tarif, Tarif1995_progression, t::Tarif1995, 45036.0);
+BENCHMARK_CAPTURE(Tarif, Tarif1995_fractional, t::Tarif1995, 49539.6);
 // The 2002 tariff on the middle of its 36-euro step.
-BENCHMARK_CAPTURE(Tarif, Tarif2002_03 / progression, t::Tarif2002_03, 29988.0);
+BENCHMARK_CAPTURE(Tarif, Tarif2002_03_progression, t::Tarif2002_03, 29988.0);
 // A five-zone tariff: progression, linear zone, and a fractional argument.
-BENCHMARK_CAPTURE(Tarif, Tarif2024 / progression, t::Tarif2024, 40000.0);
-BENCHMARK_CAPTURE(Tarif, Tarif2024 / linear, t::Tarif2024, 100000.0);
-BENCHMARK_CAPTURE(Tarif, Tarif2024 / fractional, t::Tarif2024, 44000.5);
+BENCHMARK_CAPTURE(Tarif, Tarif2024_progression, t::Tarif2024, 40000.0);
+BENCHMARK_CAPTURE(Tarif, Tarif2024_linear, t::Tarif2024, 100000.0);
+BENCHMARK_CAPTURE(Tarif, Tarif2024_fractional, t::Tarif2024, 44000.5);
 
 void BerechneErgebnis(benchmark::State& state, int kalenderjahr, bool euroEingabe, double eingabe) {
     const int jahrIndex = rvest::auswahl::JahrNachKalenderjahr(kalenderjahr)->index;
@@ -39,9 +39,9 @@ void BerechneErgebnis(benchmark::State& state, int kalenderjahr, bool euroEingab
 }
 
 BENCHMARK_CAPTURE(BerechneErgebnis, 2024, 2024, true, 45000.0);
-BENCHMARK_CAPTURE(BerechneErgebnis, 2002 / 03, 2002, true, 45000.0);
-BENCHMARK_CAPTURE(BerechneErgebnis, 1995 / DM, 1995, false, 90000.0);
-BENCHMARK_CAPTURE(BerechneErgebnis, 1995 / euro_entry, 1995, true, 45000.0);
+BENCHMARK_CAPTURE(BerechneErgebnis, 2002_03, 2002, true, 45000.0);
+BENCHMARK_CAPTURE(BerechneErgebnis, 1995_DM, 1995, false, 90000.0);
+BENCHMARK_CAPTURE(BerechneErgebnis, 1995_euro_entry, 1995, true, 45000.0);
 
 const rvest::calc::Trennzeichen Deutsch{".", ","};
 
