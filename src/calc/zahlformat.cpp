@@ -1,14 +1,19 @@
 #include "zahlformat.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace rvest::calc {
 namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
+
+static_assert(sizeof(long double) >= 10 && LDBL_MANT_DIG == 64,
+              "the exact path reads the x87 extended format");
 
 constexpr int SignifikanteStellen = 18;
 
@@ -30,12 +35,20 @@ struct Dezimal {
 // nearest (ties to even, as the C library does).
 bool SchnellDezimal(long double betrag, Dezimal& d) {
     if (!(betrag >= 0.01L && betrag < 1e18L)) return false;
-    int exp2 = 0;
-    const long double bruch = std::frexp(betrag, &exp2);  // betrag = bruch * 2^exp2
-    const auto mantisse = static_cast<std::uint64_t>(std::ldexp(bruch, 64));
+    // The x87 format holds the significand with its leading bit in the low
+    // eight bytes and the biased exponent in the next two: read them directly,
+    // which is far cheaper than the library's frexpl.
+    std::uint64_t mantisse = 0;
+    std::uint16_t exponentBits = 0;
+    std::memcpy(&mantisse, &betrag, sizeof mantisse);
+    std::memcpy(&exponentBits, reinterpret_cast<const unsigned char*>(&betrag) + sizeof mantisse,
+                sizeof exponentBits);
+    const int exp2 = (exponentBits & 0x7fff) - 16383 + 1;  // betrag = mantisse / 2^64 * 2^exp2
     const int schieben = 64 - exp2;  // betrag = mantisse / 2^schieben, 4 <= schieben <= 70
-    // A first guess of the decimal exponent, corrected below when one off.
-    int p = SignifikanteStellen - 1 - static_cast<int>(std::floor((exp2 - 1) * 0.30102999566398120));
+    // A first guess of the decimal exponent (log10 of 2 is 0.30103), corrected
+    // below when it is one off.
+    const int zehnerGeschaetzt = ((exp2 - 1) * 30103 - (exp2 < 1 ? 99999 : 0)) / 100000;
+    int p = SignifikanteStellen - 1 - zehnerGeschaetzt;
     for (int versuch = 0; versuch < 3; ++versuch) {
         if (p < 0 || p > 19) return false;
         const UInt128 produkt = static_cast<UInt128>(mantisse) * ZehnHoch(p);
