@@ -4,7 +4,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("RV Est"));
+    QApplication::setApplicationName(QString::fromUtf8(Thauptform::Anwendungstitel));
     Thauptform hauptform;
     hauptform.show();
     // Window managers activate a new window; a bare X server does not, and

@@ -1,5 +1,5 @@
-// The window as a whole: its frame, the entry and result area, start-up,
-// the recalculation and display, and the mouse and activation events.
+// The window as a whole: its frame, the entry and result area, the
+// recalculation and display, and the mouse and activation events.
 #include "thauptform.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include "anzeige.h"
 #include "gestaltung.h"
 #include "jahre.h"
-#include "waehrung.h"
 #include "zahleingabe.h"
 
 namespace calc = rvest::calc;
@@ -253,28 +252,18 @@ void Thauptform::baueEingabe() {
     connect(Eingabe, &Zahleingabe::geaendert, this, &Thauptform::EingabeChange);
 }
 
-// What the window does at its creation, in this order.
-void Thauptform::FormCreate() {
-    setFixedSize(SpeedButton1->x() + SpeedButton1->width(),
-                 SpeedButton1->y() + SpeedButton1->height());
-    raus->setText(QStringLiteral("Sch&ließen\tAlt+F4"));
-    Waehrung = auswahl::EuroSymbol;
-    // Without a settings file: the year index 10 and the euro sign.
-    JahrIndex = 10;
-    EuBtn->setChecked(true);
-    faerbeEuBtn();
-    Waehrung = auswahl::Waehrungszeichen(mnuEUZ->isChecked());
-    zeigeEuro();
-    EingabeChange();
-}
-
 // EuBtn's caption is blue while the button is down (euro entry), black while up.
 void Thauptform::faerbeEuBtn() {
     Faerbe(EuBtn, QPalette::ButtonText, EuBtn->isChecked() ? Blau : Schwarz);
 }
 
 bool Thauptform::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::WindowActivate) {
+        // The window manager frames the window only after it was shown; from
+        // the first activation on, the placement knows its outer size.
+        if (ersteAktivierung) FormShow();
+        FormActivate();
+    }
     return QWidget::event(event);
 }
 
@@ -318,11 +307,6 @@ void Thauptform::SpeedButton1Click() {
     }
     setFixedSize(breite, height());
     Edit1->setFocus();
-}
-
-void Thauptform::rausClick() {
-    // exit, not quit: quit would close the window first, as the close box does.
-    QCoreApplication::exit(0);
 }
 
 bool Thauptform::istBetragsLabel(const QWidget* widget) const {

@@ -18,6 +18,7 @@
 // and currency handlers.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class AnalogUhr;
 class QAction;
 class QButtonGroup;
 class QGroupBox;
+class QHelpEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -40,6 +42,9 @@ class Thauptform : public QWidget {
     Q_OBJECT
 
 public:
+    // The application title: the caption of the settings file's error boxes.
+    static constexpr const char* Anwendungstitel = "RV Est";
+
     explicit Thauptform(QWidget* parent = nullptr);
 
     int jahrIndex() const { return JahrIndex; }
@@ -50,9 +55,12 @@ public:
     void SetzeImmerSichtbar(bool an);
     bool istImmerSichtbar() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
+    // Showing the window places it first (FormShow).
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -87,13 +95,18 @@ private:
 
     // start, placement and shutdown (thauptform_start.cpp)
     void FormShow();
+    bool FormClose();  // false: the settings could not be written, the window stays
+    void rausClick();
+    void ZeigeFehler(const QString& meldung);
+    QPoint aussenEcke() const;
 
     // window behaviour (thauptform_verhalten.cpp)
+    void grossClick();
     void Ontop1Click();
+    bool ZeigeHinweis(QWidget* widget, const QHelpEvent* frage);
 
-    // window behaviour
+    // folding, keys and menus (thauptform.cpp, thauptform_menues.cpp)
     void SpeedButton1Click();
-    void rausClick();
     bool Tastendruck(QKeyEvent* event);
     void oeffneMenue(QMenu* menue, QPoint abstand);
     bool istBetragsLabel(const QWidget* widget) const;
@@ -118,6 +131,7 @@ private:
     // the window's outer top-left corner, where FormShow puts it
     int FensterLinks = 0;
     int FensterOben = 0;
+    QString Einstellungsdatei;  // brisolt.ini, read at creation, written at close
 
     // entry and results
     QLabel* SplittGrenz = nullptr;
@@ -152,6 +166,7 @@ private:
     QMenu* Steuerjahr1 = nullptr;
     QAction* mnuEUZ = nullptr;
     QAction* Ontop1 = nullptr;
+    QAction* gross = nullptr;
     QAction* Tooltips1 = nullptr;
     QAction* raus = nullptr;
     QAction* N4 = nullptr;

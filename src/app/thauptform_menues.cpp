@@ -93,7 +93,9 @@ void Thauptform::baueMenues() {
     connect(Ontop1, &QAction::triggered, this, &Thauptform::Ontop1Click);
     Tooltips1 = Eintrag(PopupMenu2, "Tooltips1", QStringLiteral("&Tooltips"), "F9");
     Tooltips1->setCheckable(true);
-    Eintrag(PopupMenu2, "gross", QStringLiteral("&doppelte Größe"), "F12");
+    gross = Eintrag(PopupMenu2, "gross", QStringLiteral("&doppelte Größe"), "F12");
+    gross->setCheckable(true);
+    connect(gross, &QAction::triggered, this, &Thauptform::grossClick);
     mnuEUZ = Eintrag(PopupMenu2, "mnuEUZ", QStringLiteral("EUR statt Symbol"), "Ctrl+E");
     mnuEUZ->setCheckable(true);
     connect(mnuEUZ, &QAction::triggered, this, &Thauptform::mnuEUZClick);
@@ -168,7 +170,7 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
                 return false;
             return Tastendruck(static_cast<QKeyEvent*>(event));
         case QEvent::ToolTip:
-            return !Tooltips1->isChecked();
+            return ZeigeHinweis(widget, static_cast<QHelpEvent*>(event));
         case QEvent::ContextMenu:
             // A disabled button (EuBtn in a euro year) would swallow the right
             // click; it opens the window's menu as over the free surface.

@@ -1,23 +1,117 @@
-// Start-up, placement and shutdown: the settings file brisolt.ini is read
-// when the window is created and written when it is closed.
+// Start-up, placement and shutdown. The settings file brisolt.ini carries
+// the year, the euro mark and the window's corner from one run to the next:
+// it is read when the window is created and written when the window is
+// closed by its close box, Alt+F4 or the system menu. "Schließen" in the
+// menu ends the program without writing it.
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
-#include <QShowEvent>
+#include <QToolButton>
+#include <QWindow>
 
+#include "einstellungen.h"
 #include "fensterlage.h"
 #include "thauptform.h"
+#include "waehrung.h"
+#include "zahleingabe.h"
 
+namespace auswahl = rvest::auswahl;
 namespace einstellungen = rvest::einstellungen;
 
-void Thauptform::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+// What the window does at its creation, in this order.
+void Thauptform::FormCreate() {
+    // Collapsed: the client ends at the fold button.
+    setFixedSize(SpeedButton1->x() + SpeedButton1->width(),
+                 SpeedButton1->y() + SpeedButton1->height());
+    raus->setText(QStringLiteral("Sch&ließen\tAlt+F4"));
+    Waehrung = auswahl::EuroSymbol;
+
+    Einstellungsdatei = einstellungen::Einstellungspfad();
+    const einstellungen::GeleseneEinstellungen gelesen =
+        einstellungen::LeseEinstellungen(Einstellungsdatei);
+    // A value that is no integer is reported and replaced by its key's
+    // default; start-up goes on with the other values as read.
+    for (const QString& meldung : gelesen.fehler) ZeigeFehler(meldung);
+    JahrIndex = gelesen.werte.jahr;  // put in force at the first activation
+    FensterLinks = gelesen.werte.links;
+    FensterOben = gelesen.werte.oben;
+    mnuEUZ->setChecked(gelesen.werte.zeichenEur);
+
+    // Every run starts with euro entry; only the euro mark is remembered.
+    EuBtn->setChecked(true);
+    faerbeEuBtn();
+    Waehrung = auswahl::Waehrungszeichen(mnuEUZ->isChecked());
+    zeigeEuro();
+    EingabeChange();
+}
+
+// Placed before it becomes visible: a window that has not been shown yet
+// takes its position as the corner of its frame, which the window manager
+// adds only then. Restoring from the taskbar shows nothing anew.
+void Thauptform::setVisible(bool visible) {
+    if (visible && !isVisible()) FormShow();
+    QWidget::setVisible(visible);
 }
 
 // The window goes to its remembered corner, pulled back onto the primary
-// screen when it would stand beyond its edges.
+// screen where it would stand beyond its edges. The remembered corner stays
+// as it is: placed again once the frame is known, the window keeps the gap
+// to the screen's edge exactly.
 void Thauptform::FormShow() {
-    const QSize bildschirm = QGuiApplication::primaryScreen()->size();
-    move(einstellungen::KorrigierteFensterlage({FensterLinks, FensterOben}, bildschirm,
-                                               frameGeometry().size()));
+    const QPoint ecke = einstellungen::KorrigierteFensterlage(
+        {FensterLinks, FensterOben}, QGuiApplication::primaryScreen()->size(),
+        frameGeometry().size());
+    // The corner is the frame's. A window that has a native window already
+    // hands it to the window manager, which knows the frame best.
+    if (QWindow* fenster = windowHandle())
+        fenster->setFramePosition(ecke);
+    else
+        move(ecke);
+}
+
+void Thauptform::closeEvent(QCloseEvent* event) {
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool Thauptform::FormClose() {
+    einstellungen::Einstellungen werte;
+    werte.jahr = RadioGroup1Knoepfe->checkedId();  // -1 when no year is selected
+    werte.zeichenEur = mnuEUZ->isChecked();
+    const QPoint ecke = aussenEcke();
+    werte.links = ecke.x();
+    werte.oben = ecke.y();
+    if (const std::optional<QString> fehler =
+            einstellungen::SchreibeEinstellungen(werte, Einstellungsdatei)) {
+        ZeigeFehler(*fehler);
+        return false;
+    }
+    return true;
+}
+
+void Thauptform::rausClick() {
+    // exit, not quit: quit would close the window first, as the close box
+    // does, and so write the settings.
+    QCoreApplication::exit(0);
+}
+
+// The window's outer top-left corner in its normal state, also while it is
+// minimised.
+QPoint Thauptform::aussenEcke() const {
+    const QPoint rahmen = geometry().topLeft() - frameGeometry().topLeft();
+    return normalGeometry().topLeft() - rahmen;
+}
+
+// The error box of the settings file: a stop sign, the application title as
+// caption and an OK button. Before the window is shown it stands in the
+// middle of the screen, afterwards over the window.
+void Thauptform::ZeigeFehler(const QString& meldung) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(Anwendungstitel), meldung,
+                    QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.exec();
 }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +21,15 @@
 #include "jahre.h"
 #include "thauptform.h"
 #include "zahleingabe.h"
+
+// The window reads its settings file when it is created: each test program
+// starts from an empty settings folder of its own instead of the user's. It
+// is set before main, so before any window exists.
+struct EigenerEinstellungsordner {
+    QTemporaryDir ordner;
+    EigenerEinstellungsordner() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path())); }
+};
+inline const EigenerEinstellungsordner eigenerEinstellungsordner;
 
 // A control of the window by its object name; a missing one ends the run.
 template <class T = QWidget>

@@ -1,0 +1,266 @@
+// Start-up and shutdown through the window: what the settings file puts in
+// force at the start, what closing writes back, and what happens when the
+// file holds no integer or cannot be written.
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include "fensterhilfe.h"
+
+namespace auswahl = rvest::auswahl;
+
+namespace {
+
+const QString Dateiname = QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
+
+QByteArray Inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Schreibe(const QString& datei, const QByteArray& inhalt) {
+    QFile f(datei);
+    return QDir().mkpath(QFileInfo(datei).path()) && f.open(QIODevice::WriteOnly) &&
+           f.write(inhalt) == inhalt.size();
+}
+
+QString KeinIntegerwert(const QString& wert) {
+    return QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(wert);
+}
+
+QSize Bildschirm() {
+    return QGuiApplication::primaryScreen()->size();
+}
+
+const QSize Zugeklappt(207, 131);
+
+}  // namespace
+
+class TestStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void schluessel_data();
+    void schluessel();
+    void rundreise();
+    void fremdeInhalteBleiben();
+    void nichtBeschreibbar_data();
+    void nichtBeschreibbar();
+    void schliessenImMenueSchreibtNicht();
+
+private:
+    // The settings folder of one test: a fresh temporary folder.
+    std::unique_ptr<QTemporaryDir> ordner;
+    QString datei;
+};
+
+void TestStart::init() {
+    ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(ordner->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->path()));
+    datei = ordner->path() + Dateiname;
+}
+
+void TestStart::schluessel_data() {
+    QTest::addColumn<QByteArray>("inhalt");  // empty: no file
+    QTest::addColumn<int>("jahr");           // the year index in force
+    QTest::addColumn<bool>("eur");           // the euro mark is "EUR"
+    // The window's outer corner; a negative coordinate: a gap of that many
+    // pixels to the right (lower) screen edge.
+    QTest::addColumn<QPoint>("ecke");
+    QTest::addColumn<QStringList>("meldungen");
+
+    const int neuestes = static_cast<int>(auswahl::Steuerjahre().size()) - 1;
+
+    QTest::newRow("keine Datei") << QByteArray() << 10 << false << QPoint(290, 180)
+                                 << QStringList();
+    QTest::newRow("alle Schlüssel, Namen in beliebiger Schreibung")
+        << QByteArray("[TAB]\r\njahr=3\r\nZEICHEN=1\r\n\r\n[lage]\r\nLinks=100\r\nOben=50\r\n") << 3
+        << true << QPoint(100, 50) << QStringList();
+    QTest::newRow("hexadezimal") << QByteArray("[Tab]\nJahr=$E\nZeichen=0x1\n[Lage]\nlinks=x64\n")
+                                 << 14 << true << QPoint(100, 180) << QStringList();
+    QTest::newRow("Zeichen kein Integer: Eurozeichen, nichts gemeldet")
+        << QByteArray("[Tab]\nJahr=20\nZeichen=ja\n") << 20 << false << QPoint(290, 180)
+        << QStringList();
+    // The keys after a value that is no integer are read as usual, and the
+    // window starts with euro entry and the euro mark all the same.
+    QTest::newRow("Jahr kein Integer")
+        << QByteArray("[Tab]\nJahr=abc\nZeichen=1\n[Lage]\nlinks=12\noben=34\n") << 10 << true
+        << QPoint(12, 34) << QStringList{KeinIntegerwert("abc")};
+    QTest::newRow("leere Werte") << QByteArray(
+                                        "[Tab]\nJahr=\nZeichen=1\n[Lage]\nlinks=\noben=3.5\n")
+                                 << 10 << true << QPoint(290, 180)
+                                 << QStringList{KeinIntegerwert(""), KeinIntegerwert(""),
+                                                KeinIntegerwert("3.5")};
+    QTest::newRow("Jahr unter 0 wie fehlend")
+        << QByteArray("[Tab]\nJahr=-1\n") << 10 << false << QPoint(290, 180) << QStringList();
+    QTest::newRow("Jahr über dem neuesten: das neueste")
+        << QByteArray("[Tab]\nJahr=30\n") << neuestes << false << QPoint(290, 180) << QStringList();
+    QTest::newRow("jenseits des Schirms: zurück, 20 Pixel vom Rand")
+        << QByteArray("[Lage]\nlinks=5000\noben=5000\n") << 10 << false << QPoint(-20, -20)
+        << QStringList();
+    QTest::newRow("links und oben vor dem Schirm: bündig")
+        << QByteArray("[Lage]\nlinks=-300\noben=-1\n") << 10 << false << QPoint(0, 0)
+        << QStringList();
+}
+
+void TestStart::schluessel() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, jahr);
+    QFETCH(bool, eur);
+    QFETCH(QPoint, ecke);
+    QFETCH(QStringList, meldungen);
+    if (!inhalt.isEmpty()) QVERIFY(Schreibe(datei, inhalt));
+
+    Meldungen boxen;
+    Thauptform f;
+    QVERIFY(Starte(f));
+
+    QStringList gezeigt;
+    for (const Meldungen::Meldung& m : boxen.gesehen) {
+        QCOMPARE(m.titel, QStringLiteral("RV Est"));
+        QCOMPARE(m.symbol, QMessageBox::Critical);
+        QCOMPARE(m.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+        gezeigt << m.text;
+    }
+    QCOMPARE(gezeigt, meldungen);
+
+    QCOMPARE(f.jahrIndex(), jahr);
+    QCOMPARE(RadioKnoepfe(f)->checkedId(), jahr);
+    QCOMPARE(f.windowTitle(), QString::fromUtf8(auswahl::JahrNachIndex(jahr)->fensterTitel));
+    QVERIFY(JahrEintrag(f, jahr)->isChecked());
+    QCOMPARE(Teil<QAction>(f, "mnuEUZ")->isChecked(), eur);
+
+    // Euro entry, its mark beside both amounts and in the entry.
+    auto* euBtn = Teil<QToolButton>(f, "EuBtn");
+    QVERIFY(euBtn->isChecked());
+    QCOMPARE(euBtn->property("tag").toInt(), 1);
+    QCOMPARE(euBtn->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
+    const QString zeichen = eur ? QStringLiteral("EUR") : QStringLiteral("€ ");
+    QCOMPARE(Teil<QLabel>(f, "Label9")->text(), zeichen);
+    QCOMPARE(Teil<QLabel>(f, "Label10")->text(), zeichen);
+    QCOMPARE(EingabeVon(f)->displayFormat(),
+             eur ? QStringLiteral(",0. EUR") : QStringLiteral(",0.      € "));
+    QCOMPARE(Ergebnisse(f), Erwartet(0, jahr, true));
+
+    QCOMPARE(f.size(), Zugeklappt);
+    const QSize schirm = Bildschirm();
+    const QSize aussen = f.frameGeometry().size();
+    if (ecke.x() < 0) ecke.setX(schirm.width() - aussen.width() + ecke.x());
+    if (ecke.y() < 0) ecke.setY(schirm.height() - aussen.height() + ecke.y());
+    QCOMPARE(f.frameGeometry().topLeft(), ecke);
+}
+
+// Closed with its close box, the window writes the year, the euro mark and
+// its corner into a folder it creates; the next window starts with them.
+// A DM year starts with euro entry all the same.
+void TestStart::rundreise() {
+    const auswahl::Steuerjahr* dmJahr = auswahl::JahrNachIndex(5);
+    QVERIFY(dmJahr->istDmJahr());
+    QVERIFY(!QDir(ordner->path() + "/Marvold-Software").exists());
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        KlickeRadio(f, dmJahr->index);
+        QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);  // DM entry
+        Teil<QAction>(f, "mnuEUZ")->trigger();
+        f.move(123, 77);
+        // The normal corner is written also when the window is minimised.
+        f.showMinimized();
+        QVERIFY(f.close());
+    }
+    QCOMPARE(Inhalt(datei),
+             QByteArray("[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=123\r\noben=77\r\n"));
+
+    Thauptform g;
+    QVERIFY(Starte(g));
+    QCOMPARE(g.jahrIndex(), dmJahr->index);
+    QCOMPARE(g.windowTitle(), QString::fromUtf8(dmJahr->fensterTitel));
+    auto* euBtn = Teil<QToolButton>(g, "EuBtn");
+    QVERIFY(euBtn->isChecked());
+    QVERIFY(euBtn->isEnabled());
+    QCOMPARE(Teil<QLabel>(g, "Label9")->text(), QStringLiteral("EUR"));
+    QCOMPARE(g.frameGeometry().topLeft(), QPoint(123, 77));
+}
+
+// Closing writes the four values and keeps everything else of the file; the
+// remembered year and corner are written as the window corrected them.
+void TestStart::fremdeInhalteBleiben() {
+    const QByteArray vorher =
+        "; RV ESt\r\n"
+        "\r\n"
+        "[Tab]\r\n"
+        "\r\n"
+        "; 1 = EUR\r\n"
+        "Zeichen=0\r\n"
+        "Jahr=30\r\n"
+        "Farbe=blau\r\n"
+        "\r\n"
+        "[Fremd]\r\n"
+        "a=b\r\n"
+        "\r\n"
+        "[Lage]\r\n"
+        "oben=40\r\n"
+        "links=5000\r\n";
+    QVERIFY(Schreibe(datei, vorher));
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    const int neuestes = static_cast<int>(auswahl::Steuerjahre().size()) - 1;
+    const int links = Bildschirm().width() - f.frameGeometry().width() - 20;
+    QByteArray nachher = vorher;
+    nachher.replace("Jahr=30", "Jahr=" + QByteArray::number(neuestes))
+        .replace("links=5000", "links=" + QByteArray::number(links));
+    QVERIFY(f.close());
+
+    QCOMPARE(Inhalt(datei), nachher);
+}
+
+void TestStart::nichtBeschreibbar_data() {
+    QTest::addColumn<QString>(
+        "hindernis");  // a file or folder in the way, below the settings folder
+    QTest::addColumn<bool>("alsOrdner");
+
+    QTest::newRow("eine Datei, wo ein Ordner sein müsste") << "/Marvold-Software" << false;
+    QTest::newRow("ein Ordner an Stelle der Datei") << Dateiname << true;
+}
+
+// When the file cannot be written, the error box says so and the window
+// stays open; "Schließen" still ends the program.
+void TestStart::nichtBeschreibbar() {
+    QFETCH(QString, hindernis);
+    QFETCH(bool, alsOrdner);
+    const QString weg = ordner->path() + hindernis;
+    QVERIFY(alsOrdner ? QDir().mkpath(weg) : Schreibe(weg, "kein Ordner"));
+
+    Meldungen boxen;
+    Thauptform f;
+    QVERIFY(Starte(f));
+    QVERIFY(boxen.gesehen.isEmpty());  // read as a missing file
+
+    QVERIFY(!f.close());
+    QVERIFY(f.isVisible());
+    QCOMPARE(boxen.gesehen.size(), 1);
+    QCOMPARE(boxen.gesehen[0].titel, QStringLiteral("RV Est"));
+    QCOMPARE(boxen.gesehen[0].symbol, QMessageBox::Critical);
+    QCOMPARE(boxen.gesehen[0].text,
+             QStringLiteral("In %1 kann nicht geschrieben werden.").arg(datei));
+}
+
+// "Schließen" ends the program at once: the close handler does not run, the
+// settings file is not written.
+void TestStart::schliessenImMenueSchreibtNicht() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    QTimer::singleShot(0, Teil<QAction>(f, "raus"), &QAction::trigger);
+
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(f.isVisible());
+    QVERIFY(!QFile::exists(datei));
+}
+
+QTEST_MAIN(TestStart)
+#include "tst_start.moc"

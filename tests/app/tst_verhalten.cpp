@@ -1,0 +1,258 @@
+// The window's behaviour: folding, double size and back, stay on top.
+#include <QLayout>
+
+#include "fensterhilfe.h"
+#include "registerseiten.h"
+
+namespace auswahl = rvest::auswahl;
+
+namespace {
+
+// What double size changes of one control placed by hand.
+struct Masse {
+    QRect lage;
+    int schrift;  // pixel size
+
+    bool operator==(const Masse&) const = default;
+};
+
+// The controls placed by hand, by name: those on the window and on the pages
+// that lay out nothing. The controls of layouts and Qt's own parts of the
+// page control are left out.
+QMap<QString, Masse> VonHandPlaziert(const Thauptform& f) {
+    const auto* seiten = Teil<QTabWidget>(f, "PageControl1");
+    QMap<QString, Masse> masse;
+    for (const QWidget* teil : f.findChildren<QWidget*>()) {
+        QWidget* eltern = teil->parentWidget();
+        const bool vonHand = eltern == &f || (seiten->indexOf(eltern) >= 0 && !eltern->layout());
+        if (teil->isWindow() || !vonHand) continue;
+        const QString name = teil->objectName();
+        masse.insert(name, {teil->geometry(), teil->font().pixelSize()});
+    }
+    return masse;
+}
+
+// Compares control by control, so that a failure names the control.
+bool GleicheMasse(const QMap<QString, Masse>& ist, const QMap<QString, Masse>& soll) {
+    if (ist.keys() != soll.keys()) {
+        qWarning() << "controls" << ist.keys() << "expected" << soll.keys();
+        return false;
+    }
+    for (auto it = ist.cbegin(); it != ist.cend(); ++it)
+        if (!(it.value() == soll[it.key()])) {
+            qWarning() << it.key() << it.value().lage << it.value().schrift << "expected"
+                       << soll[it.key()].lage << soll[it.key()].schrift;
+            return false;
+        }
+    return true;
+}
+
+void Falte(Thauptform& f) {
+    QTest::mouseClick(Teil<QToolButton>(f, "SpeedButton1"), Qt::LeftButton);
+}
+
+}  // namespace
+
+class TestVerhalten : public QObject {
+    Q_OBJECT
+
+private slots:
+    void falten_data();
+    void falten();
+    void doppelteGroesse_data();
+    void doppelteGroesse();
+    void anzeigeformat_data();
+    void anzeigeformat();
+    void menuesBeiDoppelterGroesse_data();
+    void menuesBeiDoppelterGroesse();
+    void immerSichtbar();
+};
+
+void TestVerhalten::falten_data() {
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<QSize>("zu");
+    QTest::addColumn<QSize>("auf");
+
+    QTest::newRow("normale Größe") << false << QSize(207, 131) << QSize(483, 131);
+    QTest::newRow("doppelte Größe") << true << QSize(414, 262) << QSize(966, 262);
+}
+
+// The fold button switches between the two widths; the focus is parked in
+// Edit1 each time, and the window's corner stays.
+void TestVerhalten::falten() {
+    QFETCH(bool, doppelt);
+    QFETCH(QSize, zu);
+    QFETCH(QSize, auf);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (doppelt) Druecke(QKeyCombination(Qt::Key_F12));
+    const QPoint ecke = f.frameGeometry().topLeft();
+    auto* knopf = Teil<QToolButton>(f, "SpeedButton1");
+    QCOMPARE(f.size(), zu);
+
+    Tippe(f, QStringLiteral("1"));
+    Falte(f);
+    QCOMPARE(f.size(), auf);
+    QCOMPARE(knopf->text(), QStringLiteral("<"));
+    QCOMPARE(QApplication::focusWidget(), Teil(f, "Edit1"));
+
+    Tippe(f, QStringLiteral("2"));
+    Falte(f);
+    QCOMPARE(f.size(), zu);
+    QCOMPARE(knopf->text(), QStringLiteral(">"));
+    QCOMPARE(QApplication::focusWidget(), Teil(f, "Edit1"));
+    QCOMPARE(f.frameGeometry().topLeft(), ecke);
+}
+
+void TestVerhalten::doppelteGroesse_data() {
+    QTest::addColumn<bool>("aufgeklappt");
+
+    QTest::newRow("zugeklappt") << false;
+    QTest::newRow("aufgeklappt") << true;
+}
+
+// F12 doubles every control placed by hand, edges and fonts, with the
+// entry's font and the tabs' height set apart; F12 again gives back the
+// window exactly as it was.
+void TestVerhalten::doppelteGroesse() {
+    QFETCH(bool, aufgeklappt);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (aufgeklappt) Aufklappen(f);
+    auto* gross = Teil<QAction>(f, "gross");
+    auto* seiten = Teil<RegisterSeiten>(f, "PageControl1");
+    const QMap<QString, Masse> normal = VonHandPlaziert(f);
+    const QSize normalGross = f.size();
+    const QPoint ecke = f.frameGeometry().topLeft();
+    QCOMPARE(EingabeVon(f)->font().pixelSize(), 16);
+    QCOMPARE(seiten->reiterHoehe(), 20);
+    // Every hand-placed control counts, including those of the page "Info".
+    for (const char* name :
+         {"Label4", "Edit1", "PageControl1", "SpeedButton2", "Label7", "Button1"})
+        QVERIFY2(normal.contains(QLatin1String(name)), name);
+
+    Druecke(QKeyCombination(Qt::Key_F12));
+    QVERIFY(gross->isChecked());
+    QCOMPARE(f.size(), normalGross * 2);
+    QCOMPARE(f.frameGeometry().topLeft(), ecke);
+    QMap<QString, Masse> doppelt = normal;
+    for (Masse& m : doppelt) {
+        m.lage = QRect(m.lage.topLeft() * 2, m.lage.size() * 2);
+        m.schrift *= 2;
+    }
+    doppelt["Eingabe"].schrift = 35;  // 26 points, where doubling gives 24
+    QVERIFY(GleicheMasse(VonHandPlaziert(f), doppelt));
+    QCOMPARE(seiten->reiterHoehe(), 30);
+    QCOMPARE(RadioKnoepfe(f)->button(0)->font().pixelSize(),
+             22);  // inherited from the page control
+
+    Druecke(QKeyCombination(Qt::Key_F12));
+    QVERIFY(!gross->isChecked());
+    QCOMPARE(f.size(), normalGross);
+    QCOMPARE(f.frameGeometry().topLeft(), ecke);
+    QVERIFY(GleicheMasse(VonHandPlaziert(f), normal));
+    QCOMPARE(seiten->reiterHoehe(), 20);
+}
+
+void TestVerhalten::anzeigeformat_data() {
+    QTest::addColumn<bool>("dmEingabe");
+    QTest::addColumn<bool>("eur");
+    QTest::addColumn<QString>("doppelt");
+    QTest::addColumn<QString>("normal");
+
+    QTest::newRow("Euro, Eurozeichen: fünf Blanks, zurück sechs") << false << false << ",0.     € "
+                                                                  << ",0.      € ";
+    QTest::newRow("Euro, EUR: ein Blank") << false << true << ",0. EUR"
+                                          << ",0. EUR";
+    QTest::newRow("DM bleibt") << true << false << ",0.   DM"
+                               << ",0.   DM";
+    QTest::newRow("DM bleibt, auch mit EUR") << true << true << ",0.   DM"
+                                             << ",0.   DM";
+}
+
+// Double size writes the entry's euro format, with one blank less before the
+// euro sign at double size; under DM entry it leaves the format alone.
+void TestVerhalten::anzeigeformat() {
+    QFETCH(bool, dmEingabe);
+    QFETCH(bool, eur);
+    QFETCH(QString, doppelt);
+    QFETCH(QString, normal);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (dmEingabe) {
+        const auto dmJahr =
+            std::ranges::find_if(auswahl::Steuerjahre(), &auswahl::Steuerjahr::istDmJahr);
+        KlickeRadio(f, dmJahr->index);
+        QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
+    }
+    if (eur) Teil<QAction>(f, "mnuEUZ")->trigger();
+
+    Teil<QAction>(f, "gross")->trigger();
+    QCOMPARE(EingabeVon(f)->displayFormat(), doppelt);
+    Teil<QAction>(f, "gross")->trigger();
+    QCOMPARE(EingabeVon(f)->displayFormat(), normal);
+}
+
+void TestVerhalten::menuesBeiDoppelterGroesse_data() {
+    QTest::addColumn<QString>("wo");  // a control, or "" for F5
+    QTest::addColumn<QString>("menue");
+    QTest::addColumn<QPoint>("abstand");
+
+    QTest::newRow("Label4") << "Label4"
+                            << "PopupMenu1" << QPoint(200, 40);
+    QTest::newRow("Label10") << "Label10"
+                             << "PopupMenu1" << QPoint(200, 90);
+    QTest::newRow("Label1") << "Label1"
+                            << "PopupMenu2" << QPoint(10, 40);
+    QTest::newRow("F5") << ""
+                        << "PopupMenu2" << QPoint(10, 40);
+}
+
+// The menus that double click and F5 open keep their offsets from the
+// window's corner at double size.
+void TestVerhalten::menuesBeiDoppelterGroesse() {
+    QFETCH(QString, wo);
+    QFETCH(QString, menue);
+    QFETCH(QPoint, abstand);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Druecke(QKeyCombination(Qt::Key_F12));
+    QVERIFY(Teil<QAction>(f, "gross")->isChecked());
+
+    if (wo.isEmpty()) {
+        Druecke(QKeyCombination(Qt::Key_F5));
+    } else {
+        QWidget* ziel = Teil(f, wo.toLatin1().constData());
+        QTest::mouseDClick(ziel, Qt::LeftButton, {}, ziel->rect().center());
+    }
+
+    auto* offen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(offen);
+    QCOMPARE(offen->objectName(), menue);
+    QCOMPARE(offen->pos(), f.frameGeometry().topLeft() + abstand);
+    offen->hide();
+}
+
+// F7 switches stay on top on and off together with the item's check mark;
+// the window stays where the user has put it.
+void TestVerhalten::immerSichtbar() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    auto* ontop = Teil<QAction>(f, "Ontop1");
+    const QPoint ecke(150, 90);
+    f.move(ecke);
+
+    for (const bool an : {true, false}) {
+        Druecke(QKeyCombination(Qt::Key_F7));
+        QCOMPARE(ontop->isChecked(), an);
+        QCOMPARE(f.istImmerSichtbar(), an);
+        QCOMPARE(bool(f.windowFlags() & Qt::WindowStaysOnTopHint), an);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.frameGeometry().topLeft(), ecke);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+    }
+}
+
+QTEST_MAIN(TestVerhalten)
+#include "tst_verhalten.moc"
