@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QToolButton>
 
 #include "anzeige.h"
 #include "gestaltung.h"
+#include "informationsbox.h"
 #include "jahre.h"
 #include "zahleingabe.h"
 
@@ -287,9 +287,7 @@ void Thauptform::ZeigeErgebnis(const calc::Ergebnis& ergebnis) {
 }
 
 void Thauptform::ZeigeGrenzhinweis() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"),
-                    QString::fromUtf8(calc::Grenzhinweis), QMessageBox::Ok, this);
-    box.exec();
+    Informationsbox(QString::fromUtf8(calc::Grenzhinweis), this).exec();
     // Back from the box, the window is the active one again (the window
     // manager would do it; offscreen and bare X servers do not), and the
     // focus is parked in Edit1.

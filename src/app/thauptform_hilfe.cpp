@@ -1,12 +1,10 @@
 // The help and about messages and the web link on the page "Info".
 #include <QDesktopServices>
-#include <QMessageBox>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStringList>
 #include <QUrl>
 
 #include "hersteller.h"
+#include "informationsbox.h"
 #include "thauptform.h"
 
 namespace {
@@ -41,22 +39,6 @@ QStringList UeberText() {
     return zeilen;
 }
 
-// Information messages stand in the middle of the screen, not of the window.
-class Informationsbox : public QMessageBox {
-public:
-    Informationsbox(const QString& text, QWidget* eigner)
-        : QMessageBox(QMessageBox::Information, QStringLiteral("Informationen"), text,
-                      QMessageBox::Ok, eigner) {}
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);  // takes its size, then centres on the window
-        if (event->spontaneous()) return;
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(screen()->geometry().center());
-        move(rahmen.topLeft());
-    }
-};
 
 }  // namespace
 
