@@ -13,7 +13,7 @@ set(RVEST_APP_ID example.rvest.rvest)
 # The release date of PROJECT_VERSION, for the metadata, the manual pages and
 # the package's changelog.
 set(RVEST_RELEASE_DATE 2024-03-01)
-set(RVEST_HOMEPAGE https://www.rvest.example/)
+set(RVEST_HOMEPAGE https://${RVEST_HERSTELLER_WEBSEITE}/)
 set(RVEST_MAINTAINER "RV ESt developers <rvest@rvest.example>")
 execute_process(COMMAND date --utc --rfc-email --date=${RVEST_RELEASE_DATE}
   OUTPUT_VARIABLE RVEST_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
