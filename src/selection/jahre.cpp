@@ -1,6 +1,7 @@
 #include "jahre.h"
 
 #include <array>
+#include <ostream>
 
 namespace rvest::auswahl {
 namespace {
@@ -43,6 +44,8 @@ constexpr std::array<Steuerjahr, 24> jahre{{
 }};
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& os, const Steuerjahr& jahr) { return os << jahr.fensterTitel; }
 
 std::span<const Steuerjahr> Steuerjahre() { return jahre; }
 

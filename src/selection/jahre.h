@@ -5,6 +5,7 @@
 // repeats these facts.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -28,6 +29,10 @@ struct Steuerjahr {
 
     bool istDmJahr() const { return zeile.waehrung == calc::TarifWaehrung::DM; }
 };
+
+// A row written as its window caption ("RV ESt 1996+97"), for messages and
+// test names.
+std::ostream& operator<<(std::ostream& os, const Steuerjahr& jahr);
 
 // All positions, in the order of the year index.
 std::span<const Steuerjahr> Steuerjahre();
