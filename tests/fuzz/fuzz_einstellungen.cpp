@@ -62,7 +62,8 @@ void Schreibe(const QByteArray& inhalt) {
 // also tries the limits of int and the year "none" (-1).
 Einstellungen NeueWerte(const std::uint8_t* daten, std::size_t groesse) {
     std::uint8_t roh[13] = {};
-    std::memcpy(roh, daten, std::min(groesse, sizeof roh));
+    if (groesse > 0)
+        std::memcpy(roh, daten, std::min(groesse, sizeof roh));  // no data may mean no pointer
     Einstellungen werte;
     werte.jahr = roh[0] % 27 - 1;
     werte.zeichenEur = roh[0] & 0x80;

@@ -43,17 +43,17 @@ private:
 // Splitting: 2 T(y) / d, where y is the income's half brought down to the
 // table step and d the display divisor.
 
-struct Zeilenfamilie {
+struct JahrUndEingabe {
     const Steuerjahr* jahr;
     bool euroEingabe;
 };
 
-void PrintTo(const Zeilenfamilie& f, std::ostream* os) {
+void PrintTo(const JahrUndEingabe& f, std::ostream* os) {
     *os << f.jahr->tarifName << (f.euroEingabe ? " with euro entry" : "");
 }
 
-std::vector<Zeilenfamilie> AlleEingabearten() {
-    std::vector<Zeilenfamilie> arten;
+std::vector<JahrUndEingabe> AlleEingabearten() {
+    std::vector<JahrUndEingabe> arten;
     for (const Steuerjahr& jahr : auswahl::Steuerjahre()) {
         arten.push_back({&jahr, false});
         if (jahr.istDmJahr()) arten.push_back({&jahr, true});
@@ -61,7 +61,7 @@ std::vector<Zeilenfamilie> AlleEingabearten() {
     return arten;
 }
 
-class Splitting : public testing::TestWithParam<Zeilenfamilie> {};
+class Splitting : public testing::TestWithParam<JahrUndEingabe> {};
 
 TEST_P(Splitting, ZweimalDieGrundsteuerDerGestuftenHaelfte) {
     const Steuerjahr& jahr = *GetParam().jahr;
@@ -101,20 +101,20 @@ INSTANTIATE_TEST_SUITE_P(AlleJahre, Splitting, testing::ValuesIn(AlleEingabearte
 // ---------------------------------------------------------------------------
 // The marginal rates of the euro years, as the labels show them.
 
-std::vector<Steuerjahr> EuroJahre() {
-    std::vector<Steuerjahr> jahre;
+std::vector<JahrUndEingabe> EuroJahre() {
+    std::vector<JahrUndEingabe> jahre;
     for (const Steuerjahr& jahr : auswahl::Steuerjahre())
-        if (!jahr.istDmJahr()) jahre.push_back(jahr);
+        if (!jahr.istDmJahr()) jahre.push_back({&jahr, false});
     return jahre;
 }
 
-class EuroGrenzsatz : public testing::TestWithParam<Steuerjahr> {};
+class EuroGrenzsatz : public testing::TestWithParam<JahrUndEingabe> {};
 
 TEST_P(EuroGrenzsatz, AngezeigtNieNegativ) {
     const calc::Trennzeichen trenn;
     Verstoesse verstoesse;
     FuerJedeEingabe([&](double eingabe) {
-        const auto ergebnis = auswahl::BerechneErgebnis(eingabe, GetParam().index, false);
+        const auto ergebnis = auswahl::BerechneErgebnis(eingabe, GetParam().jahr->index, false);
         if (!ergebnis) return verstoesse.Melde(eingabe, "no result");
         const calc::ErgebnisTexte texte = calc::ErgebnisBeschriftung(*ergebnis, trenn);
         for (const std::string* satz : {&texte.GrundGrenz, &texte.SplittGrenz})
@@ -124,7 +124,7 @@ TEST_P(EuroGrenzsatz, AngezeigtNieNegativ) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleEuroJahre, EuroGrenzsatz, testing::ValuesIn(EuroJahre()),
-                         [](const auto& info) { return std::string(info.param.tarifName); });
+                         [](const auto& info) { return std::string(info.param.jahr->tarifName); });
 
 }  // namespace
 }  // namespace rvest::test
