@@ -12,7 +12,7 @@ include(GNUInstallDirs)
 set(RVEST_APP_ID example.rvest.rvest)
 # The release date of PROJECT_VERSION, for the metadata, the manual pages and
 # the package's changelog.
-set(RVEST_RELEASE_DATE 2024-03-01)
+set(RVEST_RELEASE_DATE 2026-01-01)
 set(RVEST_HOMEPAGE https://${RVEST_HERSTELLER_WEBSEITE}/)
 set(RVEST_MAINTAINER "RV ESt developers <rvest@rvest.example>")
 execute_process(COMMAND date --utc --rfc-email --date=${RVEST_RELEASE_DATE}

@@ -86,7 +86,7 @@ private:
 
     // year and currency
     void RadioGroup1Click(int jahrIndex);
-    void JahrClick(int jahrIndex);  // J1995Click .. J2024Click, bound to their year index
+    void JahrClick(int jahrIndex);  // J1995Click .. J2026Click, bound to their year index
     void setzeRadioAuswahl(int jahrIndex);
     void EuBtnClick();
     void mnuEUZClick();
@@ -171,5 +171,5 @@ private:
     QAction* raus = nullptr;
     QAction* N4 = nullptr;
     QAction* Einfgen1 = nullptr;
-    std::vector<QAction*> Jahreintraege;  // J1995 .. J2024, in year index order
+    std::vector<QAction*> Jahreintraege;  // J1995 .. J2026, in year index order
 };

@@ -5,22 +5,25 @@
 
 #include "hersteller.h"
 #include "informationsbox.h"
+#include "rechtsstand.h"
 #include "thauptform.h"
 
 namespace {
 
-const QStringList Hilfetext{
-    QStringLiteral("Bedienung:"),
-    QStringLiteral("Menüs mit F5 oder rechter Maus"),
-    QStringLiteral("oder Doppelklick aufs Formular,"),
-    QStringLiteral("Auswahl über markierte Tasten,"),
-    QStringLiteral("ShortCuts, Tabulator."),
-    QString(),
-    QStringLiteral("Angaben ohne Gewähr und unter"),
-    QStringLiteral("Ausschluß jeglicher Haftung!"),
-    QString(),
-    QStringLiteral("Stand 1.3.2024!"),
-};
+QStringList Hilfetext() {
+    return {
+        QStringLiteral("Bedienung:"),
+        QStringLiteral("Menüs mit F5 oder rechter Maus"),
+        QStringLiteral("oder Doppelklick aufs Formular,"),
+        QStringLiteral("Auswahl über markierte Tasten,"),
+        QStringLiteral("ShortCuts, Tabulator."),
+        QString(),
+        QStringLiteral("Angaben ohne Gewähr und unter"),
+        QStringLiteral("Ausschluß jeglicher Haftung!"),
+        QString(),
+        QStringLiteral("Stand ") + RechtsstandKurz() + u'!',
+    };
+}
 
 QString Webseite(const char* schema) {
     return QString::fromLatin1(schema) + QStringLiteral("://") +
@@ -30,7 +33,7 @@ QString Webseite(const char* schema) {
 QStringList UeberText() {
     QStringList zeilen{
         QStringLiteral("RV ESt  -  Einkommensteuerrechner"),
-        QStringLiteral("Version 12.0  -  01.03.2024"),
+        QStringLiteral("Version " RVEST_VERSION_KURZ "  -  ") + RechtsstandDatum(),
         QString(),
         QStringLiteral("Hersteller:"),
     };
@@ -39,11 +42,10 @@ QStringList UeberText() {
     return zeilen;
 }
 
-
 }  // namespace
 
 void Thauptform::Hilfe1Click() {
-    ZeigeInformation(Hilfetext.join(u'\n'));
+    ZeigeInformation(Hilfetext().join(u'\n'));
 }
 
 void Thauptform::ber1Click() {

@@ -136,7 +136,7 @@ void Thauptform::baueJahrMenue() {
         QAction* eintrag = Eintrag(Steuerjahr1, name.constData(), QString::fromUtf8(jahr.menuText),
                                    taste.isEmpty() ? nullptr : taste.constData());
         eintrag->setCheckable(true);
-        // The click handlers J1995Click .. J2024Click: one pattern, bound to the row.
+        // The click handlers J1995Click .. J2026Click: one pattern, bound to the row.
         connect(eintrag, &QAction::triggered, this, [this, k = jahr.index] { JahrClick(k); });
         Jahreintraege.push_back(eintrag);
         if (jahr.radioMarke) {

@@ -12,16 +12,19 @@
 #include "gestaltung.h"
 #include "hersteller.h"
 #include "jahre.h"
+#include "rechtsstand.h"
 #include "registerseiten.h"
 #include "thauptform.h"
 
 namespace {
 
 constexpr int JahrSpalten = 5;
-constexpr int JahreJeSpalte = 5;
 
-const QString JahrHinweis = QStringLiteral(
-    "Bitte wählen Sie das \nSie interessierende\nSteuerjahr aus! \nGesetzesstand 1.1.2023");
+QString JahrHinweis() {
+    const QString bitte =
+        QStringLiteral("Bitte wählen Sie das \nSie interessierende\nSteuerjahr aus! ");
+    return bitte + QStringLiteral("\nGesetzesstand ") + RechtsstandKurz();
+}
 
 QWidget* NeueSeite(QTabWidget* seiten, const char* name, const QString& reiter) {
     auto* seite = new QWidget;
@@ -60,7 +63,7 @@ void Thauptform::baueSeiten() {
 void Thauptform::baueJahrSeite(QWidget* seite) {
     RadioGroup1 = new QGroupBox(QStringLiteral("Steuerjahr"));
     RadioGroup1->setObjectName("RadioGroup1");
-    RadioGroup1->setToolTip(JahrHinweis);
+    RadioGroup1->setToolTip(JahrHinweis());
     gestaltung::Faerbe(RadioGroup1, QPalette::WindowText, gestaltung::Schwarz);
     Fuellen(seite, RadioGroup1);
 
@@ -70,11 +73,14 @@ void Thauptform::baueJahrSeite(QWidget* seite) {
     raster->setVerticalSpacing(0);
     RadioGroup1Knoepfe = new QButtonGroup(RadioGroup1);
     RadioGroup1Knoepfe->setObjectName("RadioGroup1Knoepfe");
-    // Column by column, five to a column.
-    for (const rvest::auswahl::Steuerjahr& jahr : rvest::auswahl::Steuerjahre()) {
+    // Column by column, as many to a column as five columns need; the last
+    // column takes what is left.
+    const auto jahre = rvest::auswahl::Steuerjahre();
+    const int jeSpalte = (static_cast<int>(jahre.size()) + JahrSpalten - 1) / JahrSpalten;
+    for (const rvest::auswahl::Steuerjahr& jahr : jahre) {
         auto* knopf = new QRadioButton(QString::fromUtf8(jahr.radioText));
         RadioGroup1Knoepfe->addButton(knopf, jahr.index);
-        raster->addWidget(knopf, jahr.index % JahreJeSpalte, jahr.index / JahreJeSpalte);
+        raster->addWidget(knopf, jahr.index % jeSpalte, jahr.index / jeSpalte);
     }
     for (int spalte = 0; spalte < JahrSpalten; ++spalte) raster->setColumnStretch(spalte, 1);
     RadioGroup1Knoepfe->button(20)->setChecked(true);  // the designed selection
@@ -84,7 +90,7 @@ void Thauptform::baueJahrSeite(QWidget* seite) {
 }
 
 void Thauptform::baueInfoSeite(QWidget* seite) {
-    Label6 = new QLabel(QStringLiteral("Rechtsstand\nist der \n01.03.2024"), seite);
+    Label6 = new QLabel(QStringLiteral("Rechtsstand\nist der \n") + RechtsstandDatum(), seite);
     Label6->setObjectName("Label6");
     Label6->setGeometry(0, 0, 265, 45);
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -16,7 +16,8 @@ constexpr TarifWaehrung EUR = TarifWaehrung::Euro;
 // 1996+97, J2002 is 2002+03, J2003 is 2004 and J2010 is 2010..12. Ctrl+5,
 // Ctrl+7 and Ctrl+9 stand at two items each; the first in menu order gets the key.
 // The 2015 item alone has always been drawn with a radio dot.
-constexpr std::array<Steuerjahr, 24> jahre{{
+// clang-format off
+constexpr auto jahre = std::to_array<Steuerjahr>({
     {0, 1995, 1995, "1995", "J1995", "199&5", "Alt+5", "RV ESt 1995", "Tarif1995", {t::Tarif1995, DM, 54}},
     {1, 1996, 1997, "&96+97", "J1997", "199&6+97", "Alt+6", "RV ESt 1996+97", "Tarif1996_97", {t::Tarif1996_97, DM, 54}},
     {2, 1998, 1998, "9&8", "J1998", "199&8", "Alt+8", "RV ESt 1998", "Tarif1998", {t::Tarif1998, DM, 54}},
@@ -41,7 +42,19 @@ constexpr std::array<Steuerjahr, 24> jahre{{
     {21, 2022, 2022, "2022", "J2022", "2022", "", "RV ESt 2022", "Tarif2022", {t::Tarif2022, EUR, 1}},
     {22, 2023, 2023, "2023", "J2023", "2023", "", "RV ESt 2023", "Tarif2023", {t::Tarif2023, EUR, 1}},
     {23, 2024, 2024, "2024", "J2024", "2024", "", "RV ESt 2024", "Tarif2024", {t::Tarif2024, EUR, 1}},
-}};
+    {24, 2025, 2025, "2025", "J2025", "2025", "", "RV ESt 2025", "Tarif2025", {t::Tarif2025, EUR, 1}},
+    {25, 2026, 2026, "2026", "J2026", "2026", "", "RV ESt 2026", "Tarif2026", {t::Tarif2026, EUR, 1}},
+});
+// clang-format on
+
+// Each row's index is its position: the window and the settings file know a
+// year by it alone.
+constexpr bool IndexGleichPosition() {
+    for (std::size_t i = 0; i < jahre.size(); ++i)
+        if (jahre[i].index != static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(IndexGleichPosition());
 
 }  // namespace
 

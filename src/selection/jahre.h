@@ -46,6 +46,17 @@ const Steuerjahr* JahrNachKalenderjahr(int kalenderjahr);
 // The newest tariff: the last row.
 const Steuerjahr& NeuestesJahr();
 
+struct Datum {
+    int tag;
+    int monat;
+    int jahr;
+};
+
+// The legal status of the table: the day from which the newest tariff is
+// law. The window states it on the page "Info", in the year selector's hint,
+// the help and the about message.
+inline constexpr Datum Rechtsstand{1, 1, 2026};
+
 // The recalculation for a year index: no result outside the table, or where
 // the entry value lies beyond the supported range.
 std::optional<calc::Ergebnis> BerechneErgebnis(double eingabe, int jahrIndex, bool euroEingabe);

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 
 #include "fensterhilfe.h"
@@ -48,6 +49,8 @@ private slots:
     void lage_data();
     void lage();
     void reiterUntenMitFesterHoehe();
+    void jahreInFuenfSpalten_data();
+    void jahreInFuenfSpalten();
 };
 
 // Without a settings file the window starts collapsed, with euro entry and
@@ -107,13 +110,13 @@ void TestHauptform::regionaleTrennzeichen_data() {
     QTest::addColumn<QString>("dezimal");
 
     QTest::newRow("deutsch aus LANG") << ""
-                                      << "1.759"
-                                      << "20.000      € "
+                                      << "10.548"
+                                      << "50.000      € "
                                       << "."
                                       << ",";
     QTest::newRow("englisch") << "en_US"
-                              << "1,759"
-                              << "20,000      € "
+                              << "10,548"
+                              << "50,000      € "
                               << ","
                               << ".";
 }
@@ -129,15 +132,15 @@ void TestHauptform::regionaleTrennzeichen() {
 
     Thauptform f;
     QVERIFY(Starte(f));
-    KlickeRadio(f, auswahl::NeuestesJahr().index);
-    Tippe(f, QStringLiteral("20000"));
+    KlickeRadio(f, auswahl::NeuestesJahr().index);  // 2026
+    Tippe(f, QStringLiteral("50000"));
     QCOMPARE(Teil<QLabel>(f, "Label4")->text(), grundtabelle);
     Teil<QWidget>(f, "Edit1")->setFocus();
     QCOMPARE(EingabeVon(f)->text(), anzeige);
 
     // Euro amounts of a DM year carry cents behind the decimal separator.
     KlickeRadio(f, ErstesDmJahr().index);
-    QCOMPARE(Ergebnisse(f), Erwartet(20000, ErstesDmJahr().index, true, trenn));
+    QCOMPARE(Ergebnisse(f), Erwartet(50000, ErstesDmJahr().index, true, trenn));
     QVERIFY(Teil<QLabel>(f, "Label4")->text().contains(dezimal));
 }
 
@@ -309,6 +312,55 @@ void TestHauptform::reiterUntenMitFesterHoehe() {
     seiten->setReiterHoehe(30);
     QTRY_COMPARE(seiten->tabBar()->height(), 30);
     QTRY_COMPARE(seiten->currentWidget()->height(), seitenhoehe - 10);
+}
+
+void TestHauptform::jahreInFuenfSpalten_data() {
+    QTest::addColumn<bool>("doppelt");
+    QTest::newRow("normal") << false;
+    QTest::newRow("doppelte Größe") << true;
+}
+
+// The radio items stand in five columns, filled one after the other from the
+// top, none longer than the first; each shows its mark and its whole text
+// inside the group, and none covers another.
+void TestHauptform::jahreInFuenfSpalten() {
+    QFETCH(bool, doppelt);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Aufklappen(f);
+    if (doppelt) Druecke(QKeyCombination(Qt::Key_F12));
+    const QRect innen = Teil<QWidget>(f, "RadioGroup1")->contentsRect();
+    QCOMPARE(RadioKnoepfe(f)->buttons().size(), qsizetype(auswahl::Steuerjahre().size()));
+
+    QList<int> jeSpalte;  // how many items each column holds
+    const QAbstractButton* voriger = nullptr;
+    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre()) {
+        const QAbstractButton* knopf = RadioKnoepfe(f)->button(j.index);
+        const QRect lage = knopf->geometry();
+        const char* name = j.radioText.data();
+        if (!voriger || lage.x() != voriger->x()) {  // a new column, right of the last one
+            QVERIFY2(!voriger || lage.x() > voriger->geometry().right(), name);
+            QCOMPARE(lage.y(), RadioKnoepfe(f)->button(0)->y());
+            jeSpalte << 0;
+        } else {
+            QVERIFY2(lage.y() > voriger->geometry().bottom(), name);
+        }
+        ++jeSpalte.back();
+        voriger = knopf;
+
+        QVERIFY2(innen.contains(lage), name);
+        const QStyle* stil = knopf->style();
+        const QString text = QString(knopf->text()).remove(u'&');
+        QVERIFY2(lage.width() >= stil->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                     stil->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
+                                     knopf->fontMetrics().horizontalAdvance(text),
+                 name);
+        QVERIFY2(lage.height() >= std::max(stil->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                                           knopf->fontMetrics().height()),
+                 name);
+    }
+    QCOMPARE(jeSpalte.size(), 5);
+    for (int anzahl : jeSpalte) QVERIFY(anzahl <= jeSpalte.front());
 }
 
 QTEST_MAIN(TestHauptform)

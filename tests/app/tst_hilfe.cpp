@@ -1,4 +1,5 @@
-// The help and about messages, and the web address on the page "Info".
+// The help and about messages, the legal status and the web address on the
+// page "Info".
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QScreen>
@@ -19,12 +20,12 @@ const QStringList Hilfezeilen{
     "Angaben ohne Gewähr und unter",
     "Ausschluß jeglicher Haftung!",
     "",
-    "Stand 1.3.2024!",
+    "Stand 1.1.2026!",
 };
 
 // The maker's lines are the build's settings; around them the text is fixed.
 QStringList UeberZeilen() {
-    QStringList zeilen{"RV ESt  -  Einkommensteuerrechner", "Version 12.0  -  01.03.2024", "",
+    QStringList zeilen{"RV ESt  -  Einkommensteuerrechner", "Version 13.0  -  01.01.2026", "",
                        "Hersteller:"};
     for (const char* zeile : HerstellerAngaben) zeilen << QString::fromUtf8(zeile);
     zeilen << QStringLiteral("https://") + QString::fromUtf8(HerstellerWebseite);
@@ -103,6 +104,7 @@ private slots:
     void obenaufAusgesetzt();
     void webadresse_data();
     void webadresse();
+    void rechtsstand();
 };
 
 void TestHilfe::meldungen_data() {
@@ -213,6 +215,17 @@ void TestHilfe::webadresse() {
     QVERIFY(f.isActiveWindow());
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+// The date of the newest tariff, as the page "Info" and the year selector's
+// hint state it (the help and the about message above state it too).
+void TestHilfe::rechtsstand() {
+    Thauptform f;
+    QCOMPARE(Teil<QLabel>(f, "Label6")->text(),
+             QStringLiteral("Rechtsstand\nist der \n01.01.2026"));
+    QCOMPARE(Teil<QWidget>(f, "RadioGroup1")->toolTip(),
+             QStringLiteral("Bitte wählen Sie das \nSie interessierende\nSteuerjahr aus! \n"
+                            "Gesetzesstand 1.1.2026"));
 }
 
 QTEST_MAIN(TestHilfe)

@@ -150,7 +150,7 @@ std::vector<Fall> BenannteFaelle() {
     for (int i = 0; i <= 5; ++i)
         faelle.push_back({"Euro10000Index" + std::to_string(i), i, 10000, true, 19548, 9774, true});
     // whole euro from 2004 on, with either entry state; the marginal rate uses T(13579.5)
-    for (int i = 7; i <= 23; ++i)
+    for (int i = 7; i <= auswahl::NeuestesJahr().index; ++i)
         faelle.push_back({"Index" + std::to_string(i) + "_12345_99", i, 12345.99, i % 2 == 0, 12345,
                           6172, false});
     return faelle;
@@ -173,6 +173,28 @@ TEST(BerechneBetrag, TabellensteuerDesJahres) {
     EXPECT_EQ(BerechneErgebnis(19999.99, 6, true).value().GrundBetrag, 3235);  // 2002: 19980 euro
     EXPECT_EQ(BerechneErgebnis(1000000, 12, false).value().GrundBetrag, 434282);  // 2013
     EXPECT_EQ(BerechneErgebnis(20000.5, 23, true).value().GrundBetrag, 1759);  // 2024: 20000 euro
+}
+
+// The splitting table is twice the tax of the half income: the newest
+// tariffs at the values their legal tables state for both tables.
+TEST(BerechneBetrag, GrundUndSplittingtabelle) {
+    const struct {
+        int kalenderjahr;
+        double eingabe, grund, splitt;
+    } faelle[] = {
+        {2025, 100000, 31088, 21382},
+        {2025, 100001, 31088, 21382},  // the half income 50000.5 is stepped to 50000
+        {2026, 50000, 10548, 5700},
+        {2026, 150000, 51864, 40728},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.kalenderjahr) + ": " + std::to_string(f.eingabe));
+        const auto e =
+            BerechneErgebnis(f.eingabe, auswahl::JahrNachKalenderjahr(f.kalenderjahr)->index, true);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->GrundBetrag, f.grund);
+        EXPECT_EQ(e->SplittBetrag, f.splitt);
+    }
 }
 
 // The marginal rate of 12345 looks at 13579.5, exactly half-way between two
@@ -220,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(AlleJahre, BerechneJahr, testing::ValuesIn(auswahl::Ste
 
 TEST(BerechneKeinErgebnis, AusserhalbDerJahrestabelle) {
     for (bool euro : {false, true}) {
-        EXPECT_FALSE(BerechneErgebnis(10000, 24, euro));
+        EXPECT_FALSE(BerechneErgebnis(10000, auswahl::NeuestesJahr().index + 1, euro));
         EXPECT_FALSE(BerechneErgebnis(10000, -1, euro));
     }
 }
@@ -228,7 +250,7 @@ TEST(BerechneKeinErgebnis, AusserhalbDerJahrestabelle) {
 TEST(BerechneKeinErgebnis, NichtEndlichOderJenseitsDerGanzzahlen) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (int jahrIndex : {0, 5, 6, 7, 23})
+    for (int jahrIndex : {0, 5, 6, 7, auswahl::NeuestesJahr().index})
         for (bool euro : {false, true})
             for (double eingabe : {nan, inf, -inf, 1e19, -1e19, 9.3e18, -9.3e18, 1e300})
                 EXPECT_FALSE(BerechneErgebnis(eingabe, jahrIndex, euro))
@@ -242,7 +264,7 @@ TEST(BerechneKeinErgebnis, EuroEingabeZuGrossFuerDieUmrechnung) {
     EXPECT_FALSE(BerechneErgebnis(-5e18, 5, true));
     EXPECT_TRUE(BerechneErgebnis(5e18, 0, false));
     EXPECT_TRUE(BerechneErgebnis(5e18, 6, true));
-    EXPECT_TRUE(BerechneErgebnis(5e18, 23, true));
+    EXPECT_TRUE(BerechneErgebnis(5e18, auswahl::NeuestesJahr().index, true));
 }
 
 // ---------------------------------------------------------------------------

@@ -114,23 +114,24 @@ const std::string CsvKopf =
 INSTANTIATE_TEST_SUITE_P(
     Formen, Ausgabeform,
     testing::Values(
-        // 2024 at 100000: zone 3 for the basic table, 2 x zone 2 of 50000
+        // the newest year, 2026, without --year: 20000 in zone 2; at 50000
+        // zone 2 for the basic table, zone 2 of 25000 twice for splitting
         Ausgabe{"lesbar_de",
                 De,
-                {"20000,5", "100000"},
-                "RV ESt 2024\n"
+                {"20000,5", "50000"},
+                "RV ESt 2026\n"
                 "Das zu versteuernde Einkommen:    20000,5 €\n"
-                "Einkommensteuer Grundtabelle:       1.759 €\n"
-                "  relativer Steuersatz 9%, Grenzsteuersatz für + 10% 25%\n"
+                "Einkommensteuer Grundtabelle:       1.570 €\n"
+                "  relativer Steuersatz 8%, Grenzsteuersatz für + 10% 25%\n"
                 "Einkommensteuer Splittingtabelle:       0 €\n"
                 "  relativer Steuersatz 0%, Grenzsteuersatz für + 10% 0%\n"
                 "\n"
-                "RV ESt 2024\n"
-                "Das zu versteuernde Einkommen:    100000 €\n"
-                "Einkommensteuer Grundtabelle:     31.397 €\n"
-                "  relativer Steuersatz 31%, Grenzsteuersatz für + 10% 42%\n"
-                "Einkommensteuer Splittingtabelle: 21.812 €\n"
-                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 37%\n"},
+                "RV ESt 2026\n"
+                "Das zu versteuernde Einkommen:     50000 €\n"
+                "Einkommensteuer Grundtabelle:     10.548 €\n"
+                "  relativer Steuersatz 21%, Grenzsteuersatz für + 10% 36%\n"
+                "Einkommensteuer Splittingtabelle:  5.700 €\n"
+                "  relativer Steuersatz 11%, Grenzsteuersatz für + 10% 27%\n"},
         // euro entry in a DM year: 100000 euro are 195583 DM, stepped 195534
         Ausgabe{"lesbar_en_euro_im_dm_jahr",
                 En,
@@ -163,10 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
         Ausgabe{"csv_neuestes_jahr",
                 De,
                 {"--csv", "12345,99", "007", "1234567", "--", "-100"},
+                CsvKopf + "2026,EUR,12345.99,0,0,0,0,15,0\n"
+                          "2026,EUR,7,0,0,0,0,0,0\n"
+                          "2026,EUR,1234567,536084,516612,43,42,45,45\n"
+                          "2026,EUR,-100,0,0,0,0,0,0\n"},
+        // 2024 as before the newer years: zone 1 at 12345, zone 4 at 1234567
+        Ausgabe{"csv_2024",
+                De,
+                {"--csv", "--year", "2024", "12345,99", "1234567"},
                 CsvKopf + "2024,EUR,12345.99,108,0,1,0,17,0\n"
-                          "2024,EUR,7,0,0,0,0,0,0\n"
-                          "2024,EUR,1234567,536618,517680,43,42,45,45\n"
-                          "2024,EUR,-100,0,0,0,0,0,0\n"},
+                          "2024,EUR,1234567,536618,517680,43,42,45,45\n"},
+        // 2025 at 100000: zone 3 for the basic table, 2 x zone 2 of 50000;
+        // the half of 100001 is stepped to 50000 as well
+        Ausgabe{"csv_2025",
+                En,
+                {"--csv", "--year", "2025", "100000", "100001"},
+                CsvKopf + "2025,EUR,100000,31088,21382,31,21,42,36\n"
+                          "2025,EUR,100001,31088,21382,31,21,42,36\n"},
         Ausgabe{"json",
                 De,
                 {"--json", "--year=1995", "20000", "100000"},
@@ -180,14 +194,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"splitting_average_rate\":30,\"basic_marginal_rate\":53,"
                 "\"splitting_marginal_rate\":48}\n"
                 "]\n"},
-        // 11612 is the first income the 2024 tariff taxes
+        // 12356 is the first income the 2026 tariff taxes
         Ausgabe{"tabelle_nach_einkommen",
                 En,
-                {"--csv", "20000", "--table", "11610:11615:2"},
-                CsvKopf + "2024,EUR,20000,1759,0,9,0,25,0\n"
-                          "2024,EUR,11610,0,0,0,0,15,0\n"
-                          "2024,EUR,11612,1,0,0,0,15,0\n"
-                          "2024,EUR,11614,1,0,0,0,15,0\n"},
+                {"--csv", "20000", "--table", "12354:12359:2"},
+                CsvKopf + "2026,EUR,20000,1570,0,8,0,25,0\n"
+                          "2026,EUR,12354,0,0,0,0,15,0\n"
+                          "2026,EUR,12356,1,0,0,0,15,0\n"
+                          "2026,EUR,12358,1,0,0,0,15,0\n"},
+        // 2026 at 150000: zone 3 for the basic table and for splitting
+        Ausgabe{"json_2026",
+                De,
+                {"--json", "--year", "2026", "150000"},
+                "[\n"
+                "  {\"year\":2026,\"entry_currency\":\"EUR\",\"income\":150000,"
+                "\"basic_tax\":51864,\"splitting_tax\":40728,\"basic_average_rate\":35,"
+                "\"splitting_average_rate\":27,\"basic_marginal_rate\":42,"
+                "\"splitting_marginal_rate\":42}\n"
+                "]\n"},
         // 27.60 euro are 53 DM, below the first step: no rates; 27.61 are 54 DM
         Ausgabe{"tabelle_in_cent",
                 De,
@@ -208,8 +232,8 @@ TEST(CliTabelle, StreamtVieleZeilenInDerRichtigenFolge) {
     const Lauf lauf = Starte({"--csv", "--table", "0:99999:1"});
     EXPECT_EQ(lauf.status, 0);
     ASSERT_EQ(Zeilenzahl(lauf.aus), 100001u);
-    EXPECT_TRUE(lauf.aus.starts_with(CsvKopf + "2024,EUR,0,0,0,0,0,0,0\n"));
-    EXPECT_TRUE(lauf.aus.ends_with("\n2024,EUR,99999,31397,21812,31,22,42,37\n"));
+    EXPECT_TRUE(lauf.aus.starts_with(CsvKopf + "2026,EUR,0,0,0,0,0,0,0\n"));
+    EXPECT_TRUE(lauf.aus.ends_with("\n2026,EUR,99999,30863,21094,31,21,42,36\n"));
 }
 
 // ---- the limit notice ---------------------------------------------------
@@ -245,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Milliarde, Grenzhinweis,
 
 TEST(CliMilliarde, ErgebnisseDerMilliarde) {
     const Lauf lauf = Starte({"--csv", "1000000000"});
-    EXPECT_EQ(lauf.aus, CsvKopf + "2024,EUR,1000000000,449981063,449962126,45,45,45,45\n");
+    EXPECT_EQ(lauf.aus, CsvKopf + "2026,EUR,1000000000,449980529,449961058,45,45,45,45\n");
 }
 
 // ---- refused calls ------------------------------------------------------
@@ -278,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{{"1e5"}, "'1e5'"}, Falsch{{"20000", "--csv", "nan"}, "'nan'"},
         Falsch{{"1.000,50"}, "'1.000,50'"}, Falsch{{""}, "income ''"}, Falsch{{"-5"}, "'-5'"},
         // unknown years
-        Falsch{{"--year", "1994", "1"}, "'1994'"}, Falsch{{"--year", "2025", "1"}, "'2025'"},
+        Falsch{{"--year", "1994", "1"}, "'1994'"}, Falsch{{"--year", "2027", "1"}, "'2027'"},
         Falsch{{"--year", "20x4", "1"}, "'20x4'"}, Falsch{{"--year"}, "--year"},
         // DM entry in a euro year, the default one included
         Falsch{{"--dm", "1"}, "--dm"}, Falsch{{"--year", "2002", "--dm", "1"}, "--dm"},

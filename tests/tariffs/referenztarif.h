@@ -1,4 +1,4 @@
-// An independent exact evaluation of the twenty-four tariffs, for checking
+// An independent exact evaluation of every tariff, for checking
 // the library against: the legal formulas written once more, in rational
 // arithmetic over the exact binary value of the argument. Slow (a few
 // microseconds a call) and obviously right, where the library is fast and
@@ -24,7 +24,7 @@ struct Referenztarif {
     std::vector<double> zonenAnfaenge;
 };
 
-// All twenty-four, from Tarif1995 to Tarif2024.
+// All of them, from Tarif1995 to Tarif2026.
 std::span<const Referenztarif> Referenztarife();
 
 // The entry for a library function, or nullptr for a tariff not written out here.

@@ -137,6 +137,14 @@ const Wert euroAb2013[] = {
     // 0.42 x 61209.5 - 8196 is 17511.99; the correction makes it exactly 17512
     W(Tarif2013, 61209.5, 17512),
     W(Tarif2024, 1000000, 431063), W(Tarif2013, 1000000, 434282),
+    // 2025 and 2026: the first taxed income and every zone; zone 3 of 2025
+    // starts at 68481, zone 4 of both at 277826
+    W(Tarif2025, 12103, 0), W(Tarif2025, 12104, 1), W(Tarif2025, 20000, 1639),
+    W(Tarif2025, 50000, 10691), W(Tarif2025, 68481, 17850), W(Tarif2025, 100000, 31088),
+    W(Tarif2025, 277826, 105775), W(Tarif2025, 1000000, 430753),
+    W(Tarif2026, 12355, 0), W(Tarif2026, 12356, 1), W(Tarif2026, 20000, 1570),
+    W(Tarif2026, 25000, 2850), W(Tarif2026, 50000, 10548), W(Tarif2026, 100000, 30864),
+    W(Tarif2026, 277826, 105551), W(Tarif2026, 1000000, 430529),
 };
 // clang-format on
 
@@ -170,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(EuroAb2013, TarifWert, testing::ValuesIn(euroAb2013), W
 
 // The contract's answer for arguments that are no income at all.
 TEST(TarifNichtEndlich, NanGibtNanUndUnendlichGibtUnendlich) {
-    for (Tarif tarif : {Tarif1995, Tarif2001, Tarif2002_03, Tarif2004, Tarif2024}) {
+    for (Tarif tarif : {Tarif1995, Tarif2001, Tarif2002_03, Tarif2004, Tarif2026}) {
         EXPECT_TRUE(std::isnan(tarif(std::numeric_limits<double>::quiet_NaN())));
         EXPECT_EQ(tarif(std::numeric_limits<double>::infinity()),
                   std::numeric_limits<double>::infinity());

@@ -1,0 +1,22 @@
+// The legal status as the window writes it, from the date beside the year table.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "jahre.h"
+
+inline QDate Rechtsstand() {
+    const rvest::auswahl::Datum& stand = rvest::auswahl::Rechtsstand;
+    return QDate(stand.jahr, stand.monat, stand.tag);
+}
+
+// "1.1.2026": within a sentence (the year selector's hint, the help).
+inline QString RechtsstandKurz() {
+    return Rechtsstand().toString(QStringLiteral("d.M.yyyy"));
+}
+
+// "01.01.2026": a date standing by itself (the page "Info", the about message).
+inline QString RechtsstandDatum() {
+    return Rechtsstand().toString(QStringLiteral("dd.MM.yyyy"));
+}
