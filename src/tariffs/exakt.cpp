@@ -16,13 +16,18 @@ Exakt Exakt::AusDouble(double x) {
         return e;
     }
     if (x == 0) return e;
-    // x = m * 2^exponent with a whole m of at most 53 bits; trailing zero
+    // x = m * 2^exponent with a whole m of at most 53 bits, read from the
+    // double's fields (far cheaper than frexp and ldexp); trailing zero
     // bits of m go into the exponent so the denominator stays as small as
     // the value allows (a whole income has none at all).
-    int exponent = 0;
-    const double bruch = std::frexp(std::fabs(x), &exponent);
-    auto m = static_cast<std::uint64_t>(std::ldexp(bruch, 53));
-    exponent -= 53;
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int exponentFeld = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;  // a subnormal: no hidden bit
+    if (exponentFeld != 0) {
+        m |= std::uint64_t{1} << 52;
+        exponent = exponentFeld - 1075;
+    }
     const int nullen = std::countr_zero(m);
     m >>= nullen;
     exponent += nullen;
@@ -73,7 +78,11 @@ Exakt Exakt::AufVielfaches(std::int64_t schritt) const {
 
 double Exakt::AlsDouble() const {
     if (!gueltig_) return std::numeric_limits<double>::quiet_NaN();
-    if (dez_ == 0 && bin_ == 0) return static_cast<double>(n_);
+    if (dez_ == 0 && bin_ == 0) {
+        // A 64-bit integer converts in one instruction, a 128-bit one through the library.
+        if (PasstIn64(n_)) return static_cast<double>(static_cast<std::int64_t>(n_));
+        return static_cast<double>(n_);
+    }
     long double wert = static_cast<long double>(n_);
     if (dez_ > 0) wert /= static_cast<long double>(ZehnerPotenzen[static_cast<std::size_t>(dez_ > MaxZehnerPotenz ? MaxZehnerPotenz : dez_)]);
     return static_cast<double>(std::ldexp(wert, -bin_));
