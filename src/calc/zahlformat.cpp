@@ -1,6 +1,8 @@
 #include "zahlformat.h"
 
+#include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,11 +19,16 @@ static_assert(sizeof(long double) >= 10 && LDBL_MANT_DIG == 64,
 
 constexpr int SignifikanteStellen = 18;
 
-constexpr std::uint64_t ZehnHoch(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0) p *= 10;
+// 10^0 .. 10^19, the powers a 64-bit integer holds: looked up, not
+// multiplied out, as the formatter needs several of them per number.
+constexpr std::array<std::uint64_t, 20> ZehnerPotenzen = [] {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
     return p;
-}
+}();
+
+constexpr std::uint64_t ZehnHoch(int n) { return ZehnerPotenzen[static_cast<std::size_t>(n)]; }
 
 // A magnitude taken to at most 18 significant digits: ziffern * 10^-exponent,
 // ziffern a whole number below 10^18 (zero for a zero value).
@@ -30,28 +37,53 @@ struct Dezimal {
     int exponent = 0;
 };
 
-// The exact way for the magnitudes that matter (0.01 up to 10^18): the long
-// double's 64-bit significand times a power of ten, in 128 bits, rounded to
-// nearest (ties to even, as the C library does).
-bool SchnellDezimal(long double betrag, Dezimal& d) {
-    if (!(betrag >= 0.01L && betrag < 1e18L)) return false;
-    // The x87 format holds the significand with its leading bit in the low
-    // eight bytes and the biased exponent in the next two: read them directly,
-    // which is far cheaper than the library's frexpl.
+// A long double's fields, read from its bytes: the x87 format holds the
+// significand with its leading bit in the low eight bytes and the sign and
+// the biased exponent in the next two. Reading them is far cheaper than the
+// library's frexpl and the x87's own comparisons.
+struct Felder {
     std::uint64_t mantisse = 0;
-    std::uint16_t exponentBits = 0;
-    std::memcpy(&mantisse, &betrag, sizeof mantisse);
-    std::memcpy(&exponentBits, reinterpret_cast<const unsigned char*>(&betrag) + sizeof mantisse,
-                sizeof exponentBits);
-    const int exp2 = (exponentBits & 0x7fff) - 16383 + 1;  // betrag = mantisse / 2^64 * 2^exp2
-    const int schieben = 64 - exp2;  // betrag = mantisse / 2^schieben, 4 <= schieben <= 70
+    int exponent = 0;  // biased by 16383
+    bool negativ = false;
+};
+
+Felder Zerlege(long double wert) {
+    Felder f;
+    std::uint16_t vorzeichenUndExponent = 0;
+    std::memcpy(&f.mantisse, &wert, sizeof f.mantisse);
+    std::memcpy(&vorzeichenUndExponent,
+                reinterpret_cast<const unsigned char*>(&wert) + sizeof f.mantisse,
+                sizeof vorzeichenUndExponent);
+    f.exponent = vorzeichenUndExponent & 0x7fff;
+    f.negativ = (vorzeichenUndExponent & 0x8000) != 0;
+    return f;
+}
+
+// The exact way for the magnitudes that matter (whole numbers below 10^18,
+// fractions from 2^-6 to 2^59): the 64-bit significand times a power of ten,
+// in 128 bits, rounded to nearest (ties to even, as the C library does).
+bool SchnellDezimal(const Felder& f, Dezimal& d) {
+    const int exp2 = f.exponent - 16383 + 1;  // betrag = mantisse / 2^64 * 2^exp2
+    // Only normal numbers (leading bit set); zero, denormals, infinities and
+    // NaN lie outside the exponents taken here.
+    if (!(f.mantisse >> 63) || exp2 < -5 || exp2 > 63) return false;
+    // A whole number below 10^18 has at most 18 digits: it is its own
+    // decimal, unrounded. Every tax amount takes this way.
+    if (exp2 >= 1 && (f.mantisse << exp2) == 0) {
+        const std::uint64_t ganz = f.mantisse >> (64 - exp2);
+        if (ganz >= ZehnHoch(SignifikanteStellen)) return false;
+        d = {ganz, 0};
+        return true;
+    }
+    if (exp2 > 59) return false;
+    const int schieben = 64 - exp2;  // betrag = mantisse / 2^schieben, 5 <= schieben <= 69
     // A first guess of the decimal exponent (log10 of 2 is 0.30103), corrected
-    // below when it is one off.
+    // below when it is one off; 2^-6 <= betrag < 2^59 keeps p within 0..19.
     const int zehnerGeschaetzt = ((exp2 - 1) * 30103 - (exp2 < 1 ? 99999 : 0)) / 100000;
     int p = SignifikanteStellen - 1 - zehnerGeschaetzt;
     for (int versuch = 0; versuch < 3; ++versuch) {
         if (p < 0 || p > 19) return false;
-        const UInt128 produkt = static_cast<UInt128>(mantisse) * ZehnHoch(p);
+        const UInt128 produkt = static_cast<UInt128>(f.mantisse) * ZehnHoch(p);
         UInt128 q = produkt >> schieben;
         const UInt128 rest = produkt - (q << schieben);
         const UInt128 halb = UInt128{1} << (schieben - 1);
@@ -85,10 +117,10 @@ Dezimal LangsamDezimal(long double betrag) {
     return d;
 }
 
-Dezimal AufAchtzehnStellen(long double betrag) {
+Dezimal AufAchtzehnStellen(long double wert, const Felder& f) {
     Dezimal d;
-    if (betrag == 0) return d;
-    if (!SchnellDezimal(betrag, d)) d = LangsamDezimal(betrag);
+    if (f.exponent == 0 && f.mantisse == 0) return d;  // zero of either sign
+    if (!SchnellDezimal(f, d)) d = LangsamDezimal(std::fabs(wert));
     return d;
 }
 
@@ -125,12 +157,7 @@ Gerundet Runde(const Dezimal& d, int stellen) {
         nullen = -wegfallend;
     }
     if (n == 0) return g;
-    char umgekehrt[24];
-    while (n > 0) {
-        umgekehrt[g.laenge++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
-    for (int i = 0; i < g.laenge; ++i) g.kern[i] = umgekehrt[g.laenge - 1 - i];
+    g.laenge = static_cast<int>(std::to_chars(g.kern, g.kern + sizeof g.kern, n).ptr - g.kern);
     g.nullen = nullen;
     return g;
 }
@@ -171,8 +198,9 @@ Muster Untersuche(std::string_view muster) {
 void ZahlformatAnhaengen(std::string& ziel, std::string_view muster, long double wert,
                          const Trennzeichen& trenn) {
     const Muster m = Untersuche(muster);
-    const Gerundet g = Runde(AufAchtzehnStellen(std::fabs(wert)), m.dezStellen);
-    if (g.Laenge() > 0 && std::signbit(wert)) ziel += '-';
+    const Felder f = Zerlege(wert);
+    const Gerundet g = Runde(AufAchtzehnStellen(wert, f), m.dezStellen);
+    if (g.Laenge() > 0 && f.negativ) ziel += '-';
 
     // Integer digits of the rounded number, and how many of them are written.
     const int ganzZiffern = g.Laenge() > m.dezStellen ? g.Laenge() - m.dezStellen : 0;
