@@ -1,6 +1,7 @@
 #include "rechenwerk.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -75,5 +76,11 @@ double Rechenwerk::wert() const {
 void Rechenwerk::schliesseAb() {
     if (eingabe_.empty()) return;  // an operation right after another one replaces it
     ergebnis_ = Anwenden(ergebnis_, offen_, wert(), fehler_);
+    // A result beyond the range of a double is an error like a division by
+    // zero: infinity is no income to take into the entry.
+    if (!std::isfinite(ergebnis_)) {
+        fehler_ = true;
+        ergebnis_ = 0;
+    }
     eingabe_.clear();
 }

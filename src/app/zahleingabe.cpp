@@ -1,5 +1,7 @@
 #include "zahleingabe.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -59,7 +61,9 @@ double Zahleingabe::value() const {
     text.replace(u',', u'.');
     bool ok = false;
     const double wert = text.toDouble(&ok);
-    return ok ? wert : 0.0;
+    // More digits than a double holds read as infinity, which no tax table
+    // reaches, rather than as 0, whose results would be wrong.
+    return ok || std::isinf(wert) ? wert : 0.0;
 }
 
 void Zahleingabe::setValue(double wert) {
@@ -129,8 +133,13 @@ void Zahleingabe::zeige(const QString& text) {
 
 void Zahleingabe::aktualisiereAnzeige() {
     if (eigenerTextSichtbar_) return;
+    const double wert = value();
+    if (!std::isfinite(wert)) {  // no display format writes infinity: the digits stay
+        zeige(eigenerText_);
+        return;
+    }
     const std::string text =
-        rvest::calc::Zahlformat(displayFormat_.toStdString(), value(), RegionaleTrennzeichen());
+        rvest::calc::Zahlformat(displayFormat_.toStdString(), wert, RegionaleTrennzeichen());
     zeige(QString::fromStdString(text));
 }
 

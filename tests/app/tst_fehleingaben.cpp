@@ -1,0 +1,146 @@
+// The window under bad input: whatever is typed, pasted or calculated, the
+// program neither crashes nor shows a wrong number. The labels show the
+// results of the entry's value, or keep what they showed when the value lies
+// beyond the supported range.
+#include <QClipboard>
+#include <QLineEdit>
+#include <cmath>
+#include <cstdlib>
+
+#include "fensterhilfe.h"
+#include "rechenwerk.h"
+
+class TestFehleingaben : public QObject {
+    Q_OBJECT
+
+private slots:
+    void getippt_data();
+    void getippt();
+    void eingefuegt_data();
+    void eingefuegt();
+    void weitergetippt();
+    void rechnerUeberlauf();
+};
+
+namespace {
+
+// Starts the window with an income of 20000 already showing its results, so
+// that "kept what they showed" can be told from "showed nothing".
+void MitVorwert(Thauptform& f) {
+    QVERIFY(Starte(f));
+    Tippe(f, QStringLiteral("20000"));
+}
+
+// Either the results of what the entry now holds, or, where that has none
+// (beyond the supported range), the results shown before.
+void PruefeErgebnisse(const Thauptform& f, const QStringList& vorher) {
+    // The entry's text read independently of the entry: digits beyond a
+    // double read as infinity.
+    const QByteArray text = EingabeVon(f)->eigenerText().replace(u',', u'.').toLatin1();
+    const double wert = std::strtod(text.constData(), nullptr);
+    const QStringList erwartet =
+        Erwartet(wert, f.jahrIndex(), true, RegionaleTrennzeichen());
+    QCOMPARE(Ergebnisse(f), erwartet.isEmpty() ? vorher : erwartet);
+}
+
+// Types text character by character as a keyboard would deliver it, also
+// characters that QTest's key tables do not know (other scripts, symbols).
+void TippeZeichen(QWidget* ziel, const QString& text) {
+    for (const QChar zeichen : text) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(zeichen));
+        QApplication::sendEvent(ziel, &druck);
+        QApplication::sendEvent(ziel, &los);
+    }
+}
+
+}  // namespace
+
+void TestFehleingaben::getippt_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("eigenerText");  // what the entry keeps of it
+
+    QTest::newRow("Exponent") << "1e400" << "1400";
+    QTest::newRow("NaN") << "NaN" << "";
+    QTest::newRow("unendlich") << "∞" << "";
+    QTest::newRow("minus null") << "-0" << "-0";
+    QTest::newRow("arabisch-indische Ziffern") << "١٢٣" << "";
+    QTest::newRow("Komma allein") << "," << ",";
+    QTest::newRow("Minus allein") << "-" << "-";
+    // The limit notice at 1000000000 parks the focus in Edit1: the keys after
+    // it no longer reach the entry.
+    QTest::newRow("bis zum Grenzhinweis") << "9300000000000000000" << "9300000000";
+}
+
+void TestFehleingaben::getippt() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, eigenerText);
+    Meldungen meldungen;  // the limit notice for the large ones
+    Thauptform f;
+    MitVorwert(f);
+    const QStringList vorher = Ergebnisse(f);
+    QTest::keyClick(EingabeVon(f), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(EingabeVon(f), Qt::Key_Backspace);
+    TippeZeichen(EingabeVon(f), getippt);
+    QCOMPARE(EingabeVon(f)->eigenerText(), eigenerText);
+    PruefeErgebnisse(f, vorher);
+}
+
+void TestFehleingaben::eingefuegt_data() {
+    QTest::addColumn<QString>("ablage");
+    QTest::newRow("eine Million Ziffern") << QString(1000000, u'7');
+    QTest::newRow("eine Million Zeichen") << QString(1000000, u'x');
+    QTest::newRow("1e400") << "1e400";
+    QTest::newRow("NaN") << "NaN";
+    QTest::newRow("inf") << "inf";
+    QTest::newRow("unendlich") << "∞";
+    QTest::newRow("minus null") << "-0";
+    QTest::newRow("arabisch-indische Ziffern") << "١٢٣";
+    QTest::newRow("am Ende des Bereichs") << "9200000000000000000";
+    QTest::newRow("jenseits des Bereichs") << "9300000000000000000";
+}
+
+void TestFehleingaben::eingefuegt() {
+    QFETCH(QString, ablage);
+    Meldungen meldungen;
+    Thauptform f;
+    MitVorwert(f);
+    const QStringList vorher = Ergebnisse(f);
+    QApplication::clipboard()->setText(ablage);
+    Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+    QVERIFY(std::isfinite(EingabeVon(f)->value()));
+    PruefeErgebnisse(f, vorher);
+}
+
+// More digits than a double holds, put in as the X selection's middle-click
+// paste does (past the window's own paste command, which refuses them): the
+// entry keeps them and the labels keep the last results they could show.
+void TestFehleingaben::weitergetippt() {
+    Meldungen meldungen;
+    Thauptform f;
+    MitVorwert(f);
+    Tippe(f, QStringLiteral("0000000"));  // 200000000000: the notice parks the focus
+    const QStringList vorher = Ergebnisse(f);
+    QTest::mouseClick(EingabeVon(f), Qt::LeftButton);
+    EingabeVon(f)->insert(QString(400, u'9'));
+    QCOMPARE(EingabeVon(f)->eigenerText().size(), 12 + 400);
+    PruefeErgebnisse(f, vorher);
+    QCOMPARE(Ergebnisse(f), vorher);
+    Teil<QLineEdit>(f, "Edit1")->setFocus();
+    QCOMPARE(EingabeVon(f)->text(), EingabeVon(f)->eigenerText());
+}
+
+// A product that leaves the range of a double is an error of the calculator,
+// not an infinite income taken into the entry.
+void TestFehleingaben::rechnerUeberlauf() {
+    Rechenwerk r;
+    r.setzeWert(1e300);
+    r.rechenart('*');
+    for (int i = 0; i < 15; ++i) r.ziffer(9);
+    r.gleich();
+    QVERIFY(r.fehler());
+    QCOMPARE(r.wert(), 0.0);
+}
+
+QTEST_MAIN(TestFehleingaben)
+#include "tst_fehleingaben.moc"
