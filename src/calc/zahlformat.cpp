@@ -28,7 +28,9 @@ constexpr std::array<std::uint64_t, 20> ZehnerPotenzen = [] {
     return p;
 }();
 
-constexpr std::uint64_t ZehnHoch(int n) { return ZehnerPotenzen[static_cast<std::size_t>(n)]; }
+constexpr std::uint64_t ZehnHoch(int n) {
+    return ZehnerPotenzen[static_cast<std::size_t>(n)];
+}
 
 // A magnitude taken to at most 18 significant digits: ziffern * 10^-exponent,
 // ziffern a whole number below 10^18 (zero for a zero value).
