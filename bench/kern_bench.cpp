@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "jahre.h"
-#include "zahlformat.h"
+#include "calc/zahlformat.h"
+#include "selection/jahre.h"
 
 namespace {
 
-namespace t = rvest::tarife;
+namespace t = rvest::tariffs;
 
 void Tarif(benchmark::State& state, t::Tarif tarif, double einkommen) {
     for (auto _ : state) {
@@ -31,10 +31,11 @@ BENCHMARK_CAPTURE(Tarif, Tarif2024_linear, t::Tarif2024, 100000.0);
 BENCHMARK_CAPTURE(Tarif, Tarif2024_fractional, t::Tarif2024, 44000.5);
 
 void BerechneErgebnis(benchmark::State& state, int kalenderjahr, bool euroEingabe, double eingabe) {
-    const int jahrIndex = rvest::auswahl::JahrNachKalenderjahr(kalenderjahr)->index;
+    const int jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index;
     for (auto _ : state) {
         benchmark::DoNotOptimize(eingabe);
-        benchmark::DoNotOptimize(rvest::auswahl::BerechneErgebnis(eingabe, jahrIndex, euroEingabe));
+        benchmark::DoNotOptimize(
+            rvest::selection::BerechneErgebnis(eingabe, jahrIndex, euroEingabe));
     }
 }
 

@@ -9,7 +9,9 @@
 //   QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 build/bench/bench_tastendruck -median 9
 #include "fensterhilfe.h"
 
-namespace auswahl = rvest::auswahl;
+using namespace rvest::app;
+
+namespace selection = rvest::selection;
 
 namespace {
 
@@ -59,8 +61,8 @@ void BenchTastendruck::taste_data() {
     QTest::addColumn<bool>("euroEingabe");
     QTest::addColumn<bool>("malen");
 
-    const int neuestes = auswahl::NeuestesJahr().index;
-    const int dm = auswahl::Steuerjahre().front().index;
+    const int neuestes = selection::NeuestesJahr().index;
+    const int dm = selection::Steuerjahre().front().index;
     for (bool malen : {false, true}) {
         const char* bis = malen ? "painted" : "labels";
         QTest::addRow("newest year, %s", bis) << neuestes << true << malen;
@@ -104,8 +106,8 @@ void BenchTastendruck::jahrwechsel_data() {
     QTest::addColumn<int>("zweitesJahr");
     QTest::addColumn<bool>("malen");
 
-    const int neuestes = auswahl::NeuestesJahr().index;
-    const int dm = auswahl::Steuerjahre().front().index;
+    const int neuestes = selection::NeuestesJahr().index;
+    const int dm = selection::Steuerjahre().front().index;
     for (bool malen : {false, true}) {
         const char* bis = malen ? "painted" : "labels";
         QTest::addRow("euro years, %s", bis) << neuestes << neuestes - 1 << malen;

@@ -1,10 +1,12 @@
-#include "analoguhr.h"
+#include "app/analoguhr.h"
 
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
 #include <cmath>
 #include <numbers>
+
+namespace rvest::app {
 
 namespace {
 
@@ -61,3 +63,5 @@ void AnalogUhr::paintEvent(QPaintEvent*) {
     maler.setBrush(Qt::black);
     maler.drawEllipse(ellipse.center(), Mittelpunkt / 2.0, Mittelpunkt / 2.0);
 }
+
+}  // namespace rvest::app

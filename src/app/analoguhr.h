@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace rvest::app {
+
 class AnalogUhr : public QWidget {
     Q_OBJECT
 
@@ -14,3 +16,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace rvest::app

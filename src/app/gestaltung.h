@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace rvest::app {
+
 namespace gestaltung {
 
 inline const QColor Rot(255, 0, 0);
@@ -33,3 +35,5 @@ inline void Faerbe(QWidget* widget, QPalette::ColorRole rolle, const QColor& far
 }
 
 }  // namespace gestaltung
+
+}  // namespace rvest::app

@@ -1,7 +1,9 @@
-#include "informationsbox.h"
+#include "app/informationsbox.h"
 
 #include <QScreen>
 #include <QShowEvent>
+
+namespace rvest::app {
 
 Informationsbox::Informationsbox(const QString& text, QWidget* eigner)
     : QMessageBox(QMessageBox::Information, QStringLiteral("Informationen"), text, QMessageBox::Ok,
@@ -16,3 +18,5 @@ void Informationsbox::showEvent(QShowEvent* event) {
     rahmen.moveCenter(screen()->geometry().center());
     move(rahmen.topLeft());
 }
+
+}  // namespace rvest::app

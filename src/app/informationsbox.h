@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+namespace rvest::app {
+
 class Informationsbox : public QMessageBox {
     Q_OBJECT
 public:
@@ -12,3 +14,5 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+}  // namespace rvest::app

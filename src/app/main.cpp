@@ -1,11 +1,11 @@
 #include <QApplication>
 
-#include "thauptform.h"
+#include "app/thauptform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(Thauptform::Anwendungstitel));
-    Thauptform hauptform;
+    QApplication::setApplicationName(QString::fromUtf8(rvest::app::Thauptform::Anwendungstitel));
+    rvest::app::Thauptform hauptform;
     hauptform.show();
     // Window managers activate a new window; a bare X server does not, and
     // the start year comes into force at the first activation.

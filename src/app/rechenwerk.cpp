@@ -1,7 +1,9 @@
-#include "rechenwerk.h"
+#include "app/rechenwerk.h"
 
 #include <charconv>
 #include <cmath>
+
+namespace rvest::app {
 
 namespace {
 
@@ -84,3 +86,5 @@ void Rechenwerk::schliesseAb() {
     }
     eingabe_.clear();
 }
+
+}  // namespace rvest::app

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace rvest::app {
+
 class Rechenwerk {
 public:
     void setzeWert(double wert);  // start from a number, as after "="
@@ -31,3 +33,5 @@ private:
     std::string eingabe_;
     bool fehler_ = false;
 };
+
+}  // namespace rvest::app

@@ -1,10 +1,12 @@
-#include "rechner.h"
+#include "app/rechner.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
+
+namespace rvest::app {
 
 namespace {
 
@@ -124,3 +126,5 @@ void Rechner::keyPressEvent(QKeyEvent* event) {
     }
     QFrame::keyPressEvent(event);
 }
+
+}  // namespace rvest::app

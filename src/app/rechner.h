@@ -5,9 +5,11 @@
 
 #include <QFrame>
 
-#include "rechenwerk.h"
+#include "app/rechenwerk.h"
 
 class QLabel;
+
+namespace rvest::app {
 
 class Rechner : public QFrame {
     Q_OBJECT
@@ -32,3 +34,5 @@ private:
     Rechenwerk werk_;
     QLabel* anzeige_ = nullptr;
 };
+
+}  // namespace rvest::app

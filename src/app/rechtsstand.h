@@ -4,10 +4,12 @@
 #include <QDate>
 #include <QString>
 
-#include "jahre.h"
+#include "selection/jahre.h"
+
+namespace rvest::app {
 
 inline QDate Rechtsstand() {
-    const rvest::auswahl::Datum& stand = rvest::auswahl::Rechtsstand;
+    const rvest::selection::Datum& stand = rvest::selection::Rechtsstand;
     return QDate(stand.jahr, stand.monat, stand.tag);
 }
 
@@ -20,3 +22,5 @@ inline QString RechtsstandKurz() {
 inline QString RechtsstandDatum() {
     return Rechtsstand().toString(QStringLiteral("dd.MM.yyyy"));
 }
+
+}  // namespace rvest::app

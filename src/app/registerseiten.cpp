@@ -1,8 +1,10 @@
-#include "registerseiten.h"
+#include "app/registerseiten.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTabBar>
+
+namespace rvest::app {
 
 namespace {
 
@@ -35,3 +37,5 @@ void RegisterSeiten::setReiterHoehe(int hoehe) {
     QEvent neuMessen(QEvent::StyleChange);
     QCoreApplication::sendEvent(tabBar(), &neuMessen);
 }
+
+}  // namespace rvest::app

@@ -4,6 +4,8 @@
 
 #include <QTabWidget>
 
+namespace rvest::app {
+
 class RegisterSeiten : public QTabWidget {
     Q_OBJECT
 
@@ -13,3 +15,5 @@ public:
     int reiterHoehe() const;
     void setReiterHoehe(int hoehe);
 };
+
+}  // namespace rvest::app

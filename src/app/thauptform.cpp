@@ -1,6 +1,6 @@
 // The window as a whole: its frame, the entry and result area, the
 // recalculation and display, and the mouse and activation events.
-#include "thauptform.h"
+#include "app/thauptform.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -12,14 +12,16 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include "anzeige.h"
-#include "gestaltung.h"
-#include "informationsbox.h"
-#include "jahre.h"
-#include "zahleingabe.h"
+#include "app/gestaltung.h"
+#include "app/informationsbox.h"
+#include "app/zahleingabe.h"
+#include "calc/anzeige.h"
+#include "selection/jahre.h"
+
+namespace rvest::app {
 
 namespace calc = rvest::calc;
-namespace auswahl = rvest::auswahl;
+namespace selection = rvest::selection;
 using namespace gestaltung;
 
 namespace {
@@ -283,7 +285,7 @@ void Thauptform::EingabeChange() {
     if (calc::BrauchtGrenzhinweis(wert)) ZeigeGrenzhinweis();
     const bool euroEingabe = EuBtn->property("tag").toInt() == 1;
     const int jahrIndex = Eingabe->property("tag").toInt();
-    if (const auto ergebnis = auswahl::BerechneErgebnis(wert, jahrIndex, euroEingabe))
+    if (const auto ergebnis = selection::BerechneErgebnis(wert, jahrIndex, euroEingabe))
         ZeigeErgebnis(*ergebnis);
 }
 
@@ -349,3 +351,5 @@ void Thauptform::mouseDoubleClickEvent(QMouseEvent* event) {
 void Thauptform::oeffneMenue(QMenu* menue, QPoint abstand) {
     menue->popup(frameGeometry().topLeft() + abstand);
 }
+
+}  // namespace rvest::app

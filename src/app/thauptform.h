@@ -23,9 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "ergebnis.h"
+#include "calc/ergebnis.h"
 
-class AnalogUhr;
 class QAction;
 class QButtonGroup;
 class QGroupBox;
@@ -35,6 +34,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
+
+namespace rvest::app {
+
+class AnalogUhr;
 class RegisterSeiten;
 class Zahleingabe;
 
@@ -173,3 +176,5 @@ private:
     QAction* Einfgen1 = nullptr;
     std::vector<QAction*> Jahreintraege;  // J1995 .. J2026, in year index order
 };
+
+}  // namespace rvest::app

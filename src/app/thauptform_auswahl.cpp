@@ -12,15 +12,17 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "jahre.h"
-#include "thauptform.h"
-#include "waehrung.h"
-#include "zahleingabe.h"
+#include "app/thauptform.h"
+#include "app/zahleingabe.h"
+#include "selection/jahre.h"
+#include "selection/waehrung.h"
 
-namespace auswahl = rvest::auswahl;
+namespace rvest::app {
+
+namespace selection = rvest::selection;
 
 void Thauptform::RadioGroup1Click(int jahrIndex) {
-    const auswahl::Steuerjahr* jahr = auswahl::JahrNachIndex(jahrIndex);
+    const selection::Steuerjahr* jahr = selection::JahrNachIndex(jahrIndex);
     JahrIndex = jahrIndex;
     Eingabe->setProperty("tag", jahrIndex);
     if (jahr->istDmJahr()) {
@@ -46,7 +48,7 @@ void Thauptform::JahrClick(int jahrIndex) {
 // above the last one selects the last, a negative one clears the selection.
 // Selecting another index runs RadioGroup1Click at once.
 void Thauptform::setzeRadioAuswahl(int jahrIndex) {
-    const int letzter = static_cast<int>(auswahl::Steuerjahre().size()) - 1;
+    const int letzter = static_cast<int>(selection::Steuerjahre().size()) - 1;
     if (jahrIndex < 0) {
         if (QAbstractButton* gewaehlt = RadioGroup1Knoepfe->checkedButton()) {
             RadioGroup1Knoepfe->setExclusive(false);
@@ -67,7 +69,7 @@ void Thauptform::FormActivate() {
         ersteAktivierung = false;
         if (RadioGroup1Knoepfe->checkedId() == vorher && vorher >= 0) RadioGroup1Click(vorher);
     }
-    if (const auswahl::Steuerjahr* jahr = auswahl::JahrNachIndex(JahrIndex)) {
+    if (const selection::Steuerjahr* jahr = selection::JahrNachIndex(JahrIndex)) {
         Jahreintraege[static_cast<std::size_t>(jahr->index)]->setChecked(true);
         setWindowTitle(QString::fromUtf8(jahr->fensterTitel));
     }
@@ -80,16 +82,16 @@ void Thauptform::EuBtnClick() {
         zeigeEuro();
     } else {
         EuBtn->setProperty("tag", 0);
-        Label9->setText(QString::fromUtf8(auswahl::DmText));
-        Label10->setText(QString::fromUtf8(auswahl::DmText));
-        Eingabe->setDisplayFormat(QString::fromUtf8(auswahl::DmAnzeigeFormat));
+        Label9->setText(QString::fromUtf8(selection::DmText));
+        Label10->setText(QString::fromUtf8(selection::DmText));
+        Eingabe->setDisplayFormat(QString::fromUtf8(selection::DmAnzeigeFormat));
     }
     EingabeChange();
 }
 
 // The menu item has flipped its check mark before it calls this.
 void Thauptform::mnuEUZClick() {
-    Waehrung = auswahl::Waehrungszeichen(mnuEUZ->isChecked());
+    Waehrung = selection::Waehrungszeichen(mnuEUZ->isChecked());
     if (EuBtn->property("tag").toInt() == 1) zeigeEuro();
     EingabeChange();
 }
@@ -100,5 +102,7 @@ void Thauptform::zeigeEuro() {
     const QString zeichen = QString::fromStdString(Waehrung);
     Label9->setText(zeichen);
     Label10->setText(zeichen);
-    Eingabe->setDisplayFormat(QString::fromStdString(auswahl::EuroAnzeigeFormat(Waehrung)));
+    Eingabe->setDisplayFormat(QString::fromStdString(selection::EuroAnzeigeFormat(Waehrung)));
 }
+
+}  // namespace rvest::app

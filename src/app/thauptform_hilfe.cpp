@@ -3,10 +3,12 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "hersteller.h"
-#include "informationsbox.h"
-#include "rechtsstand.h"
-#include "thauptform.h"
+#include "app/hersteller.h"
+#include "app/informationsbox.h"
+#include "app/rechtsstand.h"
+#include "app/thauptform.h"
+
+namespace rvest::app {
 
 namespace {
 
@@ -72,3 +74,5 @@ void Thauptform::ZeigeInformation(const QString& text) {
     // manager would do it; offscreen and bare X servers do not).
     activateWindow();
 }
+
+}  // namespace rvest::app

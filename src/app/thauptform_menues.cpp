@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QTranslator>
 
-#include "jahre.h"
-#include "thauptform.h"
+#include "app/thauptform.h"
+#include "selection/jahre.h"
+
+namespace rvest::app {
 
 namespace {
 
@@ -130,7 +132,7 @@ void Thauptform::baueJahrMenue() {
     Steuerjahr1 = PopupMenu2->addMenu(QStringLiteral("Steuer&jahr"));
     Steuerjahr1->setObjectName("Steuerjahr1");
     Steuerjahr1->menuAction()->setObjectName("Steuerjahr1");
-    for (const rvest::auswahl::Steuerjahr& jahr : rvest::auswahl::Steuerjahre()) {
+    for (const rvest::selection::Steuerjahr& jahr : rvest::selection::Steuerjahre()) {
         const QByteArray name(jahr.menuName.data(), static_cast<qsizetype>(jahr.menuName.size()));
         const QByteArray taste(jahr.kuerzel.data(), static_cast<qsizetype>(jahr.kuerzel.size()));
         QAction* eintrag = Eintrag(Steuerjahr1, name.constData(), QString::fromUtf8(jahr.menuText),
@@ -202,3 +204,5 @@ bool Thauptform::Tastendruck(QKeyEvent* event) {
     if (event->key() == Qt::Key_F5) oeffneMenue(PopupMenu2, {10, 40});
     return false;  // F5 goes on to the focused control
 }
+
+}  // namespace rvest::app

@@ -8,13 +8,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "analoguhr.h"
-#include "gestaltung.h"
-#include "hersteller.h"
-#include "jahre.h"
-#include "rechtsstand.h"
-#include "registerseiten.h"
-#include "thauptform.h"
+#include "app/analoguhr.h"
+#include "app/gestaltung.h"
+#include "app/hersteller.h"
+#include "app/rechtsstand.h"
+#include "app/registerseiten.h"
+#include "app/thauptform.h"
+#include "selection/jahre.h"
+
+namespace rvest::app {
 
 namespace {
 
@@ -75,9 +77,9 @@ void Thauptform::baueJahrSeite(QWidget* seite) {
     RadioGroup1Knoepfe->setObjectName("RadioGroup1Knoepfe");
     // Column by column, as many to a column as five columns need; the last
     // column takes what is left.
-    const auto jahre = rvest::auswahl::Steuerjahre();
+    const auto jahre = rvest::selection::Steuerjahre();
     const int jeSpalte = (static_cast<int>(jahre.size()) + JahrSpalten - 1) / JahrSpalten;
-    for (const rvest::auswahl::Steuerjahr& jahr : jahre) {
+    for (const rvest::selection::Steuerjahr& jahr : jahre) {
         auto* knopf = new QRadioButton(QString::fromUtf8(jahr.radioText));
         RadioGroup1Knoepfe->addButton(knopf, jahr.index);
         raster->addWidget(knopf, jahr.index % jeSpalte, jahr.index / jeSpalte);
@@ -108,3 +110,5 @@ void Thauptform::baueInfoSeite(QWidget* seite) {
     Button1->setObjectName("Button1");
     Button1->setGeometry(112, 64, 25, 25);
 }
+
+}  // namespace rvest::app

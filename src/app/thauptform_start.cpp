@@ -12,13 +12,15 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "einstellungen.h"
-#include "fensterlage.h"
-#include "thauptform.h"
-#include "waehrung.h"
-#include "zahleingabe.h"
+#include "app/einstellungen/einstellungen.h"
+#include "app/einstellungen/fensterlage.h"
+#include "app/thauptform.h"
+#include "app/zahleingabe.h"
+#include "selection/waehrung.h"
 
-namespace auswahl = rvest::auswahl;
+namespace rvest::app {
+
+namespace selection = rvest::selection;
 namespace einstellungen = rvest::einstellungen;
 
 // What the window does at its creation, in this order.
@@ -27,7 +29,7 @@ void Thauptform::FormCreate() {
     setFixedSize(SpeedButton1->x() + SpeedButton1->width(),
                  SpeedButton1->y() + SpeedButton1->height());
     raus->setText(QStringLiteral("Sch&ließen\tAlt+F4"));
-    Waehrung = auswahl::EuroSymbol;
+    Waehrung = selection::EuroSymbol;
 
     Einstellungsdatei = einstellungen::Einstellungspfad();
     const einstellungen::GeleseneEinstellungen gelesen =
@@ -43,7 +45,7 @@ void Thauptform::FormCreate() {
     // Every run starts with euro entry; only the euro mark is remembered.
     EuBtn->setChecked(true);
     faerbeEuBtn();
-    Waehrung = auswahl::Waehrungszeichen(mnuEUZ->isChecked());
+    Waehrung = selection::Waehrungszeichen(mnuEUZ->isChecked());
     zeigeEuro();
     EingabeChange();
 }
@@ -115,3 +117,5 @@ void Thauptform::ZeigeFehler(const QString& meldung) {
                     QMessageBox::Ok, isVisible() ? this : nullptr);
     box.exec();
 }
+
+}  // namespace rvest::app

@@ -7,10 +7,12 @@
 #include <QWindow>
 #include <cmath>
 
-#include "registerseiten.h"
-#include "thauptform.h"
-#include "waehrung.h"
-#include "zahleingabe.h"
+#include "app/registerseiten.h"
+#include "app/thauptform.h"
+#include "app/zahleingabe.h"
+#include "selection/waehrung.h"
+
+namespace rvest::app {
 
 namespace {
 
@@ -81,7 +83,7 @@ void Thauptform::grossClick() {
     PageControl1->setReiterHoehe(doppelt ? ReiterhoeheDoppelt : Reiterhoehe);
     if (EuBtn->property("tag").toInt() == 1)
         Eingabe->setDisplayFormat(
-            QString::fromStdString(rvest::auswahl::EuroAnzeigeFormat(Waehrung, doppelt)));
+            QString::fromStdString(rvest::selection::EuroAnzeigeFormat(Waehrung, doppelt)));
 }
 
 // The corner is noted for the show handler, which places a hidden window
@@ -117,3 +119,5 @@ bool Thauptform::ZeigeHinweis(QWidget* widget, const QHelpEvent* frage) {
     QToolTip::showText(frage->globalPos(), widget->toolTip(), widget, {}, Hinweisdauer);
     return true;
 }
+
+}  // namespace rvest::app

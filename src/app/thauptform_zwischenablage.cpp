@@ -20,8 +20,10 @@
 #include <functional>
 #include <utility>
 
-#include "thauptform.h"
-#include "zahleingabe.h"
+#include "app/thauptform.h"
+#include "app/zahleingabe.h"
+
+namespace rvest::app {
 
 namespace {
 
@@ -125,3 +127,5 @@ void Thauptform::Einfgen2Click() {
     // Parked in Edit1, the entry shows the new value through its display format.
     Edit1->setFocus();
 }
+
+}  // namespace rvest::app

@@ -1,6 +1,4 @@
-#include "zahleingabe.h"
-
-#include <cmath>
+#include "app/zahleingabe.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,8 +6,11 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <cmath>
 
-#include "rechner.h"
+#include "app/rechner.h"
+
+namespace rvest::app {
 
 rvest::calc::Trennzeichen RegionaleTrennzeichen() {
     const QLocale locale;
@@ -146,3 +147,5 @@ void Zahleingabe::aktualisiereAnzeige() {
 void Zahleingabe::oeffneRechner() {
     rechner_->oeffne(value(), mapToGlobal(QPoint(width(), height())));
 }
+
+}  // namespace rvest::app

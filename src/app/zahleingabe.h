@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "zahlformat.h"
+#include "calc/zahlformat.h"
+
+namespace rvest::app {
 
 class Rechner;
 
@@ -60,3 +62,5 @@ private:
     QAction* rechnerAktion_ = nullptr;
     Rechner* rechner_ = nullptr;
 };
+
+}  // namespace rvest::app

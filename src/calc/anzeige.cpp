@@ -1,4 +1,4 @@
-#include "anzeige.h"
+#include "calc/anzeige.h"
 
 namespace rvest::calc {
 namespace {

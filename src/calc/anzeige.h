@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ergebnis.h"
-#include "zahlformat.h"
+#include "calc/ergebnis.h"
+#include "calc/zahlformat.h"
 
 namespace rvest::calc {
 

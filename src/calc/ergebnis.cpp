@@ -1,4 +1,4 @@
-#include "ergebnis.h"
+#include "calc/ergebnis.h"
 
 #include <cmath>
 #include <cstdint>
@@ -28,7 +28,8 @@ std::optional<std::int64_t> TruncInt64(long double wert) {
 std::optional<double> AufStufe(double einkommen, int schritt) {
     const auto stufen = TruncInt64(static_cast<long double>(einkommen) / schritt);
     std::int64_t produkt = 0;
-    if (!stufen || __builtin_mul_overflow(*stufen, std::int64_t{schritt}, &produkt)) return std::nullopt;
+    if (!stufen || __builtin_mul_overflow(*stufen, std::int64_t{schritt}, &produkt))
+        return std::nullopt;
     return static_cast<double>(produkt);
 }
 
@@ -55,7 +56,7 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
     const auto y = AufStufe(halbesEinkommen, zeile.schritt);
     if (!x || !y) return std::nullopt;
 
-    const tarife::Tarif T = zeile.tarif;
+    const tariffs::Tarif T = zeile.tarif;
     const double tx = T(*x);
     const double ty = T(*y);
 
@@ -80,6 +81,8 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
     return e;
 }
 
-bool BrauchtGrenzhinweis(double eingabe) { return eingabe >= 1000000000.0; }
+bool BrauchtGrenzhinweis(double eingabe) {
+    return eingabe >= 1000000000.0;
+}
 
 }  // namespace rvest::calc

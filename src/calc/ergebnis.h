@@ -17,7 +17,7 @@
 #include <cfloat>
 #include <optional>
 
-#include "tarife.h"
+#include "tariffs/tarife.h"
 
 namespace rvest::calc {
 
@@ -30,21 +30,21 @@ enum class TarifWaehrung { DM, Euro };
 
 // What the recalculation needs to know of a tax year.
 struct TarifZeile {
-    tarife::Tarif tarif;
+    tariffs::Tarif tarif;
     TarifWaehrung waehrung;
     int schritt;  // table step of the income and of the half income: 54, 36 or 1
 };
 
 // The results of one recalculation, in the display currency.
 struct Ergebnis {
-    long double GrundBetrag = 0;      // basic-table tax, T(x) / d
-    long double SplittBetrag = 0;     // splitting-table tax of both spouses, 2 T(y) / d
-    long double GrundMittSatz = 0;    // percent; only when SaetzeGueltig
+    long double GrundBetrag = 0;    // basic-table tax, T(x) / d
+    long double SplittBetrag = 0;   // splitting-table tax of both spouses, 2 T(y) / d
+    long double GrundMittSatz = 0;  // percent; only when SaetzeGueltig
     long double SplittMittSatz = 0;
-    long double GrundGrenzSatz = 0;   // marginal rate for an income 10 % higher
+    long double GrundGrenzSatz = 0;  // marginal rate for an income 10 % higher
     long double SplittGrenzSatz = 0;
-    bool SaetzeGueltig = false;       // x > 0
-    bool MitCent = false;             // DM year with euro entry: euro amounts with cents
+    bool SaetzeGueltig = false;  // x > 0
+    bool MitCent = false;        // DM year with euro entry: euro amounts with cents
 };
 
 // Computes the results for an entry value in a year of the given row.

@@ -1,4 +1,4 @@
-#include "zahlformat.h"
+#include "calc/zahlformat.h"
 
 #include <array>
 #include <cfloat>
@@ -113,7 +113,8 @@ Dezimal LangsamDezimal(long double betrag) {
     Dezimal d;
     const char* c = text;
     for (; *c && *c != 'e'; ++c)
-        if (*c >= '0' && *c <= '9') d.ziffern = d.ziffern * 10 + static_cast<std::uint64_t>(*c - '0');
+        if (*c >= '0' && *c <= '9')
+            d.ziffern = d.ziffern * 10 + static_cast<std::uint64_t>(*c - '0');
     const int exp10 = *c ? std::atoi(c + 1) : 0;
     d.exponent = SignifikanteStellen - 1 - exp10;
     return d;
@@ -131,8 +132,8 @@ Dezimal AufAchtzehnStellen(long double wert, const Felder& f) {
 // the right (position 0 is the last decimal place).
 struct Gerundet {
     char kern[24];
-    int laenge = 0;   // digits in kern, no leading zeros; 0 for a zero value
-    int nullen = 0;   // implicit zeros behind kern
+    int laenge = 0;  // digits in kern, no leading zeros; 0 for a zero value
+    int nullen = 0;  // implicit zeros behind kern
 
     int Laenge() const { return laenge == 0 ? 0 : laenge + nullen; }
     char ZifferAb(int position) const {  // position counted from the right
@@ -165,10 +166,10 @@ Gerundet Runde(const Dezimal& d, int stellen) {
 }
 
 struct Muster {
-    int ganzStellen = 0;     // digit placeholders before the point
-    int ganzMindest = 0;     // integer places from the leftmost "0" on
-    int dezStellen = 0;      // digit placeholders after the point
-    int dezMindest = 0;      // decimal places up to the last "0"
+    int ganzStellen = 0;  // digit placeholders before the point
+    int ganzMindest = 0;  // integer places from the leftmost "0" on
+    int dezStellen = 0;   // digit placeholders after the point
+    int dezMindest = 0;   // decimal places up to the last "0"
     bool tausender = false;
 };
 

@@ -1,4 +1,4 @@
-#include "aufruf.h"
+#include "cli/aufruf.h"
 
 #include <charconv>
 
@@ -17,12 +17,12 @@ std::string JahreText(int von, int bis) {
 }
 
 std::string AlleJahre() {
-    return JahreText(auswahl::Steuerjahre().front().vonJahr, auswahl::NeuestesJahr().bisJahr);
+    return JahreText(selection::Steuerjahre().front().vonJahr, selection::NeuestesJahr().bisJahr);
 }
 
 std::string DmJahre() {
     int von = 0, bis = 0;
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre()) {
+    for (const selection::Steuerjahr& j : selection::Steuerjahre()) {
         if (!j.istDmJahr()) continue;
         if (von == 0) von = j.vonJahr;
         bis = j.bisJahr;
@@ -30,11 +30,11 @@ std::string DmJahre() {
     return JahreText(von, bis);
 }
 
-const auswahl::Steuerjahr* LeseJahr(std::string_view text, int& kalenderjahr) {
+const selection::Steuerjahr* LeseJahr(std::string_view text, int& kalenderjahr) {
     const char* ende = text.data() + text.size();
     const auto [rest, fehler] = std::from_chars(text.data(), ende, kalenderjahr);
     if (fehler != std::errc{} || rest != ende) return nullptr;
-    return auswahl::JahrNachKalenderjahr(kalenderjahr);
+    return selection::JahrNachKalenderjahr(kalenderjahr);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         if (!aufruf.jahr)
             return "unknown year " + Zitat(*jahrText) + " (--year takes " + AlleJahre() + ")";
     } else {
-        aufruf.jahr = &auswahl::NeuestesJahr();
+        aufruf.jahr = &selection::NeuestesJahr();
         aufruf.kalenderjahr = aufruf.jahr->bisJahr;
     }
     if (dm) {
@@ -130,7 +130,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     // first and last row, so those two stand for all of them.
     auto rechenbar = [&aufruf](double einkommen) {
         aufruf.grenzhinweis = aufruf.grenzhinweis || calc::BrauchtGrenzhinweis(einkommen);
-        return auswahl::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe)
+        return selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe)
             .has_value();
     };
     for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i)
@@ -172,7 +172,7 @@ std::string Hilfetext() {
         "LC_ALL / LANG; --csv and --json always write \".\" as decimal point.\n"
         "\n"
         "Years:\n";
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre()) {
+    for (const selection::Steuerjahr& j : selection::Steuerjahre()) {
         std::string zeile = "  " + JahreText(j.vonJahr, j.bisJahr);
         zeile.resize(14, ' ');
         zeile += j.fensterTitel;

@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "einkommen.h"
-#include "jahre.h"
-#include "tabelle.h"
+#include "cli/einkommen.h"
+#include "cli/tabelle.h"
+#include "selection/jahre.h"
 
 namespace rvest::cli {
 
@@ -24,7 +24,7 @@ struct Aufruf {
     enum class Art { Rechnen, Hilfe, Version };
     Art art = Art::Rechnen;
 
-    const auswahl::Steuerjahr* jahr = nullptr;  // set when art is Rechnen
+    const selection::Steuerjahr* jahr = nullptr;  // set when art is Rechnen
     int kalenderjahr = 0;  // as given, or the last calendar year of the newest tariff
     bool euroEingabe = true;
     Form form = Form::Lesbar;

@@ -1,10 +1,10 @@
-#include "ausgabe.h"
+#include "cli/ausgabe.h"
 
 #include <algorithm>
 #include <array>
 
-#include "anzeige.h"
-#include "waehrung.h"
+#include "calc/anzeige.h"
+#include "selection/waehrung.h"
 
 namespace rvest::cli {
 namespace {
@@ -71,12 +71,12 @@ void Satzzeile(std::string& ziel, std::string_view mitt, std::string_view grenz)
 Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen& trenn)
     : ziel_(ziel), form_(aufruf.form), trenn_(trenn), titel_(aufruf.jahr->fensterTitel) {
     // The euro sign stands without the blank that follows it in the window.
-    const std::string_view euro = auswahl::EuroSymbol.substr(0, auswahl::EuroSymbol.find(' '));
-    zeichen_ = aufruf.euroEingabe ? euro : auswahl::DmText;
+    const std::string_view euro = selection::EuroSymbol.substr(0, selection::EuroSymbol.find(' '));
+    zeichen_ = aufruf.euroEingabe ? euro : selection::DmText;
 
     const std::string jahr = std::to_string(aufruf.kalenderjahr);
     const std::string_view waehrung =
-        aufruf.euroEingabe ? auswahl::EuroBuchstaben : auswahl::DmText;
+        aufruf.euroEingabe ? selection::EuroBuchstaben : selection::DmText;
     puffer_.reserve(2 * Blockgroesse);
     if (form_ == Form::Csv) {
         for (std::string_view spalte : Spalten) {

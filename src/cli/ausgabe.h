@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "aufruf.h"
-#include "zahlformat.h"
+#include "calc/zahlformat.h"
+#include "cli/aufruf.h"
 
 namespace rvest::cli {
 

@@ -1,4 +1,4 @@
-#include "einkommen.h"
+#include "cli/einkommen.h"
 
 #include <algorithm>
 #include <charconv>

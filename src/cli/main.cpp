@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <span>
 
-#include "aufruf.h"
-#include "ausgabe.h"
+#include "cli/aufruf.h"
+#include "cli/ausgabe.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     auto zeile = [&](std::string_view text, double einkommen) {
         // Every income was checked to have a result before the first line.
         ausgabe.Zeile(
-            text, *auswahl::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe));
+            text, *selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe));
     };
     for (const cli::Einkommen& e : aufruf.einkommen) zeile(e.text, e.wert);
     if (aufruf.tabelle) cli::FuerJedeZeile(*aufruf.tabelle, zeile);

@@ -1,10 +1,10 @@
-#include "tabelle.h"
+#include "cli/tabelle.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
-#include "einkommen.h"
+#include "cli/einkommen.h"
 
 namespace rvest::cli {
 namespace {

@@ -1,13 +1,13 @@
-#include "jahre.h"
+#include "selection/jahre.h"
 
 #include <array>
 #include <ostream>
 
-namespace rvest::auswahl {
+namespace rvest::selection {
 namespace {
 
 using calc::TarifWaehrung;
-namespace t = tarife;
+namespace t = tariffs;
 
 constexpr TarifWaehrung DM = TarifWaehrung::DM;
 constexpr TarifWaehrung EUR = TarifWaehrung::Euro;
@@ -58,9 +58,13 @@ static_assert(IndexGleichPosition());
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& os, const Steuerjahr& jahr) { return os << jahr.fensterTitel; }
+std::ostream& operator<<(std::ostream& os, const Steuerjahr& jahr) {
+    return os << jahr.fensterTitel;
+}
 
-std::span<const Steuerjahr> Steuerjahre() { return jahre; }
+std::span<const Steuerjahr> Steuerjahre() {
+    return jahre;
+}
 
 const Steuerjahr* JahrNachIndex(int jahrIndex) {
     if (jahrIndex < 0 || jahrIndex >= static_cast<int>(jahre.size())) return nullptr;
@@ -73,7 +77,9 @@ const Steuerjahr* JahrNachKalenderjahr(int kalenderjahr) {
     return nullptr;
 }
 
-const Steuerjahr& NeuestesJahr() { return jahre.back(); }
+const Steuerjahr& NeuestesJahr() {
+    return jahre.back();
+}
 
 std::optional<calc::Ergebnis> BerechneErgebnis(double eingabe, int jahrIndex, bool euroEingabe) {
     const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
@@ -81,4 +87,4 @@ std::optional<calc::Ergebnis> BerechneErgebnis(double eingabe, int jahrIndex, bo
     return calc::Berechne(eingabe, jahr->zeile, euroEingabe);
 }
 
-}  // namespace rvest::auswahl
+}  // namespace rvest::selection

@@ -10,9 +10,9 @@
 #include <span>
 #include <string_view>
 
-#include "ergebnis.h"
+#include "calc/ergebnis.h"
 
-namespace rvest::auswahl {
+namespace rvest::selection {
 
 struct Steuerjahr {
     int index;                      // position in the radio group: the year index
@@ -61,4 +61,4 @@ inline constexpr Datum Rechtsstand{1, 1, 2026};
 // the entry value lies beyond the supported range.
 std::optional<calc::Ergebnis> BerechneErgebnis(double eingabe, int jahrIndex, bool euroEingabe);
 
-}  // namespace rvest::auswahl
+}  // namespace rvest::selection

@@ -1,6 +1,6 @@
-#include "waehrung.h"
+#include "selection/waehrung.h"
 
-namespace rvest::auswahl {
+namespace rvest::selection {
 
 std::string_view Waehrungszeichen(bool eurStattSymbol) {
     return eurStattSymbol ? EuroBuchstaben : EuroSymbol;
@@ -16,4 +16,4 @@ std::string EuroAnzeigeFormat(std::string_view waehrung, bool verdoppelt) {
     return format;
 }
 
-}  // namespace rvest::auswahl
+}  // namespace rvest::selection

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace rvest::auswahl {
+namespace rvest::selection {
 
 inline constexpr std::string_view EuroSymbol = "€ ";  // the euro sign and one blank
 inline constexpr std::string_view EuroBuchstaben = "EUR";
@@ -23,4 +23,4 @@ std::string_view Waehrungszeichen(bool eurStattSymbol);
 // by the double-size command when it doubles the window.
 std::string EuroAnzeigeFormat(std::string_view waehrung, bool verdoppelt = false);
 
-}  // namespace rvest::auswahl
+}  // namespace rvest::selection

@@ -1,11 +1,11 @@
-#include "exakt.h"
+#include "tariffs/exakt.h"
 
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 
-namespace rvest::tarife {
+namespace rvest::tariffs {
 
 using namespace exakt_detail;
 
@@ -66,9 +66,13 @@ Exakt Exakt::TruncAufDez(int dez) const {
     return e;
 }
 
-Exakt Exakt::Trunc() const { return TruncAufDez(0); }
+Exakt Exakt::Trunc() const {
+    return TruncAufDez(0);
+}
 
-Exakt Exakt::Cut3() const { return TruncAufDez(3); }
+Exakt Exakt::Cut3() const {
+    return TruncAufDez(3);
+}
 
 Exakt Exakt::AufVielfaches(std::int64_t schritt) const {
     Exakt e = Trunc();
@@ -84,8 +88,10 @@ double Exakt::AlsDouble() const {
         return static_cast<double>(n_);
     }
     long double wert = static_cast<long double>(n_);
-    if (dez_ > 0) wert /= static_cast<long double>(ZehnerPotenzen[static_cast<std::size_t>(dez_ > MaxZehnerPotenz ? MaxZehnerPotenz : dez_)]);
+    if (dez_ > 0)
+        wert /= static_cast<long double>(ZehnerPotenzen[static_cast<std::size_t>(
+            dez_ > MaxZehnerPotenz ? MaxZehnerPotenz : dez_)]);
     return static_cast<double>(std::ldexp(wert, -bin_));
 }
 
-}  // namespace rvest::tarife
+}  // namespace rvest::tariffs

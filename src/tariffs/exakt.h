@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace rvest::tarife {
+namespace rvest::tariffs {
 
 __extension__ typedef __int128 Int128;
 
@@ -98,9 +98,13 @@ constexpr std::array<UInt128, MaxZehnerPotenz + 1> ZehnerPotenzen = [] {
 
 constexpr Int128 Int128Max = static_cast<Int128>(~UInt128{0} >> 1);
 
-inline UInt128 Betrag(Int128 n) { return n < 0 ? UInt128{0} - static_cast<UInt128>(n) : static_cast<UInt128>(n); }
+inline UInt128 Betrag(Int128 n) {
+    return n < 0 ? UInt128{0} - static_cast<UInt128>(n) : static_cast<UInt128>(n);
+}
 
-inline bool PasstIn64(Int128 n) { return n == static_cast<std::int64_t>(n); }
+inline bool PasstIn64(Int128 n) {
+    return n == static_cast<std::int64_t>(n);
+}
 
 // a * b, or false on overflow. Two factors of 64 bits cannot overflow 128,
 // and that common case avoids the library's checked 128-bit multiplication.
@@ -120,7 +124,8 @@ inline bool Skaliere(Int128& n, int zehner, int zwei) {
         return false;
     if (zwei > 0) {
         if (Betrag(n) > static_cast<UInt128>(Int128Max >> zwei)) return false;
-        n = n < 0 ? -static_cast<Int128>(Betrag(n) << zwei) : static_cast<Int128>(Betrag(n) << zwei);
+        n = n < 0 ? -static_cast<Int128>(Betrag(n) << zwei)
+                  : static_cast<Int128>(Betrag(n) << zwei);
     }
     return true;
 }
@@ -159,7 +164,9 @@ inline Exakt operator*(const Exakt& a, const Exakt& b) {
     return p;
 }
 
-inline bool operator<(const Exakt& a, std::int64_t grenze) { return (a - Exakt(grenze)).n_ < 0; }
+inline bool operator<(const Exakt& a, std::int64_t grenze) {
+    return (a - Exakt(grenze)).n_ < 0;
+}
 
 inline Exakt Exakt::DurchZehnHoch(int stellen) const {
     Exakt e = *this;
@@ -167,4 +174,4 @@ inline Exakt Exakt::DurchZehnHoch(int stellen) const {
     return e;
 }
 
-}  // namespace rvest::tarife
+}  // namespace rvest::tariffs

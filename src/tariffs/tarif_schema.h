@@ -5,15 +5,17 @@
 #include <cmath>
 #include <limits>
 
-#include "exakt.h"
+#include "tariffs/exakt.h"
 
-namespace rvest::tarife {
+namespace rvest::tariffs {
 
 // Arguments the exact arithmetic does not cover (NaN, infinities, magnitudes
 // of 2^100 or more) lie far outside every table. A negative one is below the
 // first zone and pays nothing; a positive one has an unbounded tax; NaN has
 // none.
-inline bool AusserReichweite(double x) { return !(std::fabs(x) < 0x1p100); }
+inline bool AusserReichweite(double x) {
+    return !(std::fabs(x) < 0x1p100);
+}
 inline double ErgebnisAusserReichweite(double x) {
     if (std::isnan(x)) return x;
     return x < 0 ? 0.0 : std::numeric_limits<double>::infinity();
@@ -65,6 +67,8 @@ double GekappterTarif(const GekappteZonen& k, const Exakt& s);
 double TarifAufStufenmitte(const GekappteZonen& k, double x, std::int64_t mitte);
 
 // A decimal constant of the tariff tables.
-consteval Exakt D(std::string_view text) { return Exakt::Dezimal(text); }
+consteval Exakt D(std::string_view text) {
+    return Exakt::Dezimal(text);
+}
 
-}  // namespace rvest::tarife
+}  // namespace rvest::tariffs

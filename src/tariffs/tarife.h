@@ -24,7 +24,7 @@
 // Tarif2001 and Tarif2002_03 evaluate the middle of their table step.
 #pragma once
 
-namespace rvest::tarife {
+namespace rvest::tariffs {
 
 using Tarif = double (*)(double einkommen);
 
@@ -58,4 +58,4 @@ double Tarif2024(double x);
 double Tarif2025(double x);
 double Tarif2026(double x);
 
-}  // namespace rvest::tarife
+}  // namespace rvest::tariffs

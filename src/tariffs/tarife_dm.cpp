@@ -4,16 +4,18 @@
 // to a multiple of 54 themselves; Tarif2001 evaluates the middle of the step.
 // The progression zones cut intermediate values to three decimals before
 // using them again, so the tax can differ from the plain polynomial.
-#include "tarif_schema.h"
-#include "tarife.h"
+#include "tariffs/tarif_schema.h"
+#include "tariffs/tarife.h"
 
-namespace rvest::tarife {
+namespace rvest::tariffs {
 namespace {
 
 constexpr std::int64_t DmStufe = 54;
 
 // The prepared value s = trunc(x / 54) * 54 of Tarif1995 to Tarif2000.
-Exakt AufDmStufe(double x) { return Exakt::AusDouble(x).AufVielfaches(DmStufe); }
+Exakt AufDmStufe(double x) {
+    return Exakt::AusDouble(x).AufVielfaches(DmStufe);
+}
 
 // The progression step shared by 1995 to 1999: the coefficient times y cut
 // to three decimals (koeffizient1000 is the coefficient times 1000, so that
@@ -23,7 +25,9 @@ Exakt Progression(const Exakt& y, std::int64_t koeffizient1000, std::int64_t b) 
     return ((t + b) * y).Cut3();
 }
 
-Exakt Y(const Exakt& s, std::int64_t offset) { return (s - offset).DurchZehnHoch(4); }
+Exakt Y(const Exakt& s, std::int64_t offset) {
+    return (s - offset).DurchZehnHoch(4);
+}
 
 const Exakt r53 = D("0.53");
 
@@ -46,13 +50,17 @@ double ZweiProgressionenTarif(const ZweiProgressionen& k, double x) {
     return steuer.Trunc().AlsDouble();
 }
 
+// clang-format off
 constexpr ZweiProgressionen k1996{12096, 12042, 86630, 55728, 55674, 151910, 3346, 12949, 22842};
 constexpr ZweiProgressionen k1998{12366, 12312, 91190, 58644, 58590, 151960, 3434, 13938, 22843};
+// clang-format on
 
+// clang-format off
 constexpr GekappteZonen k2000{13500,  13446, D("262.76"), 2290,   17496,      17442,
                               D("133.74"), 2500, 957,     114695, D("0.51"), 20575};
 constexpr GekappteZonen k2001{14094,  14040, D("387.89"), 1990,   18090,       18036,
                               D("142.49"), 2300, 857,     107567, D("0.485"), 19299};
+// clang-format on
 
 }  // namespace
 
@@ -68,8 +76,12 @@ double Tarif1995(double x) {
     return p.AlsDouble();
 }
 
-double Tarif1996_97(double x) { return ZweiProgressionenTarif(k1996, x); }
-double Tarif1998(double x) { return ZweiProgressionenTarif(k1998, x); }
+double Tarif1996_97(double x) {
+    return ZweiProgressionenTarif(k1996, x);
+}
+double Tarif1998(double x) {
+    return ZweiProgressionenTarif(k1998, x);
+}
 
 double Tarif1999(double x) {
     if (AusserReichweite(x)) return ErgebnisAusserReichweite(x);
@@ -100,6 +112,8 @@ double Tarif2000(double x) {
 
 // The caller passes multiples of 54 and 1.1 times them; the tariff evaluates
 // the middle of the step, s = x + 27, unlike the tariffs before it.
-double Tarif2001(double x) { return TarifAufStufenmitte(k2001, x, 27); }
+double Tarif2001(double x) {
+    return TarifAufStufenmitte(k2001, x, 27);
+}
 
-}  // namespace rvest::tarife
+}  // namespace rvest::tariffs

@@ -1,59 +1,17 @@
-// The euro tariffs 2002 to 2024.
-#include "tarif_schema.h"
-#include "tarife.h"
+// The euro tariffs from 2002 to the newest year of the year table.
+#include "tariffs/tarif_schema.h"
+#include "tariffs/tarife.h"
 
-namespace rvest::tarife {
-
-double FuenfZonenTarif(const FuenfZonen& k, double x) {
-    if (AusserReichweite(x)) return ErgebnisAusserReichweite(x);
-    // Here s = x, and the zones are chosen on the double itself: the bounds
-    // are whole numbers, so the comparisons are exact.
-    if (!(x >= static_cast<double>(k.O1 + 1))) return 0;
-    const Exakt s = Exakt::AusDouble(x);
-    Exakt steuer;
-    if (x < static_cast<double>(k.B2)) {
-        const Exakt y = (s - k.O1).DurchZehnHoch(4);
-        steuer = (k.a1 * y + k.b1) * y;
-    } else if (x < static_cast<double>(k.B3)) {
-        const Exakt z = (s - k.O2).DurchZehnHoch(4);
-        steuer = (k.a2 * z + k.b2) * z + k.c2;
-    } else if (k.B4 == 0 || x < static_cast<double>(k.B4)) {
-        steuer = k.r3 * s - k.k3 + k.e;
-    } else {
-        steuer = k.r4 * s - k.k4 + k.e;
-    }
-    return steuer.Trunc().AlsDouble();
-}
-
-double GekappterTarif(const GekappteZonen& k, const Exakt& s) {
-    if (s < k.B1) return 0;
-    Exakt steuer;
-    if (s < k.B2) {
-        const Exakt y = (s - k.O1).DurchZehnHoch(4);
-        const Exakt t = (k.a1 * y + k.b1).Cut3();
-        steuer = t * y;
-    } else if (s < k.B3) {
-        const Exakt z = (s - k.O2).DurchZehnHoch(4);
-        const Exakt t = (k.a2 * z + k.b2).Cut3();
-        steuer = t * z + k.c2;
-    } else {
-        steuer = k.r * s - k.k3;
-    }
-    return steuer.Trunc().AlsDouble();
-}
-
-double TarifAufStufenmitte(const GekappteZonen& k, double x, std::int64_t mitte) {
-    if (AusserReichweite(x)) return ErgebnisAusserReichweite(x);
-    if (!(x >= static_cast<double>(k.B1 - mitte))) return 0;
-    return GekappterTarif(k, Exakt::AusDouble(x) + mitte);
-}
+namespace rvest::tariffs {
 
 namespace {
 
 // 2002 and 2003: the caller passes incomes brought down to 36 euro (and 1.1
 // times them); the tariff evaluates the middle of the step, s = x + 18.
+// clang-format off
 constexpr GekappteZonen k2002{7236,     7200,    D("768.85"), 1990,    9252,     9216,
                               D("278.65"), 2300, 432,         55008,   D("0.485"), 9872};
+// clang-format on
 
 // The five-zone tariffs, columns as in the tables of the law:
 //   O1  a1  b1  B2  O2  a2  b2  c2  B3  rate3  k3  B4  rate4  k4  e
@@ -61,6 +19,7 @@ constexpr Exakt r42 = D("0.42");
 constexpr Exakt r45 = D("0.45");
 constexpr Exakt e1 = D("0.01");
 
+// clang-format off
 constexpr FuenfZonen k2004{7664, D("793.1"), 1600, 12740, 12739, D("265.78"), 2405, 1016, 52152, r45, 8845, 0, 0, 0, 0};
 constexpr FuenfZonen k2005{7664, D("883.74"), 1500, 12740, 12739, D("228.74"), 2397, 989, 52152, r42, 7914, 0, 0, 0, e1};
 constexpr FuenfZonen k2007{7664, D("883.74"), 1500, 12740, 12739, D("228.74"), 2397, 989, 52152, r42, 7914, 250001, r45, 15414, e1};
@@ -78,32 +37,75 @@ constexpr FuenfZonen k2021{9744, D("995.21"), 1400, 14754, 14753, D("208.85"), 2
 constexpr FuenfZonen k2022{10347, D("1088.67"), 1400, 14927, 14926, D("206.43"), 2397, D("869.32"), 58597, r42, D("9336.45"), 277826, r45, D("17671.2"), 0};
 constexpr FuenfZonen k2023{10908, D("979.18"), 1400, 16000, 15999, D("192.59"), 2397, D("966.53"), 62810, r42, D("9972.98"), 277826, r45, D("18307.73"), 0};
 constexpr FuenfZonen k2024{11604, D("922.98"), 1400, 17006, 17005, D("181.19"), 2397, D("1025.38"), 66761, r42, D("10602.13"), 277826, r45, D("18936.88"), 0};
+// clang-format on
 // Section 32a of the income tax act as amended on 23 December 2024.
+// clang-format off
 constexpr FuenfZonen k2025{12096, D("932.3"), 1400, 17444, 17443, D("176.64"), 2397, D("1015.13"), 68481, r42, D("10911.92"), 277826, r45, D("19246.67"), 0};
 constexpr FuenfZonen k2026{12348, D("914.51"), 1400, 17800, 17799, D("173.1"), 2397, D("1034.87"), 69879, r42, D("11135.63"), 277826, r45, D("19470.38"), 0};
+// clang-format on
 
 }  // namespace
 
-double Tarif2002_03(double x) { return TarifAufStufenmitte(k2002, x, 18); }
+double Tarif2002_03(double x) {
+    return TarifAufStufenmitte(k2002, x, 18);
+}
 
-double Tarif2004(double x) { return FuenfZonenTarif(k2004, x); }
-double Tarif2005_06(double x) { return FuenfZonenTarif(k2005, x); }
-double Tarif2007_08(double x) { return FuenfZonenTarif(k2007, x); }
-double Tarif2009(double x) { return FuenfZonenTarif(k2009, x); }
-double Tarif2010_12(double x) { return FuenfZonenTarif(k2010, x); }
-double Tarif2013(double x) { return FuenfZonenTarif(k2013, x); }
-double Tarif2014(double x) { return FuenfZonenTarif(k2014, x); }
-double Tarif2015(double x) { return FuenfZonenTarif(k2015, x); }
-double Tarif2016(double x) { return FuenfZonenTarif(k2016, x); }
-double Tarif2017(double x) { return FuenfZonenTarif(k2017, x); }
-double Tarif2018(double x) { return FuenfZonenTarif(k2018, x); }
-double Tarif2019(double x) { return FuenfZonenTarif(k2019, x); }
-double Tarif2020(double x) { return FuenfZonenTarif(k2020, x); }
-double Tarif2021(double x) { return FuenfZonenTarif(k2021, x); }
-double Tarif2022(double x) { return FuenfZonenTarif(k2022, x); }
-double Tarif2023(double x) { return FuenfZonenTarif(k2023, x); }
-double Tarif2024(double x) { return FuenfZonenTarif(k2024, x); }
-double Tarif2025(double x) { return FuenfZonenTarif(k2025, x); }
-double Tarif2026(double x) { return FuenfZonenTarif(k2026, x); }
+double Tarif2004(double x) {
+    return FuenfZonenTarif(k2004, x);
+}
+double Tarif2005_06(double x) {
+    return FuenfZonenTarif(k2005, x);
+}
+double Tarif2007_08(double x) {
+    return FuenfZonenTarif(k2007, x);
+}
+double Tarif2009(double x) {
+    return FuenfZonenTarif(k2009, x);
+}
+double Tarif2010_12(double x) {
+    return FuenfZonenTarif(k2010, x);
+}
+double Tarif2013(double x) {
+    return FuenfZonenTarif(k2013, x);
+}
+double Tarif2014(double x) {
+    return FuenfZonenTarif(k2014, x);
+}
+double Tarif2015(double x) {
+    return FuenfZonenTarif(k2015, x);
+}
+double Tarif2016(double x) {
+    return FuenfZonenTarif(k2016, x);
+}
+double Tarif2017(double x) {
+    return FuenfZonenTarif(k2017, x);
+}
+double Tarif2018(double x) {
+    return FuenfZonenTarif(k2018, x);
+}
+double Tarif2019(double x) {
+    return FuenfZonenTarif(k2019, x);
+}
+double Tarif2020(double x) {
+    return FuenfZonenTarif(k2020, x);
+}
+double Tarif2021(double x) {
+    return FuenfZonenTarif(k2021, x);
+}
+double Tarif2022(double x) {
+    return FuenfZonenTarif(k2022, x);
+}
+double Tarif2023(double x) {
+    return FuenfZonenTarif(k2023, x);
+}
+double Tarif2024(double x) {
+    return FuenfZonenTarif(k2024, x);
+}
+double Tarif2025(double x) {
+    return FuenfZonenTarif(k2025, x);
+}
+double Tarif2026(double x) {
+    return FuenfZonenTarif(k2026, x);
+}
 
-}  // namespace rvest::tarife
+}  // namespace rvest::tariffs

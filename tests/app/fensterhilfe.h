@@ -17,10 +17,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "anzeige.h"
-#include "jahre.h"
-#include "thauptform.h"
-#include "zahleingabe.h"
+#include "app/thauptform.h"
+#include "app/zahleingabe.h"
+#include "calc/anzeige.h"
+#include "selection/jahre.h"
+
+using namespace rvest::app;
 
 // The window reads its settings file when it is created: each test program
 // starts from an empty settings folder of its own instead of the user's. It
@@ -46,7 +48,7 @@ inline QButtonGroup* RadioKnoepfe(const Thauptform& f) {
     return Teil<QButtonGroup>(f, "RadioGroup1Knoepfe");
 }
 inline QAction* JahrEintrag(const Thauptform& f, int jahrIndex) {
-    const std::string_view name = rvest::auswahl::JahrNachIndex(jahrIndex)->menuName;
+    const std::string_view name = rvest::selection::JahrNachIndex(jahrIndex)->menuName;
     return Teil<QAction>(f, std::string(name).c_str());
 }
 
@@ -105,7 +107,7 @@ inline QStringList Ergebnisse(const Thauptform& fenster) {
 
 inline QStringList Erwartet(double wert, int jahrIndex, bool euroEingabe,
                             const rvest::calc::Trennzeichen& trenn = {}) {
-    const auto ergebnis = rvest::auswahl::BerechneErgebnis(wert, jahrIndex, euroEingabe);
+    const auto ergebnis = rvest::selection::BerechneErgebnis(wert, jahrIndex, euroEingabe);
     if (!ergebnis) return {};
     const rvest::calc::ErgebnisTexte t = rvest::calc::ErgebnisBeschriftung(*ergebnis, trenn);
     QStringList texte;

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/rechenwerk.h"
 #include "fensterhilfe.h"
-#include "rechenwerk.h"
+
+using namespace rvest::app;
 
 class TestFehleingaben : public QObject {
     Q_OBJECT
@@ -38,8 +40,7 @@ void PruefeErgebnisse(const Thauptform& f, const QStringList& vorher) {
     // double read as infinity.
     const QByteArray text = EingabeVon(f)->eigenerText().replace(u',', u'.').toLatin1();
     const double wert = std::strtod(text.constData(), nullptr);
-    const QStringList erwartet =
-        Erwartet(wert, f.jahrIndex(), true, RegionaleTrennzeichen());
+    const QStringList erwartet = Erwartet(wert, f.jahrIndex(), true, RegionaleTrennzeichen());
     QCOMPARE(Ergebnisse(f), erwartet.isEmpty() ? vorher : erwartet);
 }
 
@@ -60,16 +61,24 @@ void TestFehleingaben::getippt_data() {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QString>("eigenerText");  // what the entry keeps of it
 
-    QTest::newRow("Exponent") << "1e400" << "1400";
-    QTest::newRow("NaN") << "NaN" << "";
-    QTest::newRow("unendlich") << "∞" << "";
-    QTest::newRow("minus null") << "-0" << "-0";
-    QTest::newRow("arabisch-indische Ziffern") << "١٢٣" << "";
-    QTest::newRow("Komma allein") << "," << ",";
-    QTest::newRow("Minus allein") << "-" << "-";
+    QTest::newRow("Exponent") << "1e400"
+                              << "1400";
+    QTest::newRow("NaN") << "NaN"
+                         << "";
+    QTest::newRow("unendlich") << "∞"
+                               << "";
+    QTest::newRow("minus null") << "-0"
+                                << "-0";
+    QTest::newRow("arabisch-indische Ziffern") << "١٢٣"
+                                               << "";
+    QTest::newRow("Komma allein") << ","
+                                  << ",";
+    QTest::newRow("Minus allein") << "-"
+                                  << "-";
     // The limit notice at 1000000000 parks the focus in Edit1: the keys after
     // it no longer reach the entry.
-    QTest::newRow("bis zum Grenzhinweis") << "9300000000000000000" << "9300000000";
+    QTest::newRow("bis zum Grenzhinweis") << "9300000000000000000"
+                                          << "9300000000";
 }
 
 void TestFehleingaben::getippt() {

@@ -6,20 +6,22 @@
 #include <QStyle>
 #include <QTabBar>
 
+#include "app/registerseiten.h"
 #include "fensterhilfe.h"
-#include "registerseiten.h"
-#include "waehrung.h"
+#include "selection/waehrung.h"
 
-namespace auswahl = rvest::auswahl;
+using namespace rvest::app;
+
+namespace selection = rvest::selection;
 
 namespace {
 
-const auswahl::Steuerjahr& Kalenderjahr(int jahr) {
-    return *auswahl::JahrNachKalenderjahr(jahr);
+const selection::Steuerjahr& Kalenderjahr(int jahr) {
+    return *selection::JahrNachKalenderjahr(jahr);
 }
 
-const auswahl::Steuerjahr& ErstesDmJahr() {
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre())
+const selection::Steuerjahr& ErstesDmJahr() {
+    for (const selection::Steuerjahr& j : selection::Steuerjahre())
         if (j.istDmJahr()) return j;
     qFatal("no DM year");
 }
@@ -58,7 +60,7 @@ private slots:
 void TestHauptform::startzustand() {
     Thauptform f;
     QVERIFY(Starte(f));
-    const auswahl::Steuerjahr& start = *auswahl::JahrNachIndex(10);
+    const selection::Steuerjahr& start = *selection::JahrNachIndex(10);
     QCOMPARE(f.size(), QSize(207, 131));
     QCOMPARE(f.minimumSize(), f.maximumSize());  // not resizable
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -132,7 +134,7 @@ void TestHauptform::regionaleTrennzeichen() {
 
     Thauptform f;
     QVERIFY(Starte(f));
-    KlickeRadio(f, auswahl::NeuestesJahr().index);  // 2026
+    KlickeRadio(f, selection::NeuestesJahr().index);  // 2026
     Tippe(f, QStringLiteral("50000"));
     QCOMPARE(Teil<QLabel>(f, "Label4")->text(), grundtabelle);
     Teil<QWidget>(f, "Edit1")->setFocus();
@@ -330,11 +332,11 @@ void TestHauptform::jahreInFuenfSpalten() {
     Aufklappen(f);
     if (doppelt) Druecke(QKeyCombination(Qt::Key_F12));
     const QRect innen = Teil<QWidget>(f, "RadioGroup1")->contentsRect();
-    QCOMPARE(RadioKnoepfe(f)->buttons().size(), qsizetype(auswahl::Steuerjahre().size()));
+    QCOMPARE(RadioKnoepfe(f)->buttons().size(), qsizetype(selection::Steuerjahre().size()));
 
     QList<int> jeSpalte;  // how many items each column holds
     const QAbstractButton* voriger = nullptr;
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre()) {
+    for (const selection::Steuerjahr& j : selection::Steuerjahre()) {
         const QAbstractButton* knopf = RadioKnoepfe(f)->button(j.index);
         const QRect lage = knopf->geometry();
         const char* name = j.radioText.data();

@@ -5,8 +5,10 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "app/hersteller.h"
 #include "fensterhilfe.h"
-#include "hersteller.h"
+
+using namespace rvest::app;
 
 namespace {
 

@@ -5,12 +5,14 @@
 
 #include "fensterhilfe.h"
 
-namespace auswahl = rvest::auswahl;
+using namespace rvest::app;
+
+namespace selection = rvest::selection;
 
 namespace {
 
-const auswahl::Steuerjahr& ErstesDmJahr() {
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre())
+const selection::Steuerjahr& ErstesDmJahr() {
+    for (const selection::Steuerjahr& j : selection::Steuerjahre())
         if (j.istDmJahr()) return j;
     qFatal("no DM year");
 }
@@ -22,14 +24,14 @@ QKeyCombination Taste(std::string_view kuerzel) {
 // The key of each year item, and the item in menu order that has it first.
 std::map<QString, int> ErsteJeTaste() {
     std::map<QString, int> erste;
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre())
+    for (const selection::Steuerjahr& j : selection::Steuerjahre())
         if (!j.kuerzel.empty()) erste.emplace(QString::fromUtf8(j.kuerzel), j.index);
     return erste;
 }
 
 QStringList GesetzteHaken(const Thauptform& f) {
     QStringList namen;
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre())
+    for (const selection::Steuerjahr& j : selection::Steuerjahre())
         if (JahrEintrag(f, j.index)->isChecked()) namen << JahrEintrag(f, j.index)->objectName();
     return namen;
 }
@@ -51,7 +53,7 @@ private slots:
 void TestJahre::auswahl_data() {
     QTest::addColumn<int>("jahr");
     QTest::addColumn<bool>("perMenue");
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre()) {
+    for (const selection::Steuerjahr& j : selection::Steuerjahre()) {
         const QString titel = QString::fromUtf8(j.fensterTitel);
         QTest::addRow("%s, Radio", qPrintable(titel)) << j.index << false;
         QTest::addRow("%s, Menü", qPrintable(titel)) << j.index << true;
@@ -66,7 +68,7 @@ void TestJahre::auswahl_data() {
 void TestJahre::auswahl() {
     QFETCH(int, jahr);
     QFETCH(bool, perMenue);
-    const auswahl::Steuerjahr& zeile = *auswahl::JahrNachIndex(jahr);
+    const selection::Steuerjahr& zeile = *selection::JahrNachIndex(jahr);
 
     Thauptform f;
     QVERIFY(Starte(f));
@@ -102,7 +104,7 @@ void TestJahre::neuberechnungen_data() {
     QTest::addColumn<bool>("perMenue");
     QTest::addColumn<int>("laeufe");
 
-    const int euroJahr = auswahl::NeuestesJahr().index;
+    const int euroJahr = selection::NeuestesJahr().index;
     const int dmJahr = ErstesDmJahr().index;
     QTest::newRow("Euro-Jahr per Radio") << euroJahr << false << 2;
     QTest::newRow("Euro-Jahr per Menü") << euroJahr << true << 2;
@@ -175,7 +177,7 @@ void TestJahre::tasten_data() {
     QTest::newRow("ohne Umschalter") << QKeyCombination(strgTaste.key()) << "Radio" << -1;
 
     // A radio item's access key that no year item has still selects its year.
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre()) {
+    for (const selection::Steuerjahr& j : selection::Steuerjahre()) {
         const QString text = QString::fromUtf8(j.radioText);
         const qsizetype und = text.indexOf(u'&');
         if (und < 0) continue;
@@ -195,8 +197,8 @@ void TestJahre::tasten() {
 
     Thauptform f;
     QVERIFY(Starte(f));
-    const int start = auswahl::NeuestesJahr().index;
-    QVERIFY(auswahl::NeuestesJahr().kuerzel.empty());
+    const int start = selection::NeuestesJahr().index;
+    QVERIFY(selection::NeuestesJahr().kuerzel.empty());
     KlickeRadio(f, start);
     if (fokus == QLatin1String("Eingabe"))
         Tippe(f, QString());
@@ -213,7 +215,7 @@ void TestJahre::tasten() {
     } else {
         QTRY_COMPARE(f.jahrIndex(), jahr);
         QCOMPARE(RadioKnoepfe(f)->checkedId(), jahr);
-        QCOMPARE(f.windowTitle(), QString::fromUtf8(auswahl::JahrNachIndex(jahr)->fensterTitel));
+        QCOMPARE(f.windowTitle(), QString::fromUtf8(selection::JahrNachIndex(jahr)->fensterTitel));
     }
 }
 

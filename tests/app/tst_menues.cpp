@@ -9,7 +9,9 @@
 
 #include "fensterhilfe.h"
 
-namespace auswahl = rvest::auswahl;
+using namespace rvest::app;
+
+namespace selection = rvest::selection;
 
 namespace {
 
@@ -144,9 +146,9 @@ void TestMenues::jahrMenue() {
     Thauptform f;
     auto* menue = Teil<QMenu>(f, "Steuerjahr1");
     const QList<QAction*> eintraege = menue->actions();
-    QCOMPARE(eintraege.size(), qsizetype(auswahl::Steuerjahre().size()));
+    QCOMPARE(eintraege.size(), qsizetype(selection::Steuerjahre().size()));
     QStringList radioMarken;
-    for (const auswahl::Steuerjahr& j : auswahl::Steuerjahre()) {
+    for (const selection::Steuerjahr& j : selection::Steuerjahre()) {
         const QAction* eintrag = eintraege[j.index];
         QCOMPARE(eintrag->objectName(), QString::fromUtf8(j.menuName));
         QCOMPARE(eintrag->text(), QString::fromUtf8(j.menuText));

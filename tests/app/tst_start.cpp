@@ -8,7 +8,9 @@
 
 #include "fensterhilfe.h"
 
-namespace auswahl = rvest::auswahl;
+using namespace rvest::app;
+
+namespace selection = rvest::selection;
 
 namespace {
 
@@ -72,7 +74,7 @@ void TestStart::schluessel_data() {
     QTest::addColumn<QPoint>("ecke");
     QTest::addColumn<QStringList>("meldungen");
 
-    const int neuestes = static_cast<int>(auswahl::Steuerjahre().size()) - 1;
+    const int neuestes = static_cast<int>(selection::Steuerjahre().size()) - 1;
 
     QTest::newRow("keine Datei") << QByteArray() << 10 << false << QPoint(290, 180)
                                  << QStringList();
@@ -129,7 +131,7 @@ void TestStart::schluessel() {
 
     QCOMPARE(f.jahrIndex(), jahr);
     QCOMPARE(RadioKnoepfe(f)->checkedId(), jahr);
-    QCOMPARE(f.windowTitle(), QString::fromUtf8(auswahl::JahrNachIndex(jahr)->fensterTitel));
+    QCOMPARE(f.windowTitle(), QString::fromUtf8(selection::JahrNachIndex(jahr)->fensterTitel));
     QVERIFY(JahrEintrag(f, jahr)->isChecked());
     QCOMPARE(Teil<QAction>(f, "mnuEUZ")->isChecked(), eur);
 
@@ -157,7 +159,7 @@ void TestStart::schluessel() {
 // its corner into a folder it creates; the next window starts with them.
 // A DM year starts with euro entry all the same.
 void TestStart::rundreise() {
-    const auswahl::Steuerjahr* dmJahr = auswahl::JahrNachIndex(5);
+    const selection::Steuerjahr* dmJahr = selection::JahrNachIndex(5);
     QVERIFY(dmJahr->istDmJahr());
     QVERIFY(!QDir(ordner->path() + "/Marvold-Software").exists());
     {
@@ -208,7 +210,7 @@ void TestStart::fremdeInhalteBleiben() {
 
     Thauptform f;
     QVERIFY(Starte(f));
-    const int neuestes = static_cast<int>(auswahl::Steuerjahre().size()) - 1;
+    const int neuestes = static_cast<int>(selection::Steuerjahre().size()) - 1;
     const int links = Bildschirm().width() - f.frameGeometry().width() - 20;
     QByteArray nachher = vorher;
     nachher.replace("Jahr=30", "Jahr=" + QByteArray::number(neuestes))

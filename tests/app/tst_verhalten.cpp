@@ -1,10 +1,12 @@
 // The window's behaviour: folding, double size and back, stay on top.
 #include <QLayout>
 
+#include "app/registerseiten.h"
 #include "fensterhilfe.h"
-#include "registerseiten.h"
 
-namespace auswahl = rvest::auswahl;
+using namespace rvest::app;
+
+namespace selection = rvest::selection;
 
 namespace {
 
@@ -181,7 +183,7 @@ void TestVerhalten::anzeigeformat() {
     QVERIFY(Starte(f));
     if (dmEingabe) {
         const auto dmJahr =
-            std::ranges::find_if(auswahl::Steuerjahre(), &auswahl::Steuerjahr::istDmJahr);
+            std::ranges::find_if(selection::Steuerjahre(), &selection::Steuerjahr::istDmJahr);
         KlickeRadio(f, dmJahr->index);
         QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
     }

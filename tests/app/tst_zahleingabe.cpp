@@ -8,9 +8,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "rechenwerk.h"
-#include "rechner.h"
-#include "zahleingabe.h"
+#include "app/rechenwerk.h"
+#include "app/rechner.h"
+#include "app/zahleingabe.h"
+
+using namespace rvest::app;
 
 class TestZahleingabe : public QObject {
     Q_OBJECT

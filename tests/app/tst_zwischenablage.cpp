@@ -6,7 +6,9 @@
 
 #include "fensterhilfe.h"
 
-namespace auswahl = rvest::auswahl;
+using namespace rvest::app;
+
+namespace selection = rvest::selection;
 
 namespace {
 
@@ -25,7 +27,7 @@ void KlickeImLabelmenue(Thauptform& f, const char* eintrag) {
 
 // The first DM year: its amounts carry cents under euro entry.
 int ErstesDmJahr() {
-    for (const auswahl::Steuerjahr& jahr : auswahl::Steuerjahre())
+    for (const selection::Steuerjahr& jahr : selection::Steuerjahre())
         if (jahr.istDmJahr()) return jahr.index;
     return -1;
 }

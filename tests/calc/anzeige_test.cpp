@@ -1,6 +1,6 @@
 // The six label texts of an Ergebnis: amounts by MitCent, rates as whole
 // percent, "0%" where the rates are undefined.
-#include "anzeige.h"
+#include "calc/anzeige.h"
 
 #include <gtest/gtest.h>
 

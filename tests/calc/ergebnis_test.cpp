@@ -3,7 +3,7 @@
 // Expected values are formed here from the stepped incomes with the same
 // extended-precision arithmetic the legal tables were computed with, and
 // compared exactly.
-#include "ergebnis.h"
+#include "calc/ergebnis.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +16,21 @@
 #include <string>
 #include <vector>
 
-#include "jahre.h"
+#include "selection/jahre.h"
 
 namespace rvest::calc {
 namespace {
 
-using auswahl::BerechneErgebnis;
+using selection::BerechneErgebnis;
 
 const TarifZeile& ZeileVon(int jahrIndex) {
-    return auswahl::JahrNachIndex(jahrIndex)->zeile;
+    return selection::JahrNachIndex(jahrIndex)->zeile;
 }
 
 // The results for a stepped income x and stepped half income y. The amounts
 // are in euro with cents when mitCent, converted back from the DM tariff by
 // the double nearest to 1.95583; the rates always come from the DM values.
-Ergebnis AusStufen(tarife::Tarif tarif, double x, double y, bool mitCent) {
+Ergebnis AusStufen(tariffs::Tarif tarif, double x, double y, bool mitCent) {
     const long double d = mitCent ? static_cast<long double>(1.95583) : 1.0L;
     const long double tx = tarif(x);
     const long double ty = tarif(y);
@@ -150,7 +150,7 @@ std::vector<Fall> BenannteFaelle() {
     for (int i = 0; i <= 5; ++i)
         faelle.push_back({"Euro10000Index" + std::to_string(i), i, 10000, true, 19548, 9774, true});
     // whole euro from 2004 on, with either entry state; the marginal rate uses T(13579.5)
-    for (int i = 7; i <= auswahl::NeuestesJahr().index; ++i)
+    for (int i = 7; i <= selection::NeuestesJahr().index; ++i)
         faelle.push_back({"Index" + std::to_string(i) + "_12345_99", i, 12345.99, i % 2 == 0, 12345,
                           6172, false});
     return faelle;
@@ -189,8 +189,8 @@ TEST(BerechneBetrag, GrundUndSplittingtabelle) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.kalenderjahr) + ": " + std::to_string(f.eingabe));
-        const auto e =
-            BerechneErgebnis(f.eingabe, auswahl::JahrNachKalenderjahr(f.kalenderjahr)->index, true);
+        const auto e = BerechneErgebnis(
+            f.eingabe, selection::JahrNachKalenderjahr(f.kalenderjahr)->index, true);
         ASSERT_TRUE(e);
         EXPECT_EQ(e->GrundBetrag, f.grund);
         EXPECT_EQ(e->SplittBetrag, f.splitt);
@@ -201,7 +201,7 @@ TEST(BerechneBetrag, GrundUndSplittingtabelle) {
 // whole incomes: spelled out once, so the 1.1-fold argument is not taken
 // from the same expression in the test and in the code.
 TEST(BerechneGrenzsatz, NimmtDasUngestufteZehnprozentMehr) {
-    const tarife::Tarif tarif = ZeileVon(23).tarif;
+    const tariffs::Tarif tarif = ZeileVon(23).tarif;
     const auto e = BerechneErgebnis(12345.99, 23, false);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->GrundGrenzSatz,
@@ -211,10 +211,10 @@ TEST(BerechneGrenzsatz, NimmtDasUngestufteZehnprozentMehr) {
 // ---------------------------------------------------------------------------
 // Every row against the reference over many entries, fractional and large.
 
-class BerechneJahr : public testing::TestWithParam<auswahl::Steuerjahr> {};
+class BerechneJahr : public testing::TestWithParam<selection::Steuerjahr> {};
 
 TEST_P(BerechneJahr, GleichDerReferenzrechnung) {
-    const auswahl::Steuerjahr& jahr = GetParam();
+    const selection::Steuerjahr& jahr = GetParam();
     std::vector<double> eingaben = {0,    0.01,   0.5,  1,        35.99,        36,  53.99,
                                     54,   107.99, 108,  12345.99, 999999999.99, 1e9, 123456789.87,
                                     1e12, 1e15,   1e18, 4e18,     -0.99,        -54, -1e12};
@@ -234,7 +234,7 @@ TEST_P(BerechneJahr, GleichDerReferenzrechnung) {
                 << "entry " << std::setprecision(17) << eingabe << (euro ? " euro" : " DM");
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleJahre, BerechneJahr, testing::ValuesIn(auswahl::Steuerjahre()),
+INSTANTIATE_TEST_SUITE_P(AlleJahre, BerechneJahr, testing::ValuesIn(selection::Steuerjahre()),
                          [](const auto& info) { return std::string(info.param.tarifName); });
 
 // ---------------------------------------------------------------------------
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(AlleJahre, BerechneJahr, testing::ValuesIn(auswahl::Ste
 
 TEST(BerechneKeinErgebnis, AusserhalbDerJahrestabelle) {
     for (bool euro : {false, true}) {
-        EXPECT_FALSE(BerechneErgebnis(10000, auswahl::NeuestesJahr().index + 1, euro));
+        EXPECT_FALSE(BerechneErgebnis(10000, selection::NeuestesJahr().index + 1, euro));
         EXPECT_FALSE(BerechneErgebnis(10000, -1, euro));
     }
 }
@@ -250,7 +250,7 @@ TEST(BerechneKeinErgebnis, AusserhalbDerJahrestabelle) {
 TEST(BerechneKeinErgebnis, NichtEndlichOderJenseitsDerGanzzahlen) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (int jahrIndex : {0, 5, 6, 7, auswahl::NeuestesJahr().index})
+    for (int jahrIndex : {0, 5, 6, 7, selection::NeuestesJahr().index})
         for (bool euro : {false, true})
             for (double eingabe : {nan, inf, -inf, 1e19, -1e19, 9.3e18, -9.3e18, 1e300})
                 EXPECT_FALSE(BerechneErgebnis(eingabe, jahrIndex, euro))
@@ -264,7 +264,7 @@ TEST(BerechneKeinErgebnis, EuroEingabeZuGrossFuerDieUmrechnung) {
     EXPECT_FALSE(BerechneErgebnis(-5e18, 5, true));
     EXPECT_TRUE(BerechneErgebnis(5e18, 0, false));
     EXPECT_TRUE(BerechneErgebnis(5e18, 6, true));
-    EXPECT_TRUE(BerechneErgebnis(5e18, auswahl::NeuestesJahr().index, true));
+    EXPECT_TRUE(BerechneErgebnis(5e18, selection::NeuestesJahr().index, true));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // Zahlformat: the result labels' patterns and the entry's display formats,
 // with German, English and French separators.
-#include "zahlformat.h"
+#include "calc/zahlformat.h"
 
 #include <gtest/gtest.h>
 

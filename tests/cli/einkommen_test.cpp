@@ -1,6 +1,6 @@
 // Reading incomes and table ranges: what is a number, what it is worth, and
 // how it is written back.
-#include "einkommen.h"
+#include "cli/einkommen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tabelle.h"
+#include "cli/tabelle.h"
 
 namespace rvest::cli {
 namespace {

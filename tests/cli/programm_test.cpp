@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "jahre.h"
+#include "selection/jahre.h"
 
 extern char** environ;
 
@@ -325,7 +325,7 @@ TEST(CliHilfe, NenntJedesSteuerjahr) {
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_TRUE(lauf.aus.starts_with("Usage: rvest-cli "));
-    for (const rvest::auswahl::Steuerjahr& jahr : rvest::auswahl::Steuerjahre())
+    for (const rvest::selection::Steuerjahr& jahr : rvest::selection::Steuerjahre())
         EXPECT_NE(lauf.aus.find(jahr.fensterTitel), std::string::npos) << jahr.fensterTitel;
 }
 

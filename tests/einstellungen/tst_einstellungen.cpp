@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "einstellungen.h"
+#include "app/einstellungen/einstellungen.h"
 
 using rvest::einstellungen::Einstellungen;
 using rvest::einstellungen::Einstellungspfad;

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "fensterlage.h"
+#include "app/einstellungen/fensterlage.h"
 
 using rvest::einstellungen::KorrigierteFensterlage;
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ganzzahl.h"
+#include "app/einstellungen/ganzzahl.h"
 
 using rvest::einstellungen::NachsichtigeGanzzahl;
 using rvest::einstellungen::StrengeGanzzahl;

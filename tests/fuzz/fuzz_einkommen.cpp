@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "einkommen.h"
+#include "cli/einkommen.h"
 
 namespace {
 

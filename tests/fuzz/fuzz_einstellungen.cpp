@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "einstellungen.h"
+#include "app/einstellungen/einstellungen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "jahre.h"
+#include "selection/jahre.h"
 
 namespace {
 
@@ -14,7 +14,9 @@ void Pruefe(bool bedingung) {
     if (!bedingung) std::abort();
 }
 
-bool Ganz(long double v) { return std::isfinite(v) && v == std::trunc(v); }
+bool Ganz(long double v) {
+    return std::isfinite(v) && v == std::trunc(v);
+}
 
 }  // namespace
 
@@ -22,11 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     double x = 0;
     if (groesse < sizeof x + 1) return 0;
     std::memcpy(&x, daten, sizeof x);
-    const auto jahre = rvest::auswahl::Steuerjahre();
-    const int index = daten[sizeof x] % static_cast<int>(jahre.size() + 1) - (daten[sizeof x] & 0x80 ? 1 : 0);
+    const auto jahre = rvest::selection::Steuerjahre();
+    const int index =
+        daten[sizeof x] % static_cast<int>(jahre.size() + 1) - (daten[sizeof x] & 0x80 ? 1 : 0);
     const bool euro = daten[sizeof x] & 0x40;
 
-    if (const auto* jahr = rvest::auswahl::JahrNachIndex(index)) {
+    if (const auto* jahr = rvest::selection::JahrNachIndex(index)) {
         const double steuer = jahr->zeile.tarif(x);
         if (std::fabs(x) < 9e18) {
             Pruefe(Ganz(steuer) && steuer >= 0);
@@ -34,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         }
     }
 
-    const auto ergebnis = rvest::auswahl::BerechneErgebnis(x, index, euro);
-    if (!rvest::auswahl::JahrNachIndex(index)) {
+    const auto ergebnis = rvest::selection::BerechneErgebnis(x, index, euro);
+    if (!rvest::selection::JahrNachIndex(index)) {
         Pruefe(!ergebnis);
         return 0;
     }

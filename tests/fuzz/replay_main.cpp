@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
             if (!eintrag.is_regular_file()) continue;
             std::ifstream datei(eintrag.path(), std::ios::binary);
             const std::vector<char> inhalt{std::istreambuf_iterator<char>(datei), {}};
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhalt.data()), inhalt.size());
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(inhalt.data()),
+                                   inhalt.size());
             ++dateien;
         }
     }

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "anzeige.h"
 #include "bereich.h"
-#include "jahre.h"
+#include "calc/anzeige.h"
+#include "selection/jahre.h"
 
 namespace rvest::test {
 namespace {
 
-using auswahl::Steuerjahr;
+using selection::Steuerjahr;
 
 // A euro entry in a DM year becomes DM at the extended-precision value
 // nearest to 1.95583 DM per euro; the euro amounts shown are the DM amounts
@@ -54,7 +54,7 @@ void PrintTo(const JahrUndEingabe& f, std::ostream* os) {
 
 std::vector<JahrUndEingabe> AlleEingabearten() {
     std::vector<JahrUndEingabe> arten;
-    for (const Steuerjahr& jahr : auswahl::Steuerjahre()) {
+    for (const Steuerjahr& jahr : selection::Steuerjahre()) {
         arten.push_back({&jahr, false});
         if (jahr.istDmJahr()) arten.push_back({&jahr, true});
     }
@@ -80,7 +80,7 @@ TEST_P(Splitting, ZweimalDieGrundsteuerDerGestuftenHaelfte) {
             static_cast<long double>(jahr.zeile.tarif(halbGestuft)) * 2 / teiler;
 
         const auto ergebnis =
-            auswahl::BerechneErgebnis(eingabe, jahr.index, GetParam().euroEingabe);
+            selection::BerechneErgebnis(eingabe, jahr.index, GetParam().euroEingabe);
         if (!ergebnis) {
             verstoesse.Melde(eingabe, "no result");
         } else if (ergebnis->SplittBetrag != soll) {
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(AlleJahre, Splitting, testing::ValuesIn(AlleEingabearte
 
 std::vector<JahrUndEingabe> EuroJahre() {
     std::vector<JahrUndEingabe> jahre;
-    for (const Steuerjahr& jahr : auswahl::Steuerjahre())
+    for (const Steuerjahr& jahr : selection::Steuerjahre())
         if (!jahr.istDmJahr()) jahre.push_back({&jahr, false});
     return jahre;
 }
@@ -114,7 +114,7 @@ TEST_P(EuroGrenzsatz, AngezeigtNieNegativ) {
     const calc::Trennzeichen trenn;
     Verstoesse verstoesse;
     FuerJedeEingabe([&](double eingabe) {
-        const auto ergebnis = auswahl::BerechneErgebnis(eingabe, GetParam().jahr->index, false);
+        const auto ergebnis = selection::BerechneErgebnis(eingabe, GetParam().jahr->index, false);
         if (!ergebnis) return verstoesse.Melde(eingabe, "no result");
         const calc::ErgebnisTexte texte = calc::ErgebnisBeschriftung(*ergebnis, trenn);
         for (const std::string* satz : {&texte.GrundGrenz, &texte.SplittGrenz})

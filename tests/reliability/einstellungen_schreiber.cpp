@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "einstellungen.h"
+#include "app/einstellungen/einstellungen.h"
 
 namespace {
 

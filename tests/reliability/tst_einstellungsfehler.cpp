@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "einstellungen.h"
+#include "app/einstellungen/einstellungen.h"
 
 using rvest::einstellungen::Einstellungen;
 using rvest::einstellungen::LeseEinstellungen;

@@ -9,7 +9,7 @@ namespace {
 
 using Ganz = boost::multiprecision::cpp_int;
 using Bruch = boost::multiprecision::cpp_rational;
-namespace t = tarife;
+namespace t = tariffs;
 
 // A decimal constant as written in the legal table, exactly: "933.7" is
 // 9337/10, not the double nearest to it.
@@ -301,7 +301,7 @@ std::span<const Referenztarif> Referenztarife() {
     return alle;
 }
 
-const Referenztarif* ReferenzFuer(tarife::Tarif tarif) {
+const Referenztarif* ReferenzFuer(tariffs::Tarif tarif) {
     for (const Referenztarif& r : Referenztarife())
         if (r.tarif == tarif) return &r;
     return nullptr;

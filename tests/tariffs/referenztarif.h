@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "tarife.h"
+#include "tariffs/tarife.h"
 
 namespace rvest::test {
 
 struct Referenztarif {
     std::string_view name;                    // the library function's name
-    tarife::Tarif tarif;                      // the library function under test
+    tariffs::Tarif tarif;                     // the library function under test
     std::function<long long(double)> steuer;  // the tax by exact evaluation
     // Arguments at which a zone begins (the zone bounds taken back through
     // the preparation of the argument); the first one is the start of the
@@ -28,6 +28,6 @@ struct Referenztarif {
 std::span<const Referenztarif> Referenztarife();
 
 // The entry for a library function, or nullptr for a tariff not written out here.
-const Referenztarif* ReferenzFuer(tarife::Tarif tarif);
+const Referenztarif* ReferenzFuer(tariffs::Tarif tarif);
 
 }  // namespace rvest::test

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "jahre.h"
 #include "referenztarif.h"
+#include "selection/jahre.h"
 
 namespace rvest::test {
 namespace {
@@ -25,8 +25,8 @@ double Zehnprozentmehr(double x) {
     return static_cast<double>(1.1L * x);
 }
 
-int SchrittVon(tarife::Tarif tarif) {
-    for (const auswahl::Steuerjahr& jahr : auswahl::Steuerjahre())
+int SchrittVon(tariffs::Tarif tarif) {
+    for (const selection::Steuerjahr& jahr : selection::Steuerjahre())
         if (jahr.zeile.tarif == tarif) return jahr.zeile.schritt;
     ADD_FAILURE() << "tariff not in the year table";
     return 1;

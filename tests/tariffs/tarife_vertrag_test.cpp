@@ -7,15 +7,15 @@
 #include <cmath>
 #include <string>
 
-#include "jahre.h"
 #include "referenztarif.h"
+#include "selection/jahre.h"
 
 namespace rvest::test {
 namespace {
 
 constexpr long long Obergrenze = 2000000;
 
-class TarifVertrag : public testing::TestWithParam<auswahl::Steuerjahr> {
+class TarifVertrag : public testing::TestWithParam<selection::Steuerjahr> {
 protected:
     // Reports the first few violations of one kind, then counts silently.
     void Melde(int& anzahl, const char* was, double x, double steuer) {
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_P(TarifVertrag, GanzNichtNegativUndSteigendUeberDieTabellenstufen) {
-    const tarife::Tarif tarif = GetParam().zeile.tarif;
+    const tariffs::Tarif tarif = GetParam().zeile.tarif;
     const long long schritt = GetParam().zeile.schritt;
     const Referenztarif* referenz = ReferenzFuer(tarif);
     ASSERT_NE(referenz, nullptr) << GetParam().tarifName
@@ -47,7 +47,7 @@ TEST_P(TarifVertrag, GanzNichtNegativUndSteigendUeberDieTabellenstufen) {
 }
 
 TEST_P(TarifVertrag, NullFuerNegativeEinkommen) {
-    const tarife::Tarif tarif = GetParam().zeile.tarif;
+    const tariffs::Tarif tarif = GetParam().zeile.tarif;
     const long long schritt = GetParam().zeile.schritt;
     int besteuert = 0;
     for (long long i = -1; i * schritt >= -Obergrenze / 10; --i) {
@@ -58,7 +58,7 @@ TEST_P(TarifVertrag, NullFuerNegativeEinkommen) {
     EXPECT_EQ(besteuert, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleJahre, TarifVertrag, testing::ValuesIn(auswahl::Steuerjahre()),
+INSTANTIATE_TEST_SUITE_P(AlleJahre, TarifVertrag, testing::ValuesIn(selection::Steuerjahre()),
                          [](const auto& info) { return std::string(info.param.tarifName); });
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "tarife.h"
+#include "tariffs/tarife.h"
 
-namespace rvest::tarife {
+namespace rvest::tariffs {
 namespace {
 
 struct Wert {
@@ -186,4 +186,4 @@ TEST(TarifNichtEndlich, NanGibtNanUndUnendlichGibtUnendlich) {
 }
 
 }  // namespace
-}  // namespace rvest::tarife
+}  // namespace rvest::tariffs

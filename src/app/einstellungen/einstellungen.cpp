@@ -1,4 +1,4 @@
-#include "einstellungen.h"
+#include "app/einstellungen/einstellungen.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ganzzahl.h"
+#include "app/einstellungen/ganzzahl.h"
 
 // No character conversion: the bytes of the file pass through unchanged, be
 // they ANSI from Windows or UTF-8, and names compare without case in ASCII.

@@ -1,4 +1,4 @@
-#include "fensterlage.h"
+#include "app/einstellungen/fensterlage.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ganzzahl.h"
+#include "app/einstellungen/ganzzahl.h"
 
 #include <charconv>
 #include <cstdint>
