@@ -250,6 +250,18 @@ void ZahlformatAnhaengen(std::string& ziel, std::string_view muster, long double
     }
 }
 
+std::optional<tariffs::Int128> ZahlformatGerundet(long double wert, int dezimalStellen) {
+    if (!std::isfinite(wert)) return std::nullopt;
+    const Felder f = Zerlege(wert);
+    const Gerundet g = Runde(AufAchtzehnStellen(wert, f), dezimalStellen);
+    constexpr int MaxStellen = 38;  // 10^38 < 2^127
+    if (g.Laenge() > MaxStellen) return std::nullopt;
+    tariffs::Int128 n = 0;
+    for (int position = g.Laenge() - 1; position >= 0; --position)
+        n = n * 10 + (g.ZifferAb(position) - '0');
+    return f.negativ ? -n : n;
+}
+
 std::string Zahlformat(std::string_view muster, long double wert, const Trennzeichen& trenn) {
     std::string text;
     ZahlformatAnhaengen(text, muster, wert, trenn);

@@ -1,0 +1,113 @@
+#include "calc/zuschlag.h"
+
+#include <algorithm>
+
+namespace rvest::calc {
+namespace {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+// 1.95583 DM per euro as an exact fraction.
+constexpr Int128 DmJeEuroZaehler = 195583;
+constexpr Int128 DmJeEuroNenner = 100000;
+
+// Pfennig to euro cents, to the nearest cent. No amount of pfennig lies
+// exactly between two cents: 195583 shares no factor with 2 or 5, so the
+// quotient is either whole or no half.
+Int128 PfennigInCent(Int128 pfennig) {
+    return (2 * pfennig * DmJeEuroNenner + DmJeEuroZaehler) / (2 * DmJeEuroZaehler);
+}
+
+// The solidarity surcharge on a tax, in hundredths of the tariff's currency.
+// rate * T in hundredths is T * rate-in-tenths-of-a-percent / 10, and so the
+// relief share; both are positive here, so the division drops the fraction.
+Int128 Soli(std::int64_t steuer, std::int64_t freigrenze, const ZuschlagRegel& regel) {
+    if (steuer <= freigrenze) return 0;
+    const Int128 voll = Int128{steuer} * regel.satzPromille;
+    const Int128 gemildert = (Int128{steuer} - freigrenze) * regel.milderungPromille;
+    return std::min(voll, gemildert) / 10;
+}
+
+// Surcharge, church tax and total of one table, in hundredths of the display
+// currency. betrag is the tax as the result label gets it.
+struct Spalte {
+    Int128 soli;
+    Int128 kirchensteuer;
+    Int128 gesamt;
+};
+
+Spalte BerechneSpalte(std::int64_t steuer, long double betrag, std::int64_t freigrenze,
+                      const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
+    Spalte s;
+    s.soli = Soli(steuer, freigrenze, regel);
+    s.kirchensteuer =
+        Int128{steuer} * static_cast<int>(kirchensteuer);  // percent of T in hundredths
+    Int128 gezeigt = Int128{steuer} * 100;
+    if (mitCent) {
+        s.soli = PfennigInCent(s.soli);
+        s.kirchensteuer = PfennigInCent(s.kirchensteuer);
+        // The label rounds the converted amount itself; the total takes it
+        // as written. A whole 64-bit tax in euro always has a rounded value.
+        const auto gerundet = ZahlformatGerundet(betrag, 2);
+        gezeigt = gerundet ? *gerundet : PfennigInCent(gezeigt);
+    }
+    s.gesamt = gezeigt + s.soli + s.kirchensteuer;
+    return s;
+}
+
+}  // namespace
+
+std::optional<Kirchensteuer> KirchensteuerNachProzent(int prozent) {
+    switch (prozent) {
+        case 0:
+            return Kirchensteuer::Keine;
+        case 8:
+            return Kirchensteuer::Acht;
+        case 9:
+            return Kirchensteuer::Neun;
+        default:
+            return std::nullopt;
+    }
+}
+
+Zuschlaege BerechneZuschlaege(const Ergebnis& ergebnis, const ZuschlagRegel& regel,
+                              Kirchensteuer kirchensteuer) {
+    const Spalte grund = BerechneSpalte(ergebnis.GrundBetragTarif, ergebnis.GrundBetrag,
+                                        regel.freigrenze, regel, kirchensteuer, ergebnis.MitCent);
+    const Spalte splitt =
+        BerechneSpalte(ergebnis.SplittBetragTarif, ergebnis.SplittBetrag, 2 * regel.freigrenze,
+                       regel, kirchensteuer, ergebnis.MitCent);
+    return {grund.soli,           splitt.soli,  grund.kirchensteuer,
+            splitt.kirchensteuer, grund.gesamt, splitt.gesamt};
+}
+
+void HundertstelAnhaengen(std::string& ziel, Int128 hundertstel, const Trennzeichen& trenn) {
+    const UInt128 betrag =
+        hundertstel < 0 ? UInt128{0} - static_cast<UInt128>(hundertstel) : hundertstel;
+    char ziffern[40];  // from the right: ziffern[0] is the last decimal
+    int anzahl = 0;
+    auto zerlege = [&](auto wert) {
+        do {
+            ziffern[anzahl++] = static_cast<char>('0' + wert % 10);
+            wert /= 10;
+        } while (wert != 0);
+    };
+    // Every amount of a real income fits 64 bits, whose division is far cheaper.
+    if (betrag >> 64)
+        zerlege(betrag);
+    else
+        zerlege(static_cast<std::uint64_t>(betrag));
+    while (anzahl < 3) ziffern[anzahl++] = '0';  // at least "0.0x"
+
+    if (hundertstel < 0) ziel += '-';
+    for (int i = anzahl - 1; i >= 2; --i) {
+        ziel += ziffern[i];
+        const int danach = i - 2;  // integer digits still to come
+        if (danach > 0 && danach % 3 == 0) ziel += trenn.tausender;
+    }
+    ziel += trenn.dezimal;
+    ziel += ziffern[1];
+    ziel += ziffern[0];
+}
+
+}  // namespace rvest::calc
