@@ -28,6 +28,17 @@ Int128 Soli(std::int64_t steuer, std::int64_t freigrenze, const ZuschlagRegel& r
     return std::min(voll, gemildert) / 10;
 }
 
+// The tax as its result label writes it, in hundredths of the display
+// currency: "###,##0." for whole amounts, "###,##0.00" for euro converted
+// from DM; both round the amount to 18 significant digits first, which
+// touches whole taxes only from 10^18 on. A tax of 64 bits, in DM or in
+// euro, always has a rounded value; the exact one stands in all the same.
+Int128 WieGezeigt(std::int64_t steuer, long double betrag, bool mitCent) {
+    const auto gerundet = ZahlformatGerundet(betrag, mitCent ? 2 : 0);
+    if (!gerundet) return mitCent ? PfennigInCent(Int128{steuer} * 100) : Int128{steuer} * 100;
+    return mitCent ? *gerundet : *gerundet * 100;
+}
+
 // Surcharge, church tax and total of one table, in hundredths of the display
 // currency. betrag is the tax as the result label gets it.
 struct Spalte {
@@ -40,18 +51,13 @@ Spalte BerechneSpalte(std::int64_t steuer, long double betrag, std::int64_t frei
                       const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
     Spalte s;
     s.soli = Soli(steuer, freigrenze, regel);
-    s.kirchensteuer =
-        Int128{steuer} * static_cast<int>(kirchensteuer);  // percent of T in hundredths
-    Int128 gezeigt = Int128{steuer} * 100;
+    // p percent of a whole tax, in hundredths, is the tax times p: never a fraction.
+    s.kirchensteuer = Int128{steuer} * static_cast<int>(kirchensteuer);
     if (mitCent) {
         s.soli = PfennigInCent(s.soli);
         s.kirchensteuer = PfennigInCent(s.kirchensteuer);
-        // The label rounds the converted amount itself; the total takes it
-        // as written. A whole 64-bit tax in euro always has a rounded value.
-        const auto gerundet = ZahlformatGerundet(betrag, 2);
-        gezeigt = gerundet ? *gerundet : PfennigInCent(gezeigt);
     }
-    s.gesamt = gezeigt + s.soli + s.kirchensteuer;
+    s.gesamt = WieGezeigt(steuer, betrag, mitCent) + s.soli + s.kirchensteuer;
     return s;
 }
 
