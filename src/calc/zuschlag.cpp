@@ -7,35 +7,45 @@ namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
 
+// The arithmetic below runs in 64 bits for every tax under a million
+// million, and in 128 bits beyond: the 128-bit division is a library call
+// several times as slow, and the million-row table meets it six times a row.
+constexpr std::int64_t GrenzeFuer64Bit = 1000000000000;
+
 // 1.95583 DM per euro as an exact fraction.
-constexpr Int128 DmJeEuroZaehler = 195583;
-constexpr Int128 DmJeEuroNenner = 100000;
+constexpr int DmJeEuroZaehler = 195583;
+constexpr int DmJeEuroNenner = 100000;
 
 // Pfennig to euro cents, to the nearest cent. No amount of pfennig lies
 // exactly between two cents: 195583 shares no factor with 2 or 5, so the
 // quotient is either whole or no half.
-Int128 PfennigInCent(Int128 pfennig) {
-    return (2 * pfennig * DmJeEuroNenner + DmJeEuroZaehler) / (2 * DmJeEuroZaehler);
+template <class Ganz>
+Ganz PfennigInCent(Ganz pfennig) {
+    return (2 * pfennig * DmJeEuroNenner + DmJeEuroZaehler) / (Ganz{2} * DmJeEuroZaehler);
 }
 
 // The solidarity surcharge on a tax, in hundredths of the tariff's currency.
 // rate * T in hundredths is T * rate-in-tenths-of-a-percent / 10, and so the
 // relief share; both are positive here, so the division drops the fraction.
-Int128 Soli(std::int64_t steuer, std::int64_t freigrenze, const ZuschlagRegel& regel) {
+template <class Ganz>
+Ganz Soli(Ganz steuer, Ganz freigrenze, const ZuschlagRegel& regel) {
     if (steuer <= freigrenze) return 0;
-    const Int128 voll = Int128{steuer} * regel.satzPromille;
-    const Int128 gemildert = (Int128{steuer} - freigrenze) * regel.milderungPromille;
+    const Ganz voll = steuer * regel.satzPromille;
+    const Ganz gemildert = (steuer - freigrenze) * regel.milderungPromille;
     return std::min(voll, gemildert) / 10;
 }
 
 // The tax as its result label writes it, in hundredths of the display
 // currency: "###,##0." for whole amounts, "###,##0.00" for euro converted
-// from DM; both round the amount to 18 significant digits first, which
-// touches whole taxes only from 10^18 on. A tax of 64 bits, in DM or in
+// from DM. Both round the amount to 18 significant digits first, which
+// changes a whole tax only from 10^18 on. A tax of 64 bits, in DM or in
 // euro, always has a rounded value; the exact one stands in all the same.
 Int128 WieGezeigt(std::int64_t steuer, long double betrag, bool mitCent) {
+    constexpr std::int64_t AchtzehnStellen = 1000000000000000000;
+    if (!mitCent && steuer < AchtzehnStellen) return Int128{steuer} * 100;
     const auto gerundet = ZahlformatGerundet(betrag, mitCent ? 2 : 0);
-    if (!gerundet) return mitCent ? PfennigInCent(Int128{steuer} * 100) : Int128{steuer} * 100;
+    if (!gerundet)
+        return mitCent ? PfennigInCent<Int128>(Int128{steuer} * 100) : Int128{steuer} * 100;
     return mitCent ? *gerundet : *gerundet * 100;
 }
 
@@ -47,18 +57,26 @@ struct Spalte {
     Int128 gesamt;
 };
 
+template <class Ganz>
+Spalte BerechneSpalteIn(Ganz steuer, long double betrag, Ganz freigrenze,
+                        const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
+    Ganz soli = Soli(steuer, freigrenze, regel);
+    // p percent of a whole tax, in hundredths, is the tax times p: never a fraction.
+    Ganz kirche = steuer * static_cast<int>(kirchensteuer);
+    if (mitCent) {
+        soli = PfennigInCent(soli);
+        kirche = PfennigInCent(kirche);
+    }
+    const Int128 gezeigt = WieGezeigt(static_cast<std::int64_t>(steuer), betrag, mitCent);
+    return {soli, kirche, gezeigt + soli + kirche};
+}
+
 Spalte BerechneSpalte(std::int64_t steuer, long double betrag, std::int64_t freigrenze,
                       const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
-    Spalte s;
-    s.soli = Soli(steuer, freigrenze, regel);
-    // p percent of a whole tax, in hundredths, is the tax times p: never a fraction.
-    s.kirchensteuer = Int128{steuer} * static_cast<int>(kirchensteuer);
-    if (mitCent) {
-        s.soli = PfennigInCent(s.soli);
-        s.kirchensteuer = PfennigInCent(s.kirchensteuer);
-    }
-    s.gesamt = WieGezeigt(steuer, betrag, mitCent) + s.soli + s.kirchensteuer;
-    return s;
+    if (steuer < GrenzeFuer64Bit)
+        return BerechneSpalteIn<std::int64_t>(steuer, betrag, freigrenze, regel, kirchensteuer,
+                                              mitCent);
+    return BerechneSpalteIn<Int128>(steuer, betrag, freigrenze, regel, kirchensteuer, mitCent);
 }
 
 }  // namespace
