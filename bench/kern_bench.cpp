@@ -1,11 +1,14 @@
 // The core's hot paths: one tariff call per tariff family, one whole
-// recalculation, and the formatter, each at typical incomes. Targets: a
-// BerechneErgebnis within 500 ns. Run: build/bench/rvest_bench
+// recalculation, the six surcharge amounts of one result, and the
+// formatters, each at typical incomes. Targets: a BerechneErgebnis within
+// 500 ns; the surcharges with their six texts well below 1 us, as the
+// million-row table writes them beside every row. Run: build/bench/rvest_bench
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "calc/zahlformat.h"
+#include "calc/zuschlag.h"
 #include "selection/jahre.h"
 
 namespace {
@@ -45,6 +48,52 @@ BENCHMARK_CAPTURE(BerechneErgebnis, 1995_DM, 1995, false, 90000.0);
 BENCHMARK_CAPTURE(BerechneErgebnis, 1995_euro_entry, 1995, true, 45000.0);
 
 const rvest::calc::Trennzeichen Deutsch{".", ","};
+
+// The six amounts of one result: in the relief zone, at the full rate, and
+// in a DM year shown in euro, where each goes through the conversion and the
+// total through the label's rounding.
+void Zuschlaege(benchmark::State& state, int kalenderjahr, bool euroEingabe, double eingabe) {
+    const rvest::selection::Steuerjahr& jahr =
+        *rvest::selection::JahrNachKalenderjahr(kalenderjahr);
+    const rvest::calc::Ergebnis ergebnis =
+        rvest::calc::Berechne(eingabe, jahr.zeile, euroEingabe).value();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ergebnis);
+        benchmark::DoNotOptimize(
+            rvest::calc::BerechneZuschlaege(ergebnis, jahr.soli, rvest::calc::Kirchensteuer::Neun));
+    }
+}
+
+BENCHMARK_CAPTURE(Zuschlaege, 2026_relief_zone, 2026, true, 100000.0);
+BENCHMARK_CAPTURE(Zuschlaege, 2026_full_rate, 2026, true, 250000.0);
+BENCHMARK_CAPTURE(Zuschlaege, 1998_euro_entry, 1998, true, 100000.0);
+
+// The six amounts and their texts, as rvest-cli will add them to a row.
+void ZuschlaegeMitTexten(benchmark::State& state, int kalenderjahr, bool euroEingabe,
+                         double eingabe) {
+    const rvest::selection::Steuerjahr& jahr =
+        *rvest::selection::JahrNachKalenderjahr(kalenderjahr);
+    const rvest::calc::Ergebnis ergebnis =
+        rvest::calc::Berechne(eingabe, jahr.zeile, euroEingabe).value();
+    const rvest::calc::Trennzeichen punkt{"", "."};
+    std::string ziel;
+    ziel.reserve(128);
+    for (auto _ : state) {
+        ziel.clear();
+        benchmark::DoNotOptimize(ergebnis);
+        const auto z =
+            rvest::calc::BerechneZuschlaege(ergebnis, jahr.soli, rvest::calc::Kirchensteuer::Neun);
+        for (auto betrag : {z.GrundSoli, z.SplittSoli, z.GrundKirchensteuer, z.SplittKirchensteuer,
+                            z.GrundGesamt, z.SplittGesamt}) {
+            rvest::calc::HundertstelAnhaengen(ziel, betrag, punkt);
+            ziel += ',';
+        }
+        benchmark::DoNotOptimize(ziel.data());
+    }
+}
+
+BENCHMARK_CAPTURE(ZuschlaegeMitTexten, 2026_relief_zone, 2026, true, 100000.0);
+BENCHMARK_CAPTURE(ZuschlaegeMitTexten, 1998_euro_entry, 1998, true, 100000.0);
 
 void Zahlformat(benchmark::State& state, const char* muster, long double wert) {
     for (auto _ : state) {

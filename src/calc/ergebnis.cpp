@@ -64,6 +64,9 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
     e.GrundBetrag = static_cast<long double>(tx) / teiler;
     e.SplittBetrag = static_cast<long double>(ty) * 2 / teiler;
     e.MitCent = umrechnen;
+    // Whole and below the stepped income, so within 64 bits wherever x is.
+    e.GrundBetragTarif = static_cast<std::int64_t>(tx);
+    e.SplittBetragTarif = static_cast<std::int64_t>(ty) * 2;
     e.SaetzeGueltig = *x > 0;
     if (e.SaetzeGueltig) {
         // The marginal rates take the tariff at 1.1 times the stepped

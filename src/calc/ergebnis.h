@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cstdint>
 #include <optional>
 
 #include "tariffs/tarife.h"
@@ -45,6 +46,10 @@ struct Ergebnis {
     long double SplittGrenzSatz = 0;
     bool SaetzeGueltig = false;  // x > 0
     bool MitCent = false;        // DM year with euro entry: euro amounts with cents
+    // The two taxes in the tariff's own currency before any conversion, as
+    // whole amounts: T(x) and 2 T(y). The surcharges are levied on these.
+    std::int64_t GrundBetragTarif = 0;
+    std::int64_t SplittBetragTarif = 0;
 };
 
 // Computes the results for an entry value in a year of the given row.

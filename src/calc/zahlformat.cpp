@@ -142,26 +142,36 @@ struct Gerundet {
     }
 };
 
-Gerundet Runde(const Dezimal& d, int stellen) {
-    Gerundet g;
-    std::uint64_t n = d.ziffern;
+// The number itself: N = zahl * 10^nullen.
+struct GerundeteZahl {
+    std::uint64_t zahl = 0;
     int nullen = 0;
+};
+
+GerundeteZahl RundeZahl(const Dezimal& d, int stellen) {
+    GerundeteZahl r{d.ziffern, 0};
     const int wegfallend = d.exponent - stellen;
     if (wegfallend > 0) {
         if (wegfallend > SignifikanteStellen) {
-            n = 0;  // even the first dropped digit is a leading zero
+            r.zahl = 0;  // even the first dropped digit is a leading zero
         } else {
             const std::uint64_t teiler = ZehnHoch(wegfallend);
-            const std::uint64_t rest = n % teiler;
-            n /= teiler;
-            if (rest >= teiler / 2) ++n;  // the first dropped digit is 5 or more
+            const std::uint64_t rest = r.zahl % teiler;
+            r.zahl /= teiler;
+            if (rest >= teiler / 2) ++r.zahl;  // the first dropped digit is 5 or more
         }
     } else {
-        nullen = -wegfallend;
+        r.nullen = -wegfallend;
     }
-    if (n == 0) return g;
-    g.laenge = static_cast<int>(std::to_chars(g.kern, g.kern + sizeof g.kern, n).ptr - g.kern);
-    g.nullen = nullen;
+    return r;
+}
+
+Gerundet Runde(const Dezimal& d, int stellen) {
+    Gerundet g;
+    const GerundeteZahl r = RundeZahl(d, stellen);
+    if (r.zahl == 0) return g;
+    g.laenge = static_cast<int>(std::to_chars(g.kern, g.kern + sizeof g.kern, r.zahl).ptr - g.kern);
+    g.nullen = r.nullen;
     return g;
 }
 
@@ -248,6 +258,16 @@ void ZahlformatAnhaengen(std::string& ziel, std::string_view muster, long double
             ++dezPlatz;
         }
     }
+}
+
+std::optional<tariffs::Int128> ZahlformatGerundet(long double wert, int dezimalStellen) {
+    if (!std::isfinite(wert)) return std::nullopt;
+    const Felder f = Zerlege(wert);
+    const GerundeteZahl r = RundeZahl(AufAchtzehnStellen(wert, f), dezimalStellen);
+    tariffs::Int128 n = r.zahl;
+    for (int i = 0; i < r.nullen; ++i)
+        if (__builtin_mul_overflow(n, 10, &n)) return std::nullopt;
+    return f.negativ ? -n : n;
 }
 
 std::string Zahlformat(std::string_view muster, long double wert, const Trennzeichen& trenn) {

@@ -38,6 +38,8 @@ Ergebnis AusStufen(tariffs::Tarif tarif, double x, double y, bool mitCent) {
     e.GrundBetrag = tx / d;
     e.SplittBetrag = ty * 2 / d;
     e.MitCent = mitCent;
+    e.GrundBetragTarif = static_cast<long long>(tx);  // before the conversion to euro
+    e.SplittBetragTarif = static_cast<long long>(ty) * 2;
     e.SaetzeGueltig = x > 0;
     if (e.SaetzeGueltig) {
         // the marginal rates look at an income 10 % higher, unstepped
@@ -71,7 +73,8 @@ Ergebnis Referenz(double eingabe, const TarifZeile& zeile, bool euroEingabe) {
 
 std::string Text(const Ergebnis& e) {
     std::ostringstream os;
-    os << std::setprecision(21) << "{Grund " << e.GrundBetrag << ", Splitt " << e.SplittBetrag;
+    os << std::setprecision(21) << "{Grund " << e.GrundBetrag << ", Splitt " << e.SplittBetrag
+       << ", in the tariff's currency " << e.GrundBetragTarif << ' ' << e.SplittBetragTarif;
     if (e.SaetzeGueltig)
         os << ", rates " << e.GrundMittSatz << ' ' << e.SplittMittSatz << ' ' << e.GrundGrenzSatz
            << ' ' << e.SplittGrenzSatz;
@@ -86,7 +89,9 @@ testing::AssertionResult Gleich(const std::optional<Ergebnis>& ist, const Ergebn
     if (!ist) return testing::AssertionFailure() << "no result, expected " << Text(soll);
     const Ergebnis& e = *ist;
     bool gleich = e.GrundBetrag == soll.GrundBetrag && e.SplittBetrag == soll.SplittBetrag &&
-                  e.SaetzeGueltig == soll.SaetzeGueltig && e.MitCent == soll.MitCent;
+                  e.SaetzeGueltig == soll.SaetzeGueltig && e.MitCent == soll.MitCent &&
+                  e.GrundBetragTarif == soll.GrundBetragTarif &&
+                  e.SplittBetragTarif == soll.SplittBetragTarif;
     if (gleich && soll.SaetzeGueltig)
         gleich = e.GrundMittSatz == soll.GrundMittSatz && e.SplittMittSatz == soll.SplittMittSatz &&
                  e.GrundGrenzSatz == soll.GrundGrenzSatz &&

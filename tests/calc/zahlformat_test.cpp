@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace rvest::calc {
 namespace {
@@ -112,6 +117,53 @@ TEST(ZahlformatAnhaengen, SchreibtHinterDenVorhandenenText) {
     ziel += " DM, Satz ";
     ZahlformatAnhaengen(ziel, "##0", -24.5, De);
     EXPECT_EQ(ziel, "Steuer 1.234.567 DM, Satz -25");
+}
+
+// The rounded number agrees with the text: for the cases above and for
+// values of every size, with two places and with none.
+tariffs::Int128 ZahlDesTexts(long double wert, int stellen) {
+    const std::string text = Zahlformat(stellen == 2 ? "0.00" : "0", wert, {"", "."});
+    tariffs::Int128 n = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return text.front() == '-' ? -n : n;
+}
+
+TEST(ZahlformatGerundet, WieDerGeschriebeneText) {
+    std::vector<long double> werte = {0,
+                                      0.125,
+                                      -0.125,
+                                      0.005L,
+                                      -0.004L,
+                                      2.675,
+                                      511.29188L,
+                                      62.49999999999999999L,
+                                      999999.995L,
+                                      12345678901234567.89L,
+                                      4139999999999980544.0L,
+                                      1e30L,
+                                      -1e35L};
+    for (const Fall& f : faelle) werte.push_back(f.wert);
+    std::mt19937_64 zufall(1234);
+    std::uniform_real_distribution<double> zehnerpotenz(-4, 25);
+    for (int i = 0; i < 2000; ++i) {
+        const long double wert = std::pow(10.0L, static_cast<long double>(zehnerpotenz(zufall)));
+        werte.push_back(i % 2 ? wert : -wert);
+    }
+    for (long double wert : werte)
+        for (int stellen : {0, 2}) {
+            const auto gerundet = ZahlformatGerundet(wert, stellen);
+            ASSERT_TRUE(gerundet) << static_cast<double>(wert);
+            EXPECT_TRUE(*gerundet == ZahlDesTexts(wert, stellen))
+                << std::setprecision(21) << static_cast<double>(wert) << ", " << stellen;
+        }
+}
+
+TEST(ZahlformatGerundet, KeinerFuerNichtEndlichesUndUebergrosses) {
+    for (long double wert : {std::numeric_limits<long double>::quiet_NaN(),
+                             std::numeric_limits<long double>::infinity(),
+                             -std::numeric_limits<long double>::infinity(), 1e37L, -1e40L, 1e300L})
+        EXPECT_FALSE(ZahlformatGerundet(wert, 2)) << static_cast<double>(wert);
 }
 
 }  // namespace

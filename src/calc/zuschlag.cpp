@@ -1,0 +1,137 @@
+#include "calc/zuschlag.h"
+
+#include <algorithm>
+
+namespace rvest::calc {
+namespace {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+// The arithmetic below runs in 64 bits for every tax under a million
+// million, and in 128 bits beyond: the 128-bit division is a library call
+// several times as slow, and the million-row table meets it six times a row.
+constexpr std::int64_t GrenzeFuer64Bit = 1000000000000;
+
+// 1.95583 DM per euro as an exact fraction.
+constexpr int DmJeEuroZaehler = 195583;
+constexpr int DmJeEuroNenner = 100000;
+
+// Pfennig to euro cents, to the nearest cent. No amount of pfennig lies
+// exactly between two cents: 195583 shares no factor with 2 or 5, so the
+// quotient is either whole or no half.
+template <class Ganz>
+Ganz PfennigInCent(Ganz pfennig) {
+    return (2 * pfennig * DmJeEuroNenner + DmJeEuroZaehler) / (Ganz{2} * DmJeEuroZaehler);
+}
+
+// The solidarity surcharge on a tax, in hundredths of the tariff's currency.
+// rate * T in hundredths is T * rate-in-tenths-of-a-percent / 10, and so the
+// relief share; both are positive here, so the division drops the fraction.
+template <class Ganz>
+Ganz Soli(Ganz steuer, Ganz freigrenze, const ZuschlagRegel& regel) {
+    if (steuer <= freigrenze) return 0;
+    const Ganz voll = steuer * regel.satzPromille;
+    const Ganz gemildert = (steuer - freigrenze) * regel.milderungPromille;
+    return std::min(voll, gemildert) / 10;
+}
+
+// The tax as its result label writes it, in hundredths of the display
+// currency: "###,##0." for whole amounts, "###,##0.00" for euro converted
+// from DM. Both round the amount to 18 significant digits first, which
+// changes a whole tax only from 10^18 on. A tax of 64 bits, in DM or in
+// euro, always has a rounded value; the exact one stands in all the same.
+Int128 WieGezeigt(std::int64_t steuer, long double betrag, bool mitCent) {
+    constexpr std::int64_t AchtzehnStellen = 1000000000000000000;
+    if (!mitCent && steuer < AchtzehnStellen) return Int128{steuer} * 100;
+    const auto gerundet = ZahlformatGerundet(betrag, mitCent ? 2 : 0);
+    if (!gerundet)
+        return mitCent ? PfennigInCent<Int128>(Int128{steuer} * 100) : Int128{steuer} * 100;
+    return mitCent ? *gerundet : *gerundet * 100;
+}
+
+// Surcharge, church tax and total of one table, in hundredths of the display
+// currency. betrag is the tax as the result label gets it.
+struct Spalte {
+    Int128 soli;
+    Int128 kirchensteuer;
+    Int128 gesamt;
+};
+
+template <class Ganz>
+Spalte BerechneSpalteIn(Ganz steuer, long double betrag, Ganz freigrenze,
+                        const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
+    Ganz soli = Soli(steuer, freigrenze, regel);
+    // p percent of a whole tax, in hundredths, is the tax times p: never a fraction.
+    Ganz kirche = steuer * static_cast<int>(kirchensteuer);
+    if (mitCent) {
+        soli = PfennigInCent(soli);
+        kirche = PfennigInCent(kirche);
+    }
+    const Int128 gezeigt = WieGezeigt(static_cast<std::int64_t>(steuer), betrag, mitCent);
+    return {soli, kirche, gezeigt + soli + kirche};
+}
+
+Spalte BerechneSpalte(std::int64_t steuer, long double betrag, std::int64_t freigrenze,
+                      const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
+    if (steuer < GrenzeFuer64Bit)
+        return BerechneSpalteIn<std::int64_t>(steuer, betrag, freigrenze, regel, kirchensteuer,
+                                              mitCent);
+    return BerechneSpalteIn<Int128>(steuer, betrag, freigrenze, regel, kirchensteuer, mitCent);
+}
+
+}  // namespace
+
+std::optional<Kirchensteuer> KirchensteuerNachProzent(int prozent) {
+    switch (prozent) {
+        case 0:
+            return Kirchensteuer::Keine;
+        case 8:
+            return Kirchensteuer::Acht;
+        case 9:
+            return Kirchensteuer::Neun;
+        default:
+            return std::nullopt;
+    }
+}
+
+Zuschlaege BerechneZuschlaege(const Ergebnis& ergebnis, const ZuschlagRegel& regel,
+                              Kirchensteuer kirchensteuer) {
+    const Spalte grund = BerechneSpalte(ergebnis.GrundBetragTarif, ergebnis.GrundBetrag,
+                                        regel.freigrenze, regel, kirchensteuer, ergebnis.MitCent);
+    const Spalte splitt =
+        BerechneSpalte(ergebnis.SplittBetragTarif, ergebnis.SplittBetrag, 2 * regel.freigrenze,
+                       regel, kirchensteuer, ergebnis.MitCent);
+    return {grund.soli,           splitt.soli,  grund.kirchensteuer,
+            splitt.kirchensteuer, grund.gesamt, splitt.gesamt};
+}
+
+void HundertstelAnhaengen(std::string& ziel, Int128 hundertstel, const Trennzeichen& trenn) {
+    const UInt128 betrag =
+        hundertstel < 0 ? UInt128{0} - static_cast<UInt128>(hundertstel) : hundertstel;
+    char ziffern[40];  // from the right: ziffern[0] is the last decimal
+    int anzahl = 0;
+    auto zerlege = [&](auto wert) {
+        do {
+            ziffern[anzahl++] = static_cast<char>('0' + wert % 10);
+            wert /= 10;
+        } while (wert != 0);
+    };
+    // Every amount of a real income fits 64 bits, whose division is far cheaper.
+    if (betrag >> 64)
+        zerlege(betrag);
+    else
+        zerlege(static_cast<std::uint64_t>(betrag));
+    while (anzahl < 3) ziffern[anzahl++] = '0';  // at least "0.0x"
+
+    if (hundertstel < 0) ziel += '-';
+    for (int i = anzahl - 1; i >= 2; --i) {
+        ziel += ziffern[i];
+        const int danach = i - 2;  // integer digits still to come
+        if (danach > 0 && danach % 3 == 0) ziel += trenn.tausender;
+    }
+    ziel += trenn.dezimal;
+    ziel += ziffern[1];
+    ziel += ziffern[0];
+}
+
+}  // namespace rvest::calc

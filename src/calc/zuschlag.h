@@ -1,0 +1,99 @@
+// The whole burden of one result: solidarity surcharge, church tax and the
+// total, for the basic and for the splitting table.
+//
+// Both surcharges are levied on the income tax of a table, in the tariff's
+// own currency (DM up to 2001), before any conversion: on the basic table's
+// tax with the exemption limit of one person, on the splitting table's joint
+// tax of both spouses with the limit doubled.
+//
+// Solidarity surcharge on a tax T with the limit L:
+//   T <= L:    nothing; the surcharge is levied only where the tax exceeds it;
+//   otherwise: the smaller of rate * T and relief * (T - L), fractions of a
+//              cent (pfennig) dropped. Just above the limit the relief share
+//              keeps the surcharge small; where relief * (T - L) reaches
+//              rate * T the relief zone ends.
+// Church tax: 8 % or 9 % of T, fractions of a cent dropped, or none; no
+// capping, no allowances for children.
+//
+// Where a DM year's results are shown in euro (Ergebnis::MitCent), each
+// surcharge is computed in DM as above, then divided by 1.95583 and rounded
+// to the nearest cent. The total is the sum of the amounts as shown: the tax
+// as its result label writes it (whole, or in euro as "###,##0.00" rounds
+// GrundBetrag and SplittBetrag) plus surcharge plus church tax, so that a
+// column always adds up.
+//
+// Every amount is an exact whole number of hundredths of the display
+// currency: cents, or pfennig where a DM year is shown in DM. The arithmetic
+// is integer throughout; no binary floating point touches a surcharge.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/ergebnis.h"
+#include "calc/zahlformat.h"
+#include "tariffs/exakt.h"
+
+namespace rvest::calc {
+
+using tariffs::Int128;
+
+// The solidarity surcharge's rule for the tax years of one row of the year
+// table; written in the table as the law writes it: {"5.5", 972, "20"}.
+struct ZuschlagRegel {
+    int satzPromille;         // the rate in tenths of a percent: 55 for 5.5 %
+    std::int64_t freigrenze;  // exemption limit of one person, whole units of the tariff's currency
+    int milderungPromille;    // the relief share in tenths of a percent: 119 for 11.9 %
+
+    consteval ZuschlagRegel(std::string_view satzProzent, std::int64_t freigrenzeJePerson,
+                            std::string_view milderungProzent)
+        : satzPromille(Promille(satzProzent)),
+          freigrenze(freigrenzeJePerson),
+          milderungPromille(Promille(milderungProzent)) {}
+
+private:
+    // "5.5" -> 55, "20" -> 200; anything but digits with at most one decimal
+    // does not compile.
+    static consteval int Promille(std::string_view prozent) {
+        int wert = 0;
+        int dezimalen = -1;  // -1 before the point
+        for (char c : prozent) {
+            if (c == '.' && dezimalen < 0) {
+                dezimalen = 0;
+                continue;
+            }
+            if (c < '0' || c > '9' || dezimalen >= 1) throw "not a percentage with one decimal";
+            wert = wert * 10 + (c - '0');
+            if (dezimalen >= 0) ++dezimalen;
+        }
+        return dezimalen == 1 ? wert : wert * 10;
+    }
+};
+
+enum class Kirchensteuer { Keine = 0, Acht = 8, Neun = 9 };
+
+// The church-tax choice from its percentage: 0, 8 or 9; none for anything else.
+std::optional<Kirchensteuer> KirchensteuerNachProzent(int prozent);
+
+// The six amounts, in hundredths of the display currency.
+struct Zuschlaege {
+    Int128 GrundSoli = 0;
+    Int128 SplittSoli = 0;
+    Int128 GrundKirchensteuer = 0;
+    Int128 SplittKirchensteuer = 0;
+    Int128 GrundGesamt = 0;  // tax as shown + surcharge + church tax
+    Int128 SplittGesamt = 0;
+};
+
+Zuschlaege BerechneZuschlaege(const Ergebnis& ergebnis, const ZuschlagRegel& regel,
+                              Kirchensteuer kirchensteuer);
+
+// An amount in hundredths written with exactly two decimals behind
+// trenn.dezimal, the integer digits grouped by trenn.tausender (not grouped
+// where that is empty), "-" in front of a negative amount: 123456789 with
+// {".", ","} gives "1.234.567,89", with {"", "."} "1234567.89".
+void HundertstelAnhaengen(std::string& ziel, Int128 hundertstel, const Trennzeichen& trenn);
+
+}  // namespace rvest::calc
