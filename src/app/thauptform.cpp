@@ -287,6 +287,7 @@ void Thauptform::EingabeChange() {
     const int jahrIndex = Eingabe->property("tag").toInt();
     if (const auto ergebnis = selection::BerechneErgebnis(wert, jahrIndex, euroEingabe))
         ZeigeErgebnis(*ergebnis);
+    aktualisiereKurven();
 }
 
 void Thauptform::ZeigeErgebnis(const calc::Ergebnis& ergebnis) {

@@ -39,6 +39,7 @@ namespace rvest::app {
 
 class AnalogUhr;
 class RegisterSeiten;
+class Steuerkurven;
 class Zahleingabe;
 
 class Thauptform : public QWidget {
@@ -114,6 +115,10 @@ private:
     void oeffneMenue(QMenu* menue, QPoint abstand);
     bool istBetragsLabel(const QWidget* widget) const;
 
+    // the curves window, created at its first opening (thauptform_kurven.cpp)
+    void Steuerkurven1Click();
+    void aktualisiereKurven();
+
     // clipboard, help, about and the web link (thauptform_zwischenablage.cpp,
     // thauptform_hilfe.cpp)
     void verbindeZwischenablageUndHilfe();
@@ -175,6 +180,8 @@ private:
     QAction* N4 = nullptr;
     QAction* Einfgen1 = nullptr;
     std::vector<QAction*> Jahreintraege;  // J1995 .. J2026, in year index order
+
+    Steuerkurven* Kurvenfenster = nullptr;  // none until F6 or its menu item
 };
 
 }  // namespace rvest::app

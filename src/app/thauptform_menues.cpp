@@ -98,6 +98,8 @@ void Thauptform::baueMenues() {
     gross = Eintrag(PopupMenu2, "gross", QStringLiteral("&doppelte Größe"), "F12");
     gross->setCheckable(true);
     connect(gross, &QAction::triggered, this, &Thauptform::grossClick);
+    connect(Eintrag(PopupMenu2, "Steuerkurven1", QStringLiteral("Steuer&kurven…"), "F6"),
+            &QAction::triggered, this, &Thauptform::Steuerkurven1Click);
     mnuEUZ = Eintrag(PopupMenu2, "mnuEUZ", QStringLiteral("EUR statt Symbol"), "Ctrl+E");
     mnuEUZ->setCheckable(true);
     connect(mnuEUZ, &QAction::triggered, this, &Thauptform::mnuEUZClick);

@@ -56,9 +56,16 @@ void TestMenues::fenstermenueWieGezeigt() {
     auto* menue = Teil<QMenu>(f, "PopupMenu2");
     menue->popup(f.frameGeometry().topLeft());
     QVERIFY(QTest::qWaitForWindowExposed(menue));
-    const QStringList erwartet{
-        "&Hilfe", "&immer sichtbar", "&Tooltips", "&doppelte Größe",   "EUR statt Symbol",
-        "-",      "Steuer&jahr",     "-",         "Sch&ließen\tAlt+F4"};
+    const QStringList erwartet{"&Hilfe",
+                               "&immer sichtbar",
+                               "&Tooltips",
+                               "&doppelte Größe",
+                               "Steuer&kurven…",
+                               "EUR statt Symbol",
+                               "-",
+                               "Steuer&jahr",
+                               "-",
+                               "Sch&ließen\tAlt+F4"};
     QCOMPARE(Gezeichnet(menue), erwartet);
     menue->hide();
 }
@@ -82,6 +89,9 @@ void TestMenues::eintraege_data() {
     QTest::newRow("gross") << "gross"
                            << "&doppelte Größe"
                            << "F12" << true << true;
+    QTest::newRow("Steuerkurven1") << "Steuerkurven1"
+                                   << "Steuer&kurven…"
+                                   << "F6" << true << true;
     QTest::newRow("mnuEUZ") << "mnuEUZ"
                             << "EUR statt Symbol"
                             << "Strg+E" << true << true;

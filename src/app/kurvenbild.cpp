@@ -1,0 +1,308 @@
+#include "app/kurvenbild.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+
+#include "app/gestaltung.h"
+#include "app/zahleingabe.h"
+#include "calc/anzeige.h"
+#include "calc/zahlformat.h"
+#include "selection/jahre.h"
+
+namespace rvest::app {
+
+namespace selection = rvest::selection;
+using selection::Kurvenpunkt;
+
+namespace {
+
+// Margins of the plot inside the picture: room for the rate labels on the
+// left, the income labels and the axis title below.
+constexpr double RandLinks = 46;
+constexpr double RandRechts = 30;  // half the widest income label
+constexpr double RandOben = 12;
+constexpr double RandUnten = 42;
+constexpr int Schriftpixel = 11;
+
+const QColor Gitter(225, 225, 225);
+const QColor Achsenfarbe(64, 64, 64);
+const QColor Markenfarbe(96, 96, 96);
+const QColor Kastengrund(255, 255, 255, 225);
+
+QString Zahl(const char* muster, long double wert) {
+    return QString::fromStdString(calc::Zahlformat(muster, wert, RegionaleTrennzeichen()));
+}
+
+QString Prozent(long double satz) {
+    return Zahl("##0.0", satz) + QStringLiteral(" %");
+}
+
+// A box with a translucent ground, so that the curves show faintly through.
+void Kasten(QPainter& maler, const QRectF& kasten) {
+    maler.setPen(QPen(Gitter.darker(130), 1));
+    maler.setBrush(Kastengrund);
+    maler.drawRect(kasten);
+}
+
+// A box of text lines, its top-left corner at ecke.
+void Textkasten(QPainter& maler, QPointF ecke, const QStringList& zeilen, const QSizeF& groesse) {
+    const QRectF kasten(ecke, groesse);
+    Kasten(maler, kasten);
+    maler.setPen(Qt::black);
+    const QFontMetricsF masse(maler.font());
+    double y = kasten.top() + 3 + masse.ascent();
+    for (const QString& zeile : zeilen) {
+        maler.drawText(QPointF(kasten.left() + 5, y), zeile);
+        y += masse.height();
+    }
+}
+
+QSizeF Kastengroesse(const QPainter& maler, const QStringList& zeilen, double zusatzBreite = 0) {
+    const QFontMetricsF masse(maler.font());
+    double breite = 0;
+    for (const QString& zeile : zeilen) breite = std::max(breite, masse.horizontalAdvance(zeile));
+    return {breite + zusatzBreite + 10, masse.height() * static_cast<double>(zeilen.size()) + 6};
+}
+
+}  // namespace
+
+const std::vector<Kurvenbild::Kurvenart>& Kurvenbild::Kurvenarten() {
+    static const std::vector<Kurvenart> arten{
+        {"Grenzsteuersatz Grundtabelle", &Kurvenpunkt::grundGrenzSatz, QColor(220, 0, 0)},
+        {"Durchschnittssatz Grundtabelle", &Kurvenpunkt::grundMittSatz, gestaltung::Blau},
+        {"Durchschnittssatz Splittingtabelle", &Kurvenpunkt::splittMittSatz, QColor(0, 150, 0)},
+    };
+    return arten;
+}
+
+Kurvenbild::Kurvenbild() {
+    berechneKurven();
+}
+
+bool Kurvenbild::setzeJahr(int jahrIndex) {
+    if (jahrIndex == jahr_ || !selection::JahrNachIndex(jahrIndex)) return false;
+    jahr_ = jahrIndex;
+    berechneKurven();
+    return true;
+}
+
+bool Kurvenbild::setzeEuroEingabe(bool euroEingabe) {
+    if (euroEingabe == euroEingabe_) return false;
+    euroEingabe_ = euroEingabe;
+    berechneKurven();
+    return true;
+}
+
+bool Kurvenbild::setzeEinkommen(double einkommen) {
+    if (einkommen == einkommen_) return false;
+    einkommen_ = einkommen;
+    const selection::Achse achse = selection::Einkommensachse(einkommen_, betraegeInDm());
+    if (achse.maximum != einkommensachse_.maximum || achse.tick != einkommensachse_.tick)
+        berechneKurven();
+    else
+        berechneMarke();
+    return true;
+}
+
+bool Kurvenbild::setzeVergleichsjahr(int jahrIndex) {
+    if (!selection::JahrNachIndex(jahrIndex)) jahrIndex = KeinVergleich;
+    if (jahrIndex == vergleich_) return false;
+    vergleich_ = jahrIndex;
+    berechneKurven();
+    return true;
+}
+
+bool Kurvenbild::setzeEuroZeichen(const QString& zeichen) {
+    const QString getrimmt = zeichen.trimmed();
+    if (getrimmt == euroZeichen_) return false;
+    euroZeichen_ = getrimmt;
+    return true;
+}
+
+bool Kurvenbild::betraegeInDm() const {
+    return selection::BetraegeInDm(jahr_, euroEingabe_);
+}
+
+// The curves over the whole income axis, Punktzahl intervals apart, and the
+// rate axis that holds them all.
+void Kurvenbild::berechneKurven() {
+    const bool inDm = betraegeInDm();
+    einkommensachse_ = selection::Einkommensachse(einkommen_, inDm);
+    const double bis = einkommensachse_.maximum;
+    const double schritt = bis / Punktzahl;
+    kurve_ = selection::Kurve(jahr_, euroEingabe_, 0, bis, schritt);
+    vergleichskurve_.clear();
+    if (vergleich_ != KeinVergleich)
+        vergleichskurve_ = selection::Vergleichskurve(vergleich_, inDm, 0, bis, schritt);
+    double hoechster = 0;
+    for (const auto* punkte : {&kurve_, &vergleichskurve_})
+        for (const Kurvenpunkt& p : *punkte)
+            for (const Kurvenart& art : Kurvenarten())
+                hoechster = std::max(hoechster, static_cast<double>(p.*art.satz));
+    satzachse_ = selection::Satzachse(hoechster);
+    berechneMarke();
+}
+
+void Kurvenbild::berechneMarke() {
+    marke_ = selection::PunktBei(einkommen_, jahr_, euroEingabe_);
+    if (marke_ && !(einkommen_ >= 0 && einkommen_ <= einkommensachse_.maximum)) marke_.reset();
+}
+
+QString Kurvenbild::Jahrestext(int jahrIndex) {
+    const selection::Steuerjahr* jahr = selection::JahrNachIndex(jahrIndex);
+    if (!jahr) return {};
+    // The submenu's caption without its access key: "1996+97", "2010..12".
+    return QString::fromUtf8(jahr->menuText.data(), static_cast<qsizetype>(jahr->menuText.size()))
+        .remove(QLatin1Char('&'));
+}
+
+QString Kurvenbild::waehrungstext() const {
+    return betraegeInDm() ? QStringLiteral("DM") : euroZeichen_;
+}
+
+QStringList Kurvenbild::markentexte() const {
+    if (!marke_) return {};
+    const QString waehrung = QStringLiteral(" ") + waehrungstext();
+    const bool mitCent = !betraegeInDm() && selection::JahrNachIndex(jahr_)->istDmJahr();
+    return {
+        QStringLiteral("Einkommen ") + Zahl(calc::BetragMuster, marke_->einkommen) + waehrung,
+        QStringLiteral("Steuer ") +
+            Zahl(mitCent ? calc::BetragMusterCent : calc::BetragMuster, marke_->grundSteuer) +
+            waehrung,
+        QStringLiteral("Durchschnittssatz ") + Prozent(marke_->grundMittSatz),
+        QStringLiteral("Grenzsteuersatz ") + Prozent(marke_->grundGrenzSatz),
+    };
+}
+
+QRectF Kurvenbild::Zeichenfeld(const QRectF& flaeche) {
+    return flaeche.adjusted(RandLinks, RandOben, -RandRechts, -RandUnten);
+}
+
+std::optional<double> Kurvenbild::einkommenBei(const QRectF& flaeche, QPointF punkt) const {
+    const QRectF feld = Zeichenfeld(flaeche);
+    if (!feld.contains(punkt) || feld.width() <= 0) return std::nullopt;
+    return (punkt.x() - feld.left()) / feld.width() * einkommensachse_.maximum;
+}
+
+QString Kurvenbild::zeigertext(double einkommen) const {
+    QString text = QStringLiteral("Einkommen ") + Zahl(calc::BetragMuster, einkommen) +
+                   QStringLiteral(" ") + waehrungstext();
+    const auto saetze = [](const Kurvenpunkt& p) {
+        return QStringLiteral("Grenzsteuersatz ") + Prozent(p.grundGrenzSatz) +
+               QStringLiteral(", Durchschnittssatz ") + Prozent(p.grundMittSatz) +
+               QStringLiteral(" (Splitting ") + Prozent(p.splittMittSatz) + QStringLiteral(")");
+    };
+    if (const auto p = selection::PunktBei(einkommen, jahr_, euroEingabe_))
+        text += QStringLiteral(": ") + saetze(*p);
+    if (vergleich_ != KeinVergleich)
+        if (const auto v = selection::VergleichspunktBei(einkommen, vergleich_, betraegeInDm()))
+            text +=
+                QStringLiteral("; ") + Jahrestext(vergleich_) + QStringLiteral(": ") + saetze(*v);
+    return text;
+}
+
+void Kurvenbild::male(QPainter& maler, const QRectF& flaeche) const {
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setFont(gestaltung::Arial(Schriftpixel));
+    maler.fillRect(flaeche, Qt::white);
+    const QRectF feld = Zeichenfeld(flaeche);
+    if (feld.width() <= 0 || feld.height() <= 0) {
+        maler.restore();
+        return;
+    }
+    const QFontMetricsF masse(maler.font());
+    const double xMax = einkommensachse_.maximum;
+    const double yMax = satzachse_.maximum;
+    const auto x = [&](double einkommen) { return feld.left() + einkommen / xMax * feld.width(); };
+    const auto y = [&](double satz) { return feld.bottom() - satz / yMax * feld.height(); };
+
+    // grid, ticks and their labels
+    for (const double tick : selection::Ticks(einkommensachse_)) {
+        const double px = x(tick);
+        maler.setPen(QPen(Gitter, 1));
+        maler.drawLine(QPointF(px, feld.top()), QPointF(px, feld.bottom()));
+        maler.setPen(QPen(Achsenfarbe, 1));
+        maler.drawLine(QPointF(px, feld.bottom()), QPointF(px, feld.bottom() + 4));
+        const QString text = Zahl(calc::BetragMuster, tick);
+        maler.drawText(
+            QPointF(px - masse.horizontalAdvance(text) / 2, feld.bottom() + 6 + masse.ascent()),
+            text);
+    }
+    for (const double tick : selection::Ticks(satzachse_)) {
+        const double py = y(tick);
+        maler.setPen(QPen(Gitter, 1));
+        maler.drawLine(QPointF(feld.left(), py), QPointF(feld.right(), py));
+        maler.setPen(QPen(Achsenfarbe, 1));
+        maler.drawLine(QPointF(feld.left() - 4, py), QPointF(feld.left(), py));
+        const QString text = Zahl("##0", tick) + QStringLiteral(" %");
+        maler.drawText(
+            QPointF(feld.left() - 7 - masse.horizontalAdvance(text), py + masse.ascent() / 2 - 1),
+            text);
+    }
+    maler.setPen(QPen(Achsenfarbe, 1));
+    maler.drawLine(feld.bottomLeft(), feld.topLeft());
+    maler.drawLine(feld.bottomLeft(), feld.bottomRight());
+    const QString achsentitel = QStringLiteral("zu versteuerndes Einkommen in ") + waehrungstext();
+    maler.drawText(QPointF(feld.center().x() - masse.horizontalAdvance(achsentitel) / 2,
+                           flaeche.bottom() - 4 - masse.descent()),
+                   achsentitel);
+
+    // the curves: the comparison year dashed, under the year's own
+    maler.save();
+    maler.setClipRect(feld.adjusted(-1, -1, 1, 1));
+    QPolygonF linie;
+    for (const auto& [punkte, stil] :
+         {std::pair{&vergleichskurve_, Qt::DashLine}, std::pair{&kurve_, Qt::SolidLine}}) {
+        for (const Kurvenart& art : Kurvenarten()) {
+            linie.clear();
+            linie.reserve(static_cast<qsizetype>(punkte->size()));
+            for (const Kurvenpunkt& p : *punkte)
+                linie.append(QPointF(x(p.einkommen), y(static_cast<double>(p.*art.satz))));
+            maler.setPen(QPen(art.farbe, 1.6, stil));
+            maler.drawPolyline(linie);
+        }
+    }
+    maler.restore();
+
+    // the marker at the income, its figures beside it
+    if (marke_) {
+        const double px = x(marke_->einkommen);
+        maler.setPen(QPen(Markenfarbe, 1.2));
+        maler.drawLine(QPointF(px, feld.top()), QPointF(px, feld.bottom()));
+        const QStringList texte = markentexte();
+        const QSizeF groesse = Kastengroesse(maler, texte);
+        const double links =
+            px + 6 + groesse.width() <= feld.right() ? px + 6 : px - 6 - groesse.width();
+        Textkasten(maler, QPointF(std::max(links, feld.left() + 2), feld.top() + 6), texte,
+                   groesse);
+    }
+
+    // the legend, bottom right, where the rates of high incomes leave room
+    QStringList legende;
+    for (const Kurvenart& art : Kurvenarten()) legende << QString::fromUtf8(art.legende);
+    const bool vergleich = vergleich_ != KeinVergleich;
+    if (vergleich) legende << Jahrestext(jahr_) << Jahrestext(vergleich_);
+    constexpr double Muster = 26;  // the length of a line's sample
+    const QSizeF groesse = Kastengroesse(maler, legende, Muster + 6);
+    const QPointF ecke = feld.bottomRight() - QPointF(groesse.width() + 8, groesse.height() + 8);
+    Kasten(maler, QRectF(ecke, groesse));
+    const double zeilenhoehe = masse.height();
+    for (qsizetype i = 0; i < legende.size(); ++i) {
+        const double mitte = ecke.y() + 3 + zeilenhoehe * (static_cast<double>(i) + 0.5);
+        const bool istArt = i < static_cast<qsizetype>(Kurvenarten().size());
+        const QColor farbe =
+            istArt ? Kurvenarten()[static_cast<std::size_t>(i)].farbe : Achsenfarbe;
+        const Qt::PenStyle stil = !istArt && i == legende.size() - 1 ? Qt::DashLine : Qt::SolidLine;
+        maler.setPen(QPen(farbe, 1.6, stil));
+        maler.drawLine(QPointF(ecke.x() + 5, mitte), QPointF(ecke.x() + 5 + Muster, mitte));
+        maler.setPen(Qt::black);
+        maler.drawText(QPointF(ecke.x() + 11 + Muster, mitte - zeilenhoehe / 2 + masse.ascent()),
+                       legende[i]);
+    }
+    maler.restore();
+}
+
+}  // namespace rvest::app

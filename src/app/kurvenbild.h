@@ -1,0 +1,89 @@
+// Kurvenbild: the picture of the curves window, without the window.
+//
+// It holds what the picture shows (year, entry currency, income, comparison
+// year, euro mark), the curves the core computes from it, and one painting
+// routine that serves the screen, the PNG and SVG files and the clipboard.
+// The curves are computed again only when the year, the currency or the
+// income axis changes; a new income on the same axis moves the marker alone.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "selection/kurven.h"
+
+class QPainter;
+
+namespace rvest::app {
+
+class Kurvenbild {
+public:
+    // The curves of one year, in drawing order; a further curve is one more
+    // row here and one more field of Kurvenpunkt.
+    struct Kurvenart {
+        const char* legende;
+        long double selection::Kurvenpunkt::*satz;
+        QColor farbe;
+    };
+    static const std::vector<Kurvenart>& Kurvenarten();
+
+    static constexpr int Punktzahl = 1000;  // points per curve over the income axis
+    static constexpr int KeinVergleich = -1;
+
+    Kurvenbild();
+
+    // Each setter says whether the picture changed.
+    bool setzeJahr(int jahrIndex);
+    bool setzeEuroEingabe(bool euroEingabe);
+    bool setzeEinkommen(double einkommen);
+    bool setzeVergleichsjahr(int jahrIndex);  // KeinVergleich: none
+    bool setzeEuroZeichen(const QString& zeichen);
+
+    int jahr() const { return jahr_; }
+    int vergleichsjahr() const { return vergleich_; }
+    double einkommen() const { return einkommen_; }
+    const selection::Achse& einkommensachse() const { return einkommensachse_; }
+    const selection::Achse& satzachse() const { return satzachse_; }
+    const std::vector<selection::Kurvenpunkt>& kurve() const { return kurve_; }
+    const std::vector<selection::Kurvenpunkt>& vergleichskurve() const { return vergleichskurve_; }
+
+    // The marker at the income: its figures, and its texts as drawn beside it.
+    std::optional<selection::Kurvenpunkt> marke() const { return marke_; }
+    QStringList markentexte() const;
+
+    // The year's caption ("2026", "1996+97") and the currency of the amounts.
+    static QString Jahrestext(int jahrIndex);
+    QString waehrungstext() const;
+
+    // Paints the whole picture into the rectangle.
+    void male(QPainter& maler, const QRectF& flaeche) const;
+
+    // The plot area inside the picture, and the income at a point of it;
+    // nothing outside the plot.
+    static QRectF Zeichenfeld(const QRectF& flaeche);
+    std::optional<double> einkommenBei(const QRectF& flaeche, QPointF punkt) const;
+    // What the pointer shows at an income: income, marginal and average rates.
+    QString zeigertext(double einkommen) const;
+
+private:
+    void berechneKurven();
+    void berechneMarke();
+    bool betraegeInDm() const;
+
+    int jahr_ = 0;
+    bool euroEingabe_ = true;
+    double einkommen_ = 0;
+    int vergleich_ = KeinVergleich;
+    QString euroZeichen_ = QStringLiteral("€");
+
+    selection::Achse einkommensachse_;
+    selection::Achse satzachse_;
+    std::vector<selection::Kurvenpunkt> kurve_;
+    std::vector<selection::Kurvenpunkt> vergleichskurve_;
+    std::optional<selection::Kurvenpunkt> marke_;
+};
+
+}  // namespace rvest::app

@@ -1,0 +1,80 @@
+// The tariff's curves: for a tax year and an entry currency, the marginal
+// rate of the basic table and the average rates of the basic and the
+// splitting table over a range of incomes, and the axes to draw them on.
+//
+// Every point is the window's own recalculation (BerechneErgebnis) at its
+// income, so a DM year under euro entry gives euro amounts from the DM
+// tariff exactly as the window shows them, and the average rates are the
+// window's, before they are rounded to whole percent.
+//
+// The marginal rate is the tariff's slope: what the basic table charges for
+// one slope step more income, divided by that step. The step is 100 in the
+// tariff's currency, brought up to whole table steps (108 DM, 108 euro for
+// 2002/03), so that it always spans whole steps of the table: inside a zone
+// it follows the zone's formula, at a zone bound it jumps. The tax is a
+// whole amount, so over 100 euro the slope can only be a whole percent.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "calc/ergebnis.h"
+
+namespace rvest::selection {
+
+struct Kurvenpunkt {
+    double einkommen = 0;            // the entry value, in the entry currency
+    long double grundSteuer = 0;     // basic-table tax in the display currency
+    long double grundGrenzSatz = 0;  // percent: the slope of the basic table
+    long double grundMittSatz = 0;   // percent; 0 where the window shows no rates
+    long double splittMittSatz = 0;  // percent; 0 where the window shows no rates
+
+    bool operator==(const Kurvenpunkt&) const = default;
+};
+
+// The slope step of a year's row, in the tariff's currency.
+int Steigungsschritt(const calc::TarifZeile& zeile);
+
+// The point at one entry value; no point outside the year table or where the
+// recalculation leaves its range.
+std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe);
+
+// The points from von on, schritt apart, up to bis included; points that the
+// recalculation cannot give are left out. No points for a step that is not
+// positive and finite.
+std::vector<Kurvenpunkt> Kurve(int jahrIndex, bool euroEingabe, double von, double bis,
+                               double schritt);
+
+// A year drawn for comparison on another year's income axis: on a euro axis
+// a DM year converts its incomes as under euro entry; on a DM axis a euro
+// year is read at the euro equivalent of each DM income at the legal rate,
+// and its tax comes back in DM.
+std::optional<Kurvenpunkt> VergleichspunktBei(double einkommen, int jahrIndex, bool achseInDm);
+std::vector<Kurvenpunkt> Vergleichskurve(int jahrIndex, bool achseInDm, double von, double bis,
+                                         double schritt);
+
+// Whether the amounts of a year are in DM: a DM year under DM entry.
+bool BetraegeInDm(int jahrIndex, bool euroEingabe);
+
+// An axis from 0 to maximum, with a tick every tick.
+struct Achse {
+    double maximum = 0;
+    double tick = 0;
+};
+
+// The clean step (1, 2, 2.5 or 5 times a power of ten) that divides a span
+// into at most so many parts; 1 for a span that is not positive and finite.
+double SchoenerSchritt(double spanne, int hoechstensTeile);
+
+// The income axis for an income: up to at least 1.5 times the income and at
+// least 120,000 euro (240,000 DM), rounded up to a whole number of ticks.
+Achse Einkommensachse(double einkommen, bool inDm);
+
+// The rate axis in percent: up to at least the highest rate and 10 %,
+// rounded up to a whole number of ticks.
+Achse Satzachse(double hoechsterSatz);
+
+// The ticks from 0 to the axis' maximum.
+std::vector<double> Ticks(const Achse& achse);
+
+}  // namespace rvest::selection

@@ -1,0 +1,259 @@
+// The curve data: the marginal rate as the tariff's slope at the zone bounds
+// and in the stepped DM tariff, the average rates as the recalculation gives
+// them, the points of a range, and the axes' clean ticks.
+#include "selection/kurven.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "selection/jahre.h"
+
+namespace rvest::selection {
+namespace {
+
+constexpr int J1995 = 0;
+constexpr int J2002 = 6;
+constexpr int J2024 = 23;
+constexpr int J2026 = 25;
+
+// A slope as the curve forms it: the tax difference over the step, in percent.
+long double Satz(long double differenz, int schritt) {
+    return differenz * 100 / schritt;
+}
+
+TEST(Steigungsschritt, HundertAufGanzeTabellenstufen) {
+    EXPECT_EQ(Steigungsschritt(JahrNachIndex(J1995)->zeile), 108);  // 2 × 54 DM
+    EXPECT_EQ(Steigungsschritt(JahrNachIndex(J2002)->zeile), 108);  // 3 × 36 euro
+    EXPECT_EQ(Steigungsschritt(JahrNachIndex(J2026)->zeile), 100);
+}
+
+struct Grenzsatz {
+    const char* name;
+    int jahrIndex;
+    double einkommen;
+    long double satz;
+};
+
+class GrenzsatzAnZonengrenzen : public testing::TestWithParam<Grenzsatz> {};
+
+// The tax differences are worked out by hand from the zone formulas; a
+// slope that spans a zone bound mixes the two zones' rates.
+const Grenzsatz grenzsaetze[] = {
+    // 2026: free up to 12,348 euro, 14 % at the start of zone 1, 23.97 % at
+    // the start of zone 2 (whole euro over 100: 24), 42 % from 69,879 and
+    // 45 % from 277,826.
+    {"j2026_frei", J2026, 12248, 0},
+    {"j2026_zone1_anfang", J2026, 12348, Satz(14, 100)},         // T(12448) = 14
+    {"j2026_zone1_ende", J2026, 17700, Satz(24, 100)},           // 1035 - 1011
+    {"j2026_zone2_anfang", J2026, 17800, Satz(24, 100)},         // 1059 - 1035
+    {"j2026_zone2_mitte", J2026, 40000, Satz(32, 100)},          // 7241 - 7209
+    {"j2026_zone3_anfang", J2026, 69879, Satz(42, 100)},         // 18255 - 18213
+    {"j2026_zone3_ende", J2026, 277726, Satz(42, 100)},          // 105551 - 105509
+    {"j2026_ueber_zone4_grenze", J2026, 277800, Satz(44, 100)},  // 105584 - 105540
+    {"j2026_zone4_anfang", J2026, 277826, Satz(45, 100)},        // 105596 - 105551
+    // 2024: free up to 11,604 euro, 42 % from 66,761, 45 % from 277,826.
+    {"j2024_frei", J2024, 11504, 0},
+    {"j2024_zone1_anfang", J2024, 11604, Satz(14, 100)},
+    {"j2024_zone3_anfang", J2024, 66761, Satz(42, 100)},
+    {"j2024_zone4_anfang", J2024, 277826, Satz(45, 100)},
+    // 1995 in DM, 54-DM steps, slope over 108 DM: 53 % from 120,042 DM; the
+    // whole-DM tax gives 57 or 58 DM for 108 DM.
+    {"j1995_53_prozent_57", J1995, 120042, Satz(57, 108)},  // 40837 - 40780
+    {"j1995_53_prozent_58", J1995, 120096, Satz(58, 108)},  // 40866 - 40808
+    {"j1995_in_der_stufe", J1995, 120095, Satz(57, 108)},   // steps to 120042
+    // 2002/03 in 36-euro steps: 48.5 % from 55,008 euro, over 108 euro.
+    {"j2002_spitze", J2002, 55008, Satz(52, 108)},
+};
+
+TEST_P(GrenzsatzAnZonengrenzen, SteigungUeberDenSchritt) {
+    const Grenzsatz& g = GetParam();
+    const auto punkt = PunktBei(g.einkommen, g.jahrIndex, false);  // DM years under DM entry
+    ASSERT_TRUE(punkt);
+    EXPECT_EQ(punkt->grundGrenzSatz, g.satz) << static_cast<double>(punkt->grundGrenzSatz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kurven, GrenzsatzAnZonengrenzen, testing::ValuesIn(grenzsaetze),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Inside a 54-DM step the DM tariff does not move: every point of the step
+// is the point at its start, amounts and rates alike.
+TEST(Kurven, DmTarifInStufen) {
+    for (int jahrIndex = 0; jahrIndex <= 5; ++jahrIndex) {
+        for (const double stufe : {5616.0, 27000.0, 64800.0, 120042.0, 200016.0}) {
+            const auto anfang = PunktBei(stufe, jahrIndex, false);
+            const auto ende = PunktBei(stufe + 53.99, jahrIndex, false);
+            const auto naechste = PunktBei(stufe + 54, jahrIndex, false);
+            ASSERT_TRUE(anfang && ende && naechste);
+            SCOPED_TRACE(testing::Message() << *JahrNachIndex(jahrIndex) << " at " << stufe);
+            EXPECT_EQ(ende->grundSteuer, anfang->grundSteuer);
+            EXPECT_EQ(ende->grundGrenzSatz, anfang->grundGrenzSatz);
+            EXPECT_EQ(ende->grundMittSatz, anfang->grundMittSatz);
+            EXPECT_LE(anfang->grundSteuer, naechste->grundSteuer);
+        }
+    }
+}
+
+// The point is the window's own recalculation: its tax and its average
+// rates are those of BerechneErgebnis, and the average rate is the tax over
+// the income for incomes on the table step; under euro entry in a DM year
+// the tax is in euro with cents and the marginal rate is the DM slope.
+TEST(Kurven, PunktIstDieNeuberechnung) {
+    for (const Steuerjahr& jahr : Steuerjahre()) {
+        for (const bool euro : {false, true}) {
+            for (const double einkommen : {1.0, 9720.0, 30024.0, 75060.0, 300024.0}) {
+                SCOPED_TRACE(testing::Message() << jahr << (euro ? " euro " : " DM ") << einkommen);
+                const auto punkt = PunktBei(einkommen, jahr.index, euro);
+                const auto ergebnis = BerechneErgebnis(einkommen, jahr.index, euro);
+                ASSERT_TRUE(punkt && ergebnis);
+                EXPECT_EQ(punkt->einkommen, einkommen);
+                EXPECT_EQ(punkt->grundSteuer, ergebnis->GrundBetrag);
+                EXPECT_EQ(punkt->grundMittSatz,
+                          ergebnis->SaetzeGueltig ? ergebnis->GrundMittSatz : 0);
+                EXPECT_EQ(punkt->splittMittSatz,
+                          ergebnis->SaetzeGueltig ? ergebnis->SplittMittSatz : 0);
+                const bool umgerechnet = jahr.istDmJahr() && euro;
+                if (!umgerechnet && einkommen > 1) {
+                    // 9720, 30024, 75060 and 300024 are multiples of 108: on every table step
+                    EXPECT_EQ(punkt->grundMittSatz, punkt->grundSteuer * 100 / einkommen);
+                }
+                if (umgerechnet) {
+                    EXPECT_TRUE(ergebnis->MitCent);
+                    const double dm = std::trunc(einkommen * 1.95583L);
+                    EXPECT_EQ(punkt->grundGrenzSatz,
+                              PunktBei(dm, jahr.index, false)->grundGrenzSatz);
+                }
+            }
+        }
+    }
+}
+
+// The splitting table taxes a couple as twice one spouse with half the
+// income: its average rate at an income is the basic one at half of it.
+TEST(Kurven, SplittingIstGrundtabelleBeiHalbemEinkommen) {
+    for (const Steuerjahr& jahr : Steuerjahre()) {
+        for (const double haelfte : {10800.0, 21600.0, 43200.0, 86400.0, 172800.0, 518400.0}) {
+            SCOPED_TRACE(testing::Message() << jahr << " half " << haelfte);
+            const auto paar = PunktBei(2 * haelfte, jahr.index, false);
+            const auto einzeln = PunktBei(haelfte, jahr.index, false);
+            ASSERT_TRUE(paar && einzeln);
+            EXPECT_EQ(paar->splittMittSatz, einzeln->grundMittSatz);
+        }
+    }
+}
+
+TEST(Kurven, PunkteDesBereichs) {
+    const auto kurve = Kurve(J2026, true, 0, 120000, 120);
+    ASSERT_EQ(kurve.size(), 1001u);
+    EXPECT_EQ(kurve.front().einkommen, 0);
+    EXPECT_EQ(kurve[500].einkommen, 60000);
+    EXPECT_EQ(kurve.back().einkommen, 120000);
+    EXPECT_EQ(kurve.front().grundMittSatz, 0);  // no rates at 0: the curve starts at 0 %
+    for (const Kurvenpunkt& p : {kurve[103], kurve[700]})
+        EXPECT_EQ(p.grundGrenzSatz, PunktBei(p.einkommen, J2026, true)->grundGrenzSatz);
+    // a range whose end is off the grid stops at the last point before it
+    EXPECT_EQ(Kurve(J2026, true, 0, 1000, 300).back().einkommen, 900);
+}
+
+// A comparison year is drawn on the main year's income axis: in euro a DM
+// year converts as under euro entry, in DM a euro year is read at the euro
+// equivalent of each DM income.
+TEST(Kurven, VergleichAufDerAchseDesJahres) {
+    EXPECT_EQ(Vergleichskurve(J1995, false, 0, 120000, 1200), Kurve(J1995, true, 0, 120000, 1200));
+    EXPECT_EQ(Vergleichskurve(J1995, true, 0, 240000, 2400), Kurve(J1995, false, 0, 240000, 2400));
+    EXPECT_EQ(Vergleichskurve(J2024, false, 0, 120000, 1200), Kurve(J2024, true, 0, 120000, 1200));
+    const auto inDm = Vergleichskurve(J2026, true, 0, 240000, 2400);
+    ASSERT_EQ(inDm.size(), 101u);
+    for (const Kurvenpunkt& p : inDm) {
+        SCOPED_TRACE(p.einkommen);
+        const auto euro = PunktBei(static_cast<double>(p.einkommen / 1.95583L), J2026, true);
+        ASSERT_TRUE(euro);
+        EXPECT_EQ(p.grundGrenzSatz, euro->grundGrenzSatz);
+        EXPECT_EQ(p.grundMittSatz, euro->grundMittSatz);
+        EXPECT_EQ(p.splittMittSatz, euro->splittMittSatz);
+        EXPECT_EQ(p.grundSteuer, euro->grundSteuer * 1.95583L);
+    }
+    EXPECT_EQ(inDm[50].einkommen, 120000);
+}
+
+TEST(Kurven, KeinePunkte) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(Kurve(J2026, true, 0, 1000, 0).empty());
+    EXPECT_TRUE(Kurve(J2026, true, 0, 1000, -5).empty());
+    EXPECT_TRUE(Kurve(J2026, true, 0, 1000, nan).empty());
+    EXPECT_TRUE(Kurve(J2026, true, 0, inf, 100).empty());
+    EXPECT_TRUE(Kurve(J2026, true, 1000, 0, 100).empty());
+    EXPECT_TRUE(Kurve(26, true, 0, 1000, 100).empty());  // no such year
+    EXPECT_FALSE(PunktBei(1e19, J2026, true));           // beyond the recalculation's range
+    EXPECT_FALSE(PunktBei(5e18, J1995, true));           // converted to DM it leaves the range
+    EXPECT_FALSE(PunktBei(1000, -1, true));
+}
+
+TEST(Kurven, BetraegeInDm) {
+    EXPECT_TRUE(BetraegeInDm(J1995, false));
+    EXPECT_FALSE(BetraegeInDm(J1995, true));
+    EXPECT_FALSE(BetraegeInDm(J2026, false));  // euro years have no DM entry
+    EXPECT_FALSE(BetraegeInDm(99, false));
+}
+
+struct AchsenFall {
+    const char* name;
+    double einkommen;
+    bool inDm;
+    double maximum;
+    double tick;
+};
+
+class Einkommensachsen : public testing::TestWithParam<AchsenFall> {};
+
+const AchsenFall achsen[] = {
+    {"leer", 0, false, 120000, 20000},
+    {"klein", 45000, false, 120000, 20000},
+    {"gerade_noch_untergrenze", 80000, false, 120000, 20000},
+    {"anderthalbfach", 100000, false, 150000, 25000},
+    {"aufgerundet", 133333, false, 200000, 50000},  // 199,999.5 up to the tick
+    {"gross", 1000000000, false, 1500000000, 250000000},
+    {"dm_untergrenze", 45000, true, 250000, 50000},  // 240,000 up to the tick
+    {"dm_anderthalbfach", 200000, true, 300000, 50000},
+    {"negativ", -50000, false, 120000, 20000},
+    {"unendlich", std::numeric_limits<double>::infinity(), false, 120000, 20000},
+};
+
+TEST_P(Einkommensachsen, MindestensAnderthalbfachAufGanzeTicks) {
+    const AchsenFall& f = GetParam();
+    const Achse achse = Einkommensachse(f.einkommen, f.inDm);
+    EXPECT_EQ(achse.maximum, f.maximum);
+    EXPECT_EQ(achse.tick, f.tick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kurven, Einkommensachsen, testing::ValuesIn(achsen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Achsen, SchoenerSchritt) {
+    struct Fall {
+        double spanne;
+        int teile;
+        double schritt;
+    };
+    const Fall faelle[] = {
+        {120000, 6, 20000}, {150000, 6, 25000}, {100, 6, 20}, {45, 6, 10}, {60, 6, 10},
+        {7, 6, 2},          {200, 6, 50},       {0, 6, 1},    {-3, 6, 1},  {100, 0, 1},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(SchoenerSchritt(f.spanne, f.teile), f.schritt) << f.spanne << " / " << f.teile;
+}
+
+TEST(Achsen, SatzachseUndTicks) {
+    EXPECT_EQ(Satzachse(45).maximum, 50);
+    EXPECT_EQ(Satzachse(45).tick, 10);
+    EXPECT_EQ(Satzachse(53.7).maximum, 60);
+    EXPECT_EQ(Satzachse(0).maximum, 10);
+    const std::vector<double> ticks{0, 25000, 50000, 75000, 100000, 125000, 150000};
+    EXPECT_EQ(Ticks(Einkommensachse(100000, false)), ticks);
+    EXPECT_TRUE(Ticks(Achse{}).empty());
+}
+
+}  // namespace
+}  // namespace rvest::selection
