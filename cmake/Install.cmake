@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation and the Debian package.
 #
 # `cmake --install` puts the two programs in bin, their manual pages in
@@ -18,6 +19,22 @@ set(RVEST_MAINTAINER "RV ESt developers <rvest@rvest.example>")
 execute_process(COMMAND date --utc --rfc-email --date=${RVEST_RELEASE_DATE}
   OUTPUT_VARIABLE RVEST_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
   COMMAND_ERROR_IS_FATAL ANY)
+
+# The licence, as SPDX names it for the metadata and the copyright file. Its
+# holder and its text come from LICENSE alone: the copyright file carries the
+# text after the "Copyright (c)" line, indented by one blank with " ." for
+# the blank lines, as the machine-readable copyright format wants it.
+set(RVEST_LICENSE MIT)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE rvest_license_file)
+if(NOT rvest_license_file MATCHES "^${RVEST_LICENSE} License\n\nCopyright \\(c\\) ([^\n]+)\n\n(.+[^\n])\n*$")
+  message(FATAL_ERROR "LICENSE does not start with \"${RVEST_LICENSE} License\", "
+                      "a blank line and a \"Copyright (c)\" line")
+endif()
+set(RVEST_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REPLACE "\n\n" "\n.\n" RVEST_LICENSE_TEXT "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " RVEST_LICENSE_TEXT " ${RVEST_LICENSE_TEXT}")
+# A changed LICENSE configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(rvest_packaging_src ${PROJECT_SOURCE_DIR}/packaging)
 set(rvest_packaging_bin ${PROJECT_BINARY_DIR}/packaging)
