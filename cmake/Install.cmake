@@ -90,13 +90,17 @@ rvest_install_configured(debian/changelog.in ${CMAKE_INSTALL_DOCDIR} GZIP)
 rvest_install_configured(debian/copyright.in ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package. Its dependencies come from dpkg-shlibdeps (dpkg-dev),
-# which reads the libraries the installed programs link; the architecture is
-# the build machine's, as dpkg reports it.
+# which reads the libraries the installed programs link (Qt's SVG library
+# among them, libqt6svg6); the architecture is the build machine's, as dpkg
+# reports it. Qt's German translations are files the window loads, not a
+# library it links, so they are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rvest)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RVEST_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/StripComment.cmake)
 set(CPACK_PACKAGE_CONTACT ${RVEST_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German personal income tax calculator")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -109,6 +113,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RVEST_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARGET rvest)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+endif()
 # The window's fonts are Arial; Liberation Sans has the same metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 include(CPack)
