@@ -2,8 +2,8 @@
 # Installation and the Debian package.
 #
 # `cmake --install` puts the two programs in bin, their manual pages in
-# man1 and, with the window, the launcher, the icon and the AppStream
-# metadata where desktops look for them. `cpack` (make package) turns the
+# man1, the bash completion of rvest-cli and, with the window, the launcher,
+# the icon and the AppStream metadata where desktops look for them. `cpack` (make package) turns the
 # same tree, under /usr, into rvest_<version>_<arch>.deb.
 include(GNUInstallDirs)
 
@@ -69,6 +69,12 @@ foreach(program rvest rvest-cli)
     rvest_install_configured(${program}.1.in ${CMAKE_INSTALL_MANDIR}/man1 GZIP)
   endif()
 endforeach()
+
+# The bash completion of rvest-cli, where bash-completion loads it when the
+# command is first completed.
+install(FILES ${rvest_packaging_src}/rvest-cli.bash-completion
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+  RENAME rvest-cli)
 
 # The launcher, the metadata and the icon belong to the window.
 if(TARGET rvest)
