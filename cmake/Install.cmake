@@ -1,8 +1,9 @@
+# SPDX-License-Identifier: MIT
 # Installation and the Debian package.
 #
 # `cmake --install` puts the two programs in bin, their manual pages in
-# man1 and, with the window, the launcher, the icon and the AppStream
-# metadata where desktops look for them. `cpack` (make package) turns the
+# man1, the bash completion of rvest-cli and, with the window, the launcher,
+# the icon and the AppStream metadata where desktops look for them. `cpack` (make package) turns the
 # same tree, under /usr, into rvest_<version>_<arch>.deb.
 include(GNUInstallDirs)
 
@@ -18,6 +19,22 @@ set(RVEST_MAINTAINER "RV ESt developers <rvest@rvest.example>")
 execute_process(COMMAND date --utc --rfc-email --date=${RVEST_RELEASE_DATE}
   OUTPUT_VARIABLE RVEST_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
   COMMAND_ERROR_IS_FATAL ANY)
+
+# The licence, as SPDX names it for the metadata and the copyright file. Its
+# holder and its text come from LICENSE alone: the copyright file carries the
+# text after the "Copyright (c)" line, indented by one blank with " ." for
+# the blank lines, as the machine-readable copyright format wants it.
+set(RVEST_LICENSE MIT)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE rvest_license_file)
+if(NOT rvest_license_file MATCHES "^${RVEST_LICENSE} License\n\nCopyright \\(c\\) ([^\n]+)\n\n(.+[^\n])\n*$")
+  message(FATAL_ERROR "LICENSE does not start with \"${RVEST_LICENSE} License\", "
+                      "a blank line and a \"Copyright (c)\" line")
+endif()
+set(RVEST_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REPLACE "\n\n" "\n.\n" RVEST_LICENSE_TEXT "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " RVEST_LICENSE_TEXT " ${RVEST_LICENSE_TEXT}")
+# A changed LICENSE configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(rvest_packaging_src ${PROJECT_SOURCE_DIR}/packaging)
 set(rvest_packaging_bin ${PROJECT_BINARY_DIR}/packaging)
@@ -53,6 +70,12 @@ foreach(program rvest rvest-cli)
   endif()
 endforeach()
 
+# The bash completion of rvest-cli, where bash-completion loads it when the
+# command is first completed.
+install(FILES ${rvest_packaging_src}/rvest-cli.bash-completion
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+  RENAME rvest-cli)
+
 # The launcher, the metadata and the icon belong to the window.
 if(TARGET rvest)
   rvest_install_configured(rvest.desktop.in ${CMAKE_INSTALL_DATADIR}/applications
@@ -73,13 +96,17 @@ rvest_install_configured(debian/changelog.in ${CMAKE_INSTALL_DOCDIR} GZIP)
 rvest_install_configured(debian/copyright.in ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package. Its dependencies come from dpkg-shlibdeps (dpkg-dev),
-# which reads the libraries the installed programs link; the architecture is
-# the build machine's, as dpkg reports it.
+# which reads the libraries the installed programs link (Qt's SVG library
+# among them, libqt6svg6); the architecture is the build machine's, as dpkg
+# reports it. Qt's German translations are files the window loads, not a
+# library it links, so they are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rvest)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RVEST_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/StripComment.cmake)
 set(CPACK_PACKAGE_CONTACT ${RVEST_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German personal income tax calculator")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -92,6 +119,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RVEST_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARGET rvest)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+endif()
 # The window's fonts are Arial; Liberation Sans has the same metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 include(CPack)
