@@ -20,6 +20,8 @@ private slots:
     void getippt();
     void eingefuegt_data();
     void eingefuegt();
+    void eingefuegtGanzOderGarNicht_data();
+    void eingefuegtGanzOderGarNicht();
     void weitergetippt();
     void rechnerUeberlauf();
 };
@@ -119,6 +121,46 @@ void TestFehleingaben::eingefuegt() {
     Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
     QVERIFY(std::isfinite(EingabeVon(f)->value()));
     PruefeErgebnisse(f, vorher);
+}
+
+void TestFehleingaben::eingefuegtGanzOderGarNicht_data() {
+    QTest::addColumn<QString>("ablage");
+    QTest::addColumn<QString>("eigenerText");  // what the entry holds after the paste
+
+    const QString vorwert = QStringLiteral("20000");
+    const int passt = Zahleingabe().maxLength();  // what a line edit holds
+    QTest::newRow("so lang, wie die Eingabe fasst")
+        << QString(passt - 5, u'0') + QStringLiteral("50000")
+        << QString(passt - 5, u'0') + QStringLiteral("50000");
+    QTest::newRow("ein Zeichen zu lang")
+        << QString(passt - 4, u'0') + QStringLiteral("50000") << vorwert;
+    QTest::newRow("40000 Nullen und 50000")
+        << QString(40000, u'0') + QStringLiteral("50000") << vorwert;
+    // Beyond the range of the tax tables: no results to show for it.
+    QTest::newRow("300 Einsen und ,5") << QString(300, u'1') + QStringLiteral(",5") << vorwert;
+    QTest::newRow("jenseits des Bereichs") << "9300000000000000000" << vorwert;
+    QTest::newRow("über der Milliarde, im Bereich") << "9200000000000000000"
+                                                    << "9200000000000000000";
+}
+
+// A paste is taken whole, with the results of what it put into the entry, or
+// not at all: the entry and the labels then stay as they were, and no limit
+// notice comes for a number that was not taken.
+void TestFehleingaben::eingefuegtGanzOderGarNicht() {
+    QFETCH(QString, ablage);
+    QFETCH(QString, eigenerText);
+    Meldungen meldungen;
+    Thauptform f;
+    MitVorwert(f);
+    const QStringList vorher = Ergebnisse(f);
+    QApplication::clipboard()->setText(ablage);
+
+    Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+
+    QCOMPARE(EingabeVon(f)->eigenerText(), eigenerText);
+    const double wert = EingabeVon(f)->value();
+    QCOMPARE(Ergebnisse(f), Erwartet(wert, f.jahrIndex(), true, RegionaleTrennzeichen()));
+    QCOMPARE(meldungen.gesehen.size(), wert >= 1e9 ? 1 : 0);
 }
 
 // More digits than a double holds, put in as the X selection's middle-click
