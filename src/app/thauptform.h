@@ -99,9 +99,10 @@ private:
 
     // start, placement and shutdown (thauptform_start.cpp)
     void FormShow();
-    bool FormClose();  // false: the settings could not be written, the window stays
+    void FormClose();
     void rausClick();
-    void ZeigeFehler(const QString& meldung);
+    // folge: what the error means for the user, below the message
+    void ZeigeFehler(const QString& meldung, const QString& folge = {});
     QPoint aussenEcke() const;
 
     // window behaviour (thauptform_verhalten.cpp)
@@ -139,7 +140,8 @@ private:
     // the window's outer top-left corner, where FormShow puts it
     int FensterLinks = 0;
     int FensterOben = 0;
-    QString Einstellungsdatei;  // brisolt.ini, read at creation, written at close
+    QString Einstellungsdatei;           // brisolt.ini, read at creation, written at close
+    bool EinstellungenSchreiben = true;  // false: the file is no settings file of ours
 
     // entry and results
     QLabel* SplittGrenz = nullptr;

@@ -2,7 +2,9 @@
 // the year, the euro mark and the window's corner from one run to the next:
 // it is read when the window is created and written when the window is
 // closed by its close box, Alt+F4 or the system menu. "Schließen" in the
-// menu ends the program without writing it.
+// menu ends the program without writing it. A close always closes: when the
+// file cannot be written, the error box says that this run's settings are
+// lost, and the window goes all the same.
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -23,6 +25,13 @@ namespace rvest::app {
 namespace selection = rvest::selection;
 namespace einstellungen = rvest::einstellungen;
 
+namespace {
+// Below the write error at close, which no longer keeps the window open.
+constexpr const char* VerloreneEinstellungen =
+    "Das Fenster wird trotzdem geschlossen; Steuerjahr, Eurozeichen und Fensterlage dieser "
+    "Sitzung werden nicht gespeichert.";
+}  // namespace
+
 // What the window does at its creation, in this order.
 void Thauptform::FormCreate() {
     // Collapsed: the client ends at the fold button.
@@ -34,6 +43,9 @@ void Thauptform::FormCreate() {
     Einstellungsdatei = einstellungen::Einstellungspfad();
     const einstellungen::GeleseneEinstellungen gelesen =
         einstellungen::LeseEinstellungen(Einstellungsdatei);
+    // Said once, now: the close then leaves the file alone without a word.
+    if (gelesen.zuGross) ZeigeFehler(*gelesen.zuGross);
+    EinstellungenSchreiben = !gelesen.zuGross;
     // A value that is no integer is reported and replaced by its key's
     // default; start-up goes on with the other values as read.
     for (const QString& meldung : gelesen.fehler) ZeigeFehler(meldung);
@@ -75,13 +87,12 @@ void Thauptform::FormShow() {
 }
 
 void Thauptform::closeEvent(QCloseEvent* event) {
-    if (FormClose())
-        event->accept();
-    else
-        event->ignore();
+    FormClose();
+    event->accept();
 }
 
-bool Thauptform::FormClose() {
+void Thauptform::FormClose() {
+    if (!EinstellungenSchreiben) return;
     einstellungen::Einstellungen werte;
     werte.jahr = RadioGroup1Knoepfe->checkedId();  // -1 when no year is selected
     werte.zeichenEur = mnuEUZ->isChecked();
@@ -90,10 +101,8 @@ bool Thauptform::FormClose() {
     werte.oben = ecke.y();
     if (const std::optional<QString> fehler =
             einstellungen::SchreibeEinstellungen(werte, Einstellungsdatei)) {
-        ZeigeFehler(*fehler);
-        return false;
+        ZeigeFehler(*fehler, QString::fromUtf8(VerloreneEinstellungen));
     }
-    return true;
 }
 
 void Thauptform::rausClick() {
@@ -112,9 +121,10 @@ QPoint Thauptform::aussenEcke() const {
 // The error box of the settings file: a stop sign, the application title as
 // caption and an OK button. Before the window is shown it stands in the
 // middle of the screen, afterwards over the window.
-void Thauptform::ZeigeFehler(const QString& meldung) {
+void Thauptform::ZeigeFehler(const QString& meldung, const QString& folge) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(Anwendungstitel), meldung,
                     QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.setInformativeText(folge);
     box.exec();
 }
 

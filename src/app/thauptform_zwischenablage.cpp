@@ -15,29 +15,39 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
+#include "selection/jahre.h"
 
 namespace rvest::app {
 
+namespace selection = rvest::selection;
+
 namespace {
 
-// Whether the entry takes a text as its number: it follows the entry's own
-// typing rule (digits, one "." or "," as decimal separator, a leading "-"),
-// holds at least one digit, and its value fits a double. A lone "-" or ","
-// would read as zero and so replace an income with nothing.
-bool LiestSichAlsZahl(const Zahleingabe& eingabe, QString text) {
+// The value the entry would take from a text, or nothing when it does not
+// take the text as its number: it follows the entry's own typing rule
+// (digits, one "." or "," as decimal separator, a leading "-"), holds at
+// least one digit, fits the entry whole (an entry cut short would hold
+// another number) and its value fits a double. A lone "-" or "," would read
+// as zero and so replace an income with nothing.
+std::optional<double> WertFuerEingabe(const Zahleingabe& eingabe, QString text) {
     int stelle = 0;
-    if (eingabe.validator()->validate(text, stelle) != QValidator::Acceptable) return false;
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); })) return false;
+    if (text.size() > eingabe.maxLength()) return std::nullopt;
+    if (eingabe.validator()->validate(text, stelle) != QValidator::Acceptable) return std::nullopt;
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
     bool gelesen = false;
-    text.replace(u',', u'.').toDouble(&gelesen);  // false when beyond a double
-    return gelesen;
+    const double wert = text.replace(u',', u'.').toDouble(&gelesen);  // false beyond a double
+    if (!gelesen) return std::nullopt;
+    return wert;
 }
 
 // A label has no click; this gives it one: the left button pressed on the
@@ -113,9 +123,16 @@ void Thauptform::kopiere(const QString& text) {
 // The clipboard's text replaces the whole entry; a text that is no number
 // leaves the entry as it was. Blanks, tabs and line breaks around the number
 // are dropped: a cell copied from a spreadsheet ends in a line break.
+//
+// A number beyond the range the tax tables can be computed for is refused
+// too: the labels could show no results for it and would go on showing
+// those of the income before, beside the new one.
 void Thauptform::Einfgen2Click() {
     const QString text = QApplication::clipboard()->text().trimmed();
-    if (LiestSichAlsZahl(*Eingabe, text)) {
+    const std::optional<double> wert = WertFuerEingabe(*Eingabe, text);
+    const bool euroEingabe = EuBtn->property("tag").toInt() == 1;
+    const int jahrIndex = Eingabe->property("tag").toInt();
+    if (wert && selection::BerechneErgebnis(*wert, jahrIndex, euroEingabe)) {
         // As the user would paste: into the entry's own text, all of it
         // selected. Its change event recalculates at once.
         Eingabe->setFocus();

@@ -17,7 +17,7 @@
 // before the first decimal digit written, so "###,##0." writes none.
 //
 // The separators are parameters: the window fills them from the user's
-// regional settings, the command line from LANG / LC_ALL.
+// regional settings, the command line from LC_ALL / LC_NUMERIC / LANG.
 #pragma once
 
 #include <optional>

@@ -5,9 +5,53 @@
 namespace rvest::cli {
 namespace {
 
+// Characters of an argument shown in a message; a longer one is cut short
+// with "…", as the window does with a long value.
+constexpr std::size_t LaengsteZitierteZeichen = 50;
+
+void HexByte(std::string& ziel, unsigned char byte) {
+    constexpr char Ziffern[] = "0123456789ABCDEF";
+    ziel += "\\x";
+    ziel += Ziffern[byte >> 4];
+    ziel += Ziffern[byte & 0xF];
+}
+
+// An argument in quotes, as a message names it. The message stays one line
+// that does nothing to the terminal: line breaks, escape sequences and the
+// other control characters (those of Latin-1's upper half too) are written
+// as "\n", "\r", "\t" or "\xHH", a backslash as "\\".
 std::string Zitat(std::string_view text) {
     std::string zitat(1, '\'');
-    zitat += text;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool folgebyte = (byte & 0xC0) == 0x80;
+        // Bytes that are no UTF-8 count at most four to a character.
+        if ((!folgebyte && zeichen++ == LaengsteZitierteZeichen) ||
+            i == 4 * LaengsteZitierteZeichen) {
+            zitat += "…";
+            break;
+        }
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (byte == '\n') {
+            zitat += "\\n";
+        } else if (byte == '\r') {
+            zitat += "\\r";
+        } else if (byte == '\t') {
+            zitat += "\\t";
+        } else if (byte == '\\') {
+            zitat += "\\\\";
+        } else if (c1) {
+            HexByte(zitat, byte);
+            HexByte(zitat, static_cast<unsigned char>(text[++i]));
+        } else if (byte < 0x20 || byte == 0x7F) {
+            HexByte(zitat, byte);
+        } else {
+            zitat += static_cast<char>(byte);
+        }
+    }
     zitat += '\'';
     return zitat;
 }
@@ -86,6 +130,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         } else if (name == "--year") {
             gut = mitWert(jahrText);
         } else if (name == "--table") {
+            // One range per call: a second one would silently replace the first.
+            if (tabellenText) return "--table given twice (one range per call)";
             gut = mitWert(tabellenText);
         } else if (name == "--dm") {
             gut = ohneWert(dm);
@@ -164,12 +210,17 @@ std::string Hilfetext() {
     text +=
         "  --csv                 comma-separated values with a header line\n"
         "  --json                an array of JSON objects\n"
-        "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME\n"
+        "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME;\n"
+        "                        one --table per call, a second one is refused\n"
         "  --help                show this text\n"
         "  --version             show the version\n"
         "\n"
         "The readable output writes numbers with the separators of the locale in\n"
-        "LC_ALL / LANG; --csv and --json always write \".\" as decimal point.\n"
+        "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"
+        "that is not known; --csv and --json always write \".\" as decimal point.\n"
+        "\n"
+        "Exit status: 0 when all was written, 1 when the output could not be written\n"
+        "(a full disk, a closed pipe), 2 for a call that is refused.\n"
         "\n"
         "Years:\n";
     for (const selection::Steuerjahr& j : selection::Steuerjahre()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include "calc/anzeige.h"
 #include "selection/waehrung.h"
@@ -147,16 +148,19 @@ void Ausgabe::Lesbar(std::string_view einkommen, const calc::Ergebnis& ergebnis)
     Satzzeile(puffer_, texte.SplittMitt, texte.SplittGrenz);
 }
 
+// After an error nothing more is written: the output would have a gap.
 void Ausgabe::Schreiben() {
-    if (!puffer_.empty() && std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_) != puffer_.size())
-        fehler_ = true;
+    if (!fehler_ && !puffer_.empty() &&
+        std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_) != puffer_.size())
+        fehler_ = errno != 0 ? errno : EIO;
     puffer_.clear();
 }
 
 bool Ausgabe::Ende() {
     if (form_ == Form::Json) puffer_ += "\n]\n";
     Schreiben();
-    return std::fflush(ziel_) == 0 && !fehler_;
+    if (!fehler_ && std::fflush(ziel_) != 0) fehler_ = errno != 0 ? errno : EIO;
+    return !fehler_;
 }
 
 }  // namespace rvest::cli

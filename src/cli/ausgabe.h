@@ -25,6 +25,11 @@ public:
     // Closes the output form and writes what is left; false on a write error.
     bool Ende();
 
+    // The error number of the first block that could not be written, 0 while
+    // every block was. A block is written when it is full: the caller stops
+    // at the first error rather than compute rows that can go nowhere.
+    int Fehler() const { return fehler_; }
+
 private:
     void Lesbar(std::string_view einkommen, const calc::Ergebnis& ergebnis);
     void Zahlen(const calc::Ergebnis& ergebnis, bool json);
@@ -39,7 +44,7 @@ private:
     std::string kopf_;                      // year and currency, as every row starts
     std::string puffer_;
     bool ersteZeile_ = true;
-    bool fehler_ = false;
+    int fehler_ = 0;
 };
 
 }  // namespace rvest::cli

@@ -1,7 +1,9 @@
 // rvest-cli: the taxes of the window for incomes given on the command line.
-// Qt serves only to read the user's separators from LC_ALL / LANG.
+// Qt serves only to read the user's separators from LC_ALL / LC_NUMERIC / LANG.
 #include <QLocale>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <span>
 
 #include "cli/aufruf.h"
@@ -9,9 +11,26 @@
 
 namespace {
 
+// The C locale, and a locale that Qt does not know, give no separators of
+// their own: Qt then writes "10,548", which under the German captions of the
+// readable block reads as ten euros. The block then takes the German ones.
 rvest::calc::Trennzeichen Trennzeichen() {
-    const QLocale locale = QLocale::system();
+    QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::German, QLocale::Germany);
     return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()};
+}
+
+// A failed write ends the program with status 1 and says why.
+int Schreibfehler(const char* was, int fehler) {
+    std::fprintf(stderr, "rvest-cli: writing the %s: %s\n", was, std::strerror(fehler));
+    return 1;
+}
+
+// A text written whole and flushed, as --help and --version write theirs.
+int Gib(const std::string& text, const char* was) {
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+        return Schreibfehler(was, errno);
+    return 0;
 }
 
 }  // namespace
@@ -24,29 +43,25 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const cli::Aufruf& aufruf = std::get<cli::Aufruf>(gelesen);
-    if (aufruf.art == cli::Aufruf::Art::Hilfe) {
-        std::fputs(cli::Hilfetext().c_str(), stdout);
-        return 0;
-    }
-    if (aufruf.art == cli::Aufruf::Art::Version) {
-        std::puts("rvest-cli " RVEST_VERSION);
-        return 0;
-    }
+    if (aufruf.art == cli::Aufruf::Art::Hilfe) return Gib(cli::Hilfetext(), "help");
+    if (aufruf.art == cli::Aufruf::Art::Version)
+        return Gib("rvest-cli " RVEST_VERSION "\n", "version");
 
     if (aufruf.grenzhinweis) std::fprintf(stderr, "%s\n", calc::Grenzhinweis);
 
     cli::Ausgabe ausgabe(stdout, aufruf, Trennzeichen());
+    // Each row goes on only while every block so far could be written: a full
+    // disk or a closed pipe stops a table of millions of rows at once.
     auto zeile = [&](std::string_view text, double einkommen) {
         // Every income was checked to have a result before the first line.
         ausgabe.Zeile(
             text, *selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe));
+        return ausgabe.Fehler() == 0;
     };
-    for (const cli::Einkommen& e : aufruf.einkommen) zeile(e.text, e.wert);
-    if (aufruf.tabelle) cli::FuerJedeZeile(*aufruf.tabelle, zeile);
+    for (const cli::Einkommen& e : aufruf.einkommen)
+        if (!zeile(e.text, e.wert)) break;
+    if (ausgabe.Fehler() == 0 && aufruf.tabelle) cli::FuerJedeZeile(*aufruf.tabelle, zeile);
 
-    if (!ausgabe.Ende()) {
-        std::perror("rvest-cli: writing the results");
-        return 1;
-    }
+    if (!ausgabe.Ende()) return Schreibfehler("results", ausgabe.Fehler());
     return 0;
 }

@@ -30,13 +30,14 @@ std::optional<Tabelle> LeseTabelle(std::string_view text, std::string& grund);
 std::string_view ZeilenText(std::int64_t wert, int stellen, char (&puffer)[32]);
 double ZeilenWert(std::string_view text, std::int64_t wert, int stellen);
 
-// Calls zeile(text, income) for every row, in order, without storing them.
+// Calls zeile(text, income) for every row, in order, without storing them,
+// until it returns false.
 template <class F>
 void FuerJedeZeile(const Tabelle& tabelle, F&& zeile) {
     char puffer[32];
     for (std::int64_t wert = tabelle.von;; wert += tabelle.schritt) {
         const std::string_view text = ZeilenText(wert, tabelle.stellen, puffer);
-        zeile(text, ZeilenWert(text, wert, tabelle.stellen));
+        if (!zeile(text, ZeilenWert(text, wert, tabelle.stellen))) break;
         if (tabelle.bis - wert < tabelle.schritt) break;
     }
 }

@@ -124,6 +124,7 @@ public:
     struct Meldung {
         QString titel;
         QString text;
+        QString zusatz;  // the informative text below it
         QMessageBox::Icon symbol;
         QMessageBox::StandardButtons knoepfe;
     };
@@ -133,7 +134,8 @@ public:
         connect(&takt_, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
-            gesehen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            gesehen.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(),
+                            box->standardButtons()});
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
             else

@@ -97,28 +97,53 @@ void TestFehleingaben::getippt() {
 
 void TestFehleingaben::eingefuegt_data() {
     QTest::addColumn<QString>("ablage");
-    QTest::newRow("eine Million Ziffern") << QString(1000000, u'7');
-    QTest::newRow("eine Million Zeichen") << QString(1000000, u'x');
-    QTest::newRow("1e400") << "1e400";
-    QTest::newRow("NaN") << "NaN";
-    QTest::newRow("inf") << "inf";
-    QTest::newRow("unendlich") << "∞";
-    QTest::newRow("minus null") << "-0";
-    QTest::newRow("arabisch-indische Ziffern") << "١٢٣";
-    QTest::newRow("am Ende des Bereichs") << "9200000000000000000";
-    QTest::newRow("jenseits des Bereichs") << "9300000000000000000";
+    QTest::addColumn<QString>("eigenerText");  // what the entry holds after the paste
+
+    const QString vorwert = QStringLiteral("20000");
+    QTest::newRow("eine Million Ziffern") << QString(1000000, u'7') << vorwert;
+    QTest::newRow("eine Million Zeichen") << QString(1000000, u'x') << vorwert;
+    QTest::newRow("1e400") << "1e400" << vorwert;
+    QTest::newRow("NaN") << "NaN" << vorwert;
+    QTest::newRow("inf") << "inf" << vorwert;
+    QTest::newRow("unendlich") << "∞" << vorwert;
+    QTest::newRow("minus null") << "-0"
+                                << "-0";
+    QTest::newRow("arabisch-indische Ziffern") << "١٢٣" << vorwert;
+
+    // An entry cut short would hold another number than the one pasted.
+    const int passt = Zahleingabe().maxLength();
+    QTest::newRow("so lang, wie die Eingabe fasst")
+        << QString(passt - 5, u'0') + QStringLiteral("50000")
+        << QString(passt - 5, u'0') + QStringLiteral("50000");
+    QTest::newRow("ein Zeichen zu lang")
+        << QString(passt - 4, u'0') + QStringLiteral("50000") << vorwert;
+    QTest::newRow("40000 Nullen und 50000")
+        << QString(40000, u'0') + QStringLiteral("50000") << vorwert;
+
+    // Beyond the range of the tax tables there are no results to show.
+    QTest::newRow("am Ende des Bereichs") << "9200000000000000000"
+                                          << "9200000000000000000";
+    QTest::newRow("jenseits des Bereichs") << "9300000000000000000" << vorwert;
+    QTest::newRow("300 Einsen und ,5") << QString(300, u'1') + QStringLiteral(",5") << vorwert;
 }
 
+// A paste is taken whole, with the results of what it put into the entry, or
+// not at all: the entry and the labels then stay as they were, and no limit
+// notice comes for a number that was not taken.
 void TestFehleingaben::eingefuegt() {
     QFETCH(QString, ablage);
+    QFETCH(QString, eigenerText);
     Meldungen meldungen;
     Thauptform f;
     MitVorwert(f);
-    const QStringList vorher = Ergebnisse(f);
     QApplication::clipboard()->setText(ablage);
+
     Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
-    QVERIFY(std::isfinite(EingabeVon(f)->value()));
-    PruefeErgebnisse(f, vorher);
+
+    QCOMPARE(EingabeVon(f)->eigenerText(), eigenerText);
+    const double wert = EingabeVon(f)->value();
+    QCOMPARE(Ergebnisse(f), Erwartet(wert, f.jahrIndex(), true, RegionaleTrennzeichen()));
+    QCOMPARE(meldungen.gesehen.size(), wert >= 1e9 ? 1 : 0);
 }
 
 // More digits than a double holds, put in as the X selection's middle-click

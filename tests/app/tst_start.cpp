@@ -1,8 +1,11 @@
 // Start-up and shutdown through the window: what the settings file puts in
 // force at the start, what closing writes back, and what happens when the
 // file holds no integer or cannot be written.
+#include <sys/mount.h>
+
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -50,6 +53,7 @@ private slots:
     void fremdeInhalteBleiben();
     void nichtBeschreibbar_data();
     void nichtBeschreibbar();
+    void zuGross();
     void schliessenImMenueSchreibtNicht();
 
 private:
@@ -221,34 +225,84 @@ void TestStart::fremdeInhalteBleiben() {
 }
 
 void TestStart::nichtBeschreibbar_data() {
-    QTest::addColumn<QString>(
-        "hindernis");  // a file or folder in the way, below the settings folder
-    QTest::addColumn<bool>("alsOrdner");
+    QTest::addColumn<QString>("hindernis");  // what stands in the way of the write
 
-    QTest::newRow("eine Datei, wo ein Ordner sein müsste") << "/Marvold-Software" << false;
-    QTest::newRow("ein Ordner an Stelle der Datei") << Dateiname << true;
+    QTest::newRow("eine Datei, wo ein Ordner sein müsste") << "Datei statt Ordner";
+    QTest::newRow("ein Ordner an Stelle der Datei") << "Ordner statt Datei";
+    QTest::newRow("die Platte ist voll") << "Platte voll";
 }
 
-// When the file cannot be written, the error box says so and the window
-// stays open; "Schließen" still ends the program.
+// When the file cannot be written, the error box says so and that this run's
+// settings are lost, the old file stays as it was, and the window closes all
+// the same: the user is never kept from closing it.
 void TestStart::nichtBeschreibbar() {
     QFETCH(QString, hindernis);
-    QFETCH(bool, alsOrdner);
-    const QString weg = ordner->path() + hindernis;
-    QVERIFY(alsOrdner ? QDir().mkpath(weg) : Schreibe(weg, "kein Ordner"));
+    const QByteArray alt("[Tab]\r\nJahr=5\r\n\r\n[Notizen]\r\nwichtig=ja\r\n");
+    const QString marvold = ordner->path() + QStringLiteral("/Marvold-Software");
+    const QByteArray platte = QFile::encodeName(marvold);
+    bool eingehaengt = false;
+    const auto aushaengen = qScopeGuard([&] {
+        if (eingehaengt) umount2(platte.constData(), MNT_DETACH);
+    });
+    if (hindernis == "Datei statt Ordner") {
+        QVERIFY(Schreibe(marvold, "kein Ordner"));
+    } else if (hindernis == "Ordner statt Datei") {
+        QVERIFY(QDir().mkpath(datei));
+    } else {
+        QVERIFY(QDir().mkpath(marvold));
+        eingehaengt = mount("tmpfs", platte.constData(), "tmpfs", 0, "size=16k") == 0;
+        if (!eingehaengt)
+            QSKIP(
+                qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + qt_error_string(errno)));
+        QVERIFY(Schreibe(datei, alt));
+        QFile voll(marvold + QStringLiteral("/fueller"));
+        QVERIFY(voll.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (voll.write(QByteArray(1024, 'x')) == 1024) {
+        }
+    }
 
     Meldungen boxen;
     Thauptform f;
     QVERIFY(Starte(f));
-    QVERIFY(boxen.gesehen.isEmpty());  // read as a missing file
+    QVERIFY(boxen.gesehen.isEmpty());  // read as a missing file, or as it stands
 
-    QVERIFY(!f.close());
-    QVERIFY(f.isVisible());
+    QVERIFY(f.close());
+    QVERIFY(!f.isVisible());
     QCOMPARE(boxen.gesehen.size(), 1);
     QCOMPARE(boxen.gesehen[0].titel, QStringLiteral("RV Est"));
     QCOMPARE(boxen.gesehen[0].symbol, QMessageBox::Critical);
     QCOMPARE(boxen.gesehen[0].text,
              QStringLiteral("In %1 kann nicht geschrieben werden.").arg(datei));
+    QCOMPARE(boxen.gesehen[0].zusatz,
+             QStringLiteral("Das Fenster wird trotzdem geschlossen; Steuerjahr, Eurozeichen und "
+                            "Fensterlage dieser Sitzung werden nicht gespeichert."));
+    if (hindernis == "Platte voll") {
+        QCOMPARE(Inhalt(datei), alt);
+        QCOMPARE(QDir(QFileInfo(datei).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("brisolt.ini")});
+    }
+}
+
+// A file above 1 MiB is not read: the window starts with the defaults, says
+// so once, and its close leaves the file as it is without a second word.
+void TestStart::zuGross() {
+    const QByteArray inhalt =
+        "[Tab]\r\nJahr=3\r\n[Fremd]\r\n" + QByteArray(1024 * 1024, ';') + "\r\n";
+    QVERIFY(Schreibe(datei, inhalt));
+
+    Meldungen boxen;
+    Thauptform f;
+    QVERIFY(Starte(f));
+    QCOMPARE(f.jahrIndex(), 10);
+    QCOMPARE(boxen.gesehen.size(), 1);
+    QCOMPARE(boxen.gesehen[0].titel, QStringLiteral("RV Est"));
+    QCOMPARE(boxen.gesehen[0].symbol, QMessageBox::Critical);
+    QVERIFY(boxen.gesehen[0].text.startsWith(datei + QStringLiteral(" ist größer als 1 MiB")));
+    KlickeRadio(f, 23);
+
+    QVERIFY(f.close());
+    QCOMPARE(boxen.gesehen.size(), 1);
+    QVERIFY(Inhalt(datei) == inhalt);
 }
 
 // "Schließen" ends the program at once: the close handler does not run, the

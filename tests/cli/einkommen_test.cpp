@@ -104,6 +104,7 @@ std::vector<std::string> Zeilen(const Tabelle& tabelle, std::vector<double>* wer
     FuerJedeZeile(tabelle, [&](std::string_view text, double wert) {
         texte.emplace_back(text);
         if (werte) werte->push_back(wert);
+        return true;
     });
     return texte;
 }

@@ -1,14 +1,18 @@
 // Runs the built rvest-cli as a user would, with the locale pinned, and
 // checks what it writes and how it ends. The expected figures are the
 // worked values of the tariffs, worked out by hand from their formulas.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -107,6 +111,14 @@ TEST_P(Ausgabeform, SchreibtGenauDieErwarteteAusgabe) {
     EXPECT_EQ(lauf.aus, GetParam().erwartet);
 }
 
+const std::string LesbarDeutsch1995 =
+    "RV ESt 1995\n"
+    "Das zu versteuernde Einkommen:       100000 €\n"
+    "Einkommensteuer Grundtabelle:     41.307,78 €\n"
+    "  relativer Steuersatz 41%, Grenzsteuersatz für + 10% 53%\n"
+    "Einkommensteuer Splittingtabelle: 30.383,01 €\n"
+    "  relativer Steuersatz 30%, Grenzsteuersatz für + 10% 48%\n";
+
 const std::string CsvKopf =
     "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
     "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate\n";
@@ -132,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "  relativer Steuersatz 21%, Grenzsteuersatz für + 10% 36%\n"
                 "Einkommensteuer Splittingtabelle:  5.700 €\n"
                 "  relativer Steuersatz 11%, Grenzsteuersatz für + 10% 27%\n"},
+        // The C locale and one that is not known give no separators of their
+        // own: the German captions take the German ones.
+        Ausgabe{"lesbar_c", "C", {"--year", "1995", "100000"}, LesbarDeutsch1995},
+        Ausgabe{"lesbar_unbekannt", "xx_YY.UTF-8", {"--year", "1995", "100000"}, LesbarDeutsch1995},
         // euro entry in a DM year: 100000 euro are 195583 DM, stepped 195534
         Ausgabe{"lesbar_en_euro_im_dm_jahr",
                 En,
@@ -316,7 +332,107 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{{"--year", "1995", "4800000000000000000"}, "'4800000000000000000'"},
         // the call itself
         Falsch{{"--bogus", "1"}, "'--bogus'"}, Falsch{{"--csv", "--json", "1"}, "--csv"},
-        Falsch{{"--csv=yes", "1"}, "--csv"}, Falsch{{}, "no income"}));
+        Falsch{{"--csv=yes", "1"}, "--csv"}, Falsch{{}, "no income"},
+        // one range per call
+        Falsch{{"--table", "1:2:1", "--table=3:4:1"}, "--table given twice"},
+        // the message stays one line and does nothing to the terminal
+        Falsch{{"12\n3"}, "income '12\\n3' is"}, Falsch{{"1\r\t2"}, "'1\\r\\t2'"},
+        Falsch{{"1\x1B[2J"}, "'1\\x1B[2J'"},
+        Falsch{{"1\x7F\xC2\x9B"
+                "2J"},
+               "'1\\x7F\\xC2\\x9B2J'"},
+        Falsch{{"--year", "20\\24", "1"}, "'20\\\\24'"},
+        // a long argument is cut short after 50 characters
+        Falsch{{std::string(200, '7') + "x"}, "'" + std::string(50, '7') + "…' is not"},
+        Falsch{{"ä" + std::string(60, 'x')}, "'ä" + std::string(49, 'x') + "…'"}));
+
+// ---- output that cannot be written --------------------------------------
+
+enum class Senke { VollesGeraet, GeschlossenerKanal };
+
+struct Unschreibbar {
+    std::vector<std::string> argumente;
+    Senke senke;
+    std::string was;  // "results", "help" or "version"
+};
+
+void PrintTo(const Unschreibbar& fall, std::ostream* os) {
+    *os << (fall.senke == Senke::VollesGeraet ? ">/dev/full " : "| (closed) ");
+    PrintTo(fall.argumente, os);
+}
+
+// Runs rvest-cli with its standard output on /dev/full, where every write
+// fails, or on a pipe that nobody reads, with SIGPIPE ignored as a shell's
+// "trap '' PIPE" leaves it. Its CPU time is bounded: a run that computes on
+// after the first failed write is killed, and its status is then -1.
+Lauf StarteOhneLeser(const std::vector<std::string>& argumente, Senke senke) {
+    constexpr rlim_t Sekunden = 20;  // a whole table of 10^9 rows takes minutes
+    std::vector<char*> argv{const_cast<char*>(RVEST_CLI)};
+    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::array<char*, 2> env{const_cast<char*>("LANG=de_DE.UTF-8"), nullptr};
+
+    int aus = -1;
+    if (senke == Senke::VollesGeraet) {
+        aus = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    } else {
+        int kanal[2];
+        if (pipe2(kanal, O_CLOEXEC) == 0) {
+            close(kanal[0]);
+            aus = kanal[1];
+        }
+    }
+    int fehler[2];
+    if (aus < 0 || pipe2(fehler, O_CLOEXEC) != 0) return {};
+    const auto vorher = std::signal(SIGPIPE, SIG_IGN);  // inherited through exec
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit grenze{Sekunden, Sekunden};
+        setrlimit(RLIMIT_CPU, &grenze);
+        dup2(aus, STDOUT_FILENO);
+        dup2(fehler[1], STDERR_FILENO);
+        execve(RVEST_CLI, argv.data(), env.data());
+        _exit(127);
+    }
+    std::signal(SIGPIPE, vorher);
+    close(aus);
+    close(fehler[1]);
+    Lauf lauf;
+    char puffer[4096];
+    for (ssize_t n; (n = read(fehler[0], puffer, sizeof puffer)) > 0;)
+        lauf.fehler.append(puffer, static_cast<std::size_t>(n));
+    close(fehler[0]);
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        lauf.status = WEXITSTATUS(status);
+    return lauf;
+}
+
+class Unschreibbare : public testing::TestWithParam<Unschreibbar> {};
+
+// Stops at the first block that cannot be written, with status 1 and one
+// line that says what could not be written and why.
+TEST_P(Unschreibbare, EndetMitStatus1UndEinerZeile) {
+    const Lauf lauf = StarteOhneLeser(GetParam().argumente, GetParam().senke);
+    const std::string grund =
+        std::strerror(GetParam().senke == Senke::VollesGeraet ? ENOSPC : EPIPE);
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, "rvest-cli: writing the " + GetParam().was + ": " + grund + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ausgabefehler, Unschreibbare,
+    testing::Values(
+        Unschreibbar{{"--csv", "--table", "0:999999999:1"}, Senke::VollesGeraet, "results"},
+        Unschreibbar{{"--csv", "--table", "0:999999999:1"}, Senke::GeschlossenerKanal, "results"},
+        Unschreibbar{{"--json", "--table", "0:999999999:1"}, Senke::GeschlossenerKanal, "results"},
+        Unschreibbar{{"--table", "0:999999999:1"}, Senke::VollesGeraet, "results"},
+        // less than a block: the error shows when the rest is flushed
+        Unschreibbar{{"50000"}, Senke::VollesGeraet, "results"},
+        Unschreibbar{{"--json", "1", "2"}, Senke::GeschlossenerKanal, "results"},
+        Unschreibbar{{"--help"}, Senke::VollesGeraet, "help"},
+        Unschreibbar{{"--help"}, Senke::GeschlossenerKanal, "help"},
+        Unschreibbar{{"--version"}, Senke::VollesGeraet, "version"}));
 
 // ---- help and version ---------------------------------------------------
 

@@ -42,6 +42,8 @@ private slots:
     void rundreise();
     void lesen_data();
     void lesen();
+    void zuGross_data();
+    void zuGross();
     void nichtLesbar_data();
     void nichtLesbar();
     void neueDatei();
@@ -93,6 +95,9 @@ bool RechteGelten(const QString& ordner) {
     datei.remove();
     return geschuetzt;
 }
+
+// The largest file that is read as a settings file.
+constexpr qsizetype Groesste = 1024 * 1024;
 
 // The values the writing tests write: each different from its default.
 const Einstellungen Neu{5, true, -10, 20};
@@ -210,25 +215,31 @@ void TestEinstellungen::lesen_data() {
         << QByteArray("[Tab]\nJahr=1\nJahr=2\n") << Einstellungen{2, false, 290, 180} << keine;
     QTest::newRow("Byte-Order-Mark") << QByteArray("\xEF\xBB\xBF[Tab]\r\nJahr=4\r\n")
                                      << Einstellungen{4, false, 290, 180} << keine;
-    QTest::newRow("nach einem NUL-Byte wird nichts gelesen")
+    QTest::newRow("ein NUL-Byte hält das Lesen nicht auf")
         << QByteArray("[Tab]\nJahr=4\n") + '\0' + "\n[Lage]\nlinks=7\n"
-        << Einstellungen{4, false, 290, 180} << keine;
+        << Einstellungen{4, false, 7, 180} << keine;
+    QTest::newRow("ein NUL-Byte in einem Wert")
+        << QByteArray("[Lage]\nlinks=7") + '\0' + "\noben=8\n"
+        << Einstellungen{10, false, 290, 8}
+        << QStringList{KeinIntegerwert(QStringLiteral("7") + QChar(u'\0'))};
 
-    // Whatever the file holds, reading ends with values.
-    const int zehnMB = 10 * 1024 * 1024;
+    // Whatever the file holds, reading ends with values; 1 MiB is still read.
+    const auto aufGroesse = [](QByteArray vorn, QByteArray hinten) {
+        return vorn + QByteArray(Groesste - vorn.size() - hinten.size(), 'x') + hinten;
+    };
     QByteArray muell;
-    for (qint64 i = 0; i < zehnMB; ++i) muell.append(static_cast<char>(1 + (i * 7919) % 255));
-    QTest::newRow("10 MB Binärmüll vor dem Abschnitt")
-        << muell + "\n[Tab]\nJahr=12\n"
+    for (qint64 i = 0; i < Groesste; ++i) muell.append(static_cast<char>(1 + (i * 7919) % 255));
+    const QByteArray abschnitt("\n[Tab]\nJahr=12\n");
+    QTest::newRow("1 MiB Binärmüll vor dem Abschnitt")
+        << muell.first(Groesste - abschnitt.size()) + abschnitt
         << Einstellungen{12, false, 290, 180} << QStringList();
 
-    QTest::newRow("10 MB in einem Wert: die Meldung zeigt seinen Anfang")
-        << "[Tab]\nJahr=" + QByteArray(zehnMB, 'x') + "\n[Lage]\nlinks=7\n"
-        << Einstellungen{10, false, 7, 180}
+    QTest::newRow("1 MiB in einem Wert: die Meldung zeigt seinen Anfang")
+        << aufGroesse("[Tab]\nJahr=", "\n[Lage]\nlinks=7\n") << Einstellungen{10, false, 7, 180}
         << QStringList{KeinIntegerwert(QString(50, u'x') + u'…')};
 
-    QTest::newRow("10 MB fremde Schlüssel")
-        << "[Tab]\n" + QByteArray("a=b\n").repeated(zehnMB / 4) + "Jahr=13\n"
+    QTest::newRow("1 MiB fremde Schlüssel")
+        << "[Tab]\n" + QByteArray("a=b\n").repeated(Groesste / 4 - 4) + "Jahr=13\n"
         << Einstellungen{13, false, 290, 180} << QStringList();
 }
 
@@ -243,6 +254,39 @@ void TestEinstellungen::lesen() {
 
     QCOMPARE(gelesen.werte, erwartet);
     QCOMPARE(gelesen.fehler, fehler);
+    QCOMPARE(gelesen.zuGross, std::nullopt);
+}
+
+void TestEinstellungen::zuGross_data() {
+    QTest::addColumn<qsizetype>("groesse");
+
+    QTest::newRow("ein Byte über 1 MiB") << Groesste + 1;
+    QTest::newRow("50 MB") << qsizetype{50} * 1000 * 1000;
+}
+
+// A file above 1 MiB is no settings file of this program: it is not read,
+// the defaults hold and the message says so, and a close leaves it as it is.
+void TestEinstellungen::zuGross() {
+    QFETCH(qsizetype, groesse);
+    const QString datei = pfad(Dateiname);
+    const QByteArray kopf("[Tab]\r\nJahr=3\r\n[Fremd]\r\n");
+    const QByteArray inhalt = kopf + QByteArray("a=b\r\n").repeated((groesse - kopf.size()) / 5) +
+                              QByteArray((groesse - kopf.size()) % 5, ';');
+    QCOMPARE(inhalt.size(), groesse);
+    Schreibe(datei, inhalt);
+
+    const auto gelesen = LeseEinstellungen(datei);
+    const auto fehler = SchreibeEinstellungen(Neu, datei);
+
+    QCOMPARE(gelesen.werte, Einstellungen{});
+    QCOMPARE(gelesen.fehler, QStringList());
+    QCOMPARE(gelesen.zuGross,
+             datei + QStringLiteral(" ist größer als 1 MiB und damit keine Einstellungsdatei "
+                                    "dieses Programms. Es startet mit den Vorgaben und lässt "
+                                    "die Datei, wie sie ist."));
+    QCOMPARE(fehler, Schreibfehler(datei));
+    QVERIFY(Inhalt(datei) == inhalt);
+    QCOMPARE(QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden), QStringList{Dateiname});
 }
 
 void TestEinstellungen::nichtLesbar_data() {
@@ -341,6 +385,10 @@ void TestEinstellungen::bestehendeDatei_data() {
         << QByteArray(
                "\xEF\xBB\xBF[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=-10\r\noben="
                "20\r\n");
+    QTest::newRow("NUL-Bytes in fremden Werten und Kommentaren bleiben, und was nach ihnen kommt")
+        << QByteArray("; a") + '\0' + "b\n[Fremd]\nx=1" + '\0' + '\x01' + "2\n\n[Tab]\nJahr=1\n"
+        << QByteArray("; a") + '\0' + "b\n\n[Fremd]\nx=1" + '\0' + '\x01' +
+               "2\n\n[Tab]\nJahr=5\nZeichen=1\n\n[Lage]\nlinks=-10\noben=20\n";
     QTest::newRow("leere Datei wie neu")
         << QByteArray()
         << QByteArray("[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=-10\r\noben=20\r\n");
@@ -423,31 +471,57 @@ void TestEinstellungen::schreibfehler() {
 }
 
 void TestEinstellungen::verknuepfung_data() {
-    QTest::addColumn<bool>("zielDa");
+    QTest::addColumn<std::optional<QByteArray>>("ziel");     // nothing: the link leads nowhere
+    QTest::addColumn<std::optional<QByteArray>>("nachher");  // nothing: left alone
 
-    QTest::newRow("auf eine Datei in einem anderen Ordner") << true;
-    QTest::newRow("ins Leere") << false;
+    const QByteArray neu("[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=-10\r\noben=20\r\n");
+    using Text = std::optional<QByteArray>;
+    QTest::newRow("auf eine Datei in einem anderen Ordner")
+        << Text("; aufbewahrt\r\n\r\n[Tab]\r\nJahr=3\r\n") << Text("; aufbewahrt\r\n\r\n" + neu);
+    QTest::newRow("ins Leere") << Text() << Text(neu);
+    QTest::newRow("auf eine leere Datei") << Text("") << Text(neu);
+    QTest::newRow("auf eine Datei mit Byte-Order-Mark, nur [Lage]")
+        << Text("\xEF\xBB\xBF[lage]\nlinks=1\n")
+        << Text("\xEF\xBB\xBF[lage]\nlinks=-10\noben=20\n\n[Tab]\nJahr=5\nZeichen=1\n");
+
+    // Anything else that bears the name stays as it is.
+    QTest::newRow("auf ein Skript") << Text("#!/bin/sh\n[ -d \"$HOME\" ] && echo da\n") << Text();
+    QTest::newRow("auf einen Text") << Text("Milch\nBrot\n") << Text();
+    QTest::newRow("auf die INI-Datei eines anderen Programms")
+        << Text("[Allgemein]\nFarbe=blau\n") << Text();
+    QTest::newRow("auf eine Einstellungsdatei mit einer Zeile, die verloren ginge")
+        << Text("[Tab]\r\nJahr=3\r\nkein Schluessel\r\n") << Text();
+    QTest::newRow("auf eine Einstellungsdatei mit einem offenen Abschnitt")
+        << Text("[Tab]\nJahr=3\n[Lage\n") << Text();
 }
 
 // The settings file may be a symbolic link, e.g. into a folder of kept
-// configuration files: the file it points to is written, the link stays.
+// configuration files: the file it points to is written and the link stays,
+// when that file is this program's settings file or none at all yet.
 void TestEinstellungen::verknuepfung() {
-    QFETCH(bool, zielDa);
-    const QString ziel = pfad(QStringLiteral("aufbewahrt/brisolt.ini"));
+    QFETCH(std::optional<QByteArray>, ziel);
+    QFETCH(std::optional<QByteArray>, nachher);
+    const QString zieldatei = pfad(QStringLiteral("aufbewahrt/brisolt.ini"));
     const QString datei = pfad(QStringLiteral("ESt/brisolt.ini"));
     QVERIFY(QDir().mkpath(pfad(QStringLiteral("aufbewahrt"))));
     QVERIFY(QDir().mkpath(pfad(QStringLiteral("ESt"))));
-    if (zielDa) Schreibe(ziel, "; aufbewahrt\r\n\r\n[Tab]\r\nJahr=3\r\n");
+    if (ziel) Schreibe(zieldatei, *ziel);
     QVERIFY(QFile::link(QStringLiteral("../aufbewahrt/brisolt.ini"), datei));
 
-    QCOMPARE(SchreibeEinstellungen(Neu, datei), std::nullopt);
+    const std::optional<QString> fehler = SchreibeEinstellungen(Neu, datei);
 
     QVERIFY(QFileInfo(datei).isSymLink());
-    QCOMPARE(QFileInfo(datei).symLinkTarget(), ziel);
-    QCOMPARE(Inhalt(ziel),
-             QByteArray(zielDa ? "; aufbewahrt\r\n\r\n" : "") +
-                 "[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=-10\r\noben=20\r\n");
-    QCOMPARE(LeseEinstellungen(datei).werte, Neu);
+    QCOMPARE(QFileInfo(datei).symLinkTarget(), zieldatei);
+    QCOMPARE(QDir(pfad(QStringLiteral("aufbewahrt"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{Dateiname});
+    if (nachher) {
+        QCOMPARE(fehler, std::nullopt);
+        QCOMPARE(Inhalt(zieldatei), *nachher);
+        QCOMPARE(LeseEinstellungen(datei).werte, Neu);
+    } else {
+        QCOMPARE(fehler, Schreibfehler(datei));
+        QCOMPARE(Inhalt(zieldatei), *ziel);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEinstellungen)

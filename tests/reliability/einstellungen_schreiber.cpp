@@ -7,9 +7,9 @@
 //                          the group of the same number)
 //     --halten-vor FUNKTION
 //                          stop (SIGSTOP) when the write calls FUNKTION of
-//                          the C library, "linkat" or "rename", just before
-//                          the call: the moments at which the new file gets
-//                          a name and at which it takes the old file's place
+//                          the C library, "fsync" or "rename", just before
+//                          the call: the moments at which the new file was
+//                          written and at which it takes the old file's place
 //
 // Exit status 0 when written; 1 with the message on stdout when not.
 #include <dlfcn.h>
@@ -38,14 +38,11 @@ int Weiter(const char* name, Argumente... argumente) {
 
 }  // namespace
 
-// The write puts its new file in place through the Qt library: the file is
-// written unnamed, linked into the folder under a temporary name (for a new
-// settings file: under its own), and renamed over the old one. Defined here,
-// in the executable, these two come before the C library's for Qt.
-extern "C" int linkat(int altesVerzeichnis, const char* alt, int neuesVerzeichnis, const char* neu,
-                      int flags) {
-    using Linkat = int (*)(int, const char*, int, const char*, int);
-    return Weiter<Linkat>("linkat", altesVerzeichnis, alt, neuesVerzeichnis, neu, flags);
+// The write puts its new file in place under a temporary name, syncs it to
+// the disk and renames it over the old one. Defined here, in the executable,
+// these two come before the C library's.
+extern "C" int fsync(int fd) {
+    return Weiter<int (*)(int)>("fsync", fd);
 }
 
 extern "C" int rename(const char* alt, const char* neu) {

@@ -2,6 +2,7 @@
 // halfway, and when its folder may not be written. Each close is a process of
 // its own (einstellungen_schreiber), writing through the real file code.
 #include <signal.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -116,6 +118,7 @@ private slots:
     void getoetet();
     void ordnerNichtBeschreibbar_data();
     void ordnerNichtBeschreibbar();
+    void plattenVoll();
 
 private:
     QString pfad(const QString& name) const { return ordner->filePath(name); }
@@ -191,13 +194,11 @@ void TestEinstellungsfehler::getoetet_data() {
     QTest::addColumn<bool>("dateiDa");
     QTest::addColumn<QString>("haltenVor");
 
-    // Over an existing file the new one is linked in under a temporary name
-    // and renamed over the old; a first file is linked in under its own name.
+    // The new file is written under a temporary name, synced to the disk and
+    // renamed over the old one.
+    QTest::newRow("über einer Datei, vor dem Sichern") << true << QStringLiteral("fsync");
     QTest::newRow("über einer Datei, vor dem Umbenennen") << true << QStringLiteral("rename");
-    QTest::newRow("über einer Datei, bevor die neue einen Namen hat")
-        << true << QStringLiteral("linkat");
-    QTest::newRow("die erste Datei, bevor sie einen Namen hat")
-        << false << QStringLiteral("linkat");
+    QTest::newRow("die erste Datei, vor dem Umbenennen") << false << QStringLiteral("rename");
 }
 
 // A close killed after the new file was written whole, but before it took
@@ -219,14 +220,11 @@ void TestEinstellungsfehler::getoetet() {
     temporaer.removeOne(QStringLiteral("brisolt.ini"));
     if (angehalten) kill(static_cast<pid_t>(schreiber.processId()), SIGKILL);
     QVERIFY(schreiber.waitForFinished());
-    // Only where no file system gives unnamed files does a write not link.
-    if (!angehalten && haltenVor == "linkat")
-        QSKIP("the temporary file is created with a name here");
     QVERIFY2(angehalten, "the write ended without calling " + haltenVor.toUtf8());
     QCOMPARE(schreiber.exitStatus(), QProcess::CrashExit);
 
-    // Stopped before the rename, the new file stands whole beside the old one.
-    QCOMPARE(temporaer.size(), haltenVor == "rename" ? 1 : 0);
+    // The new file stands whole beside the old one.
+    QCOMPARE(temporaer.size(), 1);
     for (const QString& name : temporaer) {
         QVERIFY(name.startsWith(QStringLiteral("brisolt.ini.")));
         QCOMPARE(LeseEinstellungen(pfad(name)).werte, WerteA);
@@ -280,6 +278,46 @@ void TestEinstellungsfehler::ordnerNichtBeschreibbar() {
              QStringLiteral("In ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
     QCOMPARE(Eintraege(schreibgeschuetzt), vorher);
     QCOMPARE(Inhalt(vorhanden), AlteDatei);
+}
+
+// A full disk: the new file does not fit. The write says so and leaves the
+// old file byte for byte, its foreign section included, with nothing beside
+// it; once there is room again, the next close writes as usual. On a small
+// tmpfs of its own, where the test may mount one (as root).
+void TestEinstellungsfehler::plattenVoll() {
+    const QByteArray platte = QFile::encodeName(pfad(QStringLiteral("platte")));
+    QVERIFY(QDir().mkpath(QFile::decodeName(platte)));
+    if (mount("tmpfs", platte.constData(), "tmpfs", 0, "size=16k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + qt_error_string(errno)));
+    const auto aushaengen = qScopeGuard([&] { umount2(platte.constData(), MNT_DETACH); });
+    const QString est = QFile::decodeName(platte) + QStringLiteral("/Marvold-Software/ESt");
+    const QString datei = est + QStringLiteral("/brisolt.ini");
+    const QString fueller = QFile::decodeName(platte) + QStringLiteral("/fueller");
+    const QByteArray alt(
+        "[Tab]\r\nJahr=5\r\nZeichen=1\r\n\r\n[Lage]\r\nlinks=333\r\noben=222\r\n\r\n"
+        "[Notizen]\r\nwichtig=ja\r\n");
+    QVERIFY(QDir().mkpath(est));
+    QVERIFY(Anlegen(datei, alt));
+    {
+        QFile voll(fueller);
+        QVERIFY(voll.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (voll.write(block) == block.size()) {
+        }
+    }
+
+    const Lauf lauf = Schliesse(datei, WerteA);
+
+    QCOMPARE(lauf.status, 1);
+    QCOMPARE(lauf.ausgabe,
+             QStringLiteral("In ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
+    QCOMPARE(Inhalt(datei), alt);
+    QCOMPARE(Eintraege(est), QStringList{QStringLiteral("brisolt.ini")});
+
+    QVERIFY(QFile::remove(fueller));
+    QCOMPARE(Schliesse(datei, WerteB).status, 0);
+    QCOMPARE(LeseEinstellungen(datei).werte, WerteB);
+    QVERIFY(Inhalt(datei).contains("[Notizen]\r\nwichtig=ja\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestEinstellungsfehler)

@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <string>
 #include <string_view>
 
+#include "app/einstellungen/dateiersetzung.h"
 #include "app/einstellungen/ganzzahl.h"
 
 // No character conversion: the bytes of the file pass through unchanged, be
@@ -37,15 +37,50 @@ constexpr int LaengsteVerweiskette = 40;
 // Longest value shown in full in the conversion message.
 constexpr qsizetype LaengsterGezeigterWert = 50;
 
+// A settings file of this program is a few hundred bytes. A larger file is
+// something else that happens to bear its name: it is not read (a 50 MB file
+// would take seconds and half a gigabyte) and never written over.
+constexpr qsizetype GroessteDatei = qsizetype{1} << 20;
+
+// The INI library reads a text up to its first NUL byte. So that a NUL in
+// the file loses nothing after it, the library sees every NUL as the two
+// bytes Maske Nul, and every Maske as Maske Maske; the library gives neither
+// byte a meaning, and the written text is unmasked again.
+constexpr char Maske = '\x01';
+constexpr char Nul = '\x02';
+
+QByteArray Maskiert(QByteArrayView inhalt) {
+    QByteArray ergebnis;
+    ergebnis.reserve(inhalt.size());
+    for (const char c : inhalt) {
+        if (c == '\0' || c == Maske) ergebnis.append(Maske);
+        ergebnis.append(c == '\0' ? Nul : c);
+    }
+    return ergebnis;
+}
+
+QByteArray Unmaskiert(QByteArrayView text) {
+    QByteArray ergebnis;
+    ergebnis.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == Maske && i + 1 < text.size()) {
+            ++i;
+            c = text[i] == Nul ? '\0' : text[i];
+        }
+        ergebnis.append(c);
+    }
+    return ergebnis;
+}
+
 // The INI library skips a line that opens a section with "[" but never
 // closes it with "]", yet keeps the line's text as the name of the section
 // that the keys after it go into: a name with a line break in it, which each
 // write puts back as one more such line, so the file would grow at every
 // close. Such a line is no section here: it is taken out (its line end
 // stays) before the library sees the text, and the keys after it stay in
-// the section above. The library reads up to a NUL byte; so does this.
+// the section above.
 QByteArray OhneOffeneAbschnitte(QByteArrayView inhalt) {
-    if (const qsizetype nul = inhalt.indexOf('\0'); nul >= 0) inhalt.truncate(nul);
     const QByteArrayView bom("\xEF\xBB\xBF");
     const qsizetype anfang = inhalt.startsWith(bom) ? bom.size() : 0;
     QByteArray ergebnis = inhalt.first(anfang).toByteArray();
@@ -73,22 +108,56 @@ public:
         SetSpaces(false);
     }
 
-    SI_Error Lade(QByteArrayView inhalt) {
-        const QByteArray text = OhneOffeneAbschnitte(inhalt);
+    // masked: the file's bytes as Maskiert gives them, as every text the library sees
+    SI_Error Lade(QByteArrayView maskiert) {
+        const QByteArray text = OhneOffeneAbschnitte(maskiert);
         return LoadData(text.constData(), static_cast<std::size_t>(text.size()));
     }
 };
 
-// The file's bytes, empty when there is no file; nothing when something is
-// there that cannot be read as a file.
-std::optional<QByteArray> Dateiinhalt(const QString& pfad) {
+struct Dateiinhalt {
+    enum class Befund { Gelesen, Unlesbar, ZuGross };
+    Befund befund = Befund::Gelesen;
+    QByteArray bytes;  // empty when there is no file
+};
+
+// The file's bytes; unreadable when something is there that cannot be read
+// as a file. Of a file above the largest size nothing is read beyond it,
+// also when its size showed less when it was opened.
+Dateiinhalt LeseDatei(const QString& pfad) {
+    using Befund = Dateiinhalt::Befund;
     const QFileInfo info(pfad);
-    if (!info.exists()) return QByteArray();
+    if (!info.exists()) return {};
     QFile datei(pfad);
-    if (!info.isFile() || !datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) return std::nullopt;
-    return inhalt;
+    if (!info.isFile() || !datei.open(QIODevice::ReadOnly)) return {Befund::Unlesbar, {}};
+    if (datei.size() > GroessteDatei) return {Befund::ZuGross, {}};
+    QByteArray bytes = datei.read(GroessteDatei + 1);
+    if (datei.error() != QFileDevice::NoError) return {Befund::Unlesbar, {}};
+    if (bytes.size() > GroessteDatei) return {Befund::ZuGross, {}};
+    return {Befund::Gelesen, std::move(bytes)};
+}
+
+// Whether a text reads as this program's settings file, so that writing it
+// anew loses no line of it: empty, or with a section [Tab] or [Lage] and no
+// line that is not a section, a key, a comment or blank.
+bool IstEinstellungstext(QByteArrayView inhalt) {
+    const QByteArrayView bom("\xEF\xBB\xBF");
+    if (inhalt.startsWith(bom)) inhalt = inhalt.sliced(bom.size());
+    QByteArray text = inhalt.toByteArray();
+    text.replace('\r', '\n');
+    bool eigenerAbschnitt = false;
+    for (const QByteArray& roh : text.split('\n')) {
+        const QByteArray zeile = roh.trimmed();
+        if (zeile.isEmpty() || zeile.startsWith(';') || zeile.startsWith('#')) continue;
+        if (zeile.startsWith('[') && zeile.contains(']')) {
+            const QByteArray name = zeile.sliced(1, zeile.indexOf(']') - 1).trimmed().toLower();
+            eigenerAbschnitt = eigenerAbschnitt || name == "tab" || name == "lage";
+            continue;
+        }
+        const qsizetype gleich = zeile.indexOf('=');
+        if (gleich <= 0 || zeile.first(gleich).trimmed().isEmpty()) return false;
+    }
+    return eigenerAbschnitt || text.trimmed().isEmpty();
 }
 
 // A value as the user would recognise it: UTF-8 where it is valid, else the
@@ -169,18 +238,26 @@ QString Einstellungspfad() {
 }
 
 GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
-    const QByteArray inhalt = Dateiinhalt(pfad).value_or(QByteArray());
-    IniDatei ini;
-    ini.Lade(inhalt);
-
     GeleseneEinstellungen gelesen;
+    const Dateiinhalt datei = LeseDatei(pfad);
+    if (datei.befund == Dateiinhalt::Befund::ZuGross) {
+        gelesen.zuGross =
+            QStringLiteral(
+                "%1 ist größer als 1 MiB und damit keine Einstellungsdatei dieses "
+                "Programms. Es startet mit den Vorgaben und lässt die Datei, wie sie ist.")
+                .arg(QDir::toNativeSeparators(pfad));
+        return gelesen;
+    }
+    IniDatei ini;
+    ini.Lade(Maskiert(datei.bytes));
+
     const Einstellungen vorgabe;
     const auto streng = [&](Schluessel schluessel, int vorgabewert) {
         const char* wert = ini.GetValue(schluessel.abschnitt, schluessel.name);
         if (!wert) return vorgabewert;
         if (const std::optional<int> zahl = StrengeGanzzahl(wert)) return *zahl;
         const QString meldung = QStringLiteral("'%1' ist kein gültiger Integerwert.");
-        gelesen.fehler << meldung.arg(WertAlsText(wert));
+        gelesen.fehler << meldung.arg(WertAlsText(Unmaskiert(wert).toStdString()));
         return vorgabewert;
     };
 
@@ -202,11 +279,14 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
 
     const std::optional<QString> ziel = Schreibziel(pfad);
     if (!ziel) return fehler;
-    const std::optional<QByteArray> alt = Dateiinhalt(*ziel);
-    if (!alt) return fehler;
+    const Dateiinhalt alt = LeseDatei(*ziel);
+    if (alt.befund != Dateiinhalt::Befund::Gelesen) return fehler;
+    // Through a symbolic link only into a file of this program: the link may
+    // lead to a script or a text that merely bears the name.
+    if (*ziel != pfad && !IstEinstellungstext(alt.bytes)) return fehler;
 
     IniDatei ini;
-    if (ini.Lade(*alt) < 0) return fehler;
+    if (ini.Lade(Maskiert(alt.bytes)) < 0) return fehler;
     const auto setze = [&](Schluessel schluessel, int wert) {
         const std::string dezimal = std::to_string(wert);
         return ini.SetValue(schluessel.abschnitt, schluessel.name, dezimal.c_str()) >= 0;
@@ -218,13 +298,10 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
         return fehler;
     }
     if (!InGefestigterForm(text)) return fehler;
-    const QByteArray neu = Dateitext(text, Zeilenende(*alt));
+    const QByteArray neu = Unmaskiert(Dateitext(text, Zeilenende(alt.bytes)));
 
     if (!QDir().mkpath(QFileInfo(*ziel).absolutePath())) return fehler;
-    QSaveFile datei(*ziel);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(neu) != neu.size() || !datei.commit()) {
-        return fehler;
-    }
+    if (!ErsetzeDatei(*ziel, neu)) return fehler;
     return std::nullopt;
 }
 

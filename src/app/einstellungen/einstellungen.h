@@ -15,6 +15,9 @@
 //   - A missing file, section or key gives the default of Einstellungen. A
 //     file that cannot be read, or a folder in its place, reads as missing.
 //     None of this is reported.
+//   - A file larger than 1 MiB is no settings file of this program: it is not
+//     read, the defaults hold, and zuGross carries the message that says so.
+//     It is never written over.
 //   - Jahr, links and oben are read strictly (StrengeGanzzahl). A value that
 //     is no integer, an empty one included, gives the message
 //     "'<value>' ist kein gültiger Integerwert." and that key's default; the
@@ -25,7 +28,8 @@
 //   - A Jahr below 0 reads as 10, like a missing key. A Jahr above the newest
 //     year index is returned as it stands; the window takes the newest year.
 //   - Blanks around a value do not count. A key given twice in one section
-//     counts with its last value; bytes after a NUL byte are not read.
+//     counts with its last value. A NUL byte is a byte like any other: it
+//     makes a value no integer, and everything after it is read.
 //   - A line that opens a section with "[" but does not close it with "]"
 //     on the same line is no section: the keys after it belong to the
 //     section above it.
@@ -45,13 +49,19 @@
 //     key of the file, lines that are neither a section, a key nor a comment,
 //     and the second of a key or section given twice (their keys merge into
 //     the first). A file already in this layout is kept byte for byte except
-//     for the four values.
-//   - The file is written whole to a temporary file beside it, which then
-//     takes its place, so a failure at any point leaves the old file as it
-//     was. A symbolic link in place of the file is followed: the file it
-//     points to is written and the link stays.
-//   - A file that exists but cannot be read is not overwritten (its other
-//     contents would be lost); like any other failure this gives the message
+//     for the four values. NUL bytes in what is kept are kept.
+//   - The file is written whole to a temporary file beside it, which takes
+//     its place only when every byte was written and synced to the disk
+//     (ErsetzeDatei). A failure at any point, a full disk included, removes
+//     the temporary file and leaves the old file byte for byte as it was.
+//   - A symbolic link in place of the file is followed: the file it points to
+//     is written and the link stays. That file must read as this program's
+//     settings file (a section [Tab] or [Lage], and no line that is not a
+//     section, a key, a comment or blank) or be empty or missing; a link to
+//     anything else (a script, a text) is left alone.
+//   - A file that exists but cannot be read, and a file larger than 1 MiB,
+//     are not overwritten (their other contents would be lost); like any
+//     other failure this gives the message
 //     "In <path> kann nicht geschrieben werden."
 #pragma once
 
@@ -74,6 +84,9 @@ struct Einstellungen {
 struct GeleseneEinstellungen {
     Einstellungen werte;
     QStringList fehler;  // one message per value that is no integer, in reading order
+    // Set when the file is larger than 1 MiB: the message saying that it was
+    // not read and will not be written over.
+    std::optional<QString> zuGross;
 };
 
 // The per-user configuration folder followed by "Marvold-Software/ESt/brisolt.ini";
