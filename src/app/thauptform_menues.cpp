@@ -100,6 +100,7 @@ void Thauptform::baueMenues() {
     connect(gross, &QAction::triggered, this, &Thauptform::grossClick);
     mnuEUZ = Eintrag(PopupMenu2, "mnuEUZ", QStringLiteral("EUR statt Symbol"), "Ctrl+E");
     mnuEUZ->setCheckable(true);
+    // The item flips its check mark before it reports the new one.
     connect(mnuEUZ, &QAction::triggered, this, &Thauptform::mnuEUZClick);
     Trenner(PopupMenu2, "N3");
     baueJahrMenue();
@@ -140,7 +141,7 @@ void Thauptform::baueJahrMenue() {
         eintrag->setCheckable(true);
         // The click handlers J1995Click .. J2026Click: one pattern, bound to the row.
         connect(eintrag, &QAction::triggered, this, [this, k = jahr.index] { JahrClick(k); });
-        Jahreintraege.push_back(eintrag);
+        jahreintraege_.push_back(eintrag);
         if (jahr.radioMarke) {
             // Drawn with a radio mark, alone in its group: it is checked and
             // cleared like all the others.

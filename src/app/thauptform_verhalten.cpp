@@ -10,7 +10,6 @@
 #include "app/registerseiten.h"
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
-#include "selection/waehrung.h"
 
 namespace rvest::app {
 
@@ -81,9 +80,8 @@ void Thauptform::grossClick() {
     eingabeSchrift.setPixelSize(doppelt ? EingabeSchriftDoppelt : EingabeSchrift);
     Eingabe->setFont(eingabeSchrift);
     PageControl1->setReiterHoehe(doppelt ? ReiterhoeheDoppelt : Reiterhoehe);
-    if (EuBtn->property("tag").toInt() == 1)
-        Eingabe->setDisplayFormat(
-            QString::fromStdString(rvest::selection::EuroAnzeigeFormat(Waehrung, doppelt)));
+    sitzung_.setzeDoppelteGroesse(doppelt);  // the entry's display format, under euro entry
+    aktualisiere(0);
 }
 
 // The corner is noted for the show handler, which places a hidden window
