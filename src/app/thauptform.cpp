@@ -289,7 +289,7 @@ bool Thauptform::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void Thauptform::ZeigeGrenzhinweis() {
+void Thauptform::zeigeGrenzhinweis() {
     Informationsbox(QString::fromUtf8(calc::Grenzhinweis), this).exec();
     // Back from the box, the window is the active one again (the window
     // manager would do it; offscreen and bare X servers do not), and the

@@ -54,7 +54,7 @@ public:
 
     // Stay on top: switches the window flag and keeps the window where it
     // stands. Message boxes switch it off before and on after they show.
-    void SetzeImmerSichtbar(bool an);
+    void setzeImmerSichtbar(bool an);
     bool istImmerSichtbar() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
     // Showing the window places it first (FormShow).
@@ -87,7 +87,7 @@ private:
     // where it is due, then sets the controls from the Sitzung.
     void aktualisiere(int neuberechnungen);
     void setzeRadioAuswahl(int jahrIndex);
-    void ZeigeGrenzhinweis();
+    void zeigeGrenzhinweis();
 
     // year and currency
     void RadioGroup1Click(int jahrIndex);
@@ -105,11 +105,11 @@ private:
     // window behaviour (thauptform_verhalten.cpp)
     void grossClick();
     void Ontop1Click();
-    bool ZeigeHinweis(QWidget* widget, const QHelpEvent* frage);
+    bool zeigeHinweis(QWidget* widget, const QHelpEvent* frage);
 
     // folding, keys and menus (thauptform.cpp, thauptform_menues.cpp)
     void SpeedButton1Click();
-    bool Tastendruck(QKeyEvent* event);
+    bool tastendruck(QKeyEvent* event);
     void oeffneMenue(QMenu* menue, QPoint abstand);
     bool istBetragsLabel(const QWidget* widget) const;
 
@@ -124,7 +124,7 @@ private:
     void Hilfe1Click();
     void ber1Click();
     void Label7Click();
-    void ZeigeInformation(const QString& text);
+    void zeigeInformation(const QString& text);
 
     // the calculation's state and outcome: the year, the entry currency, the
     // euro mark and the entry value

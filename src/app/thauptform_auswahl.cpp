@@ -54,7 +54,7 @@ void Thauptform::mnuEUZClick(bool eurStattSymbol) {
 void Thauptform::aktualisiere(int neuberechnungen) {
     // Each recalculation warns before it shows its results.
     if (sitzung_.grenzhinweisFaellig())
-        for (int i = 0; i < neuberechnungen; ++i) ZeigeGrenzhinweis();
+        for (int i = 0; i < neuberechnungen; ++i) zeigeGrenzhinweis();
 
     const int auswahl = sitzung_.auswahl();
     setzeRadioAuswahl(auswahl);

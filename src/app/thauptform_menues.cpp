@@ -6,7 +6,7 @@
 // although 2015 shows the same key, and Alt+8 selects 1998 rather than the
 // radio item that underlines its 8. Qt lets neither a hidden action's
 // shortcut fire nor two actions share one, so the window matches the keys
-// itself (Tastendruck) and the actions' shortcuts are there to be shown.
+// itself (tastendruck) and the actions' shortcuts are there to be shown.
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -158,7 +158,7 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride: {
             // Claimed before Qt's own shortcuts (the radio items' access
-            // keys) see it; the key press follows and reaches Tastendruck.
+            // keys) see it; the key press follows and reaches tastendruck.
             auto* taste = static_cast<QKeyEvent*>(event);
             if (ErsterEintrag(PopupMenu2, TasteAus(taste), true).eintrag) {
                 event->accept();
@@ -171,9 +171,9 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
             // is the window's once, where it starts.
             if (widget != (QApplication::focusWidget() ? QApplication::focusWidget() : this))
                 return false;
-            return Tastendruck(static_cast<QKeyEvent*>(event));
+            return tastendruck(static_cast<QKeyEvent*>(event));
         case QEvent::ToolTip:
-            return ZeigeHinweis(widget, static_cast<QHelpEvent*>(event));
+            return zeigeHinweis(widget, static_cast<QHelpEvent*>(event));
         case QEvent::ContextMenu:
             // A disabled button (EuBtn in a euro year) would swallow the right
             // click; it opens the window's menu as over the free surface.
@@ -197,7 +197,7 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
     }
 }
 
-bool Thauptform::Tastendruck(QKeyEvent* event) {
+bool Thauptform::tastendruck(QKeyEvent* event) {
     if (const Treffer treffer = ErsterEintrag(PopupMenu2, TasteAus(event), true); treffer.eintrag) {
         if (treffer.menuesAktiv) treffer.eintrag->trigger();
         return true;  // the key is the item's, whether it runs or not

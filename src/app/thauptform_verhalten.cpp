@@ -90,7 +90,7 @@ void Thauptform::grossClick() {
 // where it was, but after which Qt misjudges the frame's corner by the size
 // of the frame's edge and title bar until the window next moves, and a close
 // would write that.
-void Thauptform::SetzeImmerSichtbar(bool an) {
+void Thauptform::setzeImmerSichtbar(bool an) {
     if (istImmerSichtbar() == an) return;
     const QPoint ecke = aussenEcke();
     FensterLinks = ecke.x();
@@ -105,13 +105,13 @@ void Thauptform::SetzeImmerSichtbar(bool an) {
 }
 
 void Thauptform::Ontop1Click() {
-    SetzeImmerSichtbar(!istImmerSichtbar());
+    setzeImmerSichtbar(!istImmerSichtbar());
     Ontop1->setChecked(istImmerSichtbar());
 }
 
 // Hints show only while Tooltips1 carries its check mark. A control without
 // a hint of its own lets the question go on to its parent.
-bool Thauptform::ZeigeHinweis(QWidget* widget, const QHelpEvent* frage) {
+bool Thauptform::zeigeHinweis(QWidget* widget, const QHelpEvent* frage) {
     if (!Tooltips1->isChecked()) return true;
     if (widget->toolTip().isEmpty()) return false;
     QToolTip::showText(frage->globalPos(), widget->toolTip(), widget, {}, Hinweisdauer);
