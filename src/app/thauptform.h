@@ -158,7 +158,7 @@ private:
     // pages
     RegisterSeiten* PageControl1 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* radioKnoepfe_ = nullptr;  // the radio items, their ids the year indexes
+    QButtonGroup* RadioGroup1Knoepfe = nullptr;  // the radio items, their ids the year indexes
     AnalogUhr* JvAnalogClock1 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;

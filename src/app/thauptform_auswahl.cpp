@@ -87,13 +87,13 @@ void Thauptform::aktualisiere(int neuberechnungen) {
 // The radio group's selection, set without running the year handler: an
 // index below 0 clears it.
 void Thauptform::setzeRadioAuswahl(int jahrIndex) {
-    const QSignalBlocker still(radioKnoepfe_);
+    const QSignalBlocker still(RadioGroup1Knoepfe);
     if (jahrIndex >= 0) {
-        radioKnoepfe_->button(jahrIndex)->setChecked(true);
-    } else if (QAbstractButton* gewaehlt = radioKnoepfe_->checkedButton()) {
-        radioKnoepfe_->setExclusive(false);
+        RadioGroup1Knoepfe->button(jahrIndex)->setChecked(true);
+    } else if (QAbstractButton* gewaehlt = RadioGroup1Knoepfe->checkedButton()) {
+        RadioGroup1Knoepfe->setExclusive(false);
         gewaehlt->setChecked(false);
-        radioKnoepfe_->setExclusive(true);
+        RadioGroup1Knoepfe->setExclusive(true);
     }
 }
 

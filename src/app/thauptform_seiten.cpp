@@ -73,21 +73,21 @@ void Thauptform::baueJahrSeite(QWidget* seite) {
     raster->setContentsMargins(4, 0, 0, 0);
     raster->setHorizontalSpacing(0);
     raster->setVerticalSpacing(0);
-    radioKnoepfe_ = new QButtonGroup(RadioGroup1);
-    radioKnoepfe_->setObjectName("RadioGroup1Knoepfe");
+    RadioGroup1Knoepfe = new QButtonGroup(RadioGroup1);
+    RadioGroup1Knoepfe->setObjectName("RadioGroup1Knoepfe");
     // Column by column, as many to a column as five columns need; the last
     // column takes what is left.
     const auto jahre = rvest::selection::Steuerjahre();
     const int jeSpalte = (static_cast<int>(jahre.size()) + JahrSpalten - 1) / JahrSpalten;
     for (const rvest::selection::Steuerjahr& jahr : jahre) {
         auto* knopf = new QRadioButton(QString::fromUtf8(jahr.radioText));
-        radioKnoepfe_->addButton(knopf, jahr.index);
+        RadioGroup1Knoepfe->addButton(knopf, jahr.index);
         raster->addWidget(knopf, jahr.index % jeSpalte, jahr.index / jeSpalte);
     }
     for (int spalte = 0; spalte < JahrSpalten; ++spalte) raster->setColumnStretch(spalte, 1);
     // The selection comes from the Sitzung (aktualisiere), which sets it with
     // the group's signals blocked: what arrives here is the user's choice.
-    connect(radioKnoepfe_, &QButtonGroup::idToggled, this, [this](int index, bool an) {
+    connect(RadioGroup1Knoepfe, &QButtonGroup::idToggled, this, [this](int index, bool an) {
         if (an) RadioGroup1Click(index);
     });
 }

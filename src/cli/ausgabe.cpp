@@ -125,16 +125,16 @@ void Ausgabe::Lesbar(std::string_view einkommen, const calc::Ergebnis& ergebnis)
         for (std::size_t i = 0; i < Ergebnisliste.size(); ++i)
             if (Ergebnisliste[i].tabelle == tabelle && Ergebnisliste[i].istBetrag())
                 Betragszeile(puffer_, Ergebnisliste[i].beschriftung, texte[i], breite, zeichen_);
-        std::string_view trenner = "  ";
+        bool ersterSatz = true;
         for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
             if (Ergebnisliste[i].tabelle != tabelle || Ergebnisliste[i].istBetrag()) continue;
-            puffer_ += trenner;
+            puffer_ += ersterSatz ? "  " : ", ";
             puffer_ += Ergebnisliste[i].beschriftung;
             puffer_ += ' ';
             puffer_ += texte[i];
-            trenner = ", ";
+            ersterSatz = false;
         }
-        if (trenner != "  ") puffer_ += '\n';
+        if (!ersterSatz) puffer_ += '\n';
     }
 }
 
