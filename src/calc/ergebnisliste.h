@@ -5,8 +5,8 @@
 // A result is one entry of the list. Its key is stable: it names the CSV
 // column and the JSON key, and the window finds its label by it. Its caption
 // is the German text beside it in the readable block. Its kind chooses the
-// number pattern; its reader takes the value from what the recalculation
-// produced (ErgebnisQuelle). Everything that shows results iterates this
+// number pattern; its field says where its value stands in what the
+// recalculation produced (ErgebnisQuelle). Everything that shows results iterates this
 // list, so a new result appears in all of them once it has an entry here.
 //
 // All texts of a result come from one entry point, ErgebnisText: the
@@ -40,7 +40,8 @@ enum class Tabelle { Grund, Splitting };
 
 // What an entry reads its value from. Today the Ergebnis alone; a result
 // computed from it in a later step (a surcharge on the tax) adds its struct
-// here, beside the Ergebnis, and its entry reads from that.
+// here beside the Ergebnis, and a member pointer into that struct beside
+// ErgebnisEintrag::feld, which ErgebnisWert then follows.
 struct ErgebnisQuelle {
     // Implicit: today an Ergebnis is the whole source.
     ErgebnisQuelle(const Ergebnis& e) : ergebnis(e) {}
@@ -53,7 +54,7 @@ struct ErgebnisEintrag {
     std::string_view beschriftung;  // German caption of the readable block
     ErgebnisArt art;
     Tabelle tabelle;
-    long double (*wert)(const ErgebnisQuelle&);
+    long double Ergebnis::*feld;  // where the value stands
 
     constexpr bool istBetrag() const { return art != ErgebnisArt::Satz; }
 };
@@ -62,20 +63,19 @@ struct ErgebnisEintrag {
 // window's results.
 // clang-format off
 inline constexpr std::array<ErgebnisEintrag, 6> Ergebnisliste{{
-    {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund,
-     [](const ErgebnisQuelle& q) { return q.ergebnis.GrundBetrag; }},
-    {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting,
-     [](const ErgebnisQuelle& q) { return q.ergebnis.SplittBetrag; }},
-    {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund,
-     [](const ErgebnisQuelle& q) { return q.ergebnis.GrundMittSatz; }},
-    {"splitting_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Splitting,
-     [](const ErgebnisQuelle& q) { return q.ergebnis.SplittMittSatz; }},
-    {"basic_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Grund,
-     [](const ErgebnisQuelle& q) { return q.ergebnis.GrundGrenzSatz; }},
-    {"splitting_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Splitting,
-     [](const ErgebnisQuelle& q) { return q.ergebnis.SplittGrenzSatz; }},
+    {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
+    {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
+    {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
+    {"splitting_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittMittSatz},
+    {"basic_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundGrenzSatz},
+    {"splitting_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittGrenzSatz},
 }};
 // clang-format on
+
+// The value of an entry, read from its source.
+inline long double ErgebnisWert(const ErgebnisEintrag& eintrag, const ErgebnisQuelle& quelle) {
+    return quelle.ergebnis.*eintrag.feld;
+}
 
 // The position of the entry with this key, or Ergebnisliste.size().
 constexpr std::size_t ErgebnisPosition(std::string_view schluessel) {
@@ -115,7 +115,7 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
             muster = SatzMuster;
             break;
     }
-    ZahlformatAnhaengen(ziel, muster, eintrag.wert(quelle), trenn);
+    ZahlformatAnhaengen(ziel, muster, ErgebnisWert(eintrag, quelle), trenn);
     if (eintrag.art == ErgebnisArt::Satz && form == Textform::Anzeige) ziel += '%';
 }
 

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Ergebnisse, ErgebnisTexte, testing::ValuesIn(faelle),
 
 // An amount that always carries cents, as the surcharges will: with cents
 // also where the taxes are whole, in both forms; its value read from the
-// entry's own reader.
+// entry's own field.
 struct CentFall {
     const char* name;
     bool mitCent;
@@ -117,9 +117,8 @@ class CentBetrag : public testing::TestWithParam<CentFall> {};
 
 TEST_P(CentBetrag, ImmerMitCent) {
     const CentFall& f = GetParam();
-    constexpr ErgebnisEintrag Eintrag{
-        "test_amount", "Betrag:", ErgebnisArt::CentBetrag, Tabelle::Grund,
-        [](const ErgebnisQuelle& q) { return q.ergebnis.SplittBetrag; }};
+    constexpr ErgebnisEintrag Eintrag{"test_amount", "Betrag:", ErgebnisArt::CentBetrag,
+                                      Tabelle::Grund, &Ergebnis::SplittBetrag};
     const Ergebnis e = Mit(99, 1234.565L, 0, 0, 0, 0, false, f.mitCent);
     EXPECT_EQ(ErgebnisText(Eintrag, e, *f.trenn, f.form), f.text);
 }
