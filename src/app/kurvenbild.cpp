@@ -7,7 +7,7 @@
 
 #include "app/gestaltung.h"
 #include "app/zahleingabe.h"
-#include "calc/anzeige.h"
+#include "calc/ergebnisliste.h"
 #include "calc/zahlformat.h"
 #include "selection/jahre.h"
 
@@ -31,7 +31,7 @@ const QColor Achsenfarbe(64, 64, 64);
 const QColor Markenfarbe(96, 96, 96);
 const QColor Kastengrund(255, 255, 255, 225);
 
-QString Zahl(const char* muster, long double wert) {
+QString Zahl(std::string_view muster, long double wert) {
     return QString::fromStdString(calc::Zahlformat(muster, wert, RegionaleTrennzeichen()));
 }
 

@@ -1,5 +1,5 @@
-// The window as a whole: its frame, the entry and result area, the
-// recalculation and display, and the mouse and activation events.
+// The window as a whole: its frame, the entry and result area, the limit
+// notice, and the mouse and activation events.
 #include "app/thauptform.h"
 
 #include <QApplication>
@@ -15,13 +15,11 @@
 #include "app/gestaltung.h"
 #include "app/informationsbox.h"
 #include "app/zahleingabe.h"
-#include "calc/anzeige.h"
-#include "selection/jahre.h"
+#include "calc/ergebnisliste.h"
 
 namespace rvest::app {
 
 namespace calc = rvest::calc;
-namespace selection = rvest::selection;
 using namespace gestaltung;
 
 namespace {
@@ -40,8 +38,6 @@ const QString EuBtnHinweis = QStringLiteral(
     "nicht(!) umgerechnet!");
 const QString FaltHinweis = QStringLiteral("Fenster auf- oder\nzuklappen.");
 
-// The caption the window carries until the first year selection.
-const QString EntwurfTitel = QStringLiteral("RV ESt 2000");
 const QString Aufgeklappt = QStringLiteral("<");
 const QString Zugeklappt = QStringLiteral(">");
 
@@ -72,9 +68,10 @@ QToolButton* Schnellknopf(QWidget* eltern, const char* name, const QRect& lage,
 Thauptform::Thauptform(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      sitzung_(RegionaleTrennzeichen()) {
     setObjectName("hauptform");
-    setWindowTitle(EntwurfTitel);
+    setWindowTitle(QString::fromUtf8(rvest::selection::EntwurfTitel));
     setWindowIcon(Programmsymbol());
     setFont(Arial(13, false));
     resize(492, 331);
@@ -110,6 +107,7 @@ void Thauptform::baueErgebnisbereich() {
         Qt::Alignment ausrichtung;
         bool betrag;  // amount background
         const QString* hinweis;
+        const char* ergebnis;  // key of the result it shows, or nullptr
     };
     const Entwurf entwuerfe[] = {
         {&Thauptform::SplittGrenz,
@@ -121,7 +119,8 @@ void Thauptform::baueErgebnisbereich() {
          Marineblau,
          Qt::AlignRight,
          false,
-         &GrenzHinweis},
+         &GrenzHinweis,
+         "splitting_marginal_rate"},
         {&Thauptform::Label2,
          "Label2",
          {2, 1, 201, 13},
@@ -131,7 +130,8 @@ void Thauptform::baueErgebnisbereich() {
          Rot,
          Qt::AlignHCenter,
          false,
-         &EinkommenHinweis},
+         &EinkommenHinweis,
+         nullptr},
         {&Thauptform::Label1,
          "Label1",
          {2, 51, 201, 17},
@@ -141,6 +141,7 @@ void Thauptform::baueErgebnisbereich() {
          Blau,
          Qt::AlignHCenter,
          false,
+         nullptr,
          nullptr},
         {&Thauptform::Label3,
          "Label3",
@@ -151,6 +152,7 @@ void Thauptform::baueErgebnisbereich() {
          Marineblau,
          Qt::AlignHCenter,
          false,
+         nullptr,
          nullptr},
         {&Thauptform::Label9,
          "Label9",
@@ -161,6 +163,7 @@ void Thauptform::baueErgebnisbereich() {
          Blau,
          Qt::AlignRight,
          true,
+         nullptr,
          nullptr},
         {&Thauptform::Label4,
          "Label4",
@@ -171,7 +174,8 @@ void Thauptform::baueErgebnisbereich() {
          Blau,
          Qt::AlignRight,
          true,
-         &GrundHinweis},
+         &GrundHinweis,
+         "basic_tax"},
         {&Thauptform::Label10,
          "Label10",
          {120, 106, 42, 19},
@@ -181,7 +185,8 @@ void Thauptform::baueErgebnisbereich() {
          Marineblau,
          Qt::AlignRight,
          true,
-         &SplittKurzHinweis},
+         &SplittKurzHinweis,
+         nullptr},
         {&Thauptform::Label5,
          "Label5",
          {32, 106, 93, 19},
@@ -191,7 +196,8 @@ void Thauptform::baueErgebnisbereich() {
          Marineblau,
          Qt::AlignRight,
          true,
-         &SplittLangHinweis},
+         &SplittLangHinweis,
+         "splitting_tax"},
         {&Thauptform::GrundGrenz,
          "GrundGrenz",
          {164, 68, 29, 18},
@@ -201,7 +207,8 @@ void Thauptform::baueErgebnisbereich() {
          Blau,
          Qt::AlignRight,
          false,
-         &GrenzHinweis},
+         &GrenzHinweis,
+         "basic_marginal_rate"},
         {&Thauptform::GrundMitt,
          "GrundMitt",
          {2, 68, 27, 18},
@@ -211,7 +218,8 @@ void Thauptform::baueErgebnisbereich() {
          Blau,
          Qt::AlignRight,
          false,
-         &MittHinweis},
+         &MittHinweis,
+         "basic_average_rate"},
         {&Thauptform::SplittMitt,
          "SplittMitt",
          {2, 108, 27, 18},
@@ -221,7 +229,8 @@ void Thauptform::baueErgebnisbereich() {
          Marineblau,
          Qt::AlignRight,
          false,
-         &MittHinweis},
+         &MittHinweis,
+         "splitting_average_rate"},
     };
     for (const Entwurf& e : entwuerfe) {
         auto* label = new QLabel(QString::fromUtf8(e.text), this);
@@ -233,6 +242,11 @@ void Thauptform::baueErgebnisbereich() {
         Faerbe(label, QPalette::WindowText, e.farbe);
         if (e.betrag) Faerbe(label, QPalette::Window, Betragsgrund);
         if (e.hinweis) label->setToolTip(*e.hinweis);
+        if (e.ergebnis) {
+            const std::size_t position = calc::ErgebnisPosition(e.ergebnis);
+            Q_ASSERT(position < calc::Ergebnisliste.size());
+            ergebnisLabels_.emplace_back(position, label);
+        }
         this->*e.label = label;
     }
     for (QLabel* betrag : {Label4, Label5, Label9, Label10}) betrag->setMouseTracking(true);
@@ -265,42 +279,17 @@ void Thauptform::baueEingabe() {
     connect(Eingabe, &Zahleingabe::geaendert, this, &Thauptform::EingabeChange);
 }
 
-// EuBtn's caption is blue while the button is down (euro entry), black while up.
-void Thauptform::faerbeEuBtn() {
-    Faerbe(EuBtn, QPalette::ButtonText, EuBtn->isChecked() ? Blau : Schwarz);
-}
-
 bool Thauptform::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         // The window manager frames the window only after it was shown; from
         // the first activation on, the placement knows its outer size.
-        if (ersteAktivierung) FormShow();
+        if (ersteAktivierung_) FormShow();
         FormActivate();
     }
     return QWidget::event(event);
 }
 
-void Thauptform::EingabeChange() {
-    const double wert = Eingabe->value();
-    if (calc::BrauchtGrenzhinweis(wert)) ZeigeGrenzhinweis();
-    const bool euroEingabe = EuBtn->property("tag").toInt() == 1;
-    const int jahrIndex = Eingabe->property("tag").toInt();
-    if (const auto ergebnis = selection::BerechneErgebnis(wert, jahrIndex, euroEingabe))
-        ZeigeErgebnis(*ergebnis);
-    aktualisiereKurven();
-}
-
-void Thauptform::ZeigeErgebnis(const calc::Ergebnis& ergebnis) {
-    const calc::ErgebnisTexte texte = calc::ErgebnisBeschriftung(ergebnis, RegionaleTrennzeichen());
-    Label4->setText(QString::fromStdString(texte.Label4));
-    Label5->setText(QString::fromStdString(texte.Label5));
-    GrundMitt->setText(QString::fromStdString(texte.GrundMitt));
-    SplittMitt->setText(QString::fromStdString(texte.SplittMitt));
-    GrundGrenz->setText(QString::fromStdString(texte.GrundGrenz));
-    SplittGrenz->setText(QString::fromStdString(texte.SplittGrenz));
-}
-
-void Thauptform::ZeigeGrenzhinweis() {
+void Thauptform::zeigeGrenzhinweis() {
     Informationsbox(QString::fromUtf8(calc::Grenzhinweis), this).exec();
     // Back from the box, the window is the active one again (the window
     // manager would do it; offscreen and bare X servers do not), and the

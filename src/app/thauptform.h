@@ -1,29 +1,28 @@
 // Thauptform: the one window of RV ESt.
 //
-// The user types an income into Eingabe; every change runs EingabeChange,
-// which reads the entry's value, its tag (the year index) and the tag of
-// EuBtn (1 = euro entry), has the core compute the results and shows them
-// in the six result labels (ZeigeErgebnis). The year is chosen on the page
-// "Jahr", in the year submenu or by its key (RadioGroup1Click, JahrClick),
-// the entry currency with EuBtn (EuBtnClick), the euro mark with mnuEUZ
-// (mnuEUZClick); each of them ends in a recalculation.
-//
-// The window holds no results of its own: they live in the label texts. Its
-// state is the selected year (JahrIndex, the radio group, the entry's tag),
-// the euro mark (Waehrung) and what its controls show.
+// The user types an income into Eingabe, chooses the year on the page "Jahr",
+// in the year submenu or by its key, the entry currency with EuBtn and the
+// euro mark with mnuEUZ. Each handler hands the change to the window's
+// Sitzung (src/selection), which holds the whole state of the calculation
+// and its outcome, and then aktualisiere() sets every control that shows
+// that state from it: the result labels, the currency labels, the entry's
+// display format, EuBtn, the radio group, the year items' check marks, the
+// caption and the tags of Eingabe and EuBtn. No handler reads a control's
+// state back to compute.
 //
 // The constructor builds the window area by area: thauptform.cpp the entry
 // and results, thauptform_seiten.cpp the page control, thauptform_menues.cpp
 // the context menus and their keys; thauptform_auswahl.cpp holds the year
-// and currency handlers.
+// and currency handlers and aktualisiere().
 #pragma once
 
 #include <QString>
 #include <QWidget>
-#include <string>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
-#include "calc/ergebnis.h"
+#include "selection/sitzung.h"
 
 class QAction;
 class QButtonGroup;
@@ -51,12 +50,12 @@ public:
 
     explicit Thauptform(QWidget* parent = nullptr);
 
-    int jahrIndex() const { return JahrIndex; }
-    const std::string& waehrung() const { return Waehrung; }
+    int jahrIndex() const { return sitzung_.jahrIndex(); }
+    const rvest::selection::Sitzung& sitzung() const { return sitzung_; }
 
     // Stay on top: switches the window flag and keeps the window where it
     // stands. Message boxes switch it off before and on after they show.
-    void SetzeImmerSichtbar(bool an);
+    void setzeImmerSichtbar(bool an);
     bool istImmerSichtbar() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
     // Showing the window places it first (FormShow).
@@ -85,17 +84,17 @@ private:
 
     // recalculation and display
     void EingabeChange();
-    void ZeigeErgebnis(const rvest::calc::Ergebnis& ergebnis);
-    void ZeigeGrenzhinweis();
+    // Shows the limit notice once for each of the change's recalculations
+    // where it is due, then sets the controls from the Sitzung.
+    void aktualisiere(int neuberechnungen);
+    void setzeRadioAuswahl(int jahrIndex);
+    void zeigeGrenzhinweis();
 
     // year and currency
     void RadioGroup1Click(int jahrIndex);
     void JahrClick(int jahrIndex);  // J1995Click .. J2026Click, bound to their year index
-    void setzeRadioAuswahl(int jahrIndex);
-    void EuBtnClick();
-    void mnuEUZClick();
-    void zeigeEuro();
-    void faerbeEuBtn();
+    void EuBtnClick(bool unten);
+    void mnuEUZClick(bool eurStattSymbol);
 
     // start, placement and shutdown (thauptform_start.cpp)
     void FormShow();
@@ -108,11 +107,11 @@ private:
     // window behaviour (thauptform_verhalten.cpp)
     void grossClick();
     void Ontop1Click();
-    bool ZeigeHinweis(QWidget* widget, const QHelpEvent* frage);
+    bool zeigeHinweis(QWidget* widget, const QHelpEvent* frage);
 
     // folding, keys and menus (thauptform.cpp, thauptform_menues.cpp)
     void SpeedButton1Click();
-    bool Tastendruck(QKeyEvent* event);
+    bool tastendruck(QKeyEvent* event);
     void oeffneMenue(QMenu* menue, QPoint abstand);
     bool istBetragsLabel(const QWidget* widget) const;
 
@@ -131,12 +130,12 @@ private:
     void Hilfe1Click();
     void ber1Click();
     void Label7Click();
-    void ZeigeInformation(const QString& text);
+    void zeigeInformation(const QString& text);
 
-    // module state: the selected year and the euro mark
-    int JahrIndex = 0;
-    std::string Waehrung;
-    bool ersteAktivierung = true;
+    // the calculation's state and outcome: the year, the entry currency, the
+    // euro mark and the entry value
+    rvest::selection::Sitzung sitzung_;
+    bool ersteAktivierung_ = true;
     // the window's outer top-left corner, where FormShow puts it
     int FensterLinks = 0;
     int FensterOben = 0;
@@ -160,11 +159,13 @@ private:
     QToolButton* EuBtn = nullptr;
     QLineEdit* Edit1 = nullptr;
     Zahleingabe* Eingabe = nullptr;
+    // each label that shows a result, with the result's position in the list
+    std::vector<std::pair<std::size_t, QLabel*>> ergebnisLabels_;
 
     // pages
     RegisterSeiten* PageControl1 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* RadioGroup1Knoepfe = nullptr;
+    QButtonGroup* RadioGroup1Knoepfe = nullptr;  // the radio items, their ids the year indexes
     AnalogUhr* JvAnalogClock1 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
@@ -181,7 +182,7 @@ private:
     QAction* raus = nullptr;
     QAction* N4 = nullptr;
     QAction* Einfgen1 = nullptr;
-    std::vector<QAction*> Jahreintraege;  // J1995 .. J2026, in year index order
+    std::vector<QAction*> jahreintraege_;  // J1995 .. J2026, in year index order
 
     Steuerkurven* Kurvenfenster = nullptr;  // none until F6 or its menu item
 };

@@ -1,108 +1,101 @@
-// The selected tax year and the entry currency, kept in step across the
-// radio group, the year submenu, the caption, EuBtn and the entry's tag.
+// The selected tax year and the entry currency, and the one place where the
+// window shows the state of its Sitzung.
 //
-// A choice by radio item runs RadioGroup1Click; a choice by menu item or key
-// runs JahrClick, which sets the radio group and so runs RadioGroup1Click
-// first, and that runs JahrClick once more inside itself (finding the radio
-// group already set). Every choice ends in a recalculation.
+// A choice by radio item, by menu item or key, by EuBtn or mnuEUZ, and every
+// change of the entry, changes the Sitzung, which recalculates; aktualisiere()
+// then sets the radio group, the check marks, the caption, EuBtn, the
+// currency labels, the entry's display format and tag and the result labels
+// from it.
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolButton>
-#include <algorithm>
 
+#include "app/gestaltung.h"
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
-#include "selection/jahre.h"
-#include "selection/waehrung.h"
 
 namespace rvest::app {
 
-namespace selection = rvest::selection;
+void Thauptform::EingabeChange() {
+    aktualisiere(sitzung_.setzeEingabe(Eingabe->value()));
+}
 
 void Thauptform::RadioGroup1Click(int jahrIndex) {
-    const selection::Steuerjahr* jahr = selection::JahrNachIndex(jahrIndex);
-    JahrIndex = jahrIndex;
-    Eingabe->setProperty("tag", jahrIndex);
-    if (jahr->istDmJahr()) {
-        EuBtn->setEnabled(true);  // DM or euro entry, as the user left it
-    } else {
-        EuBtn->setChecked(true);  // euro entry is the only one for a euro tariff
-        EuBtnClick();
-        EuBtn->setEnabled(false);
-    }
-    JahrClick(jahrIndex);
-    setWindowTitle(QString::fromUtf8(jahr->fensterTitel));
-    EingabeChange();
+    aktualisiere(sitzung_.setzeJahr(jahrIndex));
 }
 
+// A year item sets the radio group to its year, which is the year selection.
+// For the year in force it only puts its check mark back.
 void Thauptform::JahrClick(int jahrIndex) {
-    setzeRadioAuswahl(jahrIndex);
-    Eingabe->setProperty("tag", jahrIndex);
-    for (QAction* eintrag : Jahreintraege) eintrag->setChecked(false);
-    Jahreintraege[static_cast<std::size_t>(jahrIndex)]->setChecked(true);
+    RadioGroup1Click(jahrIndex);
 }
 
-// Sets the radio group's selection as the group itself limits it: an index
-// above the last one selects the last, a negative one clears the selection.
-// Selecting another index runs RadioGroup1Click at once.
-void Thauptform::setzeRadioAuswahl(int jahrIndex) {
-    const int letzter = static_cast<int>(selection::Steuerjahre().size()) - 1;
-    if (jahrIndex < 0) {
-        if (QAbstractButton* gewaehlt = RadioGroup1Knoepfe->checkedButton()) {
-            RadioGroup1Knoepfe->setExclusive(false);
-            gewaehlt->setChecked(false);
-            RadioGroup1Knoepfe->setExclusive(true);
-        }
-        return;
-    }
-    RadioGroup1Knoepfe->button(std::min(jahrIndex, letzter))->setChecked(true);
-}
-
-// The year part of the window's activation: the remembered year is put in
-// force in full at the first activation; later ones find it in force.
+// The first activation puts the remembered year in force in full; later
+// activations find it in force and change nothing.
 void Thauptform::FormActivate() {
-    const int vorher = RadioGroup1Knoepfe->checkedId();
-    setzeRadioAuswahl(JahrIndex);
-    if (ersteAktivierung) {
-        ersteAktivierung = false;
-        if (RadioGroup1Knoepfe->checkedId() == vorher && vorher >= 0) RadioGroup1Click(vorher);
-    }
-    if (const selection::Steuerjahr* jahr = selection::JahrNachIndex(JahrIndex)) {
-        Jahreintraege[static_cast<std::size_t>(jahr->index)]->setChecked(true);
-        setWindowTitle(QString::fromUtf8(jahr->fensterTitel));
-    }
+    if (!ersteAktivierung_) return;
+    ersteAktivierung_ = false;
+    aktualisiere(sitzung_.setzeJahr(sitzung_.jahrIndex()));
 }
 
-void Thauptform::EuBtnClick() {
-    faerbeEuBtn();
-    if (EuBtn->isChecked()) {
-        EuBtn->setProperty("tag", 1);
-        zeigeEuro();
-    } else {
-        EuBtn->setProperty("tag", 0);
-        Label9->setText(QString::fromUtf8(selection::DmText));
-        Label10->setText(QString::fromUtf8(selection::DmText));
-        Eingabe->setDisplayFormat(QString::fromUtf8(selection::DmAnzeigeFormat));
-    }
-    EingabeChange();
+// A click has put the button down or up before it calls this.
+void Thauptform::EuBtnClick(bool unten) {
+    aktualisiere(sitzung_.setzeEuroEingabe(unten));
 }
 
 // The menu item has flipped its check mark before it calls this.
-void Thauptform::mnuEUZClick() {
-    Waehrung = selection::Waehrungszeichen(mnuEUZ->isChecked());
-    if (EuBtn->property("tag").toInt() == 1) zeigeEuro();
-    EingabeChange();
+void Thauptform::mnuEUZClick(bool eurStattSymbol) {
+    aktualisiere(sitzung_.setzeEurStattSymbol(eurStattSymbol));
 }
 
-// Euro entry as the window shows it: the euro mark beside both amounts and
-// in the entry's display format.
-void Thauptform::zeigeEuro() {
-    const QString zeichen = QString::fromStdString(Waehrung);
+void Thauptform::aktualisiere(int neuberechnungen) {
+    // Each recalculation warns before it shows its results.
+    if (sitzung_.grenzhinweisFaellig())
+        for (int i = 0; i < neuberechnungen; ++i) zeigeGrenzhinweis();
+
+    const int auswahl = sitzung_.auswahl();
+    setzeRadioAuswahl(auswahl);
+    for (std::size_t i = 0; i < jahreintraege_.size(); ++i)
+        jahreintraege_[i]->setChecked(static_cast<int>(i) == auswahl);
+    setWindowTitle(QString::fromUtf8(sitzung_.fensterTitel()));
+    Eingabe->setProperty("tag", sitzung_.rechenIndex());
+
+    // EuBtn: down and tag 1 for euro entry, its caption blue while down.
+    const bool euro = sitzung_.euroEingabe();
+    EuBtn->setChecked(euro);
+    EuBtn->setProperty("tag", euro ? 1 : 0);
+    const QColor& farbe = euro ? gestaltung::Blau : gestaltung::Schwarz;
+    if (EuBtn->palette().color(QPalette::Active, QPalette::ButtonText) != farbe)
+        gestaltung::Faerbe(EuBtn, QPalette::ButtonText, farbe);
+    EuBtn->setEnabled(sitzung_.euBtnAktiv());
+    mnuEUZ->setChecked(sitzung_.eurStattSymbol());
+
+    const QString zeichen = QString::fromUtf8(sitzung_.waehrungsText());
     Label9->setText(zeichen);
     Label10->setText(zeichen);
-    Eingabe->setDisplayFormat(QString::fromStdString(selection::EuroAnzeigeFormat(Waehrung)));
+    const QString format = QString::fromStdString(sitzung_.anzeigeFormat());
+    if (Eingabe->displayFormat() != format) Eingabe->setDisplayFormat(format);
+
+    const std::vector<std::string>& texte = sitzung_.texte();
+    for (const auto& [position, label] : ergebnisLabels_)
+        label->setText(QString::fromStdString(texte[position]));
+    aktualisiereKurven();
+}
+
+// The radio group's selection, set without running the year handler: an
+// index below 0 clears it.
+void Thauptform::setzeRadioAuswahl(int jahrIndex) {
+    const QSignalBlocker still(RadioGroup1Knoepfe);
+    if (jahrIndex >= 0) {
+        RadioGroup1Knoepfe->button(jahrIndex)->setChecked(true);
+    } else if (QAbstractButton* gewaehlt = RadioGroup1Knoepfe->checkedButton()) {
+        RadioGroup1Knoepfe->setExclusive(false);
+        gewaehlt->setChecked(false);
+        RadioGroup1Knoepfe->setExclusive(true);
+    }
 }
 
 }  // namespace rvest::app

@@ -47,11 +47,11 @@ QStringList UeberText() {
 }  // namespace
 
 void Thauptform::Hilfe1Click() {
-    ZeigeInformation(Hilfetext().join(u'\n'));
+    zeigeInformation(Hilfetext().join(u'\n'));
 }
 
 void Thauptform::ber1Click() {
-    ZeigeInformation(UeberText().join(u'\n'));
+    zeigeInformation(UeberText().join(u'\n'));
 }
 
 // The browser opens the site; whether it could is of no concern here.
@@ -62,14 +62,14 @@ void Thauptform::Label7Click() {
 // A modal information box. A window that stays on top leaves that for as long
 // as the box is open, so that the box can stand above it; it keeps its place,
 // and Ontop1 keeps its check mark.
-void Thauptform::ZeigeInformation(const QString& text) {
+void Thauptform::zeigeInformation(const QString& text) {
     const QPoint ecke = frameGeometry().topLeft();
     FensterLinks = ecke.x();
     FensterOben = ecke.y();
     const bool obenauf = istImmerSichtbar();
-    if (obenauf) SetzeImmerSichtbar(false);
+    if (obenauf) setzeImmerSichtbar(false);
     Informationsbox(text, this).exec();
-    if (obenauf) SetzeImmerSichtbar(true);
+    if (obenauf) setzeImmerSichtbar(true);
     // Back from the box, the window is the active one again (the window
     // manager would do it; offscreen and bare X servers do not).
     activateWindow();

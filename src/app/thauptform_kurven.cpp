@@ -17,14 +17,14 @@ void Thauptform::Steuerkurven1Click() {
     Kurvenfenster->activateWindow();
 }
 
-// The year, the entry currency and the euro mark as the recalculation reads
-// them, and the income as typed.
+// The year the recalculation uses, the entry currency, the euro mark and the
+// income, as the window's model holds them.
 void Thauptform::aktualisiereKurven() {
     if (!Kurvenfenster) return;
-    Kurvenfenster->setzeJahr(Eingabe->property("tag").toInt());
-    Kurvenfenster->setzeEuroEingabe(EuBtn->property("tag").toInt() == 1);
-    Kurvenfenster->setzeEuroZeichen(QString::fromStdString(Waehrung));
-    Kurvenfenster->setzeEinkommen(Eingabe->value());
+    Kurvenfenster->setzeJahr(sitzung_.rechenIndex());
+    Kurvenfenster->setzeEuroEingabe(sitzung_.euroEingabe());
+    Kurvenfenster->setzeEuroZeichen(QString::fromUtf8(sitzung_.waehrung()));
+    Kurvenfenster->setzeEinkommen(sitzung_.eingabe());
 }
 
 }  // namespace rvest::app

@@ -6,7 +6,7 @@
 // although 2015 shows the same key, and Alt+8 selects 1998 rather than the
 // radio item that underlines its 8. Qt lets neither a hidden action's
 // shortcut fire nor two actions share one, so the window matches the keys
-// itself (Tastendruck) and the actions' shortcuts are there to be shown.
+// itself (tastendruck) and the actions' shortcuts are there to be shown.
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -102,6 +102,7 @@ void Thauptform::baueMenues() {
             &QAction::triggered, this, &Thauptform::Steuerkurven1Click);
     mnuEUZ = Eintrag(PopupMenu2, "mnuEUZ", QStringLiteral("EUR statt Symbol"), "Ctrl+E");
     mnuEUZ->setCheckable(true);
+    // The item flips its check mark before it reports the new one.
     connect(mnuEUZ, &QAction::triggered, this, &Thauptform::mnuEUZClick);
     Trenner(PopupMenu2, "N3");
     baueJahrMenue();
@@ -142,7 +143,7 @@ void Thauptform::baueJahrMenue() {
         eintrag->setCheckable(true);
         // The click handlers J1995Click .. J2026Click: one pattern, bound to the row.
         connect(eintrag, &QAction::triggered, this, [this, k = jahr.index] { JahrClick(k); });
-        Jahreintraege.push_back(eintrag);
+        jahreintraege_.push_back(eintrag);
         if (jahr.radioMarke) {
             // Drawn with a radio mark, alone in its group: it is checked and
             // cleared like all the others.
@@ -159,7 +160,7 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride: {
             // Claimed before Qt's own shortcuts (the radio items' access
-            // keys) see it; the key press follows and reaches Tastendruck.
+            // keys) see it; the key press follows and reaches tastendruck.
             auto* taste = static_cast<QKeyEvent*>(event);
             if (ErsterEintrag(PopupMenu2, TasteAus(taste), true).eintrag) {
                 event->accept();
@@ -172,9 +173,9 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
             // is the window's once, where it starts.
             if (widget != (QApplication::focusWidget() ? QApplication::focusWidget() : this))
                 return false;
-            return Tastendruck(static_cast<QKeyEvent*>(event));
+            return tastendruck(static_cast<QKeyEvent*>(event));
         case QEvent::ToolTip:
-            return ZeigeHinweis(widget, static_cast<QHelpEvent*>(event));
+            return zeigeHinweis(widget, static_cast<QHelpEvent*>(event));
         case QEvent::ContextMenu:
             // A disabled button (EuBtn in a euro year) would swallow the right
             // click; it opens the window's menu as over the free surface.
@@ -198,7 +199,7 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
     }
 }
 
-bool Thauptform::Tastendruck(QKeyEvent* event) {
+bool Thauptform::tastendruck(QKeyEvent* event) {
     if (const Treffer treffer = ErsterEintrag(PopupMenu2, TasteAus(event), true); treffer.eintrag) {
         if (treffer.menuesAktiv) treffer.eintrag->trigger();
         return true;  // the key is the item's, whether it runs or not

@@ -85,7 +85,8 @@ void Thauptform::baueJahrSeite(QWidget* seite) {
         raster->addWidget(knopf, jahr.index % jeSpalte, jahr.index / jeSpalte);
     }
     for (int spalte = 0; spalte < JahrSpalten; ++spalte) raster->setColumnStretch(spalte, 1);
-    RadioGroup1Knoepfe->button(20)->setChecked(true);  // the designed selection
+    // The selection comes from the Sitzung (aktualisiere), which sets it with
+    // the group's signals blocked: what arrives here is the user's choice.
     connect(RadioGroup1Knoepfe, &QButtonGroup::idToggled, this, [this](int index, bool an) {
         if (an) RadioGroup1Click(index);
     });

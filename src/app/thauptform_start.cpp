@@ -6,7 +6,6 @@
 // file cannot be written, the error box says that this run's settings are
 // lost, and the window goes all the same.
 #include <QAction>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -18,11 +17,9 @@
 #include "app/einstellungen/fensterlage.h"
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
-#include "selection/waehrung.h"
 
 namespace rvest::app {
 
-namespace selection = rvest::selection;
 namespace einstellungen = rvest::einstellungen;
 
 namespace {
@@ -38,7 +35,6 @@ void Thauptform::FormCreate() {
     setFixedSize(SpeedButton1->x() + SpeedButton1->width(),
                  SpeedButton1->y() + SpeedButton1->height());
     raus->setText(QStringLiteral("Sch&ließen\tAlt+F4"));
-    Waehrung = selection::EuroSymbol;
 
     Einstellungsdatei = einstellungen::Einstellungspfad();
     const einstellungen::GeleseneEinstellungen gelesen =
@@ -49,17 +45,13 @@ void Thauptform::FormCreate() {
     // A value that is no integer is reported and replaced by its key's
     // default; start-up goes on with the other values as read.
     for (const QString& meldung : gelesen.fehler) ZeigeFehler(meldung);
-    JahrIndex = gelesen.werte.jahr;  // put in force at the first activation
+    sitzung_.merkeJahr(gelesen.werte.jahr);  // put in force at the first activation
     FensterLinks = gelesen.werte.links;
     FensterOben = gelesen.werte.oben;
-    mnuEUZ->setChecked(gelesen.werte.zeichenEur);
+    sitzung_.setzeEurStattSymbol(gelesen.werte.zeichenEur);
 
     // Every run starts with euro entry; only the euro mark is remembered.
-    EuBtn->setChecked(true);
-    faerbeEuBtn();
-    Waehrung = selection::Waehrungszeichen(mnuEUZ->isChecked());
-    zeigeEuro();
-    EingabeChange();
+    aktualisiere(sitzung_.setzeEuroEingabe(true));
 }
 
 // Placed before it becomes visible: a window that has not been shown yet
@@ -94,8 +86,8 @@ void Thauptform::closeEvent(QCloseEvent* event) {
 void Thauptform::FormClose() {
     if (!EinstellungenSchreiben) return;
     einstellungen::Einstellungen werte;
-    werte.jahr = RadioGroup1Knoepfe->checkedId();  // -1 when no year is selected
-    werte.zeichenEur = mnuEUZ->isChecked();
+    werte.jahr = sitzung_.auswahl();  // -1 when no year is selected
+    werte.zeichenEur = sitzung_.eurStattSymbol();
     const QPoint ecke = aussenEcke();
     werte.links = ecke.x();
     werte.oben = ecke.y();

@@ -10,7 +10,6 @@
 #include "app/registerseiten.h"
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
-#include "selection/waehrung.h"
 
 namespace rvest::app {
 
@@ -81,9 +80,8 @@ void Thauptform::grossClick() {
     eingabeSchrift.setPixelSize(doppelt ? EingabeSchriftDoppelt : EingabeSchrift);
     Eingabe->setFont(eingabeSchrift);
     PageControl1->setReiterHoehe(doppelt ? ReiterhoeheDoppelt : Reiterhoehe);
-    if (EuBtn->property("tag").toInt() == 1)
-        Eingabe->setDisplayFormat(
-            QString::fromStdString(rvest::selection::EuroAnzeigeFormat(Waehrung, doppelt)));
+    sitzung_.setzeDoppelteGroesse(doppelt);  // the entry's display format, under euro entry
+    aktualisiere(0);
 }
 
 // The corner is noted for the show handler, which places a hidden window
@@ -92,7 +90,7 @@ void Thauptform::grossClick() {
 // where it was, but after which Qt misjudges the frame's corner by the size
 // of the frame's edge and title bar until the window next moves, and a close
 // would write that.
-void Thauptform::SetzeImmerSichtbar(bool an) {
+void Thauptform::setzeImmerSichtbar(bool an) {
     if (istImmerSichtbar() == an) return;
     const QPoint ecke = aussenEcke();
     FensterLinks = ecke.x();
@@ -107,13 +105,13 @@ void Thauptform::SetzeImmerSichtbar(bool an) {
 }
 
 void Thauptform::Ontop1Click() {
-    SetzeImmerSichtbar(!istImmerSichtbar());
+    setzeImmerSichtbar(!istImmerSichtbar());
     Ontop1->setChecked(istImmerSichtbar());
 }
 
 // Hints show only while Tooltips1 carries its check mark. A control without
 // a hint of its own lets the question go on to its parent.
-bool Thauptform::ZeigeHinweis(QWidget* widget, const QHelpEvent* frage) {
+bool Thauptform::zeigeHinweis(QWidget* widget, const QHelpEvent* frage) {
     if (!Tooltips1->isChecked()) return true;
     if (widget->toolTip().isEmpty()) return false;
     QToolTip::showText(frage->globalPos(), widget->toolTip(), widget, {}, Hinweisdauer);

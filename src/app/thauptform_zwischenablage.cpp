@@ -130,9 +130,8 @@ void Thauptform::kopiere(const QString& text) {
 void Thauptform::Einfgen2Click() {
     const QString text = QApplication::clipboard()->text().trimmed();
     const std::optional<double> wert = WertFuerEingabe(*Eingabe, text);
-    const bool euroEingabe = EuBtn->property("tag").toInt() == 1;
-    const int jahrIndex = Eingabe->property("tag").toInt();
-    if (wert && selection::BerechneErgebnis(*wert, jahrIndex, euroEingabe)) {
+    if (wert &&
+        selection::BerechneErgebnis(*wert, sitzung_.rechenIndex(), sitzung_.euroEingabe())) {
         // As the user would paste: into the entry's own text, all of it
         // selected. Its change event recalculates at once.
         Eingabe->setFocus();

@@ -1,4 +1,4 @@
-// The recalculation: from one entry value to the six results of a tax year.
+// The recalculation: from one entry value to the results of a tax year.
 //
 // Data flow of the whole core, from the keystroke to the label text:
 //
@@ -7,7 +7,11 @@
 //        stepped income x and stepped half income y (54 DM, 36 or 1 euro)
 //     -> the year's tariff T (src/tariffs) for x, y, 1.1 x and 1.1 y
 //     -> Ergebnis: two amounts in the display currency, four rates in percent
-//     -> ErgebnisBeschriftung (anzeige.h): six label texts through Zahlformat
+//     -> ErgebnisText (ergebnisliste.h): the text of each entry of the result
+//        list through Zahlformat
+//
+// The window keeps the state around this chain (year, entry currency, euro
+// mark, entry value) and its outcome in a Sitzung (selection/sitzung.h).
 //
 // Everything here is a pure function of numbers: no globals, no locale.
 // The year table that says which tariff and step belong to a year lives in

@@ -4,66 +4,45 @@
 #include <array>
 #include <cerrno>
 
-#include "calc/anzeige.h"
+#include "calc/ergebnisliste.h"
 #include "selection/waehrung.h"
 
 namespace rvest::cli {
 namespace {
 
-// The columns of --csv and the keys of --json, in their order.
-constexpr std::array<std::string_view, 9> Spalten{"year",
-                                                  "entry_currency",
-                                                  "income",
-                                                  "basic_tax",
-                                                  "splitting_tax",
-                                                  "basic_average_rate",
-                                                  "splitting_average_rate",
-                                                  "basic_marginal_rate",
-                                                  "splitting_marginal_rate"};
-constexpr std::size_t ErsteZahl = 3;  // the six results follow year, currency and income
+using calc::Ergebnisliste;
 
-// The window's captions for the income and the two tables, and its hints
-// for the rates, each hint on one line.
+// The columns of --csv and the keys of --json that come before the results,
+// which follow in the order of the result list under their keys.
+constexpr std::array<std::string_view, 3> Kopfspalten{"year", "entry_currency", "income"};
+
+// The window's caption for the income; the results bring their own.
 constexpr std::string_view EinkommenText = "Das zu versteuernde Einkommen:";
-constexpr std::string_view GrundText = "Einkommensteuer Grundtabelle:";
-constexpr std::string_view SplittText = "Einkommensteuer Splittingtabelle:";
-constexpr std::string_view MittText = "relativer Steuersatz";
-constexpr std::string_view GrenzText = "Grenzsteuersatz für + 10%";
-constexpr std::size_t Spaltenbreite = SplittText.size() + 1;
-
-// The window's patterns, measured once rather than on every number.
-constexpr std::string_view BetragMuster = calc::BetragMuster;
-constexpr std::string_view BetragMusterCent = calc::BetragMusterCent;
-constexpr std::string_view SatzMuster = calc::SatzMuster;
 
 constexpr std::size_t Blockgroesse = std::size_t{1} << 16;
 
 // Characters on screen, counting each UTF-8 sequence once.
-std::size_t Breite(std::string_view text) {
+constexpr std::size_t Breite(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
 }
 
+// The numbers of the readable block stand one blank after the longest caption.
+constexpr std::size_t Spaltenbreite = [] {
+    std::size_t breite = Breite(EinkommenText);
+    for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste)
+        if (eintrag.istBetrag()) breite = std::max(breite, Breite(eintrag.beschriftung));
+    return breite + 1;
+}();
+
 void Betragszeile(std::string& ziel, std::string_view beschriftung, std::string_view zahl,
                   std::size_t zahlbreite, std::string_view zeichen) {
     ziel += beschriftung;
-    ziel.append(Spaltenbreite - beschriftung.size() + zahlbreite - Breite(zahl), ' ');
+    ziel.append(Spaltenbreite - Breite(beschriftung) + zahlbreite - Breite(zahl), ' ');
     ziel += zahl;
     ziel += ' ';
     ziel += zeichen;
-    ziel += '\n';
-}
-
-void Satzzeile(std::string& ziel, std::string_view mitt, std::string_view grenz) {
-    ziel.append(2, ' ');
-    ziel += MittText;
-    ziel += ' ';
-    ziel += mitt;
-    ziel += ", ";
-    ziel += GrenzText;
-    ziel += ' ';
-    ziel += grenz;
     ziel += '\n';
 }
 
@@ -80,15 +59,20 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
         aufruf.euroEingabe ? selection::EuroBuchstaben : selection::DmText;
     puffer_.reserve(2 * Blockgroesse);
     if (form_ == Form::Csv) {
-        for (std::string_view spalte : Spalten) {
+        for (std::string_view spalte : Kopfspalten) {
             puffer_ += spalte;
-            puffer_ += spalte == Spalten.back() ? '\n' : ',';
+            puffer_ += ',';
+        }
+        for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste) {
+            puffer_ += eintrag.schluessel;
+            puffer_ += &eintrag == &Ergebnisliste.back() ? '\n' : ',';
         }
         kopf_ = jahr + "," + std::string(waehrung) + ",";
     } else if (form_ == Form::Json) {
         puffer_ += "[\n";
-        kopf_ = "{\"" + std::string(Spalten[0]) + "\":" + jahr + ",\"" + std::string(Spalten[1]) +
-                "\":\"" + std::string(waehrung) + "\",\"" + std::string(Spalten[2]) + "\":";
+        kopf_ = "{\"" + std::string(Kopfspalten[0]) + "\":" + jahr + ",\"" +
+                std::string(Kopfspalten[1]) + "\":\"" + std::string(waehrung) + "\",\"" +
+                std::string(Kopfspalten[2]) + "\":";
     }
 }
 
@@ -106,46 +90,53 @@ void Ausgabe::Zeile(std::string_view einkommen, const calc::Ergebnis& ergebnis) 
     if (puffer_.size() >= Blockgroesse) Schreiben();
 }
 
-// The six results as the window shows them, without grouping and with a
+// The results as the window shows them, without grouping and with a
 // decimal point; a rate the window shows as "0%" is 0.
 void Ausgabe::Zahlen(const calc::Ergebnis& e, bool json) {
-    const std::array<long double, 6> zahl{e.GrundBetrag,    e.SplittBetrag,   e.GrundMittSatz,
-                                          e.SplittMittSatz, e.GrundGrenzSatz, e.SplittGrenzSatz};
-    for (std::size_t i = 0; i < zahl.size(); ++i) {
+    for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste) {
         puffer_ += ',';
         if (json) {
             puffer_ += '"';
-            puffer_ += Spalten[ErsteZahl + i];
+            puffer_ += eintrag.schluessel;
             puffer_ += "\":";
         }
-        const bool betrag = i < 2;
-        if (!betrag && !e.SaetzeGueltig) {
-            puffer_ += '0';
-            continue;
-        }
-        const std::string_view muster = !betrag     ? SatzMuster
-                                        : e.MitCent ? BetragMusterCent
-                                                    : BetragMuster;
-        calc::ZahlformatAnhaengen(puffer_, muster, zahl[i], maschine_);
+        calc::ErgebnisTextAnhaengen(puffer_, eintrag, e, maschine_, calc::Textform::Zahl);
     }
 }
 
+// The caption and the window's texts: the income and each table's amounts
+// one to a line, their numbers aligned, and the table's rates on one line
+// below its amounts.
 void Ausgabe::Lesbar(std::string_view einkommen, const calc::Ergebnis& ergebnis) {
     std::string eingabe(einkommen);
     if (const std::size_t punkt = eingabe.find('.'); punkt != eingabe.npos)
         eingabe.replace(punkt, 1, trenn_.dezimal);
-    const calc::ErgebnisTexte texte = calc::ErgebnisBeschriftung(ergebnis, trenn_);
-    const std::size_t breite =
-        std::max({Breite(eingabe), Breite(texte.Label4), Breite(texte.Label5)});
+    std::array<std::string, Ergebnisliste.size()> texte;
+    std::size_t breite = Breite(eingabe);
+    for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
+        texte[i] = calc::ErgebnisText(Ergebnisliste[i], ergebnis, trenn_);
+        if (Ergebnisliste[i].istBetrag()) breite = std::max(breite, Breite(texte[i]));
+    }
 
     if (!ersteZeile_) puffer_ += '\n';
     puffer_ += titel_;
     puffer_ += '\n';
     Betragszeile(puffer_, EinkommenText, eingabe, breite, zeichen_);
-    Betragszeile(puffer_, GrundText, texte.Label4, breite, zeichen_);
-    Satzzeile(puffer_, texte.GrundMitt, texte.GrundGrenz);
-    Betragszeile(puffer_, SplittText, texte.Label5, breite, zeichen_);
-    Satzzeile(puffer_, texte.SplittMitt, texte.SplittGrenz);
+    for (const calc::Tabelle tabelle : {calc::Tabelle::Grund, calc::Tabelle::Splitting}) {
+        for (std::size_t i = 0; i < Ergebnisliste.size(); ++i)
+            if (Ergebnisliste[i].tabelle == tabelle && Ergebnisliste[i].istBetrag())
+                Betragszeile(puffer_, Ergebnisliste[i].beschriftung, texte[i], breite, zeichen_);
+        bool ersterSatz = true;
+        for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
+            if (Ergebnisliste[i].tabelle != tabelle || Ergebnisliste[i].istBetrag()) continue;
+            puffer_ += ersterSatz ? "  " : ", ";
+            puffer_ += Ergebnisliste[i].beschriftung;
+            puffer_ += ' ';
+            puffer_ += texte[i];
+            ersterSatz = false;
+        }
+        if (!ersterSatz) puffer_ += '\n';
+    }
 }
 
 // After an error nothing more is written: the output would have a gap.

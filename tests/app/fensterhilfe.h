@@ -1,6 +1,6 @@
 // What the window tests share: starting the window, reaching its controls by
 // name, typing, clicking and pressing keys where the user would, closing
-// message boxes, and the six result texts as shown and as the core computes them.
+// message boxes, and the result texts as shown and as the core computes them.
 #pragma once
 
 #include <QAbstractButton>
@@ -19,7 +19,7 @@
 
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
-#include "calc/anzeige.h"
+#include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
 
 using namespace rvest::app;
@@ -95,8 +95,8 @@ inline void Druecke(QKeyCombination taste) {
     QTest::keyClick(ziel, taste.key(), taste.keyboardModifiers());
 }
 
-// The six result labels as the window shows them, in the order of the
-// display, and the same texts as the core computes them.
+// The result labels as the window shows them, in the order of the result
+// list, and the same texts as the core computes them.
 inline QStringList Ergebnisse(const Thauptform& fenster) {
     QStringList texte;
     for (const char* name :
@@ -109,11 +109,9 @@ inline QStringList Erwartet(double wert, int jahrIndex, bool euroEingabe,
                             const rvest::calc::Trennzeichen& trenn = {}) {
     const auto ergebnis = rvest::selection::BerechneErgebnis(wert, jahrIndex, euroEingabe);
     if (!ergebnis) return {};
-    const rvest::calc::ErgebnisTexte t = rvest::calc::ErgebnisBeschriftung(*ergebnis, trenn);
     QStringList texte;
-    for (const std::string* s :
-         {&t.Label4, &t.Label5, &t.GrundMitt, &t.SplittMitt, &t.GrundGrenz, &t.SplittGrenz})
-        texte << QString::fromStdString(*s);
+    for (const rvest::calc::ErgebnisEintrag& eintrag : rvest::calc::Ergebnisliste)
+        texte << QString::fromStdString(rvest::calc::ErgebnisText(eintrag, *ergebnis, trenn));
     return texte;
 }
 

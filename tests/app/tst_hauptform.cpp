@@ -39,8 +39,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void startzustand();
-    void tippenZeigtAlleSechsErgebnisse_data();
-    void tippenZeigtAlleSechsErgebnisse();
+    void tippenZeigtAlleErgebnisse_data();
+    void tippenZeigtAlleErgebnisse();
     void regionaleTrennzeichen_data();
     void regionaleTrennzeichen();
     void grenzhinweis_data();
@@ -77,7 +77,7 @@ void TestHauptform::startzustand() {
     QCOMPARE(Ergebnisse(f), Erwartet(0, start.index, true));
 }
 
-void TestHauptform::tippenZeigtAlleSechsErgebnisse_data() {
+void TestHauptform::tippenZeigtAlleErgebnisse_data() {
     QTest::addColumn<int>("kalenderjahr");
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<double>("wert");
@@ -89,7 +89,7 @@ void TestHauptform::tippenZeigtAlleSechsErgebnisse_data() {
     QTest::newRow("1998 negativ") << 1998 << "-100" << -100.0;
 }
 
-void TestHauptform::tippenZeigtAlleSechsErgebnisse() {
+void TestHauptform::tippenZeigtAlleErgebnisse() {
     QFETCH(int, kalenderjahr);
     QFETCH(QString, getippt);
     QFETCH(double, wert);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bereich.h"
-#include "calc/anzeige.h"
+#include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
 
 namespace rvest::test {
@@ -116,9 +116,12 @@ TEST_P(EuroGrenzsatz, AngezeigtNieNegativ) {
     FuerJedeEingabe([&](double eingabe) {
         const auto ergebnis = selection::BerechneErgebnis(eingabe, GetParam().jahr->index, false);
         if (!ergebnis) return verstoesse.Melde(eingabe, "no result");
-        const calc::ErgebnisTexte texte = calc::ErgebnisBeschriftung(*ergebnis, trenn);
-        for (const std::string* satz : {&texte.GrundGrenz, &texte.SplittGrenz})
-            if (satz->starts_with('-')) verstoesse.Melde(eingabe, "marginal rate " + *satz);
+        for (const char* schluessel : {"basic_marginal_rate", "splitting_marginal_rate"}) {
+            const calc::ErgebnisEintrag& eintrag =
+                calc::Ergebnisliste[calc::ErgebnisPosition(schluessel)];
+            const std::string satz = calc::ErgebnisText(eintrag, *ergebnis, trenn);
+            if (satz.starts_with('-')) verstoesse.Melde(eingabe, "marginal rate " + satz);
+        }
     });
     EXPECT_EQ(verstoesse.Anzahl(), 0);
 }

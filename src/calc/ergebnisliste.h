@@ -1,0 +1,125 @@
+// The result list: every result the program shows, in the order of the
+// command line's columns, each with what the window, the CSV and JSON
+// output and the readable block need to know of it.
+//
+// A result is one entry of the list. Its key is stable: it names the CSV
+// column and the JSON key, and the window finds its label by it. Its caption
+// is the German text beside it in the readable block. Its kind chooses the
+// number pattern; its field says where its value stands in what the
+// recalculation produced (ErgebnisQuelle). Everything that shows results iterates this
+// list, so a new result appears in all of them once it has an entry here.
+//
+// All texts of a result come from one entry point, ErgebnisText: the
+// window's texts with the user's separators, and the bare numbers of CSV and
+// JSON with no grouping and a decimal point.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "calc/ergebnis.h"
+#include "calc/zahlformat.h"
+
+namespace rvest::calc {
+
+inline constexpr std::string_view BetragMuster = "###,##0.";        // whole DM or euro
+inline constexpr std::string_view BetragMusterCent = "###,##0.00";  // with cents
+inline constexpr std::string_view SatzMuster = "##0";               // rates, then "%"
+inline constexpr std::string_view SatzUndefiniert = "0%";           // no rates for x <= 0
+
+enum class ErgebnisArt {
+    Betrag,      // an amount: with cents where the Ergebnis says MitCent, else whole
+    CentBetrag,  // an amount that always carries cents
+    Satz,        // a rate in whole percent; "0%" where the rates are undefined
+};
+
+// The table a result belongs to; the readable block groups by it.
+enum class Tabelle { Grund, Splitting };
+
+// What an entry reads its value from. Today the Ergebnis alone; a result
+// computed from it in a later step (a surcharge on the tax) adds its struct
+// here beside the Ergebnis, and a member pointer into that struct beside
+// ErgebnisEintrag::feld, which ErgebnisWert then follows.
+struct ErgebnisQuelle {
+    // Implicit: today an Ergebnis is the whole source.
+    ErgebnisQuelle(const Ergebnis& e) : ergebnis(e) {}
+
+    const Ergebnis& ergebnis;
+};
+
+struct ErgebnisEintrag {
+    std::string_view schluessel;    // stable key: CSV column and JSON key, e.g. "basic_tax"
+    std::string_view beschriftung;  // German caption of the readable block
+    ErgebnisArt art;
+    Tabelle tabelle;
+    long double Ergebnis::*feld;  // where the value stands
+
+    constexpr bool istBetrag() const { return art != ErgebnisArt::Satz; }
+};
+
+// The results in their order: the CSV columns, the JSON keys and the
+// window's results.
+// clang-format off
+inline constexpr std::array<ErgebnisEintrag, 6> Ergebnisliste{{
+    {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
+    {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
+    {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
+    {"splitting_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittMittSatz},
+    {"basic_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundGrenzSatz},
+    {"splitting_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittGrenzSatz},
+}};
+// clang-format on
+
+// The value of an entry, read from its source.
+inline long double ErgebnisWert(const ErgebnisEintrag& eintrag, const ErgebnisQuelle& quelle) {
+    return quelle.ergebnis.*eintrag.feld;
+}
+
+// The position of the entry with this key, or Ergebnisliste.size().
+constexpr std::size_t ErgebnisPosition(std::string_view schluessel) {
+    std::size_t i = 0;
+    while (i < Ergebnisliste.size() && Ergebnisliste[i].schluessel != schluessel) ++i;
+    return i;
+}
+
+enum class Textform {
+    Anzeige,  // as the window shows it: "12.345", "25%", "0%" for an undefined rate
+    Zahl,     // the bare number of CSV and JSON: "12345", "25", "0" for an undefined rate
+};
+
+// The text of one result, appended to ziel. With Textform::Zahl the caller
+// passes separators without grouping and with a decimal point. Inline: the
+// command line's tables call it for every cell, and a loop over the list
+// then reads the fields directly.
+inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eintrag,
+                                  const ErgebnisQuelle& quelle, const Trennzeichen& trenn,
+                                  Textform form = Textform::Anzeige) {
+    const Ergebnis& e = quelle.ergebnis;
+    std::string_view muster;
+    switch (eintrag.art) {
+        case ErgebnisArt::Betrag:
+            muster = e.MitCent ? BetragMusterCent : BetragMuster;
+            break;
+        case ErgebnisArt::CentBetrag:
+            muster = BetragMusterCent;
+            break;
+        case ErgebnisArt::Satz:
+            // Where x is not above zero the rates have no value; the window
+            // shows them as a rate of zero.
+            if (!e.SaetzeGueltig) {
+                ziel += form == Textform::Anzeige ? SatzUndefiniert : "0";
+                return;
+            }
+            muster = SatzMuster;
+            break;
+    }
+    ZahlformatAnhaengen(ziel, muster, ErgebnisWert(eintrag, quelle), trenn);
+    if (eintrag.art == ErgebnisArt::Satz && form == Textform::Anzeige) ziel += '%';
+}
+
+std::string ErgebnisText(const ErgebnisEintrag& eintrag, const ErgebnisQuelle& quelle,
+                         const Trennzeichen& trenn, Textform form = Textform::Anzeige);
+
+}  // namespace rvest::calc

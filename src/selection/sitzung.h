@@ -1,0 +1,109 @@
+// Sitzung: the state of one calculation as the window holds it, and its
+// outcome, without a widget.
+//
+// State: the year selection, the entry currency (DM or euro entry), the euro
+// mark (the euro sign or "EUR") and the entry value. Every setter brings the
+// outcome up to date at once: the Ergebnis, the texts of every entry of the
+// result list, the window caption, the currency labels' text, the entry's
+// display format, whether the currency button may be used and whether the
+// limit notice is due. The window sets its controls from these and reads
+// nothing back from them.
+//
+// The year is kept as the window has always kept it, in three parts:
+//   - jahrIndex(): the index last selected, or until the first selection the
+//     one remembered from the settings (merkeJahr), which may lie above the
+//     last row or below 0;
+//   - auswahl(): the row in force (radio item, check mark, caption, currency
+//     button), or -1 when none is: before the first selection, and after a
+//     selection of an index below 0;
+//   - rechenIndex(): the row the recalculation uses. It starts at row 0 and
+//     follows every selection of a row; a selection of none leaves it.
+//
+// Each change returns how many recalculations the user sees it run: a
+// selection of a euro year two (the forced euro entry recalculates by itself,
+// then the selection), of a DM year one, of the year in force none; every
+// other change one. Each of them shows the limit notice when it is due.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/ergebnis.h"
+#include "calc/ergebnisliste.h"
+#include "calc/zahlformat.h"
+#include "selection/jahre.h"
+
+namespace rvest::selection {
+
+// The window's caption while no year is in force, as the window is laid out.
+inline constexpr std::string_view EntwurfTitel = "RV ESt 2000";
+
+class Sitzung {
+public:
+    // Starts with euro entry, the euro sign, an entry of 0 and no year in
+    // force; the outcome is computed for row 0. trenn: the separators of the
+    // result texts.
+    explicit Sitzung(const calc::Trennzeichen& trenn);
+
+    // The year read from the settings: kept as jahrIndex(), put in force by
+    // setzeJahr(jahrIndex()) at the window's first activation.
+    void merkeJahr(int jahrIndex);
+
+    // A year selection as the radio group takes it: an index above the last
+    // row selects the last, one below 0 selects none and changes nothing else.
+    int setzeJahr(int jahrIndex);
+
+    // Euro entry or DM entry. In a euro year euro entry is the only one.
+    int setzeEuroEingabe(bool euro);
+
+    // The euro mark: "EUR" when true, else the euro sign.
+    int setzeEurStattSymbol(bool eur);
+
+    int setzeEingabe(double wert);
+
+    // The double-size command: under euro entry it writes the display format
+    // of the new size (with the euro sign, five blanks when doubled). Every
+    // other writer of the display format writes the normal one, also at
+    // double size. No recalculation.
+    void setzeDoppelteGroesse(bool doppelt);
+
+    // state
+    int jahrIndex() const { return jahrIndex_; }
+    int auswahl() const { return auswahl_; }
+    int rechenIndex() const { return rechenIndex_; }
+    bool euroEingabe() const { return euroEingabe_; }
+    bool eurStattSymbol() const { return eurStattSymbol_; }
+    std::string_view waehrung() const;  // the euro mark: "€ " or "EUR"
+    double eingabe() const { return eingabe_; }
+
+    // outcome
+    const std::optional<calc::Ergebnis>& ergebnis() const { return ergebnis_; }
+    // The texts of the result list's entries, in its order. Where a change
+    // gives no result (an entry beyond the supported range) they stay as
+    // they were, as the window's labels do.
+    const std::vector<std::string>& texte() const { return texte_; }
+    std::string_view fensterTitel() const;
+    std::string_view waehrungsText() const;  // beside both amounts: "DM" or the euro mark
+    std::string anzeigeFormat() const;       // the entry's display format
+    bool euBtnAktiv() const;                 // the entry currency may be chosen
+    bool grenzhinweisFaellig() const { return calc::BrauchtGrenzhinweis(eingabe_); }
+
+private:
+    const Steuerjahr* jahrInKraft() const { return JahrNachIndex(auswahl_); }
+    int berechne();
+
+    calc::Trennzeichen trenn_;
+    int jahrIndex_ = 0;
+    int auswahl_ = -1;
+    int rechenIndex_ = 0;
+    bool euroEingabe_ = true;
+    bool eurStattSymbol_ = false;
+    bool verdoppeltesFormat_ = false;  // the display format was written by doubling
+    double eingabe_ = 0;
+    std::optional<calc::Ergebnis> ergebnis_;
+    std::vector<std::string> texte_;
+};
+
+}  // namespace rvest::selection

@@ -1,0 +1,305 @@
+// The window's state without the window: what each change leaves behind,
+// how many recalculations it stands for, and the texts it shows.
+#include "selection/sitzung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "selection/waehrung.h"
+
+namespace rvest::selection {
+namespace {
+
+const calc::Trennzeichen De{".", ","};
+
+int Letzter() {
+    return NeuestesJahr().index;
+}
+
+int ErstesDmJahr() {
+    return Steuerjahre().front().index;
+}
+
+int LetztesDmJahr() {
+    int letztes = -1;
+    for (const Steuerjahr& j : Steuerjahre())
+        if (j.istDmJahr()) letztes = j.index;
+    return letztes;
+}
+
+// The changes a row of a table makes before the one it looks at.
+enum class Schritt { DmJahr, EuroJahr, DmEingabe, EuroEingabe, Eur, Symbol, Doppelt, Normal };
+
+void Fuehre(Sitzung& s, const std::vector<Schritt>& schritte) {
+    for (Schritt schritt : schritte) {
+        switch (schritt) {
+            case Schritt::DmJahr:
+                s.setzeJahr(ErstesDmJahr());
+                break;
+            case Schritt::EuroJahr:
+                s.setzeJahr(Letzter());
+                break;
+            case Schritt::DmEingabe:
+                s.setzeEuroEingabe(false);
+                break;
+            case Schritt::EuroEingabe:
+                s.setzeEuroEingabe(true);
+                break;
+            case Schritt::Eur:
+                s.setzeEurStattSymbol(true);
+                break;
+            case Schritt::Symbol:
+                s.setzeEurStattSymbol(false);
+                break;
+            case Schritt::Doppelt:
+                s.setzeDoppelteGroesse(true);
+                break;
+            case Schritt::Normal:
+                s.setzeDoppelteGroesse(false);
+                break;
+        }
+    }
+}
+
+// The texts the result list gives for a year, entry currency and value.
+std::vector<std::string> Texte(int jahrIndex, bool euro, double wert) {
+    std::vector<std::string> texte;
+    const auto ergebnis = BerechneErgebnis(wert, jahrIndex, euro);
+    for (const calc::ErgebnisEintrag& eintrag : calc::Ergebnisliste)
+        texte.push_back(calc::ErgebnisText(eintrag, *ergebnis, De));
+    return texte;
+}
+
+TEST(Sitzung, Start) {
+    const Sitzung s(De);
+    EXPECT_EQ(s.jahrIndex(), 0);
+    EXPECT_EQ(s.auswahl(), -1);
+    EXPECT_EQ(s.rechenIndex(), 0);
+    EXPECT_TRUE(s.euroEingabe());
+    EXPECT_FALSE(s.eurStattSymbol());
+    EXPECT_EQ(s.fensterTitel(), "RV ESt 2000");
+    EXPECT_TRUE(s.euBtnAktiv());
+    EXPECT_EQ(s.waehrungsText(), "€ ");
+    EXPECT_EQ(s.anzeigeFormat(), ",0.      € ");
+    EXPECT_FALSE(s.grenzhinweisFaellig());
+    // row 0 with euro entry: euro amounts with cents
+    ASSERT_TRUE(s.ergebnis().has_value());
+    EXPECT_EQ(s.texte(), (std::vector<std::string>{"0,00", "0,00", "0%", "0%", "0%", "0%"}));
+}
+
+// ---------------------------------------------------------------------------
+// The year selection.
+
+struct JahrFall {
+    const char* name;
+    std::vector<Schritt> vorher;
+    int gemerkt;  // the remembered year, -100 for none
+    int jahr;     // selected; -100: the remembered one, as the first activation does
+    int neuberechnungen;
+    int jahrIndex;
+    int auswahl;
+    int rechenIndex;
+    bool euro;
+};
+
+void PrintTo(const JahrFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+constexpr int Keins = -100;
+
+std::vector<JahrFall> JahrFaelle() {
+    const int dm = ErstesDmJahr();
+    const int euro = Letzter();
+    const int zuvor = Letzter() - 1;
+    return {
+        {"ErstesDmJahr", {}, Keins, dm, 1, dm, dm, dm, true},
+        {"ErstesEuroJahr", {}, Keins, euro, 2, euro, euro, euro, true},
+        {"GemerktesJahrBeiDerErstenAktivierung", {}, 7, Keins, 2, 7, 7, 7, true},
+        {"GemerktUeberDemNeuesten", {}, 30, Keins, 2, euro, euro, euro, true},
+        {"GemerktUnterNull", {}, -1, Keins, 0, -1, -1, 0, true},
+        {"UeberDemNeuesten", {}, Keins, 30, 2, euro, euro, euro, true},
+        {"EuroJahrBeendetDmEingabe",
+         {Schritt::DmJahr, Schritt::DmEingabe},
+         Keins,
+         zuvor,
+         2,
+         zuvor,
+         zuvor,
+         zuvor,
+         true},
+        {"DmJahrBehaeltEuroEingabe", {Schritt::EuroJahr}, Keins, dm, 1, dm, dm, dm, true},
+        {"DmJahrBehaeltDmEingabe",
+         {Schritt::DmJahr, Schritt::DmEingabe},
+         Keins,
+         LetztesDmJahr(),
+         1,
+         LetztesDmJahr(),
+         LetztesDmJahr(),
+         LetztesDmJahr(),
+         false},
+        {"GewaehltesJahrNochmals", {Schritt::EuroJahr}, Keins, euro, 0, euro, euro, euro, true},
+        {"GewaehltesDmJahrNochmals",
+         {Schritt::DmJahr, Schritt::DmEingabe},
+         Keins,
+         dm,
+         0,
+         dm,
+         dm,
+         dm,
+         false},
+        // none selected: the recalculation keeps the year it had
+        {"KeinesNachEinemJahr", {Schritt::DmJahr}, Keins, -1, 0, -1, -1, dm, true},
+    };
+}
+
+class Jahrwahl : public testing::TestWithParam<JahrFall> {};
+
+TEST_P(Jahrwahl, HinterlaesstJahrUndWaehrung) {
+    const JahrFall& f = GetParam();
+    Sitzung s(De);
+    Fuehre(s, f.vorher);
+    if (f.gemerkt != Keins) s.merkeJahr(f.gemerkt);
+    const int jahr = f.jahr == Keins ? s.jahrIndex() : f.jahr;
+    s.setzeEingabe(54321);
+
+    EXPECT_EQ(s.setzeJahr(jahr), f.neuberechnungen);
+    EXPECT_EQ(s.jahrIndex(), f.jahrIndex);
+    EXPECT_EQ(s.auswahl(), f.auswahl);
+    EXPECT_EQ(s.rechenIndex(), f.rechenIndex);
+    EXPECT_EQ(s.euroEingabe(), f.euro);
+    const Steuerjahr* inKraft = JahrNachIndex(f.auswahl);
+    EXPECT_EQ(s.fensterTitel(), inKraft ? inKraft->fensterTitel : "RV ESt 2000");
+    EXPECT_EQ(s.euBtnAktiv(), !inKraft || inKraft->istDmJahr());
+    EXPECT_EQ(s.texte(), Texte(f.rechenIndex, f.euro, 54321));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Jahrwahl, testing::ValuesIn(JahrFaelle()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Entry currency, euro mark and the entry's display format.
+
+struct WaehrungsFall {
+    const char* name;
+    std::vector<Schritt> schritte;
+    bool euro;
+    const char* text;    // beside the amounts
+    const char* format;  // the entry's display format
+};
+
+void PrintTo(const WaehrungsFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+using enum Schritt;
+
+const WaehrungsFall waehrungsFaelle[] = {
+    {"EurostattSymbol", {Eur}, true, "EUR", ",0. EUR"},
+    {"ZurueckZumSymbol", {Eur, Symbol}, true, "€ ", ",0.      € "},
+    {"DmEingabe", {DmJahr, DmEingabe}, false, "DM", ",0.   DM"},
+    // under DM entry the mark waits for the next euro entry
+    {"EurUnterDmEingabe", {DmJahr, DmEingabe, Eur}, false, "DM", ",0.   DM"},
+    {"EurNachDmEingabe", {DmJahr, DmEingabe, Eur, EuroEingabe}, true, "EUR", ",0. EUR"},
+    {"EuroJahrErzwingtEuroEingabe", {EuroJahr, DmEingabe}, true, "€ ", ",0.      € "},
+    // the double-size command writes five blanks before the sign, and six
+    // when it returns; every other writer six, also at double size
+    {"Verdoppelt", {Doppelt}, true, "€ ", ",0.     € "},
+    {"VerdoppeltUndZurueck", {Doppelt, Normal}, true, "€ ", ",0.      € "},
+    {"VerdoppeltMitEur", {Eur, Doppelt}, true, "EUR", ",0. EUR"},
+    {"VerdoppeltDannSymbolGewechselt", {Doppelt, Eur, Symbol}, true, "€ ", ",0.      € "},
+    {"VerdoppeltDannEuroJahr", {Doppelt, EuroJahr}, true, "€ ", ",0.      € "},
+    {"VerdoppeltUnterDmEingabe", {DmJahr, DmEingabe, Doppelt}, false, "DM", ",0.   DM"},
+    {"VerdoppeltUnterDmDannEuro",
+     {DmJahr, DmEingabe, Doppelt, EuroEingabe},
+     true,
+     "€ ",
+     ",0.      € "},
+    // DM entry and back at double size: the currency button writes six blanks
+    {"VerdoppeltDannDmUndZurueck",
+     {DmJahr, Doppelt, DmEingabe, EuroEingabe},
+     true,
+     "€ ",
+     ",0.      € "},
+    {"VerdoppeltSymbolUnterDm", {DmJahr, Doppelt, DmEingabe, Eur, Symbol}, false, "DM", ",0.   DM"},
+};
+
+class Waehrung : public testing::TestWithParam<WaehrungsFall> {};
+
+TEST_P(Waehrung, TexteUndFormat) {
+    const WaehrungsFall& f = GetParam();
+    Sitzung s(De);
+    s.setzeEingabe(10000);
+    Fuehre(s, f.schritte);
+    EXPECT_EQ(s.euroEingabe(), f.euro);
+    EXPECT_EQ(s.waehrungsText(), f.text);
+    EXPECT_EQ(s.anzeigeFormat(), f.format);
+    EXPECT_EQ(s.texte(), Texte(s.rechenIndex(), f.euro, 10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Waehrung, testing::ValuesIn(waehrungsFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The entry value: results, the limit notice, and values without a result.
+
+struct EingabeFall {
+    const char* name;
+    double wert;
+    bool hinweis;
+    bool ergebnis;  // false: the texts stay those of the value before
+};
+
+void PrintTo(const EingabeFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const EingabeFall eingabeFaelle[] = {
+    {"Null", 0, false, true},
+    {"Gewoehnlich", 50000, false, true},
+    {"KnappUnterEinerMilliarde", 999999999.99, false, true},
+    {"EineMilliarde", 1e9, true, true},
+    {"MinusEineMilliarde", -1e9, false, true},
+    {"JenseitsDesBereichs", 1e19, true, false},
+    {"Unendlich", HUGE_VAL, true, false},
+};
+
+class Eingabe : public testing::TestWithParam<EingabeFall> {};
+
+TEST_P(Eingabe, ErgebnisUndHinweis) {
+    const EingabeFall& f = GetParam();
+    Sitzung s(De);
+    s.setzeJahr(Letzter());
+    s.setzeEingabe(20000);
+    const std::vector<std::string> vorher = s.texte();
+
+    EXPECT_EQ(s.setzeEingabe(f.wert), 1);
+    EXPECT_EQ(s.eingabe(), f.wert);
+    EXPECT_EQ(s.grenzhinweisFaellig(), f.hinweis);
+    EXPECT_EQ(s.ergebnis().has_value(), f.ergebnis);
+    EXPECT_EQ(s.texte(), f.ergebnis ? Texte(Letzter(), true, f.wert) : vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Eingabe, testing::ValuesIn(eingabeFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One known value through the whole chain, with the separators given.
+TEST(Sitzung, TexteMitDenGegebenenTrennzeichen) {
+    Sitzung de(De);
+    Sitzung en({",", "."});
+    for (Sitzung* s : {&de, &en}) {
+        s->setzeJahr(JahrNachKalenderjahr(2026)->index);
+        s->setzeEingabe(50000);
+    }
+    EXPECT_EQ(de.texte().front(), "10.548");
+    EXPECT_EQ(en.texte().front(), "10,548");
+    // every currency change recalculates once, the size change not at all
+    EXPECT_EQ(de.setzeEurStattSymbol(true), 1);
+    EXPECT_EQ(de.setzeEuroEingabe(true), 1);
+}
+
+}  // namespace
+}  // namespace rvest::selection
