@@ -2,59 +2,10 @@
 
 #include <charconv>
 
+#include "cli/meldung.h"
+
 namespace rvest::cli {
 namespace {
-
-// Characters of an argument shown in a message; a longer one is cut short
-// with "…", as the window does with a long value.
-constexpr std::size_t LaengsteZitierteZeichen = 50;
-
-void HexByte(std::string& ziel, unsigned char byte) {
-    constexpr char Ziffern[] = "0123456789ABCDEF";
-    ziel += "\\x";
-    ziel += Ziffern[byte >> 4];
-    ziel += Ziffern[byte & 0xF];
-}
-
-// An argument in quotes, as a message names it. The message stays one line
-// that does nothing to the terminal: line breaks, escape sequences and the
-// other control characters (those of Latin-1's upper half too) are written
-// as "\n", "\r", "\t" or "\xHH", a backslash as "\\".
-std::string Zitat(std::string_view text) {
-    std::string zitat(1, '\'');
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool folgebyte = (byte & 0xC0) == 0x80;
-        // Bytes that are no UTF-8 count at most four to a character.
-        if ((!folgebyte && zeichen++ == LaengsteZitierteZeichen) ||
-            i == 4 * LaengsteZitierteZeichen) {
-            zitat += "…";
-            break;
-        }
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (byte == '\n') {
-            zitat += "\\n";
-        } else if (byte == '\r') {
-            zitat += "\\r";
-        } else if (byte == '\t') {
-            zitat += "\\t";
-        } else if (byte == '\\') {
-            zitat += "\\\\";
-        } else if (c1) {
-            HexByte(zitat, byte);
-            HexByte(zitat, static_cast<unsigned char>(text[++i]));
-        } else if (byte < 0x20 || byte == 0x7F) {
-            HexByte(zitat, byte);
-        } else {
-            zitat += static_cast<char>(byte);
-        }
-    }
-    zitat += '\'';
-    return zitat;
-}
 
 std::string JahreText(int von, int bis) {
     return von == bis ? std::to_string(von) : std::to_string(von) + "-" + std::to_string(bis);
@@ -81,9 +32,22 @@ const selection::Steuerjahr* LeseJahr(std::string_view text, int& kalenderjahr) 
     return selection::JahrNachKalenderjahr(kalenderjahr);
 }
 
+// "-" marks where the lines of standard input go; it can be read once.
+std::optional<std::string> MerkeEingabe(Aufruf& aufruf) {
+    if (aufruf.eingabeStelle) return "'-' given twice (standard input is read once)";
+    aufruf.eingabeStelle = aufruf.einkommen.size();
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente) {
+bool Rechenbar(const Aufruf& aufruf, double einkommen) {
+    return selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe)
+        .has_value();
+}
+
+std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
+                                             bool eingabeIstTerminal) {
     Aufruf aufruf;
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
     std::optional<std::string_view> jahrText, tabellenText;
@@ -91,10 +55,15 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view arg = argumente[i];
+        if (arg == "-") {
+            if (std::optional<std::string> fehler = MerkeEingabe(aufruf)) return *fehler;
+            continue;
+        }
         if (nurEinkommen || arg.size() < 2 || arg.front() != '-') {
-            std::optional<Einkommen> e = LeseEinkommen(arg, nurEinkommen);
-            if (!e) return "income " + Zitat(arg) + " is not a number";
-            aufruf.einkommen.push_back(std::move(*e));
+            std::variant<Einkommen, Lesefehler> e = LeseBetrag(arg, nurEinkommen);
+            if (const Lesefehler* fehler = std::get_if<Lesefehler>(&e))
+                return EinkommenAbgelehnt(arg, *fehler);
+            aufruf.einkommen.push_back(std::get<Einkommen>(std::move(e)));
             eingetippt.push_back(arg);
             continue;
         }
@@ -121,13 +90,13 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         };
 
         bool gut = true;
-        if (name == "--help") {
+        if (name == "--help" || name == "-h") {
             aufruf.art = Aufruf::Art::Hilfe;
             return aufruf;
-        } else if (name == "--version") {
+        } else if (name == "--version" || name == "-V") {
             aufruf.art = Aufruf::Art::Version;
             return aufruf;
-        } else if (name == "--year") {
+        } else if (name == "--year" || name == "-y") {
             gut = mitWert(jahrText);
         } else if (name == "--table") {
             // One range per call: a second one would silently replace the first.
@@ -139,7 +108,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             gut = ohneWert(csv);
         } else if (name == "--json") {
             gut = ohneWert(json);
-        } else if (LeseEinkommen(arg, true)) {
+        } else if (!std::holds_alternative<Lesefehler>(LeseBetrag(arg, true))) {
             return Zitat(arg) + ": a negative income must follow '--'";
         } else {
             return "unknown option " + Zitat(arg) + " (see --help)";
@@ -170,14 +139,16 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.tabelle = LeseTabelle(*tabellenText, grund);
         if (!aufruf.tabelle) return "--table " + Zitat(*tabellenText) + ": " + grund;
     }
-    if (aufruf.einkommen.empty() && !aufruf.tabelle) return "no income given (see --help)";
+    if (aufruf.einkommen.empty() && !aufruf.tabelle && !aufruf.eingabeStelle) {
+        if (eingabeIstTerminal) return "no income given (see --help)";
+        aufruf.eingabeStelle = 0;
+    }
 
     // Every income must have a result; the table's rows lie between its
     // first and last row, so those two stand for all of them.
     auto rechenbar = [&aufruf](double einkommen) {
         aufruf.grenzhinweis = aufruf.grenzhinweis || calc::BrauchtGrenzhinweis(einkommen);
-        return selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe)
-            .has_value();
+        return Rechenbar(aufruf, einkommen);
     };
     for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i)
         if (!rechenbar(aufruf.einkommen[i].wert))
@@ -196,31 +167,40 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 
 std::string Hilfetext() {
     std::string text =
-        "Usage: rvest-cli [--year YEAR] [--dm] [--csv | --json] [--table FROM:TO:STEP] [--] "
+        "Usage: rvest-cli [-y YEAR] [--dm] [--csv | --json] [--table FROM:TO:STEP] [--] "
         "[INCOME ...]\n"
         "\n"
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
         "INCOME. An income is written with digits and at most one \".\" or \",\" as decimal\n"
-        "separator; a negative income must follow \"--\". Incomes are in euro; in the DM\n"
-        "years a euro income is converted to whole DM and the taxes are shown in euro.\n"
+        "separator, or grouped as German amounts are (\"50.000,00\", \"1.234.567\"); a lone\n"
+        "\".\" followed by exactly three digits (\"50.000\") is refused as ambiguous. A\n"
+        "negative income must follow \"--\". Incomes are in euro; in the DM years a euro\n"
+        "income is converted to whole DM and the taxes are shown in euro.\n"
         "\n"
-        "  --year YEAR           the tariff of this calendar year (default: the newest)\n";
+        "Without INCOME and --table, and where an INCOME is \"-\", the incomes are read\n"
+        "from standard input, one to a line; blank lines and the blanks around an income\n"
+        "are ignored. The first 64 KiB are checked before anything is written; in a\n"
+        "longer input a bad line stops the run at once, and rows before it may have\n"
+        "been written.\n"
+        "\n"
+        "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n";
     text += "  --dm                  incomes in DM (only for " + DmJahre() + ")\n";
     text +=
         "  --csv                 comma-separated values with a header line\n"
         "  --json                an array of JSON objects\n"
         "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME;\n"
         "                        one --table per call, a second one is refused\n"
-        "  --help                show this text\n"
-        "  --version             show the version\n"
+        "  -h, --help            show this text\n"
+        "  -V, --version         show the version\n"
         "\n"
         "The readable output writes numbers with the separators of the locale in\n"
         "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"
         "that is not known; --csv and --json always write \".\" as decimal point.\n"
         "\n"
         "Exit status: 0 when all was written, 1 when the output could not be written\n"
-        "(a full disk, a closed pipe), 2 for a call that is refused.\n"
+        "(a full disk, a closed pipe) or the input could not be read, 2 for a call or\n"
+        "a line of input that is refused.\n"
         "\n"
         "Years:\n";
     for (const selection::Steuerjahr& j : selection::Steuerjahre()) {

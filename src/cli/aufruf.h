@@ -1,10 +1,11 @@
 // The command line of rvest-cli, read and checked as a whole before anything
 // is printed:
 //
-//   rvest-cli [--year YEAR] [--dm] [--csv | --json] [--table FROM:TO:STEP] [--] [INCOME ...]
+//   rvest-cli [-y YEAR] [--dm] [--csv | --json] [--table FROM:TO:STEP] [--] [INCOME | - ...]
 //
 // Options may stand anywhere before "--"; after it every argument is an
-// income, a negative one included.
+// income, a negative one included. "-" stands for the incomes of standard
+// input, which are read after the call is checked.
 #pragma once
 
 #include <span>
@@ -31,11 +32,21 @@ struct Aufruf {
     std::vector<Einkommen> einkommen;  // in the order given
     std::optional<Tabelle> tabelle;    // its rows follow the incomes
     bool grenzhinweis = false;         // some income is one thousand million or more
+
+    // The incomes of standard input, one to a line, stand before
+    // einkommen[*eingabeStelle]: where "-" was given, or alone when neither
+    // an income nor a table was given and standard input is no terminal.
+    std::optional<std::size_t> eingabeStelle;
 };
 
 // Reads the arguments after the program name: the call, or the one-line
-// reason to refuse it, naming the argument at fault.
-std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente);
+// reason to refuse it, naming the argument at fault. eingabeIstTerminal: a
+// call without incomes reads standard input only when it is no terminal.
+std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
+                                             bool eingabeIstTerminal);
+
+// Whether an income has a result in the year and entry currency of the call.
+bool Rechenbar(const Aufruf& aufruf, double einkommen);
 
 std::string Hilfetext();
 

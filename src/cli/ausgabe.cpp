@@ -148,7 +148,8 @@ void Ausgabe::Schreiben() {
 }
 
 bool Ausgabe::Ende() {
-    if (form_ == Form::Json) puffer_ += "\n]\n";
+    // No row at all, as from an empty standard input: an empty array.
+    if (form_ == Form::Json) puffer_ += ersteZeile_ ? "]\n" : "\n]\n";
     Schreiben();
     if (!fehler_ && std::fflush(ziel_) != 0) fehler_ = errno != 0 ? errno : EIO;
     return !fehler_;

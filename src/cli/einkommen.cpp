@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "calc/betragstext.h"
+
 namespace rvest::cli {
 
 namespace {
@@ -53,6 +55,45 @@ std::optional<Einkommen> LeseEinkommen(std::string_view text, bool minusErlaubt)
         return std::nullopt;
     }
     return e;
+}
+
+std::variant<Einkommen, Lesefehler> LeseBetrag(std::string_view text, bool minusErlaubt) {
+    const std::optional<calc::GruppierterBetrag> gruppiert = calc::LeseGruppiertenBetrag(text);
+    if (gruppiert && gruppiert->mehrdeutig && (minusErlaubt || !text.starts_with('-')))
+        return Lesefehler::Mehrdeutig;
+    // The plain form of a grouped amount is a number of LeseEinkommen, which
+    // rounds it the one way every income is rounded.
+    std::optional<Einkommen> e = LeseEinkommen(
+        gruppiert && !gruppiert->mehrdeutig ? gruppiert->schlicht : text, minusErlaubt);
+    if (!e) return Lesefehler::KeineZahl;
+    return *std::move(e);
+}
+
+std::string BeideLesarten(std::string_view text) {
+    // text is "[-]G.ddd": G the first group, ddd three digits.
+    const std::size_t punkt = text.find('.');
+    const std::string_view vorn = text.substr(0, punkt);
+    const std::string_view ziffern = text.substr(punkt + 1);
+
+    std::string lesarten = "write ";
+    lesarten += vorn;
+    lesarten += ziffern;
+    lesarten += " or ";
+    lesarten += text;
+    lesarten += ",00 if '.' groups thousands, ";
+    lesarten += vorn;
+    // The decimals without their trailing zeros (none left: npos + 1 is 0).
+    const std::string_view bruch = ziffern.substr(0, ziffern.find_last_not_of('0') + 1);
+    if (bruch.empty()) {
+        lesarten += " or ";
+        lesarten += vorn;
+        lesarten += ",0";
+    } else {
+        lesarten += ',';
+        lesarten += bruch;
+    }
+    lesarten += " if it is a decimal point";
+    return lesarten;
 }
 
 }  // namespace rvest::cli

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace rvest::cli {
 
@@ -22,5 +23,20 @@ struct Einkommen {
 };
 
 std::optional<Einkommen> LeseEinkommen(std::string_view text, bool minusErlaubt);
+
+// An amount as the command line takes it, an argument or a line of standard
+// input: a number of LeseEinkommen, or a grouped German amount ("50.000,00",
+// "1.234.567") read as written, whatever the locale. A lone "." followed by
+// exactly three digits and nothing else ("50.000", "1.234") is refused as
+// ambiguous: a German letter means thousands, a script a decimal point.
+// Every other number keeps the meaning LeseEinkommen gives it. The text of
+// the result is the plain form either way.
+enum class Lesefehler { KeineZahl, Mehrdeutig };
+std::variant<Einkommen, Lesefehler> LeseBetrag(std::string_view text, bool minusErlaubt);
+
+// For an ambiguous amount, how to write each of its readings:
+// "write 50000 or 50.000,00 if '.' groups thousands, 50 or 50,0 if it is a
+// decimal point".
+std::string BeideLesarten(std::string_view text);
 
 }  // namespace rvest::cli

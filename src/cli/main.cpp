@@ -1,13 +1,18 @@
-// rvest-cli: the taxes of the window for incomes given on the command line.
+// rvest-cli: the taxes of the window for incomes given on the command line
+// or, one to a line, on standard input.
 // Qt serves only to read the user's separators from LC_ALL / LC_NUMERIC / LANG.
+#include <unistd.h>
+
 #include <QLocale>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "cli/aufruf.h"
 #include "cli/ausgabe.h"
+#include "cli/eingabe.h"
 
 namespace {
 
@@ -18,6 +23,12 @@ rvest::calc::Trennzeichen Trennzeichen() {
     QLocale locale = QLocale::system();
     if (locale.language() == QLocale::C) locale = QLocale(QLocale::German, QLocale::Germany);
     return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()};
+}
+
+// A refused call, or input that stops it, ends the program with one line.
+int Abgelehnt(const std::string& meldung, int status) {
+    std::fprintf(stderr, "rvest-cli: %s\n", meldung.c_str());
+    return status;
 }
 
 // A failed write ends the program with status 1 and says why.
@@ -37,30 +48,59 @@ int Gib(const std::string& text, const char* was) {
 
 int main(int argc, char* argv[]) {
     using namespace rvest;
-    auto gelesen = cli::LeseAufruf(std::span<const char* const>(argv + 1, argc - 1));
-    if (const std::string* fehler = std::get_if<std::string>(&gelesen)) {
-        std::fprintf(stderr, "rvest-cli: %s\n", fehler->c_str());
-        return 2;
-    }
+    auto gelesen = cli::LeseAufruf(std::span<const char* const>(argv + 1, argc - 1),
+                                   isatty(STDIN_FILENO) != 0);
+    if (const std::string* fehler = std::get_if<std::string>(&gelesen))
+        return Abgelehnt(*fehler, 2);
     const cli::Aufruf& aufruf = std::get<cli::Aufruf>(gelesen);
     if (aufruf.art == cli::Aufruf::Art::Hilfe) return Gib(cli::Hilfetext(), "help");
     if (aufruf.art == cli::Aufruf::Art::Version)
         return Gib("rvest-cli " RVEST_VERSION "\n", "version");
 
-    if (aufruf.grenzhinweis) std::fprintf(stderr, "%s\n", calc::Grenzhinweis);
+    // A short input is read and checked whole before the first row, as the
+    // arguments are; a longer one is read on as its rows are written.
+    std::optional<cli::Eingabe> eingabe;
+    if (aufruf.eingabeStelle) {
+        eingabe.emplace(stdin, aufruf);
+        if (!eingabe->liesVoraus())
+            return Abgelehnt(eingabe->abbruch()->meldung, eingabe->abbruch()->status);
+    }
+
+    // The limit notice comes once, before the first row where it can.
+    bool hinweisGegeben = false;
+    auto hinweis = [&](bool noetig) {
+        if (noetig && !hinweisGegeben) std::fprintf(stderr, "%s\n", calc::Grenzhinweis);
+        hinweisGegeben = hinweisGegeben || noetig;
+    };
+    hinweis(aufruf.grenzhinweis || (eingabe && eingabe->grenzhinweis()));
 
     cli::Ausgabe ausgabe(stdout, aufruf, Trennzeichen());
     // Each row goes on only while every block so far could be written: a full
     // disk or a closed pipe stops a table of millions of rows at once.
     auto zeile = [&](std::string_view text, double einkommen) {
-        // Every income was checked to have a result before the first line.
+        // Every income was checked to have a result before its row.
         ausgabe.Zeile(
             text, *selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe));
         return ausgabe.Fehler() == 0;
     };
-    for (const cli::Einkommen& e : aufruf.einkommen)
-        if (!zeile(e.text, e.wert)) break;
-    if (ausgabe.Fehler() == 0 && aufruf.tabelle) cli::FuerJedeZeile(*aufruf.tabelle, zeile);
+    const std::span<const cli::Einkommen> einkommen(aufruf.einkommen);
+    const std::size_t stelle = aufruf.eingabeStelle.value_or(einkommen.size());
+    auto zeilen = [&](std::span<const cli::Einkommen> teil) {
+        for (const cli::Einkommen& e : teil)
+            if (!zeile(e.text, e.wert)) return false;
+        return true;
+    };
+    bool weiter = zeilen(einkommen.first(stelle));
+    if (weiter && eingabe) {
+        // A bad line stops the run at once; the rows before it may be out.
+        const bool ganz = eingabe->fuerJedesEinkommen([&](std::string_view text, double wert) {
+            hinweis(eingabe->grenzhinweis());
+            return weiter = zeile(text, wert);
+        });
+        if (!ganz) return Abgelehnt(eingabe->abbruch()->meldung, eingabe->abbruch()->status);
+    }
+    if (weiter) weiter = zeilen(einkommen.subspan(stelle));
+    if (weiter && aufruf.tabelle) cli::FuerJedeZeile(*aufruf.tabelle, zeile);
 
     if (!ausgabe.Ende()) return Schreibfehler("results", ausgabe.Fehler());
     return 0;

@@ -66,12 +66,14 @@ std::optional<Tabelle> LeseTabelle(std::string_view text, std::string& grund) {
     std::array<Teile, 3> zerlegt;
     int stellen = 0;
     for (std::size_t i = 0; i < teil.size(); ++i) {
-        std::optional<Einkommen> e = LeseEinkommen(teil[i], true);
-        if (!e) {
-            grund = std::string(Namen[i]) + " is not a number";
+        std::variant<Einkommen, Lesefehler> e = LeseBetrag(teil[i], true);
+        if (const Lesefehler* fehler = std::get_if<Lesefehler>(&e)) {
+            grund = std::string(Namen[i]) + (*fehler == Lesefehler::Mehrdeutig
+                                                 ? " is ambiguous: " + BeideLesarten(teil[i])
+                                                 : " is not a number");
             return std::nullopt;
         }
-        zahl[i] = std::move(*e);
+        zahl[i] = std::get<Einkommen>(std::move(e));
         zerlegt[i] = Zerlege(zahl[i].text);
         stellen = std::max(stellen, static_cast<int>(std::min<std::size_t>(zerlegt[i].bruch.size(),
                                                                            MaxStellen + 1)));
