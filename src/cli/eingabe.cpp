@@ -77,7 +77,7 @@ std::optional<Einkommen> Eingabe::naechstes() {
     if (!zeile) {
         if (leser_.zuLang())
             abbruch_ = Abbruch{2, zeilenText() + "longer than " +
-                                      std::to_string(Zeilenleser::Blockgroesse) + " bytes"};
+                                      std::to_string(Zeilenleser::Blockgroesse - 1) + " bytes"};
         else if (leser_.leseFehler() != 0)
             abbruch_ = Abbruch{
                 1, "reading standard input: " + std::string(std::strerror(leser_.leseFehler()))};

@@ -28,10 +28,41 @@ struct Lauf {
     std::string fehler;
 };
 
+// What the program finds on its standard input: a pipe that carries text
+// and then ends, a terminal that nobody types on, or a file opened by path.
+struct Standardeingabe {
+    enum class Art { Kanal, Terminal, Datei };
+    Art art = Art::Kanal;
+    std::string text;  // what the pipe carries, or the file's path
+};
+const Standardeingabe Terminal{Standardeingabe::Art::Terminal, ""};
+Standardeingabe Kanal(std::string text) {
+    return {Standardeingabe::Art::Kanal, std::move(text)};
+}
+
 constexpr const char* De = "de_DE.UTF-8";
 constexpr const char* En = "en_US.UTF-8";
 
-Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De) {
+// The end of standard input the program reads: a pipe's reading end, a
+// terminal's device or a file; for a pipe, schreiben is its writing end.
+int OeffneEingabe(const Standardeingabe& eingabe, int& schreiben, int& terminal) {
+    schreiben = terminal = -1;
+    if (eingabe.art == Standardeingabe::Art::Datei)
+        return open(eingabe.text.c_str(), O_RDONLY | O_CLOEXEC);
+    if (eingabe.art == Standardeingabe::Art::Terminal) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) return -1;
+        return open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    }
+    int kanal[2];
+    if (pipe2(kanal, O_CLOEXEC) != 0) return -1;
+    schreiben = kanal[1];
+    fcntl(schreiben, F_SETFL, O_NONBLOCK);
+    return kanal[0];
+}
+
+Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De,
+            const Standardeingabe& eingabe = {}) {
     std::vector<char*> argv{const_cast<char*>(RVEST_CLI)};
     for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -40,27 +71,49 @@ Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De) 
     std::array<char*, 3> env{const_cast<char*>(lang.c_str()), const_cast<char*>(lcAll.c_str()),
                              nullptr};
 
-    int aus[2], fehler[2];
-    if (pipe(aus) != 0 || pipe(fehler) != 0) return {};
+    int aus[2], fehler[2], schreiben = -1, terminal = -1;
+    const int lesen = OeffneEingabe(eingabe, schreiben, terminal);
+    if (lesen < 0 || pipe(aus) != 0 || pipe(fehler) != 0) return {};
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, lesen, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&aktionen, aus[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&aktionen, fehler[1], STDERR_FILENO);
     for (int fd : {aus[0], aus[1], fehler[0], fehler[1]})
         posix_spawn_file_actions_addclose(&aktionen, fd);
+    // The test writes to a pipe the program may leave unread: a refused
+    // line ends it early. The test then gets EPIPE, the program keeps the
+    // default action of SIGPIPE.
+    posix_spawnattr_t attribute;
+    posix_spawnattr_init(&attribute);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attribute, &pipeSignal);
+    posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF);
+    const auto vorher = std::signal(SIGPIPE, SIG_IGN);
     pid_t pid = 0;
-    const int gestartet = posix_spawn(&pid, RVEST_CLI, &aktionen, nullptr, argv.data(), env.data());
+    const int gestartet =
+        posix_spawn(&pid, RVEST_CLI, &aktionen, &attribute, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&aktionen);
+    posix_spawnattr_destroy(&attribute);
+    close(lesen);
     close(aus[1]);
     close(fehler[1]);
 
     Lauf lauf;
-    // Both pipes at once, so that neither can fill up while the other is read.
-    std::array<pollfd, 2> offen{{{aus[0], POLLIN, 0}, {fehler[0], POLLIN, 0}}};
+    // All pipes at once, so that none can fill up while another waits.
+    std::size_t geschrieben = 0;
+    if (schreiben >= 0 && eingabe.text.empty()) {
+        close(schreiben);
+        schreiben = -1;
+    }
+    std::array<pollfd, 3> offen{
+        {{aus[0], POLLIN, 0}, {fehler[0], POLLIN, 0}, {schreiben, POLLOUT, 0}}};
     std::array<std::string*, 2> ziel{&lauf.aus, &lauf.fehler};
     while (offen[0].fd >= 0 || offen[1].fd >= 0) {
         if (poll(offen.data(), offen.size(), -1) < 0) break;
-        for (std::size_t i = 0; i < offen.size(); ++i) {
+        for (std::size_t i = 0; i < ziel.size(); ++i) {
             if (offen[i].fd < 0 || offen[i].revents == 0) continue;
             char puffer[65536];
             const ssize_t n = read(offen[i].fd, puffer, sizeof puffer);
@@ -71,10 +124,22 @@ Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De) 
                 offen[i].fd = -1;
             }
         }
+        if (offen[2].fd >= 0 && offen[2].revents != 0) {
+            const ssize_t n = write(offen[2].fd, eingabe.text.data() + geschrieben,
+                                    eingabe.text.size() - geschrieben);
+            if (n > 0) geschrieben += static_cast<std::size_t>(n);
+            if (n <= 0 || geschrieben == eingabe.text.size()) {
+                close(offen[2].fd);
+                offen[2].fd = -1;
+            }
+        }
     }
+    if (offen[2].fd >= 0) close(offen[2].fd);
     int status = 0;
     if (gestartet == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         lauf.status = WEXITSTATUS(status);
+    std::signal(SIGPIPE, vorher);
+    if (terminal >= 0) close(terminal);
     return lauf;
 }
 
@@ -82,6 +147,37 @@ Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De) 
 void PrintTo(const std::vector<std::string>& argumente, std::ostream* os) {
     *os << "rvest-cli";
     for (const std::string& a : argumente) *os << " '" << a << "'";
+}
+
+// ... and what standard input carries, its start with control characters
+// escaped.
+void PrintTo(const Standardeingabe& eingabe, std::ostream* os) {
+    if (eingabe.art == Standardeingabe::Art::Terminal) {
+        *os << " <terminal";
+    } else if (eingabe.art == Standardeingabe::Art::Datei) {
+        *os << " <" << eingabe.text;
+    } else if (!eingabe.text.empty()) {
+        *os << " <<< '";
+        for (char c : eingabe.text.substr(0, 40)) {
+            if (c == '\n')
+                *os << "\\n";
+            else if (static_cast<unsigned char>(c) < ' ')
+                *os << "\\x"
+                    << "0123456789ABCDEF"[c >> 4] << "0123456789ABCDEF"[c & 15];
+            else
+                *os << c;
+        }
+        *os << (eingabe.text.size() > 40
+                    ? "'... (" + std::to_string(eingabe.text.size()) + " bytes)"
+                    : std::string("'"));
+    }
+}
+
+// Lines of incomes: count of them, from erstes on, each with the ending.
+std::string Zeilen(int erstes, int anzahl, std::string_view ende = "\n") {
+    std::string text;
+    for (int i = erstes; i < erstes + anzahl; ++i) (text += std::to_string(i)) += ende;
+    return text;
 }
 
 std::size_t Zeilenzahl(const std::string& text) {
@@ -95,17 +191,19 @@ struct Ausgabe {
     const char* locale;
     std::vector<std::string> argumente;
     std::string erwartet;
+    Standardeingabe eingabe = {};
 };
 
 void PrintTo(const Ausgabe& fall, std::ostream* os) {
     *os << fall.locale << ' ';
     PrintTo(fall.argumente, os);
+    PrintTo(fall.eingabe, os);
 }
 
 class Ausgabeform : public testing::TestWithParam<Ausgabe> {};
 
 TEST_P(Ausgabeform, SchreibtGenauDieErwarteteAusgabe) {
-    const Lauf lauf = Starte(GetParam().argumente, GetParam().locale);
+    const Lauf lauf = Starte(GetParam().argumente, GetParam().locale, GetParam().eingabe);
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_EQ(lauf.aus, GetParam().erwartet);
@@ -118,6 +216,18 @@ const std::string LesbarDeutsch1995 =
     "  relativer Steuersatz 41%, Grenzsteuersatz für + 10% 53%\n"
     "Einkommensteuer Splittingtabelle: 30.383,01 €\n"
     "  relativer Steuersatz 30%, Grenzsteuersatz für + 10% 48%\n";
+
+const std::string Json1995 =
+    "[\n"
+    "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":20000,"
+    "\"basic_tax\":3998.81,\"splitting_tax\":2910.27,\"basic_average_rate\":20,"
+    "\"splitting_average_rate\":15,\"basic_marginal_rate\":29,"
+    "\"splitting_marginal_rate\":23},\n"
+    "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":100000,"
+    "\"basic_tax\":41307.78,\"splitting_tax\":30383.01,\"basic_average_rate\":41,"
+    "\"splitting_average_rate\":30,\"basic_marginal_rate\":53,"
+    "\"splitting_marginal_rate\":48}\n"
+    "]\n";
 
 const std::string CsvKopf =
     "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
@@ -197,19 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--csv", "--year", "2025", "100000", "100001"},
                 CsvKopf + "2025,EUR,100000,31088,21382,31,21,42,36\n"
                           "2025,EUR,100001,31088,21382,31,21,42,36\n"},
-        Ausgabe{"json",
-                De,
-                {"--json", "--year=1995", "20000", "100000"},
-                "[\n"
-                "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":20000,"
-                "\"basic_tax\":3998.81,\"splitting_tax\":2910.27,\"basic_average_rate\":20,"
-                "\"splitting_average_rate\":15,\"basic_marginal_rate\":29,"
-                "\"splitting_marginal_rate\":23},\n"
-                "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":100000,"
-                "\"basic_tax\":41307.78,\"splitting_tax\":30383.01,\"basic_average_rate\":41,"
-                "\"splitting_average_rate\":30,\"basic_marginal_rate\":53,"
-                "\"splitting_marginal_rate\":48}\n"
-                "]\n"},
+        Ausgabe{"json", De, {"--json", "--year=1995", "20000", "100000"}, Json1995},
         // 12356 is the first income the 2026 tariff taxes
         Ausgabe{"tabelle_nach_einkommen",
                 En,
@@ -241,7 +339,59 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"basic_tax\":0.00,\"splitting_tax\":0.00,\"basic_average_rate\":0,"
                 "\"splitting_average_rate\":0,\"basic_marginal_rate\":0,"
                 "\"splitting_marginal_rate\":0}\n"
-                "]\n"}),
+                "]\n"},
+        Ausgabe{"lesbar_c_kurzoption", "C", {"-y", "1995", "100000"}, LesbarDeutsch1995},
+        // German grouped amounts read as written, the income column in the
+        // plain form; "0.125" and "12.5" are no grouping and keep their reading
+        Ausgabe{
+            "gruppierte_betraege",
+            En,
+            {"--csv", "50.000,00", "1.234.567", "1.234.567,89", "0.125", "12.5", "--", "-1.234,5"},
+            CsvKopf + "2026,EUR,50000.00,10548,5700,21,11,36,27\n"
+                      "2026,EUR,1234567,536084,516612,43,42,45,45\n"
+                      "2026,EUR,1234567.89,536084,516612,43,42,45,45\n"
+                      "2026,EUR,0.125,0,0,0,0,0,0\n"
+                      "2026,EUR,12.5,0,0,0,0,0,0\n"
+                      "2026,EUR,-1234.5,0,0,0,0,0,0\n"},
+        // standard input: blanks around an income, blank lines, "\r\n", a
+        // negative income, a grouped one, a last line without "\n"
+        Ausgabe{"eingabe_csv",
+                De,
+                {"--csv"},
+                CsvKopf + "2026,EUR,50000,10548,5700,21,11,36,27\n"
+                          "2026,EUR,20000.5,1570,0,8,0,25,0\n"
+                          "2026,EUR,-100,0,0,0,0,0,0\n"
+                          "2026,EUR,1234567,536084,516612,43,42,45,45\n",
+                Kanal(" 50000 \r\n\n\t20000,5\n-100\n\r\n1.234.567")},
+        // "-" puts the lines where it stands, in the one array or table
+        Ausgabe{"eingabe_json_vor_einkommen",
+                De,
+                {"--json", "--year=1995", "-", "100000"},
+                Json1995,
+                Kanal("20000\n")},
+        Ausgabe{"eingabe_zwischen_einkommen",
+                En,
+                {"--csv", "--year", "1997", "25000", "-", "40000"},
+                CsvKopf + "1997,EUR,25000,5477.47,3410.32,22,14,33,28\n"
+                          "1997,EUR,30000,7135.59,4840.91,24,16,35,29\n"
+                          "1997,EUR,35000,8926.64,6297.07,26,18,38,30\n"
+                          "1997,EUR,40000,10866.49,7813.56,27,20,41,31\n",
+                Kanal("30000\n35000\n")},
+        // an empty input: the header alone, an empty array, nothing
+        Ausgabe{"eingabe_leer_csv", De, {"--csv"}, CsvKopf, Kanal("\n \r\n")},
+        Ausgabe{"eingabe_leer_json", De, {"--json"}, "[\n]\n", Kanal("")},
+        Ausgabe{"eingabe_leer_lesbar", De, {}, "", Kanal("")},
+        // an income or a table leaves standard input unread
+        Ausgabe{"einkommen_ohne_eingabe",
+                De,
+                {"--csv", "007"},
+                CsvKopf + "2026,EUR,7,0,0,0,0,0,0\n",
+                Kanal("x\n")},
+        Ausgabe{"tabelle_ohne_eingabe",
+                De,
+                {"--csv", "--table", "12356:12356:1"},
+                CsvKopf + "2026,EUR,12356,1,0,0,0,15,0\n",
+                Kanal("x\n")}),
     [](const testing::TestParamInfo<Ausgabe>& info) { return std::string(info.param.name); });
 
 TEST(CliTabelle, StreamtVieleZeilenInDerRichtigenFolge) {
@@ -252,16 +402,54 @@ TEST(CliTabelle, StreamtVieleZeilenInDerRichtigenFolge) {
     EXPECT_TRUE(lauf.aus.ends_with("\n2026,EUR,99999,30863,21094,31,21,42,36\n"));
 }
 
+// A long input is read as its rows are written: the lines of 0 to 99999 give
+// the rows of the table of the same incomes, in one CSV.
+TEST(CliEingabe, StreamtVieleZeilenWieDieTabelle) {
+    const Lauf tabelle = Starte({"--csv", "--table", "0:99999:1"});
+    const Lauf lauf = Starte({"--csv"}, De, Kanal(Zeilen(0, 100000, "\r\n")));
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    ASSERT_EQ(Zeilenzahl(lauf.aus), 100001u);
+    EXPECT_TRUE(lauf.aus == tabelle.aus);
+}
+
+// A bad line after the first block stops the run at once: the rows before it
+// may have been written, whole, and none after it.
+TEST(CliEingabe, SchlechteZeileImStromHaeltSofortAn) {
+    const std::string davor = Zeilen(10000, 20000);
+    const Lauf gut = Starte({"--csv"}, De, Kanal(davor));
+    const Lauf lauf = Starte({"--csv"}, De, Kanal(davor + "x\n" + Zeilen(40000, 20000)));
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.fehler, "rvest-cli: line 20001 of standard input: income 'x' is not a number\n");
+    ASSERT_EQ(Zeilenzahl(gut.aus), 20001u);
+    // rows were written as they came rather than after the whole input
+    EXPECT_GT(Zeilenzahl(lauf.aus), 1u);
+    EXPECT_LT(lauf.aus.size(), gut.aus.size());
+    EXPECT_TRUE(gut.aus.starts_with(lauf.aus));
+    EXPECT_TRUE(lauf.aus.ends_with("\n"));
+}
+
+// Input that cannot be read ends the run with status 1, as output does.
+TEST(CliEingabe, UnlesbareEingabe) {
+    const Lauf lauf = Starte({"--csv"}, De, {Standardeingabe::Art::Datei, "/"});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_EQ(lauf.fehler,
+              std::string("rvest-cli: reading standard input: ") + std::strerror(EISDIR) + "\n");
+}
+
 // ---- the limit notice ---------------------------------------------------
 
 struct Grenze {
     std::vector<std::string> argumente;
     std::size_t zeilen;  // rows of CSV after the header
     bool hinweis;
+    Standardeingabe eingabe = {};
 };
 
 void PrintTo(const Grenze& fall, std::ostream* os) {
     PrintTo(fall.argumente, os);
+    PrintTo(fall.eingabe, os);
 }
 
 class Grenzhinweis : public testing::TestWithParam<Grenze> {};
@@ -269,19 +457,26 @@ class Grenzhinweis : public testing::TestWithParam<Grenze> {};
 TEST_P(Grenzhinweis, EinmalAufStderrUndDieErgebnisseTrotzdem) {
     std::vector<std::string> argumente{"--csv"};
     argumente.insert(argumente.end(), GetParam().argumente.begin(), GetParam().argumente.end());
-    const Lauf lauf = Starte(argumente);
+    const Lauf lauf = Starte(argumente, De, GetParam().eingabe);
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.fehler, GetParam().hinweis ? "Bei 1 Milliarde ist Schluß!\n" : "");
     EXPECT_EQ(Zeilenzahl(lauf.aus), GetParam().zeilen + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Milliarde, Grenzhinweis,
-                         testing::Values(Grenze{{"1000000000", "2000000000", "5"}, 3, true},
-                                         Grenze{{"999999999,99"}, 1, false},
-                                         Grenze{{"--year", "1995", "--dm", "1000000000"}, 1, true},
-                                         // the last row decides: 999999998 + 3 lies beyond TO
-                                         Grenze{{"--table", "999999998:1000000000:3"}, 1, false},
-                                         Grenze{{"--table", "999999998:1000000000:2"}, 2, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Milliarde, Grenzhinweis,
+    testing::Values(
+        Grenze{{"1000000000", "2000000000", "5"}, 3, true}, Grenze{{"999999999,99"}, 1, false},
+        Grenze{{"--year", "1995", "--dm", "1000000000"}, 1, true},
+        // the last row decides: 999999998 + 3 lies beyond TO
+        Grenze{{"--table", "999999998:1000000000:3"}, 1, false},
+        Grenze{{"--table", "999999998:1000000000:2"}, 2, true},
+        // from standard input, once, also where the
+        // income comes after the lines read ahead
+        Grenze{{}, 2, true, Kanal("1000000000\n2000000000\n")},
+        Grenze{{}, 1, false, Kanal("999999999,99\n")},
+        Grenze{{}, 20001, true, Kanal(Zeilen(10000, 20000) + "1000000000\n")},
+        Grenze{{"1000000000", "-"}, 20002, true, Kanal(Zeilen(10000, 20000) + "1000000000\n")}));
 
 TEST(CliMilliarde, ErgebnisseDerMilliarde) {
     const Lauf lauf = Starte({"--csv", "1000000000"});
@@ -293,16 +488,18 @@ TEST(CliMilliarde, ErgebnisseDerMilliarde) {
 struct Falsch {
     std::vector<std::string> argumente;
     std::string genannt;  // what the message must name
+    Standardeingabe eingabe = {};
 };
 
 void PrintTo(const Falsch& fall, std::ostream* os) {
     PrintTo(fall.argumente, os);
+    PrintTo(fall.eingabe, os);
 }
 
 class Abgelehnt : public testing::TestWithParam<Falsch> {};
 
 TEST_P(Abgelehnt, EineZeileAufStderrNichtsAufStdoutStatus2) {
-    const Lauf lauf = Starte(GetParam().argumente);
+    const Lauf lauf = Starte(GetParam().argumente, De, GetParam().eingabe);
     EXPECT_EQ(lauf.status, 2);
     EXPECT_EQ(lauf.aus, "");
     EXPECT_TRUE(lauf.fehler.starts_with("rvest-cli: ")) << lauf.fehler;
@@ -316,7 +513,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // not a number; also after good incomes, which must not be printed
         Falsch{{"1e5"}, "'1e5'"}, Falsch{{"20000", "--csv", "nan"}, "'nan'"},
-        Falsch{{"1.000,50"}, "'1.000,50'"}, Falsch{{""}, "income ''"}, Falsch{{"-5"}, "'-5'"},
+        Falsch{{"1,000.50"}, "'1,000.50'"}, Falsch{{""}, "income ''"}, Falsch{{"-5"}, "'-5'"},
+        Falsch{{"-50.000,00"}, "'-50.000,00': a negative income must follow '--'"},
+        // a lone "." before three digits: thousands in a German letter, a
+        // decimal point in a script
+        Falsch{{"50.000"},
+               "income '50.000' is ambiguous: write 50000 or 50.000,00 if '.' groups thousands, "
+               "50 or 50,0 if it is a decimal point\n"},
+        Falsch{{"--csv", "--", "-1.230"},
+               "'-1.230' is ambiguous: write -1230 or -1.230,00 if '.' groups thousands, "
+               "-1,23 if it is a decimal point\n"},
+        Falsch{{"--table", "1.000:2.000,00:1"},
+               "--table '1.000:2.000,00:1': FROM is ambiguous: write 1000 or 1.000,00 if"},
         // unknown years
         Falsch{{"--year", "1994", "1"}, "'1994'"}, Falsch{{"--year", "2027", "1"}, "'2027'"},
         Falsch{{"--year", "20x4", "1"}, "'20x4'"}, Falsch{{"--year"}, "--year"},
@@ -332,7 +540,36 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{{"--year", "1995", "4800000000000000000"}, "'4800000000000000000'"},
         // the call itself
         Falsch{{"--bogus", "1"}, "'--bogus'"}, Falsch{{"--csv", "--json", "1"}, "--csv"},
-        Falsch{{"--csv=yes", "1"}, "--csv"}, Falsch{{}, "no income"},
+        Falsch{{"--csv=yes", "1"}, "--csv"}, Falsch{{"-y"}, "-y needs a value"},
+        Falsch{{"-Y", "1"}, "unknown option '-Y'"}, Falsch{{"-", "1", "-"}, "'-' given twice"},
+        // no income: standard input only where it is no terminal
+        Falsch{{}, "no income given (see --help)", Terminal},
+        Falsch{{"--csv", "--year", "2020"}, "no income given", Terminal},
+        // a line of standard input, refused as an argument is, before any
+        // row: also the incomes before "-" and the lines before it stay out
+        Falsch{{"--csv", "1", "-"},
+               "rvest-cli: line 4 of standard input: income 'abc' is not a number\n",
+               Kanal("1\n\n 2\nabc\n3\n")},
+        Falsch{{},
+               "line 2 of standard input: income '50.000' is ambiguous: write 50000",
+               Kanal("1\r\n50.000\r\n")},
+        Falsch{{"--year", "1995"},
+               "line 1 of standard input: income '4800000000000000000' is beyond the supported "
+               "range",
+               Kanal("4800000000000000000")},
+        Falsch{{}, "line 3 of standard input: income '1 2' is", Kanal("\n7\n1 2\n")},
+        Falsch{{}, "line 1 of standard input: income '1\\x1B[2J' is", Kanal("1\x1B[2J\n")},
+        Falsch{{},
+               "income '" + std::string(50, '7') + "…' is not",
+               Kanal(std::string(200, '7') + "x\n")},
+        Falsch{{},
+               "line 2 of standard input: longer than 65535 bytes",
+               Kanal("1\n" + std::string(65536, '1') + "\n")},
+        // a bad line in the first block of input stops a longer one before
+        // any row, though the rows before it fill several blocks of output
+        Falsch{{"--csv"},
+               "line 10001 of standard input: income 'x'",
+               Kanal(Zeilen(10000, 10000) + "x\n" + Zeilen(10000, 20000))},
         // one range per call
         Falsch{{"--table", "1:2:1", "--table=3:4:1"}, "--table given twice"},
         // the message stays one line and does nothing to the terminal
@@ -443,6 +680,21 @@ TEST(CliHilfe, NenntJedesSteuerjahr) {
     EXPECT_TRUE(lauf.aus.starts_with("Usage: rvest-cli "));
     for (const rvest::selection::Steuerjahr& jahr : rvest::selection::Steuerjahre())
         EXPECT_NE(lauf.aus.find(jahr.fensterTitel), std::string::npos) << jahr.fensterTitel;
+}
+
+// The short options do what their long forms do.
+TEST(CliKurzoptionen, WieDieLangen) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> paare{
+        {{"-h"}, {"--help"}},
+        {{"-V"}, {"--version"}},
+        {{"--csv", "-y", "1997", "25000"}, {"--csv", "--year", "1997", "25000"}}};
+    for (const auto& [kurz, lang] : paare) {
+        SCOPED_TRACE(kurz.front() + " " + kurz.back());
+        const Lauf k = Starte(kurz), l = Starte(lang);
+        EXPECT_EQ(k.status, 0);
+        EXPECT_NE(k.aus, "");
+        EXPECT_EQ(k.aus, l.aus);
+    }
 }
 
 TEST(CliVersion, IstDieVersionDesProjekts) {
