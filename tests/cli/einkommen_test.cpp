@@ -1,5 +1,5 @@
 // Reading incomes and table ranges: what is a number, what it is worth, and
-// how it is written back.
+// how it is written back; German grouped amounts beside the plain numbers.
 #include "cli/einkommen.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/tabelle.h"
@@ -98,6 +99,97 @@ INSTANTIATE_TEST_SUITE_P(
                     Abgelehnt{std::string("1\0", 2), true},
                     Abgelehnt{std::string(100000, '7') + "x", true}));
 
+// The command line's amounts: German grouped amounts beside the plain
+// numbers, and the one form that could be either.
+struct Betrag {
+    std::string text;
+    bool minusErlaubt;
+    std::variant<Einkommen, Lesefehler> erwartet;
+};
+
+void PrintTo(const Betrag& fall, std::ostream* os) {
+    *os << Kurz(fall.text) << (fall.minusErlaubt ? "" : " without minus");
+}
+
+Einkommen Wert(double wert, std::string schlicht) {
+    return {wert, std::move(schlicht)};
+}
+
+class BetragGelesen : public testing::TestWithParam<Betrag> {};
+
+TEST_P(BetragGelesen, WieGeschriebenOderAbgelehnt) {
+    const Betrag& fall = GetParam();
+    const std::variant<Einkommen, Lesefehler> gelesen = LeseBetrag(fall.text, fall.minusErlaubt);
+    ASSERT_EQ(gelesen.index(), fall.erwartet.index());
+    if (const auto* fehler = std::get_if<Lesefehler>(&fall.erwartet)) {
+        EXPECT_EQ(std::get<Lesefehler>(gelesen), *fehler);
+    } else {
+        EXPECT_EQ(std::get<Einkommen>(gelesen).wert, std::get<Einkommen>(fall.erwartet).wert);
+        EXPECT_EQ(std::get<Einkommen>(gelesen).text, std::get<Einkommen>(fall.erwartet).text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Betraege, BetragGelesen,
+    testing::Values(
+        // grouped as German documents write them, read as written
+        Betrag{"50.000,00", false, Wert(50000, "50000.00")},
+        Betrag{"1.234.567", false, Wert(1234567, "1234567")},
+        Betrag{"1.234.567,89", false, Wert(1234567.89, "1234567.89")},
+        Betrag{"12.345,6", false, Wert(12345.6, "12345.6")},
+        Betrag{"-1.234,5", true, Wert(-1234.5, "-1234.5")},
+        Betrag{"-1.234.567", true, Wert(-1234567, "-1234567")},
+        // the plain numbers keep their reading, a "." before other than
+        // three digits or after a leading zero among them
+        Betrag{"50000", false, Wert(50000, "50000")}, Betrag{"12.5", false, Wert(12.5, "12.5")},
+        Betrag{"0.125", false, Wert(0.125, "0.125")},
+        Betrag{"1.2345", false, Wert(1.2345, "1.2345")},
+        Betrag{"1234.567", false, Wert(1234.567, "1234.567")},
+        Betrag{"050.000", false, Wert(50, "50.000")}, Betrag{"50,000", false, Wert(50, "50.000")},
+        // a lone "." before exactly three digits: either reading is meant
+        Betrag{"50.000", false, Lesefehler::Mehrdeutig},
+        Betrag{"1.234", false, Lesefehler::Mehrdeutig},
+        Betrag{"999.999", false, Lesefehler::Mehrdeutig},
+        Betrag{"-1.234", true, Lesefehler::Mehrdeutig},
+        // no number: a minus where none is allowed, the English grouping,
+        // a broken group
+        Betrag{"-1.234", false, Lesefehler::KeineZahl},
+        Betrag{"-1.234,5", false, Lesefehler::KeineZahl},
+        Betrag{"1,234.56", true, Lesefehler::KeineZahl},
+        Betrag{"1.234.56", true, Lesefehler::KeineZahl},
+        Betrag{"1.234,", true, Lesefehler::KeineZahl},
+        Betrag{"1.234 €", true, Lesefehler::KeineZahl}, Betrag{"", true, Lesefehler::KeineZahl}));
+
+struct Lesarten {
+    std::string text;
+    std::string lesarten;
+};
+
+void PrintTo(const Lesarten& fall, std::ostream* os) {
+    *os << Kurz(fall.text);
+}
+
+class BeideLesartenGenannt : public testing::TestWithParam<Lesarten> {};
+
+TEST_P(BeideLesartenGenannt, TausenderUndDezimalpunkt) {
+    EXPECT_EQ(BeideLesarten(GetParam().text), GetParam().lesarten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mehrdeutig, BeideLesartenGenannt,
+    testing::Values(
+        Lesarten{"50.000",
+                 "write 50000 or 50.000,00 if '.' groups thousands, 50 or 50,0 if it is a decimal "
+                 "point"},
+        // the decimal reading without its trailing zeros
+        Lesarten{"1.230",
+                 "write 1230 or 1.230,00 if '.' groups thousands, 1,23 if it is a decimal point"},
+        Lesarten{"7.001",
+                 "write 7001 or 7.001,00 if '.' groups thousands, 7,001 if it is a decimal point"},
+        Lesarten{"-999.500",
+                 "write -999500 or -999.500,00 if '.' groups thousands, -999,5 if it "
+                 "is a decimal point"}));
+
 // The table: its rows as text, in order, and their incomes.
 std::vector<std::string> Zeilen(const Tabelle& tabelle, std::vector<double>* werte = nullptr) {
     std::vector<std::string> texte;
@@ -128,6 +220,8 @@ TEST(TabellenZeilen, DezimalstellenDerGenauestenZahl) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Zeilen(Lese("0.5:1,5:0.25")), (V{"0.50", "0.75", "1.00", "1.25", "1.50"}));
     EXPECT_EQ(Zeilen(Lese("-0.1:0.1:0.05")), (V{"-0.10", "-0.05", "0.00", "0.05", "0.10"}));
+    // German grouped amounts, read as written
+    EXPECT_EQ(Zeilen(Lese("1.000.000:1.000.002,5:1")), (V{"1000000.0", "1000001.0", "1000002.0"}));
 
     // each row is the income its text would be when typed: no drift from
     // adding up a step that has no exact double
@@ -176,7 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Falsch{"1:5:-1", "STEP must be greater than 0"},
                     Falsch{"5:1:1", "FROM is greater than TO"},
                     Falsch{"0:1000000000000000000:1", "TO is beyond the supported range"},
-                    Falsch{"0:1:0.0000000000000000001", "more than 18 decimal places"}));
+                    Falsch{"0:1:0.0000000000000000001", "more than 18 decimal places"},
+                    Falsch{"1.000:2.000,00:1",
+                           "FROM is ambiguous: write 1000 or 1.000,00 if '.' "
+                           "groups thousands, 1 or 1,0 if it is a decimal "
+                           "point"},
+                    Falsch{"0:10:2.500",
+                           "STEP is ambiguous: write 2500 or 2.500,00 if '.' "
+                           "groups thousands, 2,5 if it is a decimal point"}));
 
 }  // namespace
 }  // namespace rvest::cli
