@@ -41,9 +41,8 @@ std::optional<std::string> MerkeEingabe(Aufruf& aufruf) {
 
 }  // namespace
 
-bool Rechenbar(const Aufruf& aufruf, double einkommen) {
-    return selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe)
-        .has_value();
+std::optional<calc::Ergebnis> BerechneFuer(const Aufruf& aufruf, double einkommen) {
+    return selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe);
 }
 
 std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
@@ -148,7 +147,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     // first and last row, so those two stand for all of them.
     auto rechenbar = [&aufruf](double einkommen) {
         aufruf.grenzhinweis = aufruf.grenzhinweis || calc::BrauchtGrenzhinweis(einkommen);
-        return Rechenbar(aufruf, einkommen);
+        return BerechneFuer(aufruf, einkommen).has_value();
     };
     for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i)
         if (!rechenbar(aufruf.einkommen[i].wert))

@@ -45,8 +45,9 @@ struct Aufruf {
 std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
                                              bool eingabeIstTerminal);
 
-// Whether an income has a result in the year and entry currency of the call.
-bool Rechenbar(const Aufruf& aufruf, double einkommen);
+// The results of an income in the year and entry currency of the call; none
+// beyond the supported range.
+std::optional<calc::Ergebnis> BerechneFuer(const Aufruf& aufruf, double einkommen);
 
 std::string Hilfetext();
 

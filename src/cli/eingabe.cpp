@@ -62,14 +62,14 @@ Eingabe::Eingabe(std::FILE* quelle, const Aufruf& aufruf) : leser_(quelle), aufr
 
 bool Eingabe::liesVoraus() {
     while (leser_.gelesen() < Vorlauf) {
-        std::optional<Einkommen> e = naechstes();
-        if (!e) break;
-        voraus_.push_back(*std::move(e));
+        std::optional<Gelesen> g = naechstes();
+        if (!g) break;
+        voraus_.push_back(std::move(g->einkommen));
     }
     return !abbruch_.has_value();
 }
 
-std::optional<Einkommen> Eingabe::naechstes() {
+std::optional<Eingabe::Gelesen> Eingabe::naechstes() {
     const std::optional<std::string_view> zeile = leser_.naechste();
     auto zeilenText = [this] {
         return "line " + std::to_string(leser_.nummer()) + " of standard input: ";
@@ -89,13 +89,14 @@ std::optional<Einkommen> Eingabe::naechstes() {
         return std::nullopt;
     }
     Einkommen& e = std::get<Einkommen>(gelesen);
-    if (!Rechenbar(aufruf_, e.wert)) {
+    const std::optional<calc::Ergebnis> ergebnis = BerechneFuer(aufruf_, e.wert);
+    if (!ergebnis) {
         abbruch_ =
             Abbruch{2, zeilenText() + "income " + Zitat(*zeile) + " is beyond the supported range"};
         return std::nullopt;
     }
     grenzhinweis_ = grenzhinweis_ || calc::BrauchtGrenzhinweis(e.wert);
-    return std::move(e);
+    return Gelesen{std::move(e), *ergebnis};
 }
 
 }  // namespace rvest::cli

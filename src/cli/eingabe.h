@@ -64,16 +64,18 @@ public:
     // when it stops early (abbruch()).
     bool liesVoraus();
 
-    // Calls zeile(text, income) for every income, those read ahead first,
+    // Calls zeile(text, results) for every income, those read ahead first,
     // then line by line, until it returns false. False when the input stops
     // early at a bad line: the rows before it have been handed on.
     template <class F>
     bool fuerJedesEinkommen(F&& zeile) {
+        // The results of the lines read ahead are not kept: they would
+        // take twice the memory of the lines themselves.
         for (const Einkommen& e : voraus_)
-            if (!zeile(std::string_view(e.text), e.wert)) return true;
+            if (!zeile(std::string_view(e.text), *BerechneFuer(aufruf_, e.wert))) return true;
         voraus_ = {};
-        for (std::optional<Einkommen> e; (e = naechstes());)
-            if (!zeile(std::string_view(e->text), e->wert)) return true;
+        for (std::optional<Gelesen> g; (g = naechstes());)
+            if (!zeile(std::string_view(g->einkommen.text), g->ergebnis)) return true;
         return !abbruch_.has_value();
     }
 
@@ -87,7 +89,11 @@ public:
     const std::optional<Abbruch>& abbruch() const { return abbruch_; }
 
 private:
-    std::optional<Einkommen> naechstes();
+    struct Gelesen {
+        Einkommen einkommen;
+        calc::Ergebnis ergebnis;
+    };
+    std::optional<Gelesen> naechstes();
 
     Zeilenleser leser_;
     const Aufruf& aufruf_;

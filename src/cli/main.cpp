@@ -77,11 +77,13 @@ int main(int argc, char* argv[]) {
     cli::Ausgabe ausgabe(stdout, aufruf, Trennzeichen());
     // Each row goes on only while every block so far could be written: a full
     // disk or a closed pipe stops a table of millions of rows at once.
-    auto zeile = [&](std::string_view text, double einkommen) {
-        // Every income was checked to have a result before its row.
-        ausgabe.Zeile(
-            text, *selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe));
+    auto schreibe = [&](std::string_view text, const calc::Ergebnis& ergebnis) {
+        ausgabe.Zeile(text, ergebnis);
         return ausgabe.Fehler() == 0;
+    };
+    // Every income was checked to have a result before its row.
+    auto zeile = [&](std::string_view text, double einkommen) {
+        return schreibe(text, *cli::BerechneFuer(aufruf, einkommen));
     };
     const std::span<const cli::Einkommen> einkommen(aufruf.einkommen);
     const std::size_t stelle = aufruf.eingabeStelle.value_or(einkommen.size());
@@ -93,10 +95,11 @@ int main(int argc, char* argv[]) {
     bool weiter = zeilen(einkommen.first(stelle));
     if (weiter && eingabe) {
         // A bad line stops the run at once; the rows before it may be out.
-        const bool ganz = eingabe->fuerJedesEinkommen([&](std::string_view text, double wert) {
-            hinweis(eingabe->grenzhinweis());
-            return weiter = zeile(text, wert);
-        });
+        const bool ganz =
+            eingabe->fuerJedesEinkommen([&](std::string_view text, const calc::Ergebnis& ergebnis) {
+                hinweis(eingabe->grenzhinweis());
+                return weiter = schreibe(text, ergebnis);
+            });
         if (!ganz) return Abgelehnt(eingabe->abbruch()->meldung, eingabe->abbruch()->status);
     }
     if (weiter) weiter = zeilen(einkommen.subspan(stelle));

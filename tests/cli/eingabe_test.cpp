@@ -105,7 +105,7 @@ TEST(Eingabe, HaeltAnWoDerAufruferAnhaelt) {
         Eingabe eingabe(quelle, aufruf);
         ASSERT_TRUE(eingabe.liesVoraus());
         std::vector<std::string> gesehen;
-        EXPECT_TRUE(eingabe.fuerJedesEinkommen([&](std::string_view t, double) {
+        EXPECT_TRUE(eingabe.fuerJedesEinkommen([&](std::string_view t, const calc::Ergebnis&) {
             gesehen.emplace_back(t);
             return gesehen.size() < halt;
         }));
