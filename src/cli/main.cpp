@@ -54,8 +54,11 @@ int main(int argc, char* argv[]) {
     // disk or a closed pipe stops a table of millions of rows at once.
     auto zeile = [&](std::string_view text, double einkommen) {
         // Every income was checked to have a result before the first line.
-        ausgabe.Zeile(
-            text, *selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe));
+        const calc::Ergebnis ergebnis =
+            *selection::BerechneErgebnis(einkommen, aufruf.jahr->index, aufruf.euroEingabe);
+        const calc::Zuschlaege zuschlaege =
+            calc::BerechneZuschlaege(ergebnis, aufruf.jahr->soli, aufruf.kirchensteuer);
+        ausgabe.Zeile(text, {ergebnis, zuschlaege});
         return ausgabe.Fehler() == 0;
     };
     for (const cli::Einkommen& e : aufruf.einkommen)

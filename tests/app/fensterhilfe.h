@@ -106,12 +106,16 @@ inline QStringList Ergebnisse(const Thauptform& fenster) {
 }
 
 inline QStringList Erwartet(double wert, int jahrIndex, bool euroEingabe,
-                            const rvest::calc::Trennzeichen& trenn = {}) {
+                            const rvest::calc::Trennzeichen& trenn = {},
+                            rvest::calc::Kirchensteuer kirche = rvest::calc::Kirchensteuer::Keine) {
     const auto ergebnis = rvest::selection::BerechneErgebnis(wert, jahrIndex, euroEingabe);
     if (!ergebnis) return {};
+    const rvest::calc::Zuschlaege zuschlaege = rvest::calc::BerechneZuschlaege(
+        *ergebnis, rvest::selection::JahrNachIndex(jahrIndex)->soli, kirche);
     QStringList texte;
     for (const rvest::calc::ErgebnisEintrag& eintrag : rvest::calc::Ergebnisliste)
-        texte << QString::fromStdString(rvest::calc::ErgebnisText(eintrag, *ergebnis, trenn));
+        texte << QString::fromStdString(
+            rvest::calc::ErgebnisText(eintrag, {*ergebnis, zuschlaege}, trenn));
     return texte;
 }
 
