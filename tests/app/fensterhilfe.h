@@ -100,7 +100,8 @@ inline void Druecke(QKeyCombination taste) {
 inline QStringList Ergebnisse(const Thauptform& fenster) {
     QStringList texte;
     for (const char* name :
-         {"Label4", "Label5", "GrundMitt", "SplittMitt", "GrundGrenz", "SplittGrenz"})
+         {"Label4", "Label5", "GrundMitt", "SplittMitt", "GrundGrenz", "SplittGrenz", "GrundSoli",
+          "SplittSoli", "GrundKirche", "SplittKirche", "GrundGesamt", "SplittGesamt"})
         texte << Teil<QLabel>(fenster, name)->text();
     return texte;
 }
