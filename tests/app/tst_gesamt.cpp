@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QToolTip>
 
+#include "../calc/soligesetz.h"
 #include "fensterhilfe.h"
 
 using namespace rvest::app;
@@ -50,27 +51,6 @@ qint64 Hundertstel(QString text) {
     const qsizetype komma = text.indexOf(u',');
     if (komma < 0) return text.toLongLong() * 100;
     return text.left(komma).toLongLong() * 100 + text.mid(komma + 1).toLongLong();
-}
-
-// The surcharge by the law, by calendar year: rate and relief share in
-// tenths of a percent, the limit of one person in whole units.
-struct Gesetz {
-    int vonJahr, bisJahr;
-    qint64 satz, freigrenze, milderung;
-};
-
-// clang-format off
-constexpr Gesetz SoliGesetz[] = {
-    {1995, 1997, 75, 1332, 200},  {1998, 2001, 55, 1836, 200},  {2002, 2020, 55, 972, 200},
-    {2021, 2022, 55, 16956, 119}, {2023, 2023, 55, 17543, 119}, {2024, 2024, 55, 18130, 119},
-    {2025, 2025, 55, 19950, 119}, {2026, 2026, 55, 20350, 119},
-};
-// clang-format on
-
-const Gesetz& GesetzFuer(int kalenderjahr) {
-    for (const Gesetz& g : SoliGesetz)
-        if (g.vonJahr <= kalenderjahr && kalenderjahr <= g.bisJahr) return g;
-    qFatal("no rule for %d", kalenderjahr);
 }
 
 const QString Dateiname = QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
@@ -182,23 +162,9 @@ void TestGesamt::grenzenJedesJahres_data() {
 void TestGesamt::grenzenJedesJahres() {
     QFETCH(int, jahrIndex);
     const selection::Steuerjahr& jahr = *selection::JahrNachIndex(jahrIndex);
-    const Gesetz& g = GesetzFuer(jahr.vonJahr);
+    const rvest::test::SoliGesetz& g = rvest::test::SoliGesetzFuer(jahr.vonJahr);
     const qint64 schritt = jahr.zeile.schritt;
-    const auto steuer = [&](qint64 stufe) {
-        return static_cast<qint64>(jahr.zeile.tarif(static_cast<double>(stufe * schritt)));
-    };
-    const auto ersteStufe = [&](auto gilt) {
-        qint64 unten = 0, oben = 2000000 / schritt;
-        while (oben - unten > 1) {
-            const qint64 mitte = (unten + oben) / 2;
-            (gilt(steuer(mitte)) ? oben : unten) = mitte;
-        }
-        return oben;
-    };
-    const qint64 beginn = ersteStufe([&](qint64 t) { return t > g.freigrenze; });
-    const qint64 ende = ersteStufe([&](qint64 t) {
-        return t > g.freigrenze && (t - g.freigrenze) * g.milderung >= t * g.satz;
-    });
+    const auto [beginn, ende] = rvest::test::SoliStufenDerZeile(jahr);
 
     Thauptform f;
     QVERIFY(Starte(f));
@@ -219,13 +185,12 @@ void TestGesamt::grenzenJedesJahres() {
             const qint64 t = Hundertstel(b[spalte]) / 100;
             const qint64 freigrenze = (splitting ? 2 : 1) * g.freigrenze;
             const qint64 soli = Hundertstel(b[2 + spalte]);
-            const qint64 gesetzlich =
-                t <= freigrenze ? 0 : std::min(t * g.satz, (t - freigrenze) * g.milderung) / 10;
+            const qint64 gesetzlich = rvest::test::SoliNachGesetz(t, freigrenze, g);
             QVERIFY2(soli == gesetzlich, qPrintable(was + ": " + b[2 + spalte]));
             // nothing, the relief share twice, the full rate
             const qint64 zone = i == 0   ? 0
-                                : i == 3 ? t * g.satz / 10
-                                         : (t - freigrenze) * g.milderung / 10;
+                                : i == 3 ? t * g.satzPromille / 10
+                                         : (t - freigrenze) * g.milderungPromille / 10;
             QVERIFY2(soli == zone, qPrintable(was));
             QVERIFY2(Hundertstel(b[4 + spalte]) == 8 * t, qPrintable(was));
             QVERIFY2(Hundertstel(b[6 + spalte]) == 100 * t + soli + 8 * t, qPrintable(was));

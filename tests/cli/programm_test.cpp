@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../calc/soligesetz.h"
 #include "selection/jahre.h"
 
 extern char** environ;
@@ -326,35 +327,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the surcharge where it starts and where its relief zone ends --------
 
-// The rule by the law, by calendar year, as hundredths: rate and relief
-// share in tenths of a percent, the limit of one person in whole units.
-struct SoliRegel {
-    int vonJahr, bisJahr;
-    long long satzPromille, freigrenze, milderungPromille;
-};
-
-// clang-format off
-constexpr SoliRegel SoliGesetz[] = {
-    {1995, 1997, 75, 1332, 200},  {1998, 2001, 55, 1836, 200},  {2002, 2020, 55, 972, 200},
-    {2021, 2022, 55, 16956, 119}, {2023, 2023, 55, 17543, 119}, {2024, 2024, 55, 18130, 119},
-    {2025, 2025, 55, 19950, 119}, {2026, 2026, 55, 20350, 119},
-};
-// clang-format on
-
-const SoliRegel& RegelFuer(int kalenderjahr) {
-    for (const SoliRegel& r : SoliGesetz)
-        if (r.vonJahr <= kalenderjahr && kalenderjahr <= r.bisJahr) return r;
-    static const SoliRegel keine{};
-    ADD_FAILURE() << "no rule for " << kalenderjahr;
-    return keine;
-}
-
-// The surcharge on a whole tax, in hundredths, fractions dropped.
-long long SoliHundertstel(long long steuer, long long freigrenze, const SoliRegel& r) {
-    if (steuer <= freigrenze) return 0;
-    return std::min(steuer * r.satzPromille, (steuer - freigrenze) * r.milderungPromille) / 10;
-}
-
 // "1251.16" as 125116; whole numbers too.
 long long Hundertstel(const std::string& text) {
     const std::size_t punkt = text.find('.');
@@ -381,25 +353,9 @@ class SoliGrenzen : public testing::TestWithParam<rvest::selection::Steuerjahr> 
 // The church tax of 9 % and the total come along.
 TEST_P(SoliGrenzen, BeginnUndEndeDerMilderungszone) {
     const rvest::selection::Steuerjahr& jahr = GetParam();
-    const SoliRegel& regel = RegelFuer(jahr.vonJahr);
+    const rvest::test::SoliGesetz& regel = rvest::test::SoliGesetzFuer(jahr.vonJahr);
     const long long schritt = jahr.zeile.schritt;
-    const auto steuer = [&](long long stufe) {
-        return static_cast<long long>(jahr.zeile.tarif(static_cast<double>(stufe * schritt)));
-    };
-    // the first step of the taxed income from which on the condition holds
-    const auto ersteStufe = [&](auto gilt) {
-        long long unten = 0, oben = 2000000 / schritt;
-        while (oben - unten > 1) {
-            const long long mitte = (unten + oben) / 2;
-            (gilt(steuer(mitte)) ? oben : unten) = mitte;
-        }
-        return oben;
-    };
-    const long long beginn = ersteStufe([&](long long t) { return t > regel.freigrenze; });
-    const long long ende = ersteStufe([&](long long t) {
-        return t > regel.freigrenze &&
-               (t - regel.freigrenze) * regel.milderungPromille >= t * regel.satzPromille;
-    });
+    const auto [beginn, ende] = rvest::test::SoliStufenDerZeile(jahr);
     ASSERT_LT(beginn, ende);
 
     std::vector<std::string> argumente{"--csv", "--church-tax", "9", "--year",
@@ -430,7 +386,7 @@ TEST_P(SoliGrenzen, BeginnUndEndeDerMilderungszone) {
         const long long freigrenze = (splitting ? 2 : 1) * regel.freigrenze;
         const long long soli = Hundertstel(zeilen[i][9 + spalte]);
         const long long kirche = Hundertstel(zeilen[i][11 + spalte]);
-        EXPECT_EQ(soli, SoliHundertstel(t, freigrenze, regel)) << "tax " << t;
+        EXPECT_EQ(soli, rvest::test::SoliNachGesetz(t, freigrenze, regel)) << "tax " << t;
         switch (i / 2) {
             case 0:
                 EXPECT_EQ(soli, 0);
