@@ -196,7 +196,7 @@ void Thauptform::baueGesamtSeite(QWidget* seite) {
         const char* name;
         const char* text;
         Betrag grund, splitt;
-        bool fett;
+        bool summe;
     } zeilen[] = {
         {"SteuerText",
          "Einkommensteuer",
@@ -222,16 +222,18 @@ void Thauptform::baueGesamtSeite(QWidget* seite) {
     int zeile = 2;
     for (const auto& z : zeilen) {
         const QString text = QString::fromUtf8(z.text);
-        QLabel* beschriftung = NeuesLabel(z.name, text, text);
-        if (z.fett) beschriftung->setFont(gestaltung::Arial(11, true));
-        raster->addWidget(beschriftung, zeile, 0);
+        raster->addWidget(NeuesLabel(z.name, text, text), zeile, 0);
         for (int spalte = 0; spalte < 2; ++spalte) {
             const Betrag& b = spalte == 0 ? z.grund : z.splitt;
             QLabel* betrag = NeuesLabel(b.name, {}, text + QLatin1Char(' ') + koepfe[spalte].text,
                                         Qt::AlignRight);
             gestaltung::Faerbe(betrag, QPalette::WindowText, koepfe[spalte].farbe);
-            if (z.fett) {
-                betrag->setFont(gestaltung::Arial(11, true));
+            // The totals on the amounts' background, as the taxes of the
+            // result area. Not in bold: a font of its own would cost the
+            // start-up a font engine.
+            if (z.summe) {
+                betrag->setAutoFillBackground(true);
+                gestaltung::Faerbe(betrag, QPalette::Window, gestaltung::Betragsgrund);
                 betrag->setToolTip(GesamtHinweis);
             }
             if (b.label) this->*b.label = betrag;

@@ -148,10 +148,8 @@ void TestVerhalten::doppelteGroesse() {
     QCOMPARE(RadioKnoepfe(f)->button(0)->font().pixelSize(),
              22);  // inherited from the page control
     // the page "Gesamt" follows its layout, its fonts those of the page control
-    // or, for the totals, their own
     for (const char* name : {"SoliText", "GrundSoli", "Kirche9", "GesamtText", "SplittGesamt"})
         QCOMPARE(Teil<QWidget>(f, name)->font().pixelSize(), 22);
-    QVERIFY(Teil<QLabel>(f, "SplittGesamt")->font().bold());
 
     Druecke(QKeyCombination(Qt::Key_F12));
     QVERIFY(!gross->isChecked());
