@@ -11,7 +11,8 @@
 // state back to compute.
 //
 // The constructor builds the window area by area: thauptform.cpp the entry
-// and results, thauptform_seiten.cpp the page control, thauptform_menues.cpp
+// and results, thauptform_seiten.cpp the page control (year, clock, info and
+// the whole burden: surcharges, church tax and total), thauptform_menues.cpp
 // the context menus and their keys; thauptform_auswahl.cpp holds the year
 // and currency handlers and aktualisiere().
 #pragma once
@@ -75,6 +76,7 @@ private:
     void baueSeiten();
     void baueJahrSeite(QWidget* seite);
     void baueInfoSeite(QWidget* seite);
+    void baueGesamtSeite(QWidget* seite);
     void baueMenues();
     void baueJahrMenue();
 
@@ -95,6 +97,8 @@ private:
     void JahrClick(int jahrIndex);  // J1995Click .. J2026Click, bound to their year index
     void EuBtnClick(bool unten);
     void mnuEUZClick(bool eurStattSymbol);
+    void KirchensteuerClick(int prozent);  // the choice on the page "Gesamt": 0, 8 or 9
+    void zeigeGesamt();                    // the page "Gesamt" from the Sitzung
 
     // start, placement and shutdown (thauptform_start.cpp)
     void FormShow();
@@ -170,6 +174,16 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QPushButton* Button1 = nullptr;
+    // the page "Gesamt": the church-tax choice, its ids the percentages, and
+    // the amounts that are no entries of the result list or carry a hint
+    QButtonGroup* KirchensteuerKnoepfe = nullptr;
+    QLabel* GesamtWaehrung = nullptr;
+    QLabel* GrundSteuer = nullptr;
+    QLabel* SplittSteuer = nullptr;
+    QLabel* GrundSoli = nullptr;
+    QLabel* SplittSoli = nullptr;
+    QLabel* GrundKirche = nullptr;
+    QLabel* SplittKirche = nullptr;
 
     // menus
     QMenu* PopupMenu1 = nullptr;

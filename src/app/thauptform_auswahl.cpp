@@ -1,11 +1,11 @@
 // The selected tax year and the entry currency, and the one place where the
 // window shows the state of its Sitzung.
 //
-// A choice by radio item, by menu item or key, by EuBtn or mnuEUZ, and every
-// change of the entry, changes the Sitzung, which recalculates; aktualisiere()
-// then sets the radio group, the check marks, the caption, EuBtn, the
-// currency labels, the entry's display format and tag and the result labels
-// from it.
+// A choice by radio item, by menu item or key, by EuBtn or mnuEUZ, of the
+// church tax on the page "Gesamt", and every change of the entry, changes the
+// Sitzung, which recalculates; aktualisiere() then sets the radio group, the
+// check marks, the caption, EuBtn, the currency labels, the entry's display
+// format and tag, the result labels and the rest of the page "Gesamt" from it.
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
@@ -18,6 +18,8 @@
 #include "app/zahleingabe.h"
 
 namespace rvest::app {
+
+namespace calc = rvest::calc;
 
 void Thauptform::EingabeChange() {
     aktualisiere(sitzung_.setzeEingabe(Eingabe->value()));
@@ -51,6 +53,11 @@ void Thauptform::mnuEUZClick(bool eurStattSymbol) {
     aktualisiere(sitzung_.setzeEurStattSymbol(eurStattSymbol));
 }
 
+void Thauptform::KirchensteuerClick(int prozent) {
+    if (const auto kirchensteuer = calc::KirchensteuerNachProzent(prozent))
+        aktualisiere(sitzung_.setzeKirchensteuer(*kirchensteuer));
+}
+
 void Thauptform::aktualisiere(int neuberechnungen) {
     // Each recalculation warns before it shows its results.
     if (sitzung_.grenzhinweisFaellig())
@@ -82,7 +89,29 @@ void Thauptform::aktualisiere(int neuberechnungen) {
     const std::vector<std::string>& texte = sitzung_.texte();
     for (const auto& [position, label] : ergebnisLabels_)
         label->setText(QString::fromStdString(texte[position]));
+    zeigeGesamt();
     aktualisiereKurven();
+}
+
+// What the page "Gesamt" shows beyond the result list: the choice, the
+// currency, the taxes with cents and the rules in the hints.
+void Thauptform::zeigeGesamt() {
+    {
+        const QSignalBlocker still(KirchensteuerKnoepfe);
+        KirchensteuerKnoepfe->button(static_cast<int>(sitzung_.kirchensteuer()))->setChecked(true);
+    }
+    const QString zeichen = QString::fromUtf8(sitzung_.waehrungsText()).trimmed();
+    GesamtWaehrung->setText(QStringLiteral("Beträge in ") + zeichen);
+    GrundSteuer->setText(QString::fromStdString(sitzung_.steuerMitCent()[0]));
+    SplittSteuer->setText(QString::fromStdString(sitzung_.steuerMitCent()[1]));
+    const auto hinweis = [](QLabel* label, const std::string& text) {
+        const QString neu = QString::fromStdString(text);
+        if (label->toolTip() != neu) label->setToolTip(neu);
+    };
+    hinweis(GrundSoli, sitzung_.soliHinweis(calc::Tabelle::Grund));
+    hinweis(SplittSoli, sitzung_.soliHinweis(calc::Tabelle::Splitting));
+    hinweis(GrundKirche, sitzung_.kirchensteuerHinweis());
+    hinweis(SplittKirche, sitzung_.kirchensteuerHinweis());
 }
 
 // The radio group's selection, set without running the year handler: an

@@ -1,8 +1,9 @@
-// The page control of the unfolded window: the year selector, the clock
-// and the information page.
+// The page control of the unfolded window: the year selector, the clock,
+// the information page and the whole burden.
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,9 +15,12 @@
 #include "app/rechtsstand.h"
 #include "app/registerseiten.h"
 #include "app/thauptform.h"
+#include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
 
 namespace rvest::app {
+
+namespace calc = rvest::calc;
 
 namespace {
 
@@ -26,6 +30,18 @@ QString JahrHinweis() {
     const QString bitte =
         QStringLiteral("Bitte wählen Sie das \nSie interessierende\nSteuerjahr aus! ");
     return bitte + QStringLiteral("\nGesetzesstand ") + RechtsstandKurz();
+}
+
+const QString GesamtHinweis =
+    QStringLiteral("Einkommensteuer\n+ Solidaritätszuschlag\n+ Kirchensteuer,\nwie angezeigt");
+
+QLabel* NeuesLabel(const char* name, const QString& text, const QString& zugaenglich,
+                   Qt::Alignment ausrichtung = Qt::AlignLeft) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setAccessibleName(zugaenglich);
+    label->setAlignment(ausrichtung | Qt::AlignVCenter);
+    return label;
 }
 
 QWidget* NeueSeite(QTabWidget* seiten, const char* name, const QString& reiter) {
@@ -59,6 +75,7 @@ void Thauptform::baueSeiten() {
     Fuellen(NeueSeite(PageControl1, "TabSheet2", QStringLiteral("Uhr")), JvAnalogClock1);
 
     baueInfoSeite(NeueSeite(PageControl1, "TabSheet3", QStringLiteral("Info")));
+    baueGesamtSeite(NeueSeite(PageControl1, "TabSheet4", QStringLiteral("Gesamt")));
     PageControl1->setCurrentIndex(0);
 }
 
@@ -110,6 +127,127 @@ void Thauptform::baueInfoSeite(QWidget* seite) {
     Button1 = new QPushButton(QStringLiteral("?"), seite);
     Button1->setObjectName("Button1");
     Button1->setGeometry(112, 64, 25, 25);
+}
+
+// The whole burden of both tables: a grid of the tax, the solidarity
+// surcharge, the church tax and their total, every amount with two decimals
+// so that each column adds up, below the church-tax choice. The page lays
+// itself out, and so follows double size.
+void Thauptform::baueGesamtSeite(QWidget* seite) {
+    seite->setAccessibleName(QStringLiteral("Gesamtbelastung"));
+    auto* raster = new QGridLayout(seite);
+    raster->setContentsMargins(4, 0, 4, 0);
+    raster->setHorizontalSpacing(4);
+    raster->setVerticalSpacing(0);
+
+    auto* wahl = new QHBoxLayout;
+    wahl->setSpacing(8);
+    raster->addWidget(
+        NeuesLabel("KircheText", QStringLiteral("Kirchensteuer:"), QStringLiteral("Kirchensteuer")),
+        0, 0);
+    raster->addLayout(wahl, 0, 1, 1, 2);
+    KirchensteuerKnoepfe = new QButtonGroup(seite);
+    KirchensteuerKnoepfe->setObjectName("KirchensteuerKnoepfe");
+    const struct {
+        const char* name;
+        int prozent;
+        const char* text;
+        const char* zugaenglich;
+    } knoepfe[] = {{"Kirche0", 0, "keine", "keine Kirchensteuer"},
+                   {"Kirche8", 8, "8 %", "Kirchensteuer 8 %"},
+                   {"Kirche9", 9, "9 %", "Kirchensteuer 9 %"}};
+    for (const auto& k : knoepfe) {
+        auto* knopf = new QRadioButton(QString::fromUtf8(k.text));
+        knopf->setObjectName(k.name);
+        knopf->setAccessibleName(QString::fromUtf8(k.zugaenglich));
+        KirchensteuerKnoepfe->addButton(knopf, k.prozent);
+        wahl->addWidget(knopf);
+    }
+    wahl->addStretch();
+    // The choice comes from the Sitzung (aktualisiere), set with the group's
+    // signals blocked: what arrives here is the user's.
+    connect(KirchensteuerKnoepfe, &QButtonGroup::idToggled, this, [this](int prozent, bool an) {
+        if (an) KirchensteuerClick(prozent);
+    });
+
+    GesamtWaehrung = NeuesLabel("GesamtWaehrung", {}, QStringLiteral("Währung der Beträge"));
+    raster->addWidget(GesamtWaehrung, 1, 0);
+    const struct {
+        const char* name;
+        const char* text;
+        const QColor& farbe;
+    } koepfe[] = {{"GesamtGrundKopf", "Grundtabelle", gestaltung::Blau},
+                  {"GesamtSplittKopf", "Splittingtabelle", gestaltung::Marineblau}};
+    for (int spalte = 0; spalte < 2; ++spalte) {
+        const QString text = QString::fromUtf8(koepfe[spalte].text);
+        QLabel* kopf = NeuesLabel(koepfe[spalte].name, text, text, Qt::AlignRight);
+        gestaltung::Faerbe(kopf, QPalette::WindowText, koepfe[spalte].farbe);
+        raster->addWidget(kopf, 1, spalte + 1);
+    }
+
+    // Each row: its caption, then the basic and the splitting table's amount,
+    // with the key of the result it shows where it is one of the list.
+    struct Betrag {
+        const char* name;
+        QLabel* Thauptform::*label;
+        const char* ergebnis;
+    };
+    const struct {
+        const char* name;
+        const char* text;
+        Betrag grund, splitt;
+        bool summe;
+    } zeilen[] = {
+        {"SteuerText",
+         "Einkommensteuer",
+         {"GrundSteuer", &Thauptform::GrundSteuer, nullptr},
+         {"SplittSteuer", &Thauptform::SplittSteuer, nullptr},
+         false},
+        {"SoliText",
+         "Solidaritätszuschlag",
+         {"GrundSoli", &Thauptform::GrundSoli, "basic_soli"},
+         {"SplittSoli", &Thauptform::SplittSoli, "splitting_soli"},
+         false},
+        {"KirchensteuerText",
+         "Kirchensteuer",
+         {"GrundKirche", &Thauptform::GrundKirche, "basic_church_tax"},
+         {"SplittKirche", &Thauptform::SplittKirche, "splitting_church_tax"},
+         false},
+        {"GesamtText",
+         "Gesamtbelastung",
+         {"GrundGesamt", nullptr, "basic_total"},
+         {"SplittGesamt", nullptr, "splitting_total"},
+         true},
+    };
+    int zeile = 2;
+    for (const auto& z : zeilen) {
+        const QString text = QString::fromUtf8(z.text);
+        raster->addWidget(NeuesLabel(z.name, text, text), zeile, 0);
+        for (int spalte = 0; spalte < 2; ++spalte) {
+            const Betrag& b = spalte == 0 ? z.grund : z.splitt;
+            QLabel* betrag = NeuesLabel(b.name, {}, text + QLatin1Char(' ') + koepfe[spalte].text,
+                                        Qt::AlignRight);
+            gestaltung::Faerbe(betrag, QPalette::WindowText, koepfe[spalte].farbe);
+            // The totals on the amounts' background, as the taxes of the
+            // result area. Not in bold: a font of its own would cost the
+            // start-up a font engine.
+            if (z.summe) {
+                betrag->setAutoFillBackground(true);
+                gestaltung::Faerbe(betrag, QPalette::Window, gestaltung::Betragsgrund);
+                betrag->setToolTip(GesamtHinweis);
+            }
+            if (b.label) this->*b.label = betrag;
+            if (b.ergebnis) {
+                const std::size_t position = calc::ErgebnisPosition(b.ergebnis);
+                Q_ASSERT(position < calc::Ergebnisliste.size());
+                ergebnisLabels_.emplace_back(position, betrag);
+            }
+            raster->addWidget(betrag, zeile, spalte + 1);
+        }
+        ++zeile;
+    }
+    raster->setColumnStretch(1, 1);
+    raster->setColumnStretch(2, 1);
 }
 
 }  // namespace rvest::app

@@ -1,5 +1,6 @@
 // Start-up, placement and shutdown. The settings file brisolt.ini carries
-// the year, the euro mark and the window's corner from one run to the next:
+// the year, the euro mark, the church-tax choice and the window's corner
+// from one run to the next:
 // it is read when the window is created and written when the window is
 // closed by its close box, Alt+F4 or the system menu. "Schließen" in the
 // menu ends the program without writing it. A close always closes: when the
@@ -20,13 +21,14 @@
 
 namespace rvest::app {
 
+namespace calc = rvest::calc;
 namespace einstellungen = rvest::einstellungen;
 
 namespace {
 // Below the write error at close, which no longer keeps the window open.
 constexpr const char* VerloreneEinstellungen =
-    "Das Fenster wird trotzdem geschlossen; Steuerjahr, Eurozeichen und Fensterlage dieser "
-    "Sitzung werden nicht gespeichert.";
+    "Das Fenster wird trotzdem geschlossen; Steuerjahr, Eurozeichen, Kirchensteuer und "
+    "Fensterlage dieser Sitzung werden nicht gespeichert.";
 }  // namespace
 
 // What the window does at its creation, in this order.
@@ -49,6 +51,9 @@ void Thauptform::FormCreate() {
     FensterLinks = gelesen.werte.links;
     FensterOben = gelesen.werte.oben;
     sitzung_.setzeEurStattSymbol(gelesen.werte.zeichenEur);
+    // Read as none where the file holds no valid rate.
+    sitzung_.setzeKirchensteuer(calc::KirchensteuerNachProzent(gelesen.werte.kirchensteuer)
+                                    .value_or(calc::Kirchensteuer::Keine));
 
     // Every run starts with euro entry; only the euro mark is remembered.
     aktualisiere(sitzung_.setzeEuroEingabe(true));
@@ -88,6 +93,7 @@ void Thauptform::FormClose() {
     einstellungen::Einstellungen werte;
     werte.jahr = sitzung_.auswahl();  // -1 when no year is selected
     werte.zeichenEur = sitzung_.eurStattSymbol();
+    werte.kirchensteuer = static_cast<int>(sitzung_.kirchensteuer());
     const QPoint ecke = aussenEcke();
     werte.links = ecke.x();
     werte.oben = ecke.y();

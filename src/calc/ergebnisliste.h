@@ -6,8 +6,10 @@
 // column and the JSON key, and the window finds its label by it. Its caption
 // is the German text beside it in the readable block. Its kind chooses the
 // number pattern; its field says where its value stands in what the
-// recalculation produced (ErgebnisQuelle). Everything that shows results iterates this
-// list, so a new result appears in all of them once it has an entry here.
+// recalculation produced (ErgebnisQuelle): in the Ergebnis, or, for the
+// surcharges on the taxes, in the Zuschlaege as an exact number of
+// hundredths. Everything that shows results iterates this list, so a new
+// result appears in all of them once it has an entry here.
 //
 // All texts of a result come from one entry point, ErgebnisText: the
 // window's texts with the user's separators, and the bare numbers of CSV and
@@ -21,6 +23,7 @@
 
 #include "calc/ergebnis.h"
 #include "calc/zahlformat.h"
+#include "calc/zuschlag.h"
 
 namespace rvest::calc {
 
@@ -31,22 +34,19 @@ inline constexpr std::string_view SatzUndefiniert = "0%";           // no rates 
 
 enum class ErgebnisArt {
     Betrag,      // an amount: with cents where the Ergebnis says MitCent, else whole
-    CentBetrag,  // an amount that always carries cents
+    CentBetrag,  // an amount that always carries cents; the surcharges are such
     Satz,        // a rate in whole percent; "0%" where the rates are undefined
 };
 
 // The table a result belongs to; the readable block groups by it.
 enum class Tabelle { Grund, Splitting };
 
-// What an entry reads its value from. Today the Ergebnis alone; a result
-// computed from it in a later step (a surcharge on the tax) adds its struct
-// here beside the Ergebnis, and a member pointer into that struct beside
-// ErgebnisEintrag::feld, which ErgebnisWert then follows.
+// What an entry reads its value from: the Ergebnis of a recalculation and
+// the surcharges computed from it (BerechneZuschlaege, with the year's rule
+// and the church-tax choice), both filled where the Ergebnis is computed.
 struct ErgebnisQuelle {
-    // Implicit: today an Ergebnis is the whole source.
-    ErgebnisQuelle(const Ergebnis& e) : ergebnis(e) {}
-
     const Ergebnis& ergebnis;
+    const Zuschlaege& zuschlaege;
 };
 
 struct ErgebnisEintrag {
@@ -54,7 +54,9 @@ struct ErgebnisEintrag {
     std::string_view beschriftung;  // German caption of the readable block
     ErgebnisArt art;
     Tabelle tabelle;
-    long double Ergebnis::*feld;  // where the value stands
+    // Where the value stands: one of the two is set.
+    long double Ergebnis::*feld = nullptr;
+    Int128 Zuschlaege::*hundertstel = nullptr;  // exact, in hundredths; never a long double
 
     constexpr bool istBetrag() const { return art != ErgebnisArt::Satz; }
 };
@@ -62,17 +64,41 @@ struct ErgebnisEintrag {
 // The results in their order: the CSV columns, the JSON keys and the
 // window's results.
 // clang-format off
-inline constexpr std::array<ErgebnisEintrag, 6> Ergebnisliste{{
+inline constexpr std::array<ErgebnisEintrag, 12> Ergebnisliste{{
     {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
     {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
     {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
     {"splitting_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittMittSatz},
     {"basic_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundGrenzSatz},
     {"splitting_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittGrenzSatz},
+    {"basic_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundSoli},
+    {"splitting_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittSoli},
+    {"basic_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundKirchensteuer},
+    {"splitting_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittKirchensteuer},
+    {"basic_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundGesamt},
+    {"splitting_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittGesamt},
 }};
 // clang-format on
 
-// The value of an entry, read from its source.
+// Each entry reads one field; an exact amount in hundredths is written with
+// its two decimals.
+constexpr bool EintraegeStimmig() {
+    for (const ErgebnisEintrag& e : Ergebnisliste) {
+        if ((e.feld == nullptr) == (e.hundertstel == nullptr)) return false;
+        if (e.hundertstel && e.art != ErgebnisArt::CentBetrag) return false;
+    }
+    return true;
+}
+static_assert(EintraegeStimmig());
+
+// Whether an entry is a church tax, which the readable block leaves out
+// where none was chosen.
+constexpr bool IstKirchensteuer(const ErgebnisEintrag& eintrag) {
+    return eintrag.hundertstel == &Zuschlaege::GrundKirchensteuer ||
+           eintrag.hundertstel == &Zuschlaege::SplittKirchensteuer;
+}
+
+// The value of an entry that reads the Ergebnis.
 inline long double ErgebnisWert(const ErgebnisEintrag& eintrag, const ErgebnisQuelle& quelle) {
     return quelle.ergebnis.*eintrag.feld;
 }
@@ -96,6 +122,10 @@ enum class Textform {
 inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eintrag,
                                   const ErgebnisQuelle& quelle, const Trennzeichen& trenn,
                                   Textform form = Textform::Anzeige) {
+    if (eintrag.hundertstel) {
+        HundertstelAnhaengen(ziel, quelle.zuschlaege.*eintrag.hundertstel, trenn);
+        return;
+    }
     const Ergebnis& e = quelle.ergebnis;
     std::string_view muster;
     switch (eintrag.art) {

@@ -55,6 +55,7 @@ struct Spalte {
     Int128 soli;
     Int128 kirchensteuer;
     Int128 gesamt;
+    Int128 steuer;  // as shown
 };
 
 template <class Ganz>
@@ -68,7 +69,7 @@ Spalte BerechneSpalteIn(Ganz steuer, long double betrag, Ganz freigrenze,
         kirche = PfennigInCent(kirche);
     }
     const Int128 gezeigt = WieGezeigt(static_cast<std::int64_t>(steuer), betrag, mitCent);
-    return {soli, kirche, gezeigt + soli + kirche};
+    return {soli, kirche, gezeigt + soli + kirche, gezeigt};
 }
 
 Spalte BerechneSpalte(std::int64_t steuer, long double betrag, std::int64_t freigrenze,
@@ -101,8 +102,38 @@ Zuschlaege BerechneZuschlaege(const Ergebnis& ergebnis, const ZuschlagRegel& reg
     const Spalte splitt =
         BerechneSpalte(ergebnis.SplittBetragTarif, ergebnis.SplittBetrag, 2 * regel.freigrenze,
                        regel, kirchensteuer, ergebnis.MitCent);
-    return {grund.soli,           splitt.soli,  grund.kirchensteuer,
-            splitt.kirchensteuer, grund.gesamt, splitt.gesamt};
+    return {grund.soli,   splitt.soli,   grund.kirchensteuer, splitt.kirchensteuer,
+            grund.gesamt, splitt.gesamt, grund.steuer,        splitt.steuer};
+}
+
+namespace {
+
+// A percentage in tenths of a percent as the window writes it: "5,5", "20".
+std::string Prozent(int promille, const Trennzeichen& trenn) {
+    std::string text = std::to_string(promille / 10);
+    if (promille % 10 != 0) text += trenn.dezimal + std::to_string(promille % 10);
+    return text + " %";
+}
+
+}  // namespace
+
+std::string SoliRegelText(const ZuschlagRegel& regel, bool splitting, std::string_view waehrung,
+                          const Trennzeichen& trenn) {
+    std::string text = Prozent(regel.satzPromille, trenn) + " der Einkommensteuer,\nFreigrenze ";
+    const std::int64_t freigrenze = splitting ? 2 * regel.freigrenze : regel.freigrenze;
+    ZahlformatAnhaengen(text, "###,##0.", static_cast<long double>(freigrenze), trenn);
+    text += ' ';
+    text += waehrung;
+    text += splitting ? "\n(doppelt, für beide Eheleute),\n" : ",\n";
+    text += "Milderungszone: höchstens\n" + Prozent(regel.milderungPromille, trenn) +
+            " des Betrags darüber";
+    return text;
+}
+
+std::string KirchensteuerRegelText(Kirchensteuer kirchensteuer) {
+    if (kirchensteuer == Kirchensteuer::Keine) return "keine Kirchensteuer gewählt";
+    return std::to_string(static_cast<int>(kirchensteuer)) +
+           " % der Einkommensteuer,\nohne Kappung und\nohne Kinderfreibeträge";
 }
 
 void HundertstelAnhaengen(std::string& ziel, Int128 hundertstel, const Trennzeichen& trenn) {

@@ -77,7 +77,8 @@ enum class Kirchensteuer { Keine = 0, Acht = 8, Neun = 9 };
 // The church-tax choice from its percentage: 0, 8 or 9; none for anything else.
 std::optional<Kirchensteuer> KirchensteuerNachProzent(int prozent);
 
-// The six amounts, in hundredths of the display currency.
+// The six amounts, and the two taxes they add up with, in hundredths of the
+// display currency.
 struct Zuschlaege {
     Int128 GrundSoli = 0;
     Int128 SplittSoli = 0;
@@ -85,10 +86,23 @@ struct Zuschlaege {
     Int128 SplittKirchensteuer = 0;
     Int128 GrundGesamt = 0;  // tax as shown + surcharge + church tax
     Int128 SplittGesamt = 0;
+    Int128 GrundSteuer = 0;  // the tax as its result label shows it
+    Int128 SplittSteuer = 0;
 };
 
 Zuschlaege BerechneZuschlaege(const Ergebnis& ergebnis, const ZuschlagRegel& regel,
                               Kirchensteuer kirchensteuer);
+
+// The rules as the window's hints state them, with the user's separators.
+// The surcharge's in the tariff's currency (waehrung: "DM", "€" or "EUR"),
+// with the limit of the table: "5,5 % der Einkommensteuer,\nFreigrenze
+// 20.350 €,\nMilderungszone: höchstens\n11,9 % des Betrags darüber"; the
+// splitting table's limit is doubled and says so.
+std::string SoliRegelText(const ZuschlagRegel& regel, bool splitting, std::string_view waehrung,
+                          const Trennzeichen& trenn);
+// "9 % der Einkommensteuer,\nohne Kappung und\nohne Kinderfreibeträge", or
+// that none is chosen.
+std::string KirchensteuerRegelText(Kirchensteuer kirchensteuer);
 
 // An amount in hundredths written with exactly two decimals behind
 // trenn.dezimal, the integer digits grouped by trenn.tausender (not grouped

@@ -49,7 +49,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                                              bool eingabeIstTerminal) {
     Aufruf aufruf;
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
-    std::optional<std::string_view> jahrText, tabellenText;
+    std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText;
     bool dm = false, csv = false, json = false, nurEinkommen = false;
 
     for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -101,6 +101,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             // One range per call: a second one would silently replace the first.
             if (tabellenText) return "--table given twice (one range per call)";
             gut = mitWert(tabellenText);
+        } else if (name == "--church-tax") {
+            gut = mitWert(kirchensteuerText);
         } else if (name == "--dm") {
             gut = ohneWert(dm);
         } else if (name == "--csv") {
@@ -131,6 +133,14 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             return "--dm: " + std::to_string(aufruf.kalenderjahr) +
                    " is a euro year (DM entry only for " + DmJahre() + ")";
         aufruf.euroEingabe = false;
+    }
+
+    if (kirchensteuerText) {
+        // 8 or 9 as typed; none is the default, not a rate to give.
+        const std::string_view rate = *kirchensteuerText;
+        if (rate != "8" && rate != "9")
+            return "--church-tax " + Zitat(rate) + ": the rate is 8 or 9 (percent)";
+        aufruf.kirchensteuer = rate == "8" ? calc::Kirchensteuer::Acht : calc::Kirchensteuer::Neun;
     }
 
     if (tabellenText) {
@@ -166,8 +176,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 
 std::string Hilfetext() {
     std::string text =
-        "Usage: rvest-cli [-y YEAR] [--dm] [--csv | --json] [--table FROM:TO:STEP] [--] "
-        "[INCOME ...]\n"
+        "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--csv | --json]\n"
+        "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
         "\n"
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
@@ -183,9 +193,15 @@ std::string Hilfetext() {
         "longer input a bad line stops the run at once, and rows before it may have\n"
         "been written.\n"
         "\n"
+        "With each table's tax come the solidarity surcharge, the church tax (none unless\n"
+        "--church-tax is given) and the total, to the cent: the surcharges are computed\n"
+        "on the table's tax in the tariff's currency (DM up to 2001), the splitting\n"
+        "table's with the limit of two persons; no capping, no child allowances.\n"
+        "\n"
         "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n";
     text += "  --dm                  incomes in DM (only for " + DmJahre() + ")\n";
     text +=
+        "  --church-tax RATE     church tax of RATE percent, 8 or 9 (default: none)\n"
         "  --csv                 comma-separated values with a header line\n"
         "  --json                an array of JSON objects\n"
         "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME;\n"

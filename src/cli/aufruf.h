@@ -1,7 +1,8 @@
 // The command line of rvest-cli, read and checked as a whole before anything
 // is printed:
 //
-//   rvest-cli [-y YEAR] [--dm] [--csv | --json] [--table FROM:TO:STEP] [--] [INCOME | - ...]
+//   rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--csv | --json]
+//             [--table FROM:TO:STEP] [--] [INCOME | - ...]
 //
 // Options may stand anywhere before "--"; after it every argument is an
 // income, a negative one included. "-" stands for the incomes of standard
@@ -13,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/zuschlag.h"
 #include "cli/einkommen.h"
 #include "cli/tabelle.h"
 #include "selection/jahre.h"
@@ -28,6 +30,7 @@ struct Aufruf {
     const selection::Steuerjahr* jahr = nullptr;  // set when art is Rechnen
     int kalenderjahr = 0;  // as given, or the last calendar year of the newest tariff
     bool euroEingabe = true;
+    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine;  // --church-tax 8 or 9
     Form form = Form::Lesbar;
     std::vector<Einkommen> einkommen;  // in the order given
     std::optional<Tabelle> tabelle;    // its rows follow the incomes

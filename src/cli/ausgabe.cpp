@@ -28,18 +28,37 @@ constexpr std::size_t Breite(std::string_view text) {
     }));
 }
 
+// The first amount of a table in the list, its tax, heads it in the readable
+// block; the table's rates and its further amounts stand below it, indented.
+constexpr std::string_view Einzug = "  ";
+
+constexpr bool IstKopf(std::size_t position) {
+    for (std::size_t i = 0; i < position; ++i)
+        if (Ergebnisliste[i].tabelle == Ergebnisliste[position].tabelle &&
+            Ergebnisliste[i].istBetrag())
+            return false;
+    return true;
+}
+
+constexpr std::size_t Einrueckung(std::size_t position) {
+    return IstKopf(position) ? 0 : Einzug.size();
+}
+
 // The numbers of the readable block stand one blank after the longest caption.
 constexpr std::size_t Spaltenbreite = [] {
     std::size_t breite = Breite(EinkommenText);
-    for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste)
-        if (eintrag.istBetrag()) breite = std::max(breite, Breite(eintrag.beschriftung));
+    for (std::size_t i = 0; i < Ergebnisliste.size(); ++i)
+        if (Ergebnisliste[i].istBetrag())
+            breite = std::max(breite, Einrueckung(i) + Breite(Ergebnisliste[i].beschriftung));
     return breite + 1;
 }();
 
-void Betragszeile(std::string& ziel, std::string_view beschriftung, std::string_view zahl,
-                  std::size_t zahlbreite, std::string_view zeichen) {
+void Betragszeile(std::string& ziel, std::string_view beschriftung, std::size_t einrueckung,
+                  std::string_view zahl, std::size_t zahlbreite, std::string_view zeichen) {
+    ziel.append(einrueckung, ' ');
     ziel += beschriftung;
-    ziel.append(Spaltenbreite - Breite(beschriftung) + zahlbreite - Breite(zahl), ' ');
+    ziel.append(Spaltenbreite - einrueckung - Breite(beschriftung) + zahlbreite - Breite(zahl),
+                ' ');
     ziel += zahl;
     ziel += ' ';
     ziel += zeichen;
@@ -49,7 +68,11 @@ void Betragszeile(std::string& ziel, std::string_view beschriftung, std::string_
 }  // namespace
 
 Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen& trenn)
-    : ziel_(ziel), form_(aufruf.form), trenn_(trenn), titel_(aufruf.jahr->fensterTitel) {
+    : ziel_(ziel),
+      form_(aufruf.form),
+      trenn_(trenn),
+      titel_(aufruf.jahr->fensterTitel),
+      mitKirchensteuer_(aufruf.kirchensteuer != calc::Kirchensteuer::Keine) {
     // The euro sign stands without the blank that follows it in the window.
     const std::string_view euro = selection::EuroSymbol.substr(0, selection::EuroSymbol.find(' '));
     zeichen_ = aufruf.euroEingabe ? euro : selection::DmText;
@@ -76,14 +99,14 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
     }
 }
 
-void Ausgabe::Zeile(std::string_view einkommen, const calc::Ergebnis& ergebnis) {
+void Ausgabe::Zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quelle) {
     if (form_ == Form::Lesbar) {
-        Lesbar(einkommen, ergebnis);
+        Lesbar(einkommen, quelle);
     } else {
         if (form_ == Form::Json) puffer_ += ersteZeile_ ? "  " : ",\n  ";
         puffer_ += kopf_;
         puffer_ += einkommen;
-        Zahlen(ergebnis, form_ == Form::Json);
+        Zahlen(quelle, form_ == Form::Json);
         puffer_ += form_ == Form::Json ? '}' : '\n';
     }
     ersteZeile_ = false;
@@ -92,7 +115,7 @@ void Ausgabe::Zeile(std::string_view einkommen, const calc::Ergebnis& ergebnis) 
 
 // The results as the window shows them, without grouping and with a
 // decimal point; a rate the window shows as "0%" is 0.
-void Ausgabe::Zahlen(const calc::Ergebnis& e, bool json) {
+void Ausgabe::Zahlen(const calc::ErgebnisQuelle& quelle, bool json) {
     for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste) {
         puffer_ += ',';
         if (json) {
@@ -100,42 +123,52 @@ void Ausgabe::Zahlen(const calc::Ergebnis& e, bool json) {
             puffer_ += eintrag.schluessel;
             puffer_ += "\":";
         }
-        calc::ErgebnisTextAnhaengen(puffer_, eintrag, e, maschine_, calc::Textform::Zahl);
+        calc::ErgebnisTextAnhaengen(puffer_, eintrag, quelle, maschine_, calc::Textform::Zahl);
     }
 }
 
 // The caption and the window's texts: the income and each table's amounts
-// one to a line, their numbers aligned, and the table's rates on one line
-// below its amounts.
-void Ausgabe::Lesbar(std::string_view einkommen, const calc::Ergebnis& ergebnis) {
+// one to a line, their numbers aligned; below the table's tax its rates on
+// one line, then its surcharges and total. The church tax only where one
+// was chosen.
+void Ausgabe::Lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle) {
     std::string eingabe(einkommen);
     if (const std::size_t punkt = eingabe.find('.'); punkt != eingabe.npos)
         eingabe.replace(punkt, 1, trenn_.dezimal);
     std::array<std::string, Ergebnisliste.size()> texte;
     std::size_t breite = Breite(eingabe);
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
-        texte[i] = calc::ErgebnisText(Ergebnisliste[i], ergebnis, trenn_);
+        texte[i] = calc::ErgebnisText(Ergebnisliste[i], quelle, trenn_);
         if (Ergebnisliste[i].istBetrag()) breite = std::max(breite, Breite(texte[i]));
     }
 
     if (!ersteZeile_) puffer_ += '\n';
     puffer_ += titel_;
     puffer_ += '\n';
-    Betragszeile(puffer_, EinkommenText, eingabe, breite, zeichen_);
+    Betragszeile(puffer_, EinkommenText, 0, eingabe, breite, zeichen_);
     for (const calc::Tabelle tabelle : {calc::Tabelle::Grund, calc::Tabelle::Splitting}) {
-        for (std::size_t i = 0; i < Ergebnisliste.size(); ++i)
-            if (Ergebnisliste[i].tabelle == tabelle && Ergebnisliste[i].istBetrag())
-                Betragszeile(puffer_, Ergebnisliste[i].beschriftung, texte[i], breite, zeichen_);
+        const auto betragszeilen = [&](bool kopf) {
+            for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
+                const calc::ErgebnisEintrag& eintrag = Ergebnisliste[i];
+                if (eintrag.tabelle != tabelle || !eintrag.istBetrag() || IstKopf(i) != kopf ||
+                    (calc::IstKirchensteuer(eintrag) && !mitKirchensteuer_))
+                    continue;
+                Betragszeile(puffer_, eintrag.beschriftung, Einrueckung(i), texte[i], breite,
+                             zeichen_);
+            }
+        };
+        betragszeilen(true);
         bool ersterSatz = true;
         for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
             if (Ergebnisliste[i].tabelle != tabelle || Ergebnisliste[i].istBetrag()) continue;
-            puffer_ += ersterSatz ? "  " : ", ";
+            puffer_ += ersterSatz ? Einzug : ", ";
             puffer_ += Ergebnisliste[i].beschriftung;
             puffer_ += ' ';
             puffer_ += texte[i];
             ersterSatz = false;
         }
         if (!ersterSatz) puffer_ += '\n';
+        betragszeilen(false);
     }
 }
 

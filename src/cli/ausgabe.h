@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/ergebnisliste.h"
 #include "calc/zahlformat.h"
 #include "cli/aufruf.h"
 
@@ -20,7 +21,7 @@ public:
     Ausgabe& operator=(const Ausgabe&) = delete;
 
     // One income, in the plain text of LeseEinkommen, and its results.
-    void Zeile(std::string_view einkommen, const calc::Ergebnis& ergebnis);
+    void Zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quelle);
 
     // Closes the output form and writes what is left; false on a write error.
     bool Ende();
@@ -31,8 +32,8 @@ public:
     int Fehler() const { return fehler_; }
 
 private:
-    void Lesbar(std::string_view einkommen, const calc::Ergebnis& ergebnis);
-    void Zahlen(const calc::Ergebnis& ergebnis, bool json);
+    void Lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle);
+    void Zahlen(const calc::ErgebnisQuelle& quelle, bool json);
     void Schreiben();
 
     std::FILE* ziel_;
@@ -41,6 +42,7 @@ private:
     calc::Trennzeichen maschine_{"", "."};  // no grouping, decimal point
     std::string titel_;                     // the window caption of the year
     std::string_view zeichen_;              // currency mark of the readable form
+    bool mitKirchensteuer_;                 // the readable form shows the church tax
     std::string kopf_;                      // year and currency, as every row starts
     std::string puffer_;
     bool ersteZeile_ = true;

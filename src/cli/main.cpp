@@ -78,7 +78,9 @@ int main(int argc, char* argv[]) {
     // Each row goes on only while every block so far could be written: a full
     // disk or a closed pipe stops a table of millions of rows at once.
     auto schreibe = [&](std::string_view text, const calc::Ergebnis& ergebnis) {
-        ausgabe.Zeile(text, ergebnis);
+        const calc::Zuschlaege zuschlaege =
+            calc::BerechneZuschlaege(ergebnis, aufruf.jahr->soli, aufruf.kirchensteuer);
+        ausgabe.Zeile(text, {ergebnis, zuschlaege});
         return ausgabe.Fehler() == 0;
     };
     // Every income was checked to have a result before its row.

@@ -53,6 +53,11 @@ int Sitzung::setzeEingabe(double wert) {
     return berechne();
 }
 
+int Sitzung::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
+    kirchensteuer_ = kirchensteuer;
+    return berechne();
+}
+
 void Sitzung::setzeDoppelteGroesse(bool doppelt) {
     if (euroEingabe_) verdoppeltesFormat_ = doppelt;
 }
@@ -80,12 +85,33 @@ bool Sitzung::euBtnAktiv() const {
     return !jahr || jahr->istDmJahr();
 }
 
+std::string Sitzung::soliHinweis(calc::Tabelle tabelle) const {
+    const Steuerjahr& jahr = *JahrNachIndex(rechenIndex_);
+    // The euro sign stands without the blank that follows it before an amount.
+    const std::string_view zeichen = jahr.istDmJahr() ? DmText : waehrung();
+    return calc::SoliRegelText(jahr.soli, tabelle == calc::Tabelle::Splitting,
+                               zeichen.substr(0, zeichen.find(' ')), trenn_);
+}
+
+std::string Sitzung::kirchensteuerHinweis() const {
+    return calc::KirchensteuerRegelText(kirchensteuer_);
+}
+
 int Sitzung::berechne() {
     ergebnis_ = BerechneErgebnis(eingabe_, rechenIndex_, euroEingabe_);
-    if (ergebnis_) {
-        for (std::size_t i = 0; i < calc::Ergebnisliste.size(); ++i)
-            texte_[i] = calc::ErgebnisText(calc::Ergebnisliste[i], *ergebnis_, trenn_);
+    if (!ergebnis_) {
+        zuschlaege_.reset();
+        return 1;
     }
+    zuschlaege_ =
+        calc::BerechneZuschlaege(*ergebnis_, JahrNachIndex(rechenIndex_)->soli, kirchensteuer_);
+    const calc::ErgebnisQuelle quelle{*ergebnis_, *zuschlaege_};
+    for (std::size_t i = 0; i < calc::Ergebnisliste.size(); ++i)
+        texte_[i] = calc::ErgebnisText(calc::Ergebnisliste[i], quelle, trenn_);
+    steuerMitCent_[0].clear();
+    steuerMitCent_[1].clear();
+    calc::HundertstelAnhaengen(steuerMitCent_[0], zuschlaege_->GrundSteuer, trenn_);
+    calc::HundertstelAnhaengen(steuerMitCent_[1], zuschlaege_->SplittSteuer, trenn_);
     return 1;
 }
 

@@ -2,9 +2,10 @@
 // outcome, without a widget.
 //
 // State: the year selection, the entry currency (DM or euro entry), the euro
-// mark (the euro sign or "EUR") and the entry value. Every setter brings the
-// outcome up to date at once: the Ergebnis, the texts of every entry of the
-// result list, the window caption, the currency labels' text, the entry's
+// mark (the euro sign or "EUR"), the church-tax choice and the entry value.
+// Every setter brings the outcome up to date at once: the Ergebnis and the
+// surcharges on it, the texts of every entry of the result list, the window
+// caption, the currency labels' text, the entry's
 // display format, whether the currency button may be used and whether the
 // limit notice is due. The window sets its controls from these and reads
 // nothing back from them.
@@ -25,6 +26,7 @@
 // other change one. Each of them shows the limit notice when it is due.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@
 #include "calc/ergebnis.h"
 #include "calc/ergebnisliste.h"
 #include "calc/zahlformat.h"
+#include "calc/zuschlag.h"
 #include "selection/jahre.h"
 
 namespace rvest::selection {
@@ -63,6 +66,9 @@ public:
 
     int setzeEingabe(double wert);
 
+    // None, 8 % or 9 % of the taxes.
+    int setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
+
     // The double-size command: under euro entry it writes the display format
     // of the new size (with the euro sign, five blanks when doubled). Every
     // other writer of the display format writes the normal one, also at
@@ -77,6 +83,7 @@ public:
     bool eurStattSymbol() const { return eurStattSymbol_; }
     std::string_view waehrung() const;  // the euro mark: "€ " or "EUR"
     double eingabe() const { return eingabe_; }
+    calc::Kirchensteuer kirchensteuer() const { return kirchensteuer_; }
 
     // outcome
     const std::optional<calc::Ergebnis>& ergebnis() const { return ergebnis_; }
@@ -84,6 +91,16 @@ public:
     // gives no result (an entry beyond the supported range) they stay as
     // they were, as the window's labels do.
     const std::vector<std::string>& texte() const { return texte_; }
+    // The surcharges on the Ergebnis, with the Ergebnis.
+    const std::optional<calc::Zuschlaege>& zuschlaege() const { return zuschlaege_; }
+    // The basic and the splitting table's tax as the page of the whole burden
+    // shows it: with two decimals always, so that its column adds up. They
+    // stay as they were where a change gives no result, like texte().
+    const std::array<std::string, 2>& steuerMitCent() const { return steuerMitCent_; }
+    // The rules of the surcharge of a table and of the church tax, for the
+    // hints: the row in use, in the tariff's currency.
+    std::string soliHinweis(calc::Tabelle tabelle) const;
+    std::string kirchensteuerHinweis() const;
     std::string_view fensterTitel() const;
     std::string_view waehrungsText() const;  // beside both amounts: "DM" or the euro mark
     std::string anzeigeFormat() const;       // the entry's display format
@@ -102,8 +119,11 @@ private:
     bool eurStattSymbol_ = false;
     bool verdoppeltesFormat_ = false;  // the display format was written by doubling
     double eingabe_ = 0;
+    calc::Kirchensteuer kirchensteuer_ = calc::Kirchensteuer::Keine;
     std::optional<calc::Ergebnis> ergebnis_;
+    std::optional<calc::Zuschlaege> zuschlaege_;
     std::vector<std::string> texte_;
+    std::array<std::string, 2> steuerMitCent_;
 };
 
 }  // namespace rvest::selection

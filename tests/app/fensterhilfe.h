@@ -100,18 +100,23 @@ inline void Druecke(QKeyCombination taste) {
 inline QStringList Ergebnisse(const Thauptform& fenster) {
     QStringList texte;
     for (const char* name :
-         {"Label4", "Label5", "GrundMitt", "SplittMitt", "GrundGrenz", "SplittGrenz"})
+         {"Label4", "Label5", "GrundMitt", "SplittMitt", "GrundGrenz", "SplittGrenz", "GrundSoli",
+          "SplittSoli", "GrundKirche", "SplittKirche", "GrundGesamt", "SplittGesamt"})
         texte << Teil<QLabel>(fenster, name)->text();
     return texte;
 }
 
 inline QStringList Erwartet(double wert, int jahrIndex, bool euroEingabe,
-                            const rvest::calc::Trennzeichen& trenn = {}) {
+                            const rvest::calc::Trennzeichen& trenn = {},
+                            rvest::calc::Kirchensteuer kirche = rvest::calc::Kirchensteuer::Keine) {
     const auto ergebnis = rvest::selection::BerechneErgebnis(wert, jahrIndex, euroEingabe);
     if (!ergebnis) return {};
+    const rvest::calc::Zuschlaege zuschlaege = rvest::calc::BerechneZuschlaege(
+        *ergebnis, rvest::selection::JahrNachIndex(jahrIndex)->soli, kirche);
     QStringList texte;
     for (const rvest::calc::ErgebnisEintrag& eintrag : rvest::calc::Ergebnisliste)
-        texte << QString::fromStdString(rvest::calc::ErgebnisText(eintrag, *ergebnis, trenn));
+        texte << QString::fromStdString(
+            rvest::calc::ErgebnisText(eintrag, {*ergebnis, zuschlaege}, trenn));
     return texte;
 }
 

@@ -53,6 +53,9 @@ private slots:
     void reiterUntenMitFesterHoehe();
     void jahreInFuenfSpalten_data();
     void jahreInFuenfSpalten();
+    void vierSeiten();
+    void gesamtSeite_data();
+    void gesamtSeite();
 };
 
 // Without a settings file the window starts collapsed, with euro entry and
@@ -363,6 +366,85 @@ void TestHauptform::jahreInFuenfSpalten() {
     }
     QCOMPARE(jeSpalte.size(), 5);
     for (int anzahl : jeSpalte) QVERIFY(anzahl <= jeSpalte.front());
+}
+
+// The pages in their order, under their tabs; the first shows at start.
+void TestHauptform::vierSeiten() {
+    Thauptform f;
+    auto* seiten = Teil<RegisterSeiten>(f, "PageControl1");
+    const char* const reiter[][2] = {{"TabSheet1", "Jahr"},
+                                     {"TabSheet2", "Uhr"},
+                                     {"TabSheet3", "Info"},
+                                     {"TabSheet4", "Gesamt"}};
+    QCOMPARE(seiten->count(), 4);
+    for (int i = 0; i < seiten->count(); ++i) {
+        QCOMPARE(seiten->widget(i)->objectName(), QString::fromLatin1(reiter[i][0]));
+        QCOMPARE(seiten->tabText(i), QString::fromLatin1(reiter[i][1]));
+    }
+    QCOMPARE(seiten->currentIndex(), 0);
+}
+
+void TestHauptform::gesamtSeite_data() {
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<QString>("einkommen");
+    QTest::newRow("normal") << false << "100000";
+    QTest::newRow("normal, zehn Millionen") << false << "10000000";
+    QTest::newRow("doppelte Größe") << true << "100000";
+    QTest::newRow("doppelte Größe, zehn Millionen") << true << "10000000";
+}
+
+// The page "Gesamt" in rows: the choice, the heads, then the tax, surcharge,
+// church tax and total; captions left, the basic and the splitting table's
+// amounts right-aligned in two columns. Every control shows its whole text
+// inside the page, and none covers another.
+void TestHauptform::gesamtSeite() {
+    QFETCH(bool, doppelt);
+    QFETCH(QString, einkommen);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Tippe(f, einkommen);
+    Aufklappen(f);
+    auto* seite = Teil<QWidget>(f, "TabSheet4");
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(seite);
+    if (doppelt) Druecke(QKeyCombination(Qt::Key_F12));
+    QTRY_VERIFY(seite->isVisible());
+    // the layout takes the new fonts when its posted request arrives
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const char* const zeilen[][3] = {
+        {"KircheText", "Kirche0", "Kirche9"},
+        {"GesamtWaehrung", "GesamtGrundKopf", "GesamtSplittKopf"},
+        {"SteuerText", "GrundSteuer", "SplittSteuer"},
+        {"SoliText", "GrundSoli", "SplittSoli"},
+        {"KirchensteuerText", "GrundKirche", "SplittKirche"},
+        {"GesamtText", "GrundGesamt", "SplittGesamt"},
+    };
+    QList<QRect> belegt;
+    const QWidget* oben = nullptr;
+    for (const auto& zeile : zeilen) {
+        const QWidget* links = Teil<QWidget>(f, zeile[0]);
+        if (oben) QVERIFY2(links->y() > oben->y(), zeile[0]);
+        oben = links;
+        for (int spalte = 0; spalte < 3; ++spalte) {
+            const auto* teil = Teil<QWidget>(f, zeile[spalte]);
+            const QRect lage = teil->geometry();
+            QVERIFY2(seite->rect().contains(lage), zeile[spalte]);
+            for (const QRect& anderes : belegt) QVERIFY2(!lage.intersects(anderes), zeile[spalte]);
+            belegt << lage;
+            if (spalte > 0) QVERIFY2(lage.left() > links->geometry().right(), zeile[spalte]);
+            if (const auto* label = qobject_cast<const QLabel*>(teil)) {
+                QVERIFY2(lage.width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                         zeile[spalte]);
+                if (spalte > 0) QVERIFY2(label->alignment() & Qt::AlignRight, zeile[spalte]);
+            }
+        }
+    }
+    // the amounts of a table stand in one column, right edges aligned
+    for (const char* spalte : {"Grund", "Splitt"})
+        for (const char* art : {"Soli", "Kirche", "Gesamt"})
+            QCOMPARE(
+                Teil<QWidget>(f, (QByteArray(spalte) + art).constData())->geometry().right(),
+                Teil<QWidget>(f, (QByteArray(spalte) + "Steuer").constData())->geometry().right());
 }
 
 QTEST_MAIN(TestHauptform)

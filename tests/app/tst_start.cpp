@@ -274,8 +274,9 @@ void TestStart::nichtBeschreibbar() {
     QCOMPARE(boxen.gesehen[0].text,
              QStringLiteral("In %1 kann nicht geschrieben werden.").arg(datei));
     QCOMPARE(boxen.gesehen[0].zusatz,
-             QStringLiteral("Das Fenster wird trotzdem geschlossen; Steuerjahr, Eurozeichen und "
-                            "Fensterlage dieser Sitzung werden nicht gespeichert."));
+             QStringLiteral("Das Fenster wird trotzdem geschlossen; Steuerjahr, Eurozeichen, "
+                            "Kirchensteuer und Fensterlage dieser Sitzung werden nicht "
+                            "gespeichert."));
     if (hindernis == "Platte voll") {
         QCOMPARE(Inhalt(datei), alt);
         QCOMPARE(QDir(QFileInfo(datei).path()).entryList(QDir::Files | QDir::Hidden),

@@ -147,6 +147,9 @@ void TestVerhalten::doppelteGroesse() {
     QCOMPARE(seiten->reiterHoehe(), 30);
     QCOMPARE(RadioKnoepfe(f)->button(0)->font().pixelSize(),
              22);  // inherited from the page control
+    // the page "Gesamt" follows its layout, its fonts those of the page control
+    for (const char* name : {"SoliText", "GrundSoli", "Kirche9", "GesamtText", "SplittGesamt"})
+        QCOMPARE(Teil<QWidget>(f, name)->font().pixelSize(), 22);
 
     Druecke(QKeyCombination(Qt::Key_F12));
     QVERIFY(!gross->isChecked());
@@ -154,6 +157,8 @@ void TestVerhalten::doppelteGroesse() {
     QCOMPARE(f.frameGeometry().topLeft(), ecke);
     QVERIFY(GleicheMasse(VonHandPlaziert(f), normal));
     QCOMPARE(seiten->reiterHoehe(), 20);
+    for (const char* name : {"SoliText", "GrundSoli", "Kirche9", "GesamtText", "SplittGesamt"})
+        QCOMPARE(Teil<QWidget>(f, name)->font().pixelSize(), 11);
 }
 
 void TestVerhalten::anzeigeformat_data() {

@@ -1,6 +1,7 @@
 // The texts of the result list: amounts whole or with cents, rates as whole
-// percent, "0%" where the rates are undefined; the bare numbers of CSV and
-// JSON; the keys under which the command line writes the results.
+// percent, "0%" where the rates are undefined, the surcharges exact with two
+// decimals; the bare numbers of CSV and JSON; the keys under which the
+// command line writes the results.
 #include "calc/ergebnisliste.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ using Erwartet = std::array<const char*, Ergebnisliste.size()>;
 struct Fall {
     const char* name;
     Ergebnis ergebnis;
+    Zuschlaege zuschlaege;
     const Trennzeichen* trenn;
     Textform form;
     Erwartet texte;  // in the order of the list
@@ -40,42 +42,77 @@ const Ergebnis Undefiniert = Mit(0, 0, 55, 66, 77, 88, false, false);
 const Ergebnis UndefiniertCent = Mit(0, 0, 55, 66, 77, 88, false, true);
 const Ergebnis Negativ = Mit(-54, -1234.5, -3.5, 0, -0.4L, 1234.4L, true, true);
 
+// In the order basic and splitting surcharge, church tax, total. 2^64 + 1
+// hundredths has no long double: only an exact path writes its last digit.
+constexpr Int128 JenseitsLongDouble = (Int128{1} << 64) + 1;
+const Zuschlaege Gewoehnlich{125116, 0, 277776, 189864, 3489292, 2299464};
+const Zuschlaege Riesig{JenseitsLongDouble, 5, 10, 99, 100, 123456789};
+const Zuschlaege Keine{};
+const Zuschlaege NegativZ{-5, -100000, 0, 0, 0, 0};
+
 const Fall faelle[] = {
     {"GanzeBetraege",
      Ganz,
+     Gewoehnlich,
      &De,
      Textform::Anzeige,
-     {"1.234.567", "1.000", "25%", "0%", "3%", "63%"}},
+     {"1.234.567", "1.000", "25%", "0%", "3%", "63%", "1.251,16", "0,00", "2.777,76", "1.898,64",
+      "34.892,92", "22.994,64"}},
     {"BetraegeMitCent",
      Cent,
+     Riesig,
      &De,
      Textform::Anzeige,
-     {"511,29", "0,13", "12%", "46%", "0%", "100%"}},
+     {"511,29", "0,13", "12%", "46%", "0%", "100%", "184.467.440.737.095.516,17", "0,05", "0,10",
+      "0,99", "1,00", "1.234.567,89"}},
     // undefined rates read "0%" whatever the fields hold
-    {"SaetzeUndefiniert", Undefiniert, &De, Textform::Anzeige, {"0", "0", "0%", "0%", "0%", "0%"}},
+    {"SaetzeUndefiniert",
+     Undefiniert,
+     Keine,
+     &De,
+     Textform::Anzeige,
+     {"0", "0", "0%", "0%", "0%", "0%", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}},
     {"SaetzeUndefiniertMitCent",
      UndefiniertCent,
+     Keine,
      &De,
      Textform::Anzeige,
-     {"0,00", "0,00", "0%", "0%", "0%", "0%"}},
+     {"0,00", "0,00", "0%", "0%", "0%", "0%", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}},
     {"EnglischeTrenner",
      Negativ,
+     NegativZ,
      &En,
      Textform::Anzeige,
-     {"-54.00", "-1,234.50", "-4%", "0%", "0%", "1234%"}},
+     {"-54.00", "-1,234.50", "-4%", "0%", "0%", "1234%", "-0.05", "-1,000.00", "0.00", "0.00",
+      "0.00", "0.00"}},
     // CSV and JSON: no grouping, a decimal point, no "%", 0 for an undefined rate
-    {"ZahlGanz", Ganz, &Maschine, Textform::Zahl, {"1234567", "1000", "25", "0", "3", "63"}},
-    {"ZahlMitCent", Cent, &Maschine, Textform::Zahl, {"511.29", "0.13", "12", "46", "0", "100"}},
+    {"ZahlGanz",
+     Ganz,
+     Gewoehnlich,
+     &Maschine,
+     Textform::Zahl,
+     {"1234567", "1000", "25", "0", "3", "63", "1251.16", "0.00", "2777.76", "1898.64", "34892.92",
+      "22994.64"}},
+    {"ZahlMitCent",
+     Cent,
+     Riesig,
+     &Maschine,
+     Textform::Zahl,
+     {"511.29", "0.13", "12", "46", "0", "100", "184467440737095516.17", "0.05", "0.10", "0.99",
+      "1.00", "1234567.89"}},
     {"ZahlUndefiniert",
      UndefiniertCent,
+     Keine,
      &Maschine,
      Textform::Zahl,
-     {"0.00", "0.00", "0", "0", "0", "0"}},
+     {"0.00", "0.00", "0", "0", "0", "0", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
     {"ZahlNegativ",
      Negativ,
+     NegativZ,
      &Maschine,
      Textform::Zahl,
-     {"-54.00", "-1234.50", "-4", "0", "0", "1234"}},
+     {"-54.00", "-1234.50", "-4", "0", "0", "1234", "-0.05", "-1000.00", "0.00", "0.00", "0.00",
+      "0.00"}},
 };
 
 class ErgebnisTexte : public testing::TestWithParam<Fall> {};
@@ -86,9 +123,10 @@ TEST_P(ErgebnisTexte, JeEintrag) {
     const Fall& f = GetParam();
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
         SCOPED_TRACE(Ergebnisliste[i].schluessel);
-        EXPECT_EQ(ErgebnisText(Ergebnisliste[i], f.ergebnis, *f.trenn, f.form), f.texte[i]);
+        const ErgebnisQuelle quelle{f.ergebnis, f.zuschlaege};
+        EXPECT_EQ(ErgebnisText(Ergebnisliste[i], quelle, *f.trenn, f.form), f.texte[i]);
         std::string angehaengt = "x,";
-        ErgebnisTextAnhaengen(angehaengt, Ergebnisliste[i], f.ergebnis, *f.trenn, f.form);
+        ErgebnisTextAnhaengen(angehaengt, Ergebnisliste[i], quelle, *f.trenn, f.form);
         EXPECT_EQ(angehaengt, std::string("x,") + f.texte[i]);
     }
 }
@@ -96,9 +134,9 @@ TEST_P(ErgebnisTexte, JeEintrag) {
 INSTANTIATE_TEST_SUITE_P(Ergebnisse, ErgebnisTexte, testing::ValuesIn(faelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An amount that always carries cents, as the surcharges will: with cents
-// also where the taxes are whole, in both forms; its value read from the
-// entry's own field.
+// An amount of the Ergebnis that always carries cents: with cents also where
+// the taxes are whole, in both forms; its value read from the entry's own
+// field.
 struct CentFall {
     const char* name;
     bool mitCent;
@@ -120,7 +158,7 @@ TEST_P(CentBetrag, ImmerMitCent) {
     constexpr ErgebnisEintrag Eintrag{"test_amount", "Betrag:", ErgebnisArt::CentBetrag,
                                       Tabelle::Grund, &Ergebnis::SplittBetrag};
     const Ergebnis e = Mit(99, 1234.565L, 0, 0, 0, 0, false, f.mitCent);
-    EXPECT_EQ(ErgebnisText(Eintrag, e, *f.trenn, f.form), f.text);
+    EXPECT_EQ(ErgebnisText(Eintrag, {e, Zuschlaege{}}, *f.trenn, f.form), f.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
@@ -129,15 +167,26 @@ INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
 // The keys are the command line's column names: their order and spelling
 // are what scripts read, and each is found by its key.
 TEST(Ergebnisliste, SchluesselDerSpalten) {
-    const std::array<std::string_view, 6> spalten{"basic_tax",           "splitting_tax",
-                                                  "basic_average_rate",  "splitting_average_rate",
-                                                  "basic_marginal_rate", "splitting_marginal_rate"};
+    const std::array<std::string_view, 12> spalten{"basic_tax",           "splitting_tax",
+                                                   "basic_average_rate",  "splitting_average_rate",
+                                                   "basic_marginal_rate", "splitting_marginal_rate",
+                                                   "basic_soli",          "splitting_soli",
+                                                   "basic_church_tax",    "splitting_church_tax",
+                                                   "basic_total",         "splitting_total"};
     ASSERT_EQ(Ergebnisliste.size(), spalten.size());
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         EXPECT_EQ(Ergebnisliste[i].schluessel, spalten[i]);
         EXPECT_EQ(ErgebnisPosition(spalten[i]), i);
     }
     EXPECT_EQ(ErgebnisPosition("basic"), Ergebnisliste.size());
+}
+
+// The readable block leaves out the church tax where none was chosen: it
+// knows the two entries, and no other.
+TEST(Ergebnisliste, KirchensteuerEintraege) {
+    for (const ErgebnisEintrag& eintrag : Ergebnisliste)
+        EXPECT_EQ(IstKirchensteuer(eintrag), eintrag.schluessel.ends_with("church_tax"))
+            << eintrag.schluessel;
 }
 
 }  // namespace

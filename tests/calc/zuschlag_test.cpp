@@ -131,9 +131,17 @@ testing::AssertionResult WieReferenz(const Ergebnis& e, const Steuerjahr& jahr, 
         SpalteReferenz(e.SplittBetragTarif, e.SplittBetrag, 2 * r.freigrenze, r, kirche, e.MitCent);
     const Ganz ist[] = {AlsGanz(z.GrundSoli),          AlsGanz(z.SplittSoli),
                         AlsGanz(z.GrundKirchensteuer), AlsGanz(z.SplittKirchensteuer),
-                        AlsGanz(z.GrundGesamt),        AlsGanz(z.SplittGesamt)};
-    const Ganz soll[] = {g.soli, s.soli, g.kirche, s.kirche, g.gesamt, s.gesamt};
-    for (int i = 0; i < 6; ++i)
+                        AlsGanz(z.GrundGesamt),        AlsGanz(z.SplittGesamt),
+                        AlsGanz(z.GrundSteuer),        AlsGanz(z.SplittSteuer)};
+    const Ganz soll[] = {g.soli,
+                         s.soli,
+                         g.kirche,
+                         s.kirche,
+                         g.gesamt,
+                         s.gesamt,
+                         Gezeigt(e.GrundBetrag, e.MitCent),
+                         Gezeigt(e.SplittBetrag, e.MitCent)};
+    for (int i = 0; i < 8; ++i)
         if (ist[i] != soll[i])
             return testing::AssertionFailure()
                    << "amount " << i << ": got " << ist[i] << ", expected " << soll[i] << " (taxes "

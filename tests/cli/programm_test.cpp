@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../calc/soligesetz.h"
 #include "selection/jahre.h"
 
 extern char** environ;
@@ -214,24 +215,33 @@ const std::string LesbarDeutsch1995 =
     "Das zu versteuernde Einkommen:       100000 €\n"
     "Einkommensteuer Grundtabelle:     41.307,78 €\n"
     "  relativer Steuersatz 41%, Grenzsteuersatz für + 10% 53%\n"
+    "  Solidaritätszuschlag:            3.098,08 €\n"
+    "  Gesamtbelastung:                44.405,86 €\n"
     "Einkommensteuer Splittingtabelle: 30.383,01 €\n"
-    "  relativer Steuersatz 30%, Grenzsteuersatz für + 10% 48%\n";
+    "  relativer Steuersatz 30%, Grenzsteuersatz für + 10% 48%\n"
+    "  Solidaritätszuschlag:            2.278,73 €\n"
+    "  Gesamtbelastung:                32.661,74 €\n";
 
 const std::string Json1995 =
     "[\n"
     "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":20000,"
     "\"basic_tax\":3998.81,\"splitting_tax\":2910.27,\"basic_average_rate\":20,"
     "\"splitting_average_rate\":15,\"basic_marginal_rate\":29,"
-    "\"splitting_marginal_rate\":23},\n"
+    "\"splitting_marginal_rate\":23,\"basic_soli\":299.91,\"splitting_soli\":218.27,"
+    "\"basic_church_tax\":0.00,\"splitting_church_tax\":0.00,\"basic_total\":4298.72,"
+    "\"splitting_total\":3128.54},\n"
     "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":100000,"
     "\"basic_tax\":41307.78,\"splitting_tax\":30383.01,\"basic_average_rate\":41,"
     "\"splitting_average_rate\":30,\"basic_marginal_rate\":53,"
-    "\"splitting_marginal_rate\":48}\n"
+    "\"splitting_marginal_rate\":48,\"basic_soli\":3098.08,\"splitting_soli\":2278.73,"
+    "\"basic_church_tax\":0.00,\"splitting_church_tax\":0.00,\"basic_total\":44405.86,"
+    "\"splitting_total\":32661.74}\n"
     "]\n";
 
 const std::string CsvKopf =
     "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
-    "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate\n";
+    "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_soli,"
+    "splitting_soli,basic_church_tax,splitting_church_tax,basic_total,splitting_total\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Formen, Ausgabeform,
@@ -242,18 +252,26 @@ INSTANTIATE_TEST_SUITE_P(
                 De,
                 {"20000,5", "50000"},
                 "RV ESt 2026\n"
-                "Das zu versteuernde Einkommen:    20000,5 €\n"
-                "Einkommensteuer Grundtabelle:       1.570 €\n"
+                "Das zu versteuernde Einkommen:     20000,5 €\n"
+                "Einkommensteuer Grundtabelle:        1.570 €\n"
                 "  relativer Steuersatz 8%, Grenzsteuersatz für + 10% 25%\n"
-                "Einkommensteuer Splittingtabelle:       0 €\n"
+                "  Solidaritätszuschlag:               0,00 €\n"
+                "  Gesamtbelastung:                1.570,00 €\n"
+                "Einkommensteuer Splittingtabelle:        0 €\n"
                 "  relativer Steuersatz 0%, Grenzsteuersatz für + 10% 0%\n"
+                "  Solidaritätszuschlag:               0,00 €\n"
+                "  Gesamtbelastung:                    0,00 €\n"
                 "\n"
                 "RV ESt 2026\n"
-                "Das zu versteuernde Einkommen:     50000 €\n"
-                "Einkommensteuer Grundtabelle:     10.548 €\n"
+                "Das zu versteuernde Einkommen:        50000 €\n"
+                "Einkommensteuer Grundtabelle:        10.548 €\n"
                 "  relativer Steuersatz 21%, Grenzsteuersatz für + 10% 36%\n"
-                "Einkommensteuer Splittingtabelle:  5.700 €\n"
-                "  relativer Steuersatz 11%, Grenzsteuersatz für + 10% 27%\n"},
+                "  Solidaritätszuschlag:                0,00 €\n"
+                "  Gesamtbelastung:                10.548,00 €\n"
+                "Einkommensteuer Splittingtabelle:     5.700 €\n"
+                "  relativer Steuersatz 11%, Grenzsteuersatz für + 10% 27%\n"
+                "  Solidaritätszuschlag:                0,00 €\n"
+                "  Gesamtbelastung:                 5.700,00 €\n"},
         // The C locale and one that is not known give no separators of their
         // own: the German captions take the German ones.
         Ausgabe{"lesbar_c", "C", {"--year", "1995", "100000"}, LesbarDeutsch1995},
@@ -266,56 +284,69 @@ INSTANTIATE_TEST_SUITE_P(
                 "Das zu versteuernde Einkommen:       100000 €\n"
                 "Einkommensteuer Grundtabelle:     41,307.78 €\n"
                 "  relativer Steuersatz 41%, Grenzsteuersatz für + 10% 53%\n"
+                "  Solidaritätszuschlag:            3,098.08 €\n"
+                "  Gesamtbelastung:                44,405.86 €\n"
                 "Einkommensteuer Splittingtabelle: 30,383.01 €\n"
-                "  relativer Steuersatz 30%, Grenzsteuersatz für + 10% 48%\n"},
+                "  relativer Steuersatz 30%, Grenzsteuersatz für + 10% 48%\n"
+                "  Solidaritätszuschlag:            2,278.73 €\n"
+                "  Gesamtbelastung:                32,661.74 €\n"},
         Ausgabe{"lesbar_de_dm",
                 De,
                 {"--year", "1997", "--dm", "100008"},
                 "RV ESt 1996+97\n"
-                "Das zu versteuernde Einkommen:    100008 DM\n"
-                "Einkommensteuer Grundtabelle:     30.768 DM\n"
+                "Das zu versteuernde Einkommen:       100008 DM\n"
+                "Einkommensteuer Grundtabelle:        30.768 DM\n"
                 "  relativer Steuersatz 31%, Grenzsteuersatz für + 10% 48%\n"
-                "Einkommensteuer Splittingtabelle: 22.160 DM\n"
-                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 33%\n"},
+                "  Solidaritätszuschlag:            2.307,60 DM\n"
+                "  Gesamtbelastung:                33.075,60 DM\n"
+                "Einkommensteuer Splittingtabelle:    22.160 DM\n"
+                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 33%\n"
+                "  Solidaritätszuschlag:            1.662,00 DM\n"
+                "  Gesamtbelastung:                23.822,00 DM\n"},
         // CSV and JSON keep "." as decimal point whatever the locale
         Ausgabe{"csv_dm",
                 De,
                 {"--csv", "--year", "1995", "--dm", "19980", "20000"},
-                CsvKopf + "1995,DM,19980,2943,0,15,0,23,0\n"
-                          "1995,DM,20000,2943,0,15,0,23,0\n"},
-        Ausgabe{"csv_euro_im_dm_jahr",
-                De,
-                {"--csv", "--year", "1997", "10000"},
-                CsvKopf + "1997,EUR,10000,1018.49,0.00,10,0,27,0\n"},
+                CsvKopf + "1995,DM,19980,2943,0,15,0,23,0,220.72,0.00,0.00,0.00,3163.72,0.00\n"
+                          "1995,DM,20000,2943,0,15,0,23,0,220.72,0.00,0.00,0.00,3163.72,0.00\n"},
+        Ausgabe{
+            "csv_euro_im_dm_jahr",
+            De,
+            {"--csv", "--year", "1997", "10000"},
+            CsvKopf + "1997,EUR,10000,1018.49,0.00,10,0,27,0,67.49,0.00,0.00,0.00,1085.98,0.00\n"},
         Ausgabe{"csv_neuestes_jahr",
                 De,
                 {"--csv", "12345,99", "007", "1234567", "--", "-100"},
-                CsvKopf + "2026,EUR,12345.99,0,0,0,0,15,0\n"
-                          "2026,EUR,7,0,0,0,0,0,0\n"
-                          "2026,EUR,1234567,536084,516612,43,42,45,45\n"
-                          "2026,EUR,-100,0,0,0,0,0,0\n"},
+                CsvKopf + "2026,EUR,12345.99,0,0,0,0,15,0,0.00,0.00,0.00,0.00,0.00,0.00\n"
+                          "2026,EUR,7,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00\n"
+                          "2026,EUR,1234567,536084,516612,43,42,45,45,29484.62,28413.66,0.00,"
+                          "0.00,565568.62,545025.66\n"
+                          "2026,EUR,-100,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00\n"},
         // 2024 as before the newer years: zone 1 at 12345, zone 4 at 1234567
         Ausgabe{"csv_2024",
                 De,
                 {"--csv", "--year", "2024", "12345,99", "1234567"},
-                CsvKopf + "2024,EUR,12345.99,108,0,1,0,17,0\n"
-                          "2024,EUR,1234567,536618,517680,43,42,45,45\n"},
+                CsvKopf + "2024,EUR,12345.99,108,0,1,0,17,0,0.00,0.00,0.00,0.00,108.00,0.00\n"
+                          "2024,EUR,1234567,536618,517680,43,42,45,45,29513.99,28472.40,0.00,"
+                          "0.00,566131.99,546152.40\n"},
         // 2025 at 100000: zone 3 for the basic table, 2 x zone 2 of 50000;
         // the half of 100001 is stepped to 50000 as well
         Ausgabe{"csv_2025",
                 En,
                 {"--csv", "--year", "2025", "100000", "100001"},
-                CsvKopf + "2025,EUR,100000,31088,21382,31,21,42,36\n"
-                          "2025,EUR,100001,31088,21382,31,21,42,36\n"},
+                CsvKopf + "2025,EUR,100000,31088,21382,31,21,42,36,1325.42,0.00,0.00,0.00,32413.42,"
+                          "21382.00\n"
+                          "2025,EUR,100001,31088,21382,31,21,42,36,1325.42,0.00,0.00,0.00,32413.42,"
+                          "21382.00\n"},
         Ausgabe{"json", De, {"--json", "--year=1995", "20000", "100000"}, Json1995},
         // 12356 is the first income the 2026 tariff taxes
         Ausgabe{"tabelle_nach_einkommen",
                 En,
                 {"--csv", "20000", "--table", "12354:12359:2"},
-                CsvKopf + "2026,EUR,20000,1570,0,8,0,25,0\n"
-                          "2026,EUR,12354,0,0,0,0,15,0\n"
-                          "2026,EUR,12356,1,0,0,0,15,0\n"
-                          "2026,EUR,12358,1,0,0,0,15,0\n"},
+                CsvKopf + "2026,EUR,20000,1570,0,8,0,25,0,0.00,0.00,0.00,0.00,1570.00,0.00\n"
+                          "2026,EUR,12354,0,0,0,0,15,0,0.00,0.00,0.00,0.00,0.00,0.00\n"
+                          "2026,EUR,12356,1,0,0,0,15,0,0.00,0.00,0.00,0.00,1.00,0.00\n"
+                          "2026,EUR,12358,1,0,0,0,15,0,0.00,0.00,0.00,0.00,1.00,0.00\n"},
         // 2026 at 150000: zone 3 for the basic table and for splitting
         Ausgabe{"json_2026",
                 De,
@@ -324,7 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "  {\"year\":2026,\"entry_currency\":\"EUR\",\"income\":150000,"
                 "\"basic_tax\":51864,\"splitting_tax\":40728,\"basic_average_rate\":35,"
                 "\"splitting_average_rate\":27,\"basic_marginal_rate\":42,"
-                "\"splitting_marginal_rate\":42}\n"
+                "\"splitting_marginal_rate\":42,\"basic_soli\":2852.52,\"splitting_soli\":3.33,"
+                "\"basic_church_tax\":0.00,\"splitting_church_tax\":0.00,\"basic_total\":54716.52,"
+                "\"splitting_total\":40731.33}\n"
                 "]\n"},
         // 27.60 euro are 53 DM, below the first step: no rates; 27.61 are 54 DM
         Ausgabe{"tabelle_in_cent",
@@ -334,12 +367,60 @@ INSTANTIATE_TEST_SUITE_P(
                 "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":27.60,"
                 "\"basic_tax\":0.00,\"splitting_tax\":0.00,\"basic_average_rate\":0,"
                 "\"splitting_average_rate\":0,\"basic_marginal_rate\":0,"
-                "\"splitting_marginal_rate\":0},\n"
+                "\"splitting_marginal_rate\":0,\"basic_soli\":0.00,\"splitting_soli\":0.00,"
+                "\"basic_church_tax\":0.00,\"splitting_church_tax\":0.00,\"basic_total\":0.00,"
+                "\"splitting_total\":0.00},\n"
                 "  {\"year\":1995,\"entry_currency\":\"EUR\",\"income\":27.61,"
                 "\"basic_tax\":0.00,\"splitting_tax\":0.00,\"basic_average_rate\":0,"
                 "\"splitting_average_rate\":0,\"basic_marginal_rate\":0,"
-                "\"splitting_marginal_rate\":0}\n"
+                "\"splitting_marginal_rate\":0,\"basic_soli\":0.00,\"splitting_soli\":0.00,"
+                "\"basic_church_tax\":0.00,\"splitting_church_tax\":0.00,\"basic_total\":0.00,"
+                "\"splitting_total\":0.00}\n"
                 "]\n"},
+        // The whole burden's worked values: at 50000 both taxes lie below
+        // their limits; at 100000 the basic tax of 30864 is in the relief
+        // zone, 11.9 % of (30864 - 20350).
+        Ausgabe{"kirchensteuer_lesbar",
+                De,
+                {"--church-tax", "9", "100000"},
+                "RV ESt 2026\n"
+                "Das zu versteuernde Einkommen:       100000 €\n"
+                "Einkommensteuer Grundtabelle:        30.864 €\n"
+                "  relativer Steuersatz 31%, Grenzsteuersatz für + 10% 42%\n"
+                "  Solidaritätszuschlag:            1.251,16 €\n"
+                "  Kirchensteuer:                   2.777,76 €\n"
+                "  Gesamtbelastung:                34.892,92 €\n"
+                "Einkommensteuer Splittingtabelle:    21.096 €\n"
+                "  relativer Steuersatz 21%, Grenzsteuersatz für + 10% 36%\n"
+                "  Solidaritätszuschlag:                0,00 €\n"
+                "  Kirchensteuer:                   1.898,64 €\n"
+                "  Gesamtbelastung:                22.994,64 €\n"},
+        Ausgabe{"kirchensteuer_csv",
+                En,
+                {"--csv", "--church-tax=9", "50000", "100000"},
+                CsvKopf + "2026,EUR,50000,10548,5700,21,11,36,27,0.00,0.00,949.32,513.00,11497.32,"
+                          "6213.00\n"
+                          "2026,EUR,100000,30864,21096,31,21,42,36,1251.16,0.00,2777.76,1898.64,"
+                          "34892.92,22994.64\n"},
+        // 30742 DM: the full 5.5 %; splitting 22080 DM, 5.5 % = 1214.40
+        // against 20 % of (22080 - 3672)
+        Ausgabe{"kirchensteuer_dm_json",
+                De,
+                {"--json", "--year", "1998", "--dm", "--church-tax", "8", "100000"},
+                "[\n"
+                "  {\"year\":1998,\"entry_currency\":\"DM\",\"income\":100000,"
+                "\"basic_tax\":30742,\"splitting_tax\":22080,\"basic_average_rate\":31,"
+                "\"splitting_average_rate\":22,\"basic_marginal_rate\":48,"
+                "\"splitting_marginal_rate\":33,\"basic_soli\":1690.81,\"splitting_soli\":1214.40,"
+                "\"basic_church_tax\":2459.36,\"splitting_church_tax\":1766.40,"
+                "\"basic_total\":34892.17,\"splitting_total\":25060.80}\n"
+                "]\n"},
+        // euro entry: each surcharge in DM, then converted to the nearest cent
+        Ausgabe{"kirchensteuer_euro_im_dm_jahr",
+                De,
+                {"--csv", "--year", "1998", "--church-tax", "8", "100000"},
+                CsvKopf + "1998,EUR,100000,41307.27,30381.99,41,30,53,48,2271.90,1671.01,3304.58,"
+                          "2430.56,46883.75,34483.56\n"},
         Ausgabe{"lesbar_c_kurzoption", "C", {"-y", "1995", "100000"}, LesbarDeutsch1995},
         // German grouped amounts read as written, the income column in the
         // plain form; "0.125" and "12.5" are no grouping and keep their reading
@@ -347,21 +428,26 @@ INSTANTIATE_TEST_SUITE_P(
             "gruppierte_betraege",
             En,
             {"--csv", "50.000,00", "1.234.567", "1.234.567,89", "0.125", "12.5", "--", "-1.234,5"},
-            CsvKopf + "2026,EUR,50000.00,10548,5700,21,11,36,27\n"
-                      "2026,EUR,1234567,536084,516612,43,42,45,45\n"
-                      "2026,EUR,1234567.89,536084,516612,43,42,45,45\n"
-                      "2026,EUR,0.125,0,0,0,0,0,0\n"
-                      "2026,EUR,12.5,0,0,0,0,0,0\n"
-                      "2026,EUR,-1234.5,0,0,0,0,0,0\n"},
+            CsvKopf +
+                "2026,EUR,50000.00,10548,5700,21,11,36,27,0.00,0.00,0.00,0.00,10548.00,5700.00\n"
+                "2026,EUR,1234567,536084,516612,43,42,45,45,29484.62,28413.66,0.00,0.00,565568.62,"
+                "545025.66\n"
+                "2026,EUR,1234567.89,536084,516612,43,42,45,45,29484.62,28413.66,0.00,0.00,565568."
+                "62,545025.66\n"
+                "2026,EUR,0.125,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00\n"
+                "2026,EUR,12.5,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00\n"
+                "2026,EUR,-1234.5,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00\n"},
         // standard input: blanks around an income, blank lines, "\r\n", a
         // negative income, a grouped one, a last line without "\n"
         Ausgabe{"eingabe_csv",
                 De,
                 {"--csv"},
-                CsvKopf + "2026,EUR,50000,10548,5700,21,11,36,27\n"
-                          "2026,EUR,20000.5,1570,0,8,0,25,0\n"
-                          "2026,EUR,-100,0,0,0,0,0,0\n"
-                          "2026,EUR,1234567,536084,516612,43,42,45,45\n",
+                CsvKopf +
+                    "2026,EUR,50000,10548,5700,21,11,36,27,0.00,0.00,0.00,0.00,10548.00,5700.00\n"
+                    "2026,EUR,20000.5,1570,0,8,0,25,0,0.00,0.00,0.00,0.00,1570.00,0.00\n"
+                    "2026,EUR,-100,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00\n"
+                    "2026,EUR,1234567,536084,516612,43,42,45,45,29484.62,28413.66,0.00,0.00,565568."
+                    "62,545025.66\n",
                 Kanal(" 50000 \r\n\n\t20000,5\n-100\n\r\n1.234.567")},
         // "-" puts the lines where it stands, in the one array or table
         Ausgabe{"eingabe_json_vor_einkommen",
@@ -372,10 +458,14 @@ INSTANTIATE_TEST_SUITE_P(
         Ausgabe{"eingabe_zwischen_einkommen",
                 En,
                 {"--csv", "--year", "1997", "25000", "-", "40000"},
-                CsvKopf + "1997,EUR,25000,5477.47,3410.32,22,14,33,28\n"
-                          "1997,EUR,30000,7135.59,4840.91,24,16,35,29\n"
-                          "1997,EUR,35000,8926.64,6297.07,26,18,38,30\n"
-                          "1997,EUR,40000,10866.49,7813.56,27,20,41,31\n",
+                CsvKopf + "1997,EUR,25000,5477.47,3410.32,22,14,33,28,410.81,255.77,0.00,0.00,5888."
+                          "28,3666.09\n"
+                          "1997,EUR,30000,7135.59,4840.91,24,16,35,29,535.17,363.07,0.00,0.00,7670."
+                          "76,5203.98\n"
+                          "1997,EUR,35000,8926.64,6297.07,26,18,38,30,669.50,472.28,0.00,0.00,9596."
+                          "14,6769.35\n"
+                          "1997,EUR,40000,10866.49,7813.56,27,20,41,31,814.98,586.02,0.00,0.00,"
+                          "11681.47,8399.58\n",
                 Kanal("30000\n35000\n")},
         // an empty input: the header alone, an empty array, nothing
         Ausgabe{"eingabe_leer_csv", De, {"--csv"}, CsvKopf, Kanal("\n \r\n")},
@@ -385,21 +475,107 @@ INSTANTIATE_TEST_SUITE_P(
         Ausgabe{"einkommen_ohne_eingabe",
                 De,
                 {"--csv", "007"},
-                CsvKopf + "2026,EUR,7,0,0,0,0,0,0\n",
+                CsvKopf + "2026,EUR,7,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00\n",
                 Kanal("x\n")},
         Ausgabe{"tabelle_ohne_eingabe",
                 De,
                 {"--csv", "--table", "12356:12356:1"},
-                CsvKopf + "2026,EUR,12356,1,0,0,0,15,0\n",
+                CsvKopf + "2026,EUR,12356,1,0,0,0,15,0,0.00,0.00,0.00,0.00,1.00,0.00\n",
                 Kanal("x\n")}),
     [](const testing::TestParamInfo<Ausgabe>& info) { return std::string(info.param.name); });
+
+// ---- the surcharge where it starts and where its relief zone ends --------
+
+// "1251.16" as 125116; whole numbers too.
+long long Hundertstel(const std::string& text) {
+    const std::size_t punkt = text.find('.');
+    if (punkt == std::string::npos) return std::stoll(text) * 100;
+    return std::stoll(text.substr(0, punkt)) * 100 + std::stoll(text.substr(punkt + 1));
+}
+
+std::vector<std::string> Spalten(const std::string& zeile) {
+    std::vector<std::string> spalten;
+    std::size_t anfang = 0;
+    for (std::size_t komma; (komma = zeile.find(',', anfang)) != std::string::npos;
+         anfang = komma + 1)
+        spalten.push_back(zeile.substr(anfang, komma - anfang));
+    spalten.push_back(zeile.substr(anfang));
+    return spalten;
+}
+
+class SoliGrenzen : public testing::TestWithParam<rvest::selection::Steuerjahr> {};
+
+// For each table: the last income without the surcharge and the first with
+// it, the last in the relief zone and the first at the full rate, in DM in
+// the DM years. The splitting table's tax is twice the basic tax of the
+// stepped half income, so its incomes are twice those of the basic table.
+// The church tax of 9 % and the total come along.
+TEST_P(SoliGrenzen, BeginnUndEndeDerMilderungszone) {
+    const rvest::selection::Steuerjahr& jahr = GetParam();
+    const rvest::test::SoliGesetz& regel = rvest::test::SoliGesetzFuer(jahr.vonJahr);
+    const long long schritt = jahr.zeile.schritt;
+    const auto [beginn, ende] = rvest::test::SoliStufenDerZeile(jahr);
+    ASSERT_LT(beginn, ende);
+
+    std::vector<std::string> argumente{"--csv", "--church-tax", "9", "--year",
+                                       std::to_string(jahr.vonJahr)};
+    if (jahr.istDmJahr()) argumente.push_back("--dm");
+    for (const long long stufe : {beginn - 1, beginn, ende - 1, ende}) {
+        argumente.push_back(std::to_string(stufe * schritt));
+        argumente.push_back(std::to_string(2 * stufe * schritt));
+    }
+    const Lauf lauf = Starte(argumente);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+
+    // Rows: basic table at the four steps, then splitting at the same ones.
+    std::vector<std::vector<std::string>> zeilen;
+    std::size_t anfang = lauf.aus.find('\n') + 1;
+    for (std::size_t ende_; (ende_ = lauf.aus.find('\n', anfang)) != std::string::npos;
+         anfang = ende_ + 1)
+        zeilen.push_back(Spalten(lauf.aus.substr(anfang, ende_ - anfang)));
+    ASSERT_EQ(zeilen.size(), 8u);
+    const char* const lage[] = {"below the limit", "above the limit", "in the relief zone",
+                                "at the full rate"};
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const bool splitting = i % 2 == 1;
+        SCOPED_TRACE(std::string(splitting ? "splitting, " : "basic, ") + lage[i / 2] +
+                     ", income " + zeilen[i][2]);
+        const std::size_t spalte = splitting ? 1 : 0;  // within each pair of columns
+        const long long t = Hundertstel(zeilen[i][3 + spalte]) / 100;
+        const long long freigrenze = (splitting ? 2 : 1) * regel.freigrenze;
+        const long long soli = Hundertstel(zeilen[i][9 + spalte]);
+        const long long kirche = Hundertstel(zeilen[i][11 + spalte]);
+        EXPECT_EQ(soli, rvest::test::SoliNachGesetz(t, freigrenze, regel)) << "tax " << t;
+        switch (i / 2) {
+            case 0:
+                EXPECT_EQ(soli, 0);
+                break;
+            case 1:
+                EXPECT_GT(soli, 0);
+                [[fallthrough]];
+            case 2:
+                EXPECT_LT(soli * 10, t * regel.satzPromille);
+                break;
+            case 3:
+                EXPECT_EQ(soli, t * regel.satzPromille / 10);
+                break;
+        }
+        EXPECT_EQ(kirche, t * 9);
+        EXPECT_EQ(Hundertstel(zeilen[i][13 + spalte]), 100 * t + soli + kirche);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleJahre, SoliGrenzen, testing::ValuesIn(rvest::selection::Steuerjahre()),
+                         [](const auto& info) { return std::string(info.param.tarifName); });
 
 TEST(CliTabelle, StreamtVieleZeilenInDerRichtigenFolge) {
     const Lauf lauf = Starte({"--csv", "--table", "0:99999:1"});
     EXPECT_EQ(lauf.status, 0);
     ASSERT_EQ(Zeilenzahl(lauf.aus), 100001u);
-    EXPECT_TRUE(lauf.aus.starts_with(CsvKopf + "2026,EUR,0,0,0,0,0,0,0\n"));
-    EXPECT_TRUE(lauf.aus.ends_with("\n2026,EUR,99999,30863,21094,31,21,42,36\n"));
+    EXPECT_TRUE(
+        lauf.aus.starts_with(CsvKopf + "2026,EUR,0,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00\n"));
+    EXPECT_TRUE(lauf.aus.ends_with(
+        "\n2026,EUR,99999,30863,21094,31,21,42,36,1251.04,0.00,0.00,0.00,32114.04,21094.00\n"));
 }
 
 // A long input is read as its rows are written: the lines of 0 to 99999 give
@@ -480,7 +656,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliMilliarde, ErgebnisseDerMilliarde) {
     const Lauf lauf = Starte({"--csv", "1000000000"});
-    EXPECT_EQ(lauf.aus, CsvKopf + "2026,EUR,1000000000,449980529,449961058,45,45,45,45\n");
+    EXPECT_EQ(lauf.aus, CsvKopf +
+                            "2026,EUR,1000000000,449980529,449961058,45,45,45,45,24748929.09,"
+                            "24747858.19,0.00,0.00,474729458.09,474708916.19\n");
 }
 
 // ---- refused calls ------------------------------------------------------
@@ -572,6 +750,13 @@ INSTANTIATE_TEST_SUITE_P(
                Kanal(Zeilen(10000, 10000) + "x\n" + Zeilen(10000, 20000))},
         // one range per call
         Falsch{{"--table", "1:2:1", "--table=3:4:1"}, "--table given twice"},
+        // church tax: 8 or 9 percent, as typed; none is no rate to give
+        Falsch{{"--church-tax", "0", "1"}, "--church-tax '0'"},
+        Falsch{{"--church-tax", "7", "1"}, "'7'"}, Falsch{{"--church-tax=10", "1"}, "'10'"},
+        Falsch{{"--church-tax", "8.0", "1"}, "'8.0'"}, Falsch{{"--church-tax", "9%", "1"}, "'9%'"},
+        Falsch{{"--church-tax", "acht", "1"}, "'acht'"},
+        Falsch{{"--church-tax=", "1"}, "--church-tax ''"},
+        Falsch{{"1", "--church-tax"}, "--church-tax needs a value"},
         // the message stays one line and does nothing to the terminal
         Falsch{{"12\n3"}, "income '12\\n3' is"}, Falsch{{"1\r\t2"}, "'1\\r\\t2'"},
         Falsch{{"1\x1B[2J"}, "'1\\x1B[2J'"},
@@ -695,6 +880,14 @@ TEST(CliKurzoptionen, WieDieLangen) {
         EXPECT_NE(k.aus, "");
         EXPECT_EQ(k.aus, l.aus);
     }
+}
+
+// The surcharges and their limits are stated where the options are.
+TEST(CliHilfe, BeschreibtDieKirchensteuer) {
+    const Lauf lauf = Starte({"--help"});
+    for (const char* text : {"--church-tax RATE", "solidarity surcharge",
+                             "no capping, no child allowances", "limit of two persons"})
+        EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
 }
 
 TEST(CliVersion, IstDieVersionDesProjekts) {

@@ -16,11 +16,12 @@ using rvest::einstellungen::SchreibeEinstellungen;
 namespace QTest {
 template <>
 char* toString(const Einstellungen& e) {
-    return qstrdup(QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4}")
+    return qstrdup(QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4, Kirchensteuer %5}")
                        .arg(e.jahr)
                        .arg(e.zeichenEur ? QStringLiteral("EUR") : QStringLiteral("€"))
                        .arg(e.links)
                        .arg(e.oben)
+                       .arg(e.kirchensteuer)
                        .toUtf8()
                        .constData());
 }
@@ -49,6 +50,8 @@ private slots:
     void neueDatei();
     void bestehendeDatei_data();
     void bestehendeDatei();
+    void kirchensteuerSchreiben_data();
+    void kirchensteuerSchreiben();
     void schreibfehler_data();
     void schreibfehler();
     void verknuepfung_data();
@@ -77,6 +80,11 @@ void Schreibe(const QString& pfad, const QByteArray& inhalt) {
 
 QString KeinIntegerwert(const QString& wert) {
     return QStringLiteral("'") + wert + QStringLiteral("' ist kein gültiger Integerwert.");
+}
+
+QString KeinKirchensteuersatz(const QString& wert) {
+    return QStringLiteral("'") + wert +
+           QStringLiteral("' ist kein gültiger Kirchensteuersatz (0, 8 oder 9).");
 }
 
 QString Schreibfehler(const QString& pfad) {
@@ -144,6 +152,10 @@ void TestEinstellungen::rundreise_data() {
         << Einstellungen{max, true, min, max} << Einstellungen{max, true, min, max};
     QTest::newRow("kein Jahr gewählt: beim nächsten Start 2009")
         << Einstellungen{-1, false, 290, 180} << Einstellungen{10, false, 290, 180};
+    QTest::newRow("Kirchensteuer 8 %")
+        << Einstellungen{3, false, 1, 2, 8} << Einstellungen{3, false, 1, 2, 8};
+    QTest::newRow("Kirchensteuer 9 %")
+        << Einstellungen{23, true, 1, 2, 9} << Einstellungen{23, true, 1, 2, 9};
 }
 
 // Written at one close, read at the next start, over a file that already
@@ -237,6 +249,36 @@ void TestEinstellungen::lesen_data() {
     QTest::newRow("1 MiB in einem Wert: die Meldung zeigt seinen Anfang")
         << aufGroesse("[Tab]\nJahr=", "\n[Lage]\nlinks=7\n") << Einstellungen{10, false, 7, 180}
         << QStringList{KeinIntegerwert(QString(50, u'x') + u'…')};
+
+    // The church tax: 0, 8 or 9 as a strict integer; anything else is
+    // reported and read as none, and so is a file without the section.
+    QTest::newRow("Kirchensteuer 9")
+        << QByteArray("[Tab]\r\nJahr=3\r\n[Zuschlag]\r\nKirchensteuer=9\r\n")
+        << Einstellungen{3, false, 290, 180, 9} << keine;
+    QTest::newRow("Kirchensteuer ohne Rücksicht auf Groß und Klein, hexadezimal")
+        << QByteArray("[ZUSCHLAG]\nkirchensteuer=0x8\n") << Einstellungen{10, false, 290, 180, 8}
+        << keine;
+    QTest::newRow("Kirchensteuer 0")
+        << QByteArray("[Zuschlag]\nKirchensteuer=0\n") << vorgabe << keine;
+    QTest::newRow("Kirchensteuer in einem anderen Abschnitt zählt nicht")
+        << QByteArray("[Tab]\nKirchensteuer=9\n") << vorgabe << keine;
+    QTest::newRow("Kirchensteuer 7: kein Satz")
+        << QByteArray("[Zuschlag]\nKirchensteuer=7\n") << vorgabe
+        << QStringList{KeinKirchensteuersatz("7")};
+    QTest::newRow("Kirchensteuer -9 und 90: kein Satz, der letzte zählt")
+        << QByteArray("[Zuschlag]\nKirchensteuer=-9\nKirchensteuer=90\n") << vorgabe
+        << QStringList{KeinKirchensteuersatz("90")};
+    QTest::newRow("Kirchensteuer kein Integer") << QByteArray("[Zuschlag]\nKirchensteuer=neun\n")
+                                                << vorgabe << QStringList{KeinIntegerwert("neun")};
+    QTest::newRow("Kirchensteuer leer") << QByteArray("[Zuschlag]\nKirchensteuer=\n") << vorgabe
+                                        << QStringList{KeinIntegerwert("")};
+    QTest::newRow("Kirchensteuer 9 %: kein Integer")
+        << QByteArray("[Zuschlag]\nKirchensteuer=9 %\n") << vorgabe
+        << QStringList{KeinIntegerwert("9 %")};
+    QTest::newRow("Kirchensteuer nach den anderen gemeldet, die übrigen gelesen")
+        << QByteArray("[Zuschlag]\nKirchensteuer=8.5\n[Tab]\nJahr=x\nZeichen=1\n")
+        << Einstellungen{10, true, 290, 180}
+        << QStringList{KeinIntegerwert("x"), KeinIntegerwert("8.5")};
 
     QTest::newRow("1 MiB fremde Schlüssel")
         << "[Tab]\n" + QByteArray("a=b\n").repeated(Groesste / 4 - 4) + "Jahr=13\n"
@@ -420,6 +462,43 @@ void TestEinstellungen::bestehendeDatei() {
     QCOMPARE(SchreibeEinstellungen(Neu, datei), std::nullopt);
     QCOMPARE(Inhalt(datei), nachher);
     QCOMPARE(LeseEinstellungen(datei).werte, Neu);
+}
+
+void TestEinstellungen::kirchensteuerSchreiben_data() {
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<int>("kirchensteuer");
+    QTest::addColumn<QByteArray>("nachher");
+
+    const QByteArray ohne("[Tab]\r\nJahr=3\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=1\r\noben=2\r\n");
+    QTest::newRow("keine gewählt, keine in der Datei: die Datei bleibt ohne") << ohne << 0 << ohne;
+    QTest::newRow("keine gewählt, neue Datei: ohne Abschnitt") << QByteArray() << 0 << ohne;
+    QTest::newRow("9 gewählt: ein Abschnitt nach den anderen")
+        << ohne << 9 << ohne + "\r\n[Zuschlag]\r\nKirchensteuer=9\r\n";
+    QTest::newRow("8 gewählt, neue Datei")
+        << QByteArray() << 8 << ohne + "\r\n[Zuschlag]\r\nKirchensteuer=8\r\n";
+    QTest::newRow("zurück zu keiner: 0 bleibt vermerkt")
+        << ohne + "\r\n[Zuschlag]\r\nKirchensteuer=9\r\n"
+        << 0 << ohne + "\r\n[Zuschlag]\r\nKirchensteuer=0\r\n";
+    QTest::newRow("ein falscher Wert wird überschrieben, die Schreibung bleibt")
+        << QByteArray("[zuschlag]\nkirchensteuer=abc\n[Tab]\nJahr=3\n") << 0
+        << QByteArray(
+               "[zuschlag]\nkirchensteuer=0\n\n[Tab]\nJahr=3\nZeichen=0\n\n[Lage]\nlinks=1\noben="
+               "2\n");
+}
+
+// The church tax goes into its own section only where it says something.
+void TestEinstellungen::kirchensteuerSchreiben() {
+    QFETCH(QByteArray, vorher);
+    QFETCH(int, kirchensteuer);
+    QFETCH(QByteArray, nachher);
+    const QString datei = pfad(Dateiname);
+    if (!vorher.isEmpty()) Schreibe(datei, vorher);
+    const Einstellungen werte{3, false, 1, 2, kirchensteuer};
+
+    QCOMPARE(SchreibeEinstellungen(werte, datei), std::nullopt);
+
+    QCOMPARE(Inhalt(datei), nachher);
+    QCOMPARE(LeseEinstellungen(datei).werte, werte);
 }
 
 void TestEinstellungen::schreibfehler_data() {

@@ -1,11 +1,11 @@
 // The settings file over arbitrary bytes as brisolt.ini.
 //
 // Reading never fails: every key is either read or takes its default by its
-// rule (Jahr never below 0), and the only messages are the conversion
-// message of a strict key, at most one per strict key, each for a key left at
-// its default. Writing the four values over whatever the file held works,
-// they read back exactly and without a message, and a second write of the
-// same values changes no byte.
+// rule (Jahr never below 0, the church tax 0, 8 or 9), and the only messages
+// are the conversion message of a strict key or the church tax's, at most one
+// per strict key, each for a key left at its default. Writing the four values over whatever the
+// file held works, they read back exactly and without a message, and a second write of the same
+// values changes no byte.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -70,18 +70,22 @@ Einstellungen NeueWerte(const std::uint8_t* daten, std::size_t groesse) {
     werte.zeichenEur = roh[0] & 0x80;
     std::memcpy(&werte.links, roh + 1, sizeof werte.links);
     std::memcpy(&werte.oben, roh + 5, sizeof werte.oben);
+    constexpr int Saetze[] = {0, 8, 9};
+    werte.kirchensteuer = Saetze[roh[9] % 3];
     return werte;
 }
 
 void PruefeGelesen(const rvest::einstellungen::GeleseneEinstellungen& gelesen) {
     static const QRegularExpression meldung(
-        QStringLiteral("^'.{0,50}…?' ist kein gültiger Integerwert\\.$"),
+        QStringLiteral("^'.{0,50}…?' ist kein gültiger "
+                       "(Integerwert|Kirchensteuersatz \\(0, 8 oder 9\\))\\.$"),
         QRegularExpression::DotMatchesEverythingOption);
     const Einstellungen vorgabe;
     const auto& w = gelesen.werte;
     Pruefe(w.jahr >= 0);
-    const int aufVorgabe =
-        (w.jahr == vorgabe.jahr) + (w.links == vorgabe.links) + (w.oben == vorgabe.oben);
+    Pruefe(w.kirchensteuer == 0 || w.kirchensteuer == 8 || w.kirchensteuer == 9);
+    const int aufVorgabe = (w.jahr == vorgabe.jahr) + (w.links == vorgabe.links) +
+                           (w.oben == vorgabe.oben) + (w.kirchensteuer == vorgabe.kirchensteuer);
     Pruefe(gelesen.fehler.size() <= aufVorgabe);
     for (const QString& f : gelesen.fehler) Pruefe(meldung.match(f).hasMatch());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,11 +66,14 @@ void Fuehre(Sitzung& s, const std::vector<Schritt>& schritte) {
 }
 
 // The texts the result list gives for a year, entry currency and value.
-std::vector<std::string> Texte(int jahrIndex, bool euro, double wert) {
+std::vector<std::string> Texte(int jahrIndex, bool euro, double wert,
+                               calc::Kirchensteuer kirche = calc::Kirchensteuer::Keine) {
     std::vector<std::string> texte;
     const auto ergebnis = BerechneErgebnis(wert, jahrIndex, euro);
+    const calc::Zuschlaege zuschlaege =
+        calc::BerechneZuschlaege(*ergebnis, JahrNachIndex(jahrIndex)->soli, kirche);
     for (const calc::ErgebnisEintrag& eintrag : calc::Ergebnisliste)
-        texte.push_back(calc::ErgebnisText(eintrag, *ergebnis, De));
+        texte.push_back(calc::ErgebnisText(eintrag, {*ergebnis, zuschlaege}, De));
     return texte;
 }
 
@@ -87,7 +91,9 @@ TEST(Sitzung, Start) {
     EXPECT_FALSE(s.grenzhinweisFaellig());
     // row 0 with euro entry: euro amounts with cents
     ASSERT_TRUE(s.ergebnis().has_value());
-    EXPECT_EQ(s.texte(), (std::vector<std::string>{"0,00", "0,00", "0%", "0%", "0%", "0%"}));
+    EXPECT_EQ(s.texte(), (std::vector<std::string>{"0,00", "0,00", "0%", "0%", "0%", "0%", "0,00",
+                                                   "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(s.kirchensteuer(), calc::Kirchensteuer::Keine);
 }
 
 // ---------------------------------------------------------------------------
@@ -299,6 +305,127 @@ TEST(Sitzung, TexteMitDenGegebenenTrennzeichen) {
     // every currency change recalculates once, the size change not at all
     EXPECT_EQ(de.setzeEurStattSymbol(true), 1);
     EXPECT_EQ(de.setzeEuroEingabe(true), 1);
+}
+
+// ---------------------------------------------------------------------------
+// The church-tax choice and the whole burden: the worked values through the
+// Sitzung, whose choice stays over changes of year and currency.
+
+struct BelastungsFall {
+    const char* name;
+    int kalenderjahr;
+    bool euro;
+    calc::Kirchensteuer kirche;
+    // basic and splitting: surcharge, church tax, total; then the taxes with cents
+    std::vector<std::string> zuschlaege;
+    std::array<std::string, 2> steuern;
+};
+
+void PrintTo(const BelastungsFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+// clang-format off
+const BelastungsFall belastungsFaelle[] = {
+    {"Jahr2026Neun", 2026, true, calc::Kirchensteuer::Neun,
+     {"1.251,16", "0,00", "2.777,76", "1.898,64", "34.892,92", "22.994,64"}, {"30.864,00", "21.096,00"}},
+    {"Jahr2026Keine", 2026, true, calc::Kirchensteuer::Keine,
+     {"1.251,16", "0,00", "0,00", "0,00", "32.115,16", "21.096,00"}, {"30.864,00", "21.096,00"}},
+    {"Jahr1998DmAcht", 1998, false, calc::Kirchensteuer::Acht,
+     {"1.690,81", "1.214,40", "2.459,36", "1.766,40", "34.892,17", "25.060,80"}, {"30.742,00", "22.080,00"}},
+    {"Jahr1998EuroAcht", 1998, true, calc::Kirchensteuer::Acht,
+     {"2.271,90", "1.671,01", "3.304,58", "2.430,56", "46.883,75", "34.483,56"}, {"41.307,27", "30.381,99"}},
+};
+// clang-format on
+
+class Belastung : public testing::TestWithParam<BelastungsFall> {};
+
+TEST_P(Belastung, ZuschlaegeUndSteuernMitCent) {
+    const BelastungsFall& f = GetParam();
+    Sitzung s(De);
+    const int andere = f.kirche == calc::Kirchensteuer::Neun ? 8 : 9;
+    EXPECT_EQ(s.setzeKirchensteuer(*calc::KirchensteuerNachProzent(andere)), 1);
+    s.setzeJahr(JahrNachKalenderjahr(f.kalenderjahr)->index);
+    s.setzeEuroEingabe(f.euro);
+    s.setzeEingabe(100000);
+
+    EXPECT_EQ(s.setzeKirchensteuer(f.kirche), 1);
+    EXPECT_EQ(s.kirchensteuer(), f.kirche);
+    const std::vector<std::string>& texte = s.texte();
+    EXPECT_EQ(std::vector<std::string>(texte.begin() + 6, texte.end()), f.zuschlaege);
+    EXPECT_EQ(s.steuerMitCent(), f.steuern);
+    EXPECT_EQ(s.texte(), Texte(s.rechenIndex(), f.euro, 100000, f.kirche));
+
+    // the choice stays over a change of year and of currency
+    s.setzeJahr(0);
+    s.setzeEurStattSymbol(true);
+    EXPECT_EQ(s.kirchensteuer(), f.kirche);
+    EXPECT_EQ(s.texte(), Texte(0, f.euro, 100000, f.kirche));
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, Belastung, testing::ValuesIn(belastungsFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The hints state the rule of the row in use, its limit in the tariff's
+// currency, with the user's separators and the euro mark chosen.
+struct HinweisFall {
+    const char* name;
+    int kalenderjahr;
+    bool euro;
+    bool eur;
+    const calc::Trennzeichen trenn;
+    calc::Tabelle tabelle;
+    const char* hinweis;
+};
+
+void PrintTo(const HinweisFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const HinweisFall hinweisFaelle[] = {
+    {"Jahr2026Grund", 2026, true, false, De, calc::Tabelle::Grund,
+     "5,5 % der Einkommensteuer,\nFreigrenze 20.350 €,\nMilderungszone: höchstens\n"
+     "11,9 % des Betrags darüber"},
+    {"Jahr2026SplittingEur",
+     2026,
+     true,
+     true,
+     {",", "."},
+     calc::Tabelle::Splitting,
+     "5.5 % der Einkommensteuer,\nFreigrenze 40,700 EUR\n(doppelt, für beide Eheleute),\n"
+     "Milderungszone: höchstens\n11.9 % des Betrags darüber"},
+    // a DM year's rule is in DM, also under euro entry
+    {"Jahr1995EuroEingabe", 1995, true, false, De, calc::Tabelle::Grund,
+     "7,5 % der Einkommensteuer,\nFreigrenze 1.332 DM,\nMilderungszone: höchstens\n"
+     "20 % des Betrags darüber"},
+    {"Jahr2002Splitting", 2002, true, false, De, calc::Tabelle::Splitting,
+     "5,5 % der Einkommensteuer,\nFreigrenze 1.944 €\n(doppelt, für beide Eheleute),\n"
+     "Milderungszone: höchstens\n20 % des Betrags darüber"},
+};
+
+class Hinweis : public testing::TestWithParam<HinweisFall> {};
+
+TEST_P(Hinweis, NenntDieRegelDerZeile) {
+    const HinweisFall& f = GetParam();
+    Sitzung s(f.trenn);
+    s.setzeJahr(JahrNachKalenderjahr(f.kalenderjahr)->index);
+    s.setzeEuroEingabe(f.euro);
+    s.setzeEurStattSymbol(f.eur);
+    EXPECT_EQ(s.soliHinweis(f.tabelle), f.hinweis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regeln, Hinweis, testing::ValuesIn(hinweisFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sitzung, KirchensteuerHinweisNenntDenSatz) {
+    Sitzung s(De);
+    EXPECT_EQ(s.kirchensteuerHinweis(), "keine Kirchensteuer gewählt");
+    s.setzeKirchensteuer(calc::Kirchensteuer::Acht);
+    EXPECT_EQ(s.kirchensteuerHinweis(),
+              "8 % der Einkommensteuer,\nohne Kappung und\nohne Kinderfreibeträge");
+    s.setzeKirchensteuer(calc::Kirchensteuer::Neun);
+    EXPECT_EQ(s.kirchensteuerHinweis(),
+              "9 % der Einkommensteuer,\nohne Kappung und\nohne Kinderfreibeträge");
 }
 
 }  // namespace

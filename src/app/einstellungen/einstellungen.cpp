@@ -31,6 +31,20 @@ constexpr Schluessel Zeichen{"Tab", "Zeichen"};
 constexpr Schluessel Links{"Lage", "links"};
 constexpr Schluessel Oben{"Lage", "oben"};
 
+// ---- [Zuschlag]: the church-tax choice ------------------------------------
+constexpr Schluessel Kirchensteuer{"Zuschlag", "Kirchensteuer"};
+
+bool IstKirchensteuersatz(int prozent) {
+    return prozent == 0 || prozent == 8 || prozent == 9;
+}
+
+// The key is written where it says something: a church tax chosen, or a
+// file that holds it already, so that going back to none is remembered.
+bool SchreibtKirchensteuer(const CSimpleIniA& ini, const Einstellungen& werte) {
+    return werte.kirchensteuer != 0 || ini.GetValue(Kirchensteuer.abschnitt, Kirchensteuer.name);
+}
+// ---------------------------------------------------------------------------
+
 // Links followed in a row before they count as a circle, as the system counts them.
 constexpr int LaengsteVerweiskette = 40;
 
@@ -270,6 +284,15 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
     werte.oben = streng(Oben, vorgabe.oben);
     const char* zeichen = ini.GetValue(Zeichen.abschnitt, Zeichen.name);
     werte.zeichenEur = zeichen && NachsichtigeGanzzahl(zeichen, 0) != 0;
+    // The church tax last: a rate that is none of the three is reported and
+    // taken as none.
+    werte.kirchensteuer = streng(Kirchensteuer, vorgabe.kirchensteuer);
+    if (!IstKirchensteuersatz(werte.kirchensteuer)) {
+        const char* wert = ini.GetValue(Kirchensteuer.abschnitt, Kirchensteuer.name);
+        gelesen.fehler << QStringLiteral("'%1' ist kein gültiger Kirchensteuersatz (0, 8 oder 9).")
+                              .arg(WertAlsText(Unmaskiert(wert).toStdString()));
+        werte.kirchensteuer = vorgabe.kirchensteuer;
+    }
     return gelesen;
 }
 
@@ -294,6 +317,7 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
     std::string text;
     if (!setze(Jahr, werte.jahr) || !setze(Zeichen, werte.zeichenEur ? 1 : 0) ||
         !setze(Links, werte.links) || !setze(Oben, werte.oben) ||
+        (SchreibtKirchensteuer(ini, werte) && !setze(Kirchensteuer, werte.kirchensteuer)) ||
         ini.Save(text, /*a_bAddSignature: only if the file had one*/ true) < 0) {
         return fehler;
     }

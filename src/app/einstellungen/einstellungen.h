@@ -1,4 +1,4 @@
-// The settings file brisolt.ini: the four values the program carries from one
+// The settings file brisolt.ini: the values the program carries from one
 // run to the next. It is a Windows INI file, so that a copy taken from the
 // Windows program is read and written here as it is:
 //
@@ -9,6 +9,9 @@
 //   [Lage]
 //   links=290      the window's outer left and top edge, in screen pixels
 //   oben=180
+//
+//   [Zuschlag]
+//   Kirchensteuer=9   the church-tax choice: 0 (none), 8 or 9 percent
 //
 // Reading (LeseEinstellungen)
 //   - Section and key names are compared without regard to case.
@@ -25,6 +28,10 @@
 //     shortened to its start and "…".
 //   - Zeichen is read leniently (NachsichtigeGanzzahl): nonzero is true,
 //     anything that is no integer false.
+//   - Kirchensteuer is read strictly, after the other keys: no integer gives
+//     the message of the strict keys, an integer other than 0, 8 or 9 the
+//     message "'<value>' ist kein gültiger Kirchensteuersatz (0, 8 oder 9).";
+//     both then read as none (0), as does a file without the section.
 //   - A Jahr below 0 reads as 10, like a missing key. A Jahr above the newest
 //     year index is returned as it stands; the window takes the newest year.
 //   - Blanks around a value do not count. A key given twice in one section
@@ -36,6 +43,10 @@
 //
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
+//   - [Zuschlag] Kirchensteuer is written where it says something: when a
+//     church tax is chosen, or when the file holds the key already (so that
+//     going back to none is remembered). Without it a file stays as the
+//     Windows program writes it. A new section comes after the others.
 //   - A new file, and the folders above it, are created. It holds [Tab] with
 //     Jahr and Zeichen, a blank line, then [Lage] with links and oben, with
 //     Windows line ends (CR LF).
@@ -77,13 +88,15 @@ struct Einstellungen {
     bool zeichenEur = false;  // Tab/Zeichen: the euro mark is "EUR"
     int links = 290;          // Lage/links: the window's outer left edge
     int oben = 180;           // Lage/oben: the window's outer top edge
+    int kirchensteuer = 0;    // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
 
     bool operator==(const Einstellungen&) const = default;
 };
 
 struct GeleseneEinstellungen {
     Einstellungen werte;
-    QStringList fehler;  // one message per value that is no integer, in reading order
+    QStringList fehler;  // one message per value that is no integer (or no church-tax rate),
+                         // in reading order
     // Set when the file is larger than 1 MiB: the message saying that it was
     // not read and will not be written over.
     std::optional<QString> zuGross;

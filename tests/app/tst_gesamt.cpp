@@ -1,0 +1,407 @@
+// The page "Gesamt": the whole burden of both tables as the user reads it
+// after typing an income and choosing the church tax, its rules in the
+// hints, and the choice remembered from one run to the next.
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QRadioButton>
+#include <QToolTip>
+
+#include "../calc/soligesetz.h"
+#include "fensterhilfe.h"
+
+using namespace rvest::app;
+
+namespace selection = rvest::selection;
+namespace calc = rvest::calc;
+
+namespace {
+
+// The amounts of the page, basic then splitting: tax, surcharge, church
+// tax, total.
+const char* const BetragsNamen[] = {"GrundSteuer", "SplittSteuer", "GrundSoli",   "SplittSoli",
+                                    "GrundKirche", "SplittKirche", "GrundGesamt", "SplittGesamt"};
+
+QStringList Betraege(const Thauptform& f) {
+    QStringList texte;
+    for (const char* name : BetragsNamen) texte << Teil<QLabel>(f, name)->text();
+    return texte;
+}
+
+// Opens the page and clicks the church-tax choice of that percentage.
+void WaehleKirchensteuer(Thauptform& f, int prozent) {
+    Aufklappen(f);
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(Teil<QWidget>(f, "TabSheet4"));
+    const QByteArray name = "Kirche" + QByteArray::number(prozent);
+    QTest::mouseClick(Teil<QRadioButton>(f, name.constData()), Qt::LeftButton);
+}
+
+// Selects the year and, for a DM year, the entry currency, then types the income.
+void Rechne(Thauptform& f, int kalenderjahr, bool dm, const QString& einkommen) {
+    KlickeRadio(f, selection::JahrNachKalenderjahr(kalenderjahr)->index);
+    auto* euBtn = Teil<QToolButton>(f, "EuBtn");
+    if (euBtn->isChecked() == dm) QTest::mouseClick(euBtn, Qt::LeftButton);
+    EingabeVon(f)->setValue(0);
+    Tippe(f, einkommen);
+}
+
+// "1.251,16" or "30.864" as hundredths.
+qint64 Hundertstel(QString text) {
+    text.remove(u'.');
+    const qsizetype komma = text.indexOf(u',');
+    if (komma < 0) return text.toLongLong() * 100;
+    return text.left(komma).toLongLong() * 100 + text.mid(komma + 1).toLongLong();
+}
+
+const QString Dateiname = QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
+
+}  // namespace
+
+class TestGesamt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void werte_data();
+    void werte();
+    void grenzenJedesJahres_data();
+    void grenzenJedesJahres();
+    void folgtJederAenderung();
+    void hinweise_data();
+    void hinweise();
+    void namen_data();
+    void namen();
+    void jedesTeilBenannt();
+    void gemerkt();
+    void falscheEinstellung_data();
+    void falscheEinstellung();
+
+private:
+    std::unique_ptr<QTemporaryDir> ordner;
+    QString datei;
+};
+
+// Each test starts without a settings file.
+void TestGesamt::init() {
+    ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(ordner->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->path()));
+    datei = ordner->path() + Dateiname;
+}
+
+void TestGesamt::werte_data() {
+    QTest::addColumn<int>("kalenderjahr");
+    QTest::addColumn<bool>("dm");
+    QTest::addColumn<QString>("einkommen");
+    QTest::addColumn<int>("kirche");
+    QTest::addColumn<QString>("waehrung");
+    QTest::addColumn<QStringList>("betraege");
+
+    // both taxes below their limits
+    QTest::newRow("2026, 50000, 9 %")
+        << 2026 << false << "50000" << 9 << "Beträge in €"
+        << QStringList{"10.548,00", "5.700,00", "0,00",      "0,00",
+                       "949,32",    "513,00",   "11.497,32", "6.213,00"};
+    // the basic tax in the relief zone: 11.9 % of (30864 - 20350)
+    QTest::newRow("2026, 100000, 9 %")
+        << 2026 << false << "100000" << 9 << "Beträge in €"
+        << QStringList{"30.864,00", "21.096,00", "1.251,16",  "0,00",
+                       "2.777,76",  "1.898,64",  "34.892,92", "22.994,64"};
+    QTest::newRow("2026, 100000, keine")
+        << 2026 << false << "100000" << 0 << "Beträge in €"
+        << QStringList{"30.864,00", "21.096,00", "1.251,16",  "0,00",
+                       "0,00",      "0,00",      "32.115,16", "21.096,00"};
+    // the full 5.5 % of 30742 DM; splitting 5.5 % of 22080 DM against 20 %
+    // of its excess over 3672 DM
+    QTest::newRow("1998, 100000 DM, 8 %")
+        << 1998 << true << "100000" << 8 << "Beträge in DM"
+        << QStringList{"30.742,00", "22.080,00", "1.690,81",  "1.214,40",
+                       "2.459,36",  "1.766,40",  "34.892,17", "25.060,80"};
+    // euro entry: each surcharge in DM, then to the nearest cent; the total
+    // adds the taxes as shown
+    QTest::newRow("1998, 100000 €, 8 %")
+        << 1998 << false << "100000" << 8 << "Beträge in €"
+        << QStringList{"41.307,27", "30.381,99", "2.271,90",  "1.671,01",
+                       "3.304,58",  "2.430,56",  "46.883,75", "34.483,56"};
+}
+
+// The worked values, as the user gets them: year, currency, income, choice.
+void TestGesamt::werte() {
+    QFETCH(int, kalenderjahr);
+    QFETCH(bool, dm);
+    QFETCH(QString, einkommen);
+    QFETCH(int, kirche);
+    QFETCH(QString, waehrung);
+    QFETCH(QStringList, betraege);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    WaehleKirchensteuer(f, kirche == 9 ? 8 : 9);  // a change, whatever the start
+
+    Rechne(f, kalenderjahr, dm, einkommen);
+    WaehleKirchensteuer(f, kirche);
+
+    QCOMPARE(Betraege(f), betraege);
+    QCOMPARE(Teil<QLabel>(f, "GesamtWaehrung")->text(), waehrung);
+    const QByteArray gewaehlt = "Kirche" + QByteArray::number(kirche);
+    QVERIFY(Teil<QRadioButton>(f, gewaehlt.constData())->isChecked());
+    // the result labels of both areas, as the core computes them
+    QCOMPARE(Ergebnisse(f), Erwartet(einkommen.toDouble(), f.jahrIndex(), !dm, {".", ","},
+                                     *calc::KirchensteuerNachProzent(kirche)));
+}
+
+void TestGesamt::grenzenJedesJahres_data() {
+    QTest::addColumn<int>("jahrIndex");
+    for (const selection::Steuerjahr& j : selection::Steuerjahre())
+        QTest::newRow(j.tarifName.data()) << j.index;
+}
+
+// Where each year's surcharge starts and where its relief zone ends, for
+// both tables, typed in DM in the DM years: the page against the law applied
+// to the tax the window shows. The splitting table's tax is twice the basic
+// tax of the stepped half income, so its incomes are twice the basic ones.
+void TestGesamt::grenzenJedesJahres() {
+    QFETCH(int, jahrIndex);
+    const selection::Steuerjahr& jahr = *selection::JahrNachIndex(jahrIndex);
+    const rvest::test::SoliGesetz& g = rvest::test::SoliGesetzFuer(jahr.vonJahr);
+    const qint64 schritt = jahr.zeile.schritt;
+    const auto [beginn, ende] = rvest::test::SoliStufenDerZeile(jahr);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    WaehleKirchensteuer(f, 8);
+    const char* const lage[] = {"unter der Freigrenze", "über der Freigrenze", "Milderungszone",
+                                "voller Satz"};
+    const qint64 stufen[] = {beginn - 1, beginn, ende - 1, ende};
+    for (int i = 0; i < 4; ++i)
+        for (const bool splitting : {false, true}) {
+            const qint64 einkommen = (splitting ? 2 : 1) * stufen[i] * schritt;
+            Rechne(f, jahr.vonJahr, jahr.istDmJahr(), QString::number(einkommen));
+            const QString was = QStringLiteral("%1 %2, %3")
+                                    .arg(splitting ? "Splitting" : "Grund")
+                                    .arg(einkommen)
+                                    .arg(lage[i]);
+            const QStringList b = Betraege(f);
+            const int spalte = splitting ? 1 : 0;
+            const qint64 t = Hundertstel(b[spalte]) / 100;
+            const qint64 freigrenze = (splitting ? 2 : 1) * g.freigrenze;
+            const qint64 soli = Hundertstel(b[2 + spalte]);
+            const qint64 gesetzlich = rvest::test::SoliNachGesetz(t, freigrenze, g);
+            QVERIFY2(soli == gesetzlich, qPrintable(was + ": " + b[2 + spalte]));
+            // nothing, the relief share twice, the full rate
+            const qint64 zone = i == 0   ? 0
+                                : i == 3 ? t * g.satzPromille / 10
+                                         : (t - freigrenze) * g.milderungPromille / 10;
+            QVERIFY2(soli == zone, qPrintable(was));
+            QVERIFY2(Hundertstel(b[4 + spalte]) == 8 * t, qPrintable(was));
+            QVERIFY2(Hundertstel(b[6 + spalte]) == 100 * t + soli + 8 * t, qPrintable(was));
+        }
+}
+
+// The page follows every change at once: the choice, the year, the euro
+// mark and the entry currency.
+void TestGesamt::folgtJederAenderung() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    const int dmJahr = selection::JahrNachKalenderjahr(1998)->index;
+    const int neuestes = selection::NeuestesJahr().index;
+    auto* waehrung = Teil<QLabel>(f, "GesamtWaehrung");
+    const auto erwartet = [&](int jahr, bool euro, calc::Kirchensteuer kirche) {
+        return Erwartet(100000, jahr, euro, {".", ","}, kirche).mid(6);
+    };
+    const auto zuschlaege = [&] { return Ergebnisse(f).mid(6); };
+
+    Rechne(f, 2026, false, "100000");
+    QCOMPARE(zuschlaege(), erwartet(neuestes, true, calc::Kirchensteuer::Keine));
+    WaehleKirchensteuer(f, 9);
+    QCOMPARE(zuschlaege(), erwartet(neuestes, true, calc::Kirchensteuer::Neun));
+    WaehleKirchensteuer(f, 8);
+    QCOMPARE(zuschlaege(), erwartet(neuestes, true, calc::Kirchensteuer::Acht));
+    KlickeJahrImMenue(f, dmJahr);
+    QCOMPARE(zuschlaege(), erwartet(dmJahr, true, calc::Kirchensteuer::Acht));
+    QCOMPARE(waehrung->text(), QStringLiteral("Beträge in €"));
+    Teil<QAction>(f, "mnuEUZ")->trigger();
+    QCOMPARE(waehrung->text(), QStringLiteral("Beträge in EUR"));
+    QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);  // DM entry
+    QCOMPARE(zuschlaege(), erwartet(dmJahr, false, calc::Kirchensteuer::Acht));
+    QCOMPARE(waehrung->text(), QStringLiteral("Beträge in DM"));
+    QCOMPARE(Teil<QLabel>(f, "GrundSteuer")->text(), QStringLiteral("30.742,00"));
+    WaehleKirchensteuer(f, 0);
+    QCOMPARE(zuschlaege(), erwartet(dmJahr, false, calc::Kirchensteuer::Keine));
+}
+
+void TestGesamt::hinweise_data() {
+    QTest::addColumn<int>("kalenderjahr");
+    QTest::addColumn<bool>("eur");
+    QTest::addColumn<int>("kirche");
+    QTest::addColumn<QString>("grundSoli");
+    QTest::addColumn<QString>("splittSoli");
+    QTest::addColumn<QString>("kirchensteuer");
+
+    const QString ohne = QStringLiteral("keine Kirchensteuer gewählt");
+    QTest::newRow("2026, keine")
+        << 2026 << false << 0
+        << "5,5 % der Einkommensteuer,\nFreigrenze 20.350 €,\nMilderungszone: höchstens\n11,9 % "
+           "des Betrags darüber"
+        << "5,5 % der Einkommensteuer,\nFreigrenze 40.700 €\n(doppelt, für beide "
+           "Eheleute),\nMilderungszone: höchstens\n11,9 % des Betrags darüber"
+        << ohne;
+    QTest::newRow("2021, EUR, 9 %")
+        << 2021 << true << 9
+        << "5,5 % der Einkommensteuer,\nFreigrenze 16.956 EUR,\nMilderungszone: höchstens\n11,9 "
+           "% des Betrags darüber"
+        << "5,5 % der Einkommensteuer,\nFreigrenze 33.912 EUR\n(doppelt, für beide "
+           "Eheleute),\nMilderungszone: höchstens\n11,9 % des Betrags darüber"
+        << "9 % der Einkommensteuer,\nohne Kappung und\nohne Kinderfreibeträge";
+    // a DM year's limit is in DM, also under euro entry
+    QTest::newRow("1996, 8 %")
+        << 1996 << false << 8
+        << "7,5 % der Einkommensteuer,\nFreigrenze 1.332 DM,\nMilderungszone: höchstens\n20 % des "
+           "Betrags darüber"
+        << "7,5 % der Einkommensteuer,\nFreigrenze 2.664 DM\n(doppelt, für beide "
+           "Eheleute),\nMilderungszone: höchstens\n20 % des Betrags darüber"
+        << "8 % der Einkommensteuer,\nohne Kappung und\nohne Kinderfreibeträge";
+}
+
+// The hints on the page's amounts name the rule of the year in force and the
+// church tax's rate; with F9 they show.
+void TestGesamt::hinweise() {
+    QFETCH(int, kalenderjahr);
+    QFETCH(bool, eur);
+    QFETCH(int, kirche);
+    QFETCH(QString, grundSoli);
+    QFETCH(QString, splittSoli);
+    QFETCH(QString, kirchensteuer);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (eur) Teil<QAction>(f, "mnuEUZ")->trigger();
+    KlickeRadio(f, selection::JahrNachKalenderjahr(kalenderjahr)->index);
+    WaehleKirchensteuer(f, kirche);
+
+    QCOMPARE(Teil<QLabel>(f, "GrundSoli")->toolTip(), grundSoli);
+    QCOMPARE(Teil<QLabel>(f, "SplittSoli")->toolTip(), splittSoli);
+    QCOMPARE(Teil<QLabel>(f, "GrundKirche")->toolTip(), kirchensteuer);
+    QCOMPARE(Teil<QLabel>(f, "SplittKirche")->toolTip(), kirchensteuer);
+    const QString gesamt =
+        QStringLiteral("Einkommensteuer\n+ Solidaritätszuschlag\n+ Kirchensteuer,\nwie angezeigt");
+    QCOMPARE(Teil<QLabel>(f, "GrundGesamt")->toolTip(), gesamt);
+    QCOMPARE(Teil<QLabel>(f, "SplittGesamt")->toolTip(), gesamt);
+
+    auto* label = Teil<QLabel>(f, "SplittSoli");
+    const QPoint mitte = label->rect().center();
+    QHelpEvent ohneF9(QEvent::ToolTip, mitte, label->mapToGlobal(mitte));
+    QApplication::sendEvent(label, &ohneF9);
+    QVERIFY(!QToolTip::isVisible());
+    Druecke(QKeyCombination(Qt::Key_F9));
+    QHelpEvent mitF9(QEvent::ToolTip, mitte, label->mapToGlobal(mitte));
+    QApplication::sendEvent(label, &mitF9);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), splittSoli);
+    QToolTip::hideText();
+}
+
+void TestGesamt::namen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("zugaenglich");
+
+    const char* const namen[][2] = {
+        {"TabSheet4", "Gesamtbelastung"},
+        {"KircheText", "Kirchensteuer"},
+        {"Kirche0", "keine Kirchensteuer"},
+        {"Kirche8", "Kirchensteuer 8 %"},
+        {"Kirche9", "Kirchensteuer 9 %"},
+        {"GesamtWaehrung", "Währung der Beträge"},
+        {"GesamtGrundKopf", "Grundtabelle"},
+        {"GesamtSplittKopf", "Splittingtabelle"},
+        {"SteuerText", "Einkommensteuer"},
+        {"SoliText", "Solidaritätszuschlag"},
+        {"KirchensteuerText", "Kirchensteuer"},
+        {"GesamtText", "Gesamtbelastung"},
+        {"GrundSteuer", "Einkommensteuer Grundtabelle"},
+        {"SplittSteuer", "Einkommensteuer Splittingtabelle"},
+        {"GrundSoli", "Solidaritätszuschlag Grundtabelle"},
+        {"SplittSoli", "Solidaritätszuschlag Splittingtabelle"},
+        {"GrundKirche", "Kirchensteuer Grundtabelle"},
+        {"SplittKirche", "Kirchensteuer Splittingtabelle"},
+        {"GrundGesamt", "Gesamtbelastung Grundtabelle"},
+        {"SplittGesamt", "Gesamtbelastung Splittingtabelle"},
+    };
+    for (const auto& n : namen)
+        QTest::newRow(n[0]) << QString::fromLatin1(n[0]) << QString::fromUtf8(n[1]);
+}
+
+// Every control of the page has its object name and a German accessible name.
+void TestGesamt::namen() {
+    QFETCH(QString, name);
+    QFETCH(QString, zugaenglich);
+    Thauptform f;
+    QCOMPARE(Teil<QWidget>(f, name.toLatin1().constData())->accessibleName(), zugaenglich);
+}
+
+// ... and the page holds no control without them.
+void TestGesamt::jedesTeilBenannt() {
+    Thauptform f;
+    for (const QWidget* teil : Teil<QWidget>(f, "TabSheet4")->findChildren<QWidget*>()) {
+        QVERIFY2(!teil->objectName().isEmpty(), teil->metaObject()->className());
+        QVERIFY2(!teil->accessibleName().isEmpty(), qPrintable(teil->objectName()));
+    }
+}
+
+// Closed with its close box, the window writes the choice; the next one
+// starts with it, and its amounts carry it.
+void TestGesamt::gemerkt() {
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        WaehleKirchensteuer(f, 9);
+        QVERIFY(f.close());
+    }
+    QFile gelesen(datei);
+    QVERIFY(gelesen.open(QIODevice::ReadOnly));
+    QVERIFY(gelesen.readAll().endsWith("\r\n[Zuschlag]\r\nKirchensteuer=9\r\n"));
+
+    Thauptform g;
+    QVERIFY(Starte(g));
+    QVERIFY(Teil<QRadioButton>(g, "Kirche9")->isChecked());
+    Tippe(g, QStringLiteral("50000"));
+    QCOMPARE(Ergebnisse(g),
+             Erwartet(50000, g.jahrIndex(), true, {".", ","}, calc::Kirchensteuer::Neun));
+    QVERIFY(Hundertstel(Teil<QLabel>(g, "GrundKirche")->text()) > 0);
+}
+
+void TestGesamt::falscheEinstellung_data() {
+    QTest::addColumn<QByteArray>("wert");
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("kein Integer") << QByteArray("neun") << "'neun' ist kein gültiger Integerwert.";
+    QTest::newRow("leer") << QByteArray("") << "'' ist kein gültiger Integerwert.";
+    QTest::newRow("7") << QByteArray("7")
+                       << "'7' ist kein gültiger Kirchensteuersatz (0, 8 oder 9).";
+    QTest::newRow("-8") << QByteArray("-8")
+                        << "'-8' ist kein gültiger Kirchensteuersatz (0, 8 oder 9).";
+}
+
+// A bad value gets the error box of the settings file, and the window goes
+// on with none.
+void TestGesamt::falscheEinstellung() {
+    QFETCH(QByteArray, wert);
+    QFETCH(QString, meldung);
+    QVERIFY(QDir().mkpath(QFileInfo(datei).path()));
+    QFile neu(datei);
+    QVERIFY(neu.open(QIODevice::WriteOnly));
+    neu.write("[Tab]\r\nJahr=25\r\n[Zuschlag]\r\nKirchensteuer=" + wert + "\r\n");
+    neu.close();
+
+    Meldungen boxen;
+    Thauptform f;
+    QVERIFY(Starte(f));
+
+    QCOMPARE(boxen.gesehen.size(), 1);
+    QCOMPARE(boxen.gesehen[0].titel, QStringLiteral("RV Est"));
+    QCOMPARE(boxen.gesehen[0].symbol, QMessageBox::Critical);
+    QCOMPARE(boxen.gesehen[0].text, meldung);
+    QVERIFY(Teil<QRadioButton>(f, "Kirche0")->isChecked());
+    QCOMPARE(f.jahrIndex(), 25);  // the other keys are read
+}
+
+QTEST_MAIN(TestGesamt)
+#include "tst_gesamt.moc"
