@@ -120,6 +120,10 @@ void Steuerkurven::setzeEuroZeichen(const QString& zeichen) {
     geaendert(bild_.setzeEuroZeichen(zeichen));
 }
 
+void Steuerkurven::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
+    geaendert(bild_.setzeKirchensteuer(kirchensteuer));
+}
+
 void Steuerkurven::setzeVergleichsjahr(int jahrIndex) {
     // the choice runs VergleichsjahrChange, as a choice by the user does
     const int eintrag = Vergleichsjahr->findData(jahrIndex);

@@ -2,7 +2,8 @@
 //
 // A separate, resizable window that draws the tariff of the main window's
 // year: the marginal rate of the basic table and the average rates of the
-// basic and the splitting table over the income, the current income marked
+// basic and the splitting table and the whole burden's average rate over
+// the income, the current income marked
 // with its figures, and, on request, the same curves of a second year dashed.
 // The main window feeds it through the setters; the comparison year is the
 // window's own choice. The picture is saved as PNG or SVG and copied to the
@@ -33,6 +34,8 @@ public:
     void setzeEuroEingabe(bool euroEingabe);
     void setzeEinkommen(double einkommen);
     void setzeEuroZeichen(const QString& zeichen);
+    // The church tax of the whole burden's curve.
+    void setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
     void setzeVergleichsjahr(int jahrIndex);  // Kurvenbild::KeinVergleich: none
 
     const Kurvenbild& bild() const { return bild_; }

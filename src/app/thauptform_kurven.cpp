@@ -18,13 +18,15 @@ void Thauptform::Steuerkurven1Click() {
 }
 
 // The year the recalculation uses, the entry currency, the euro mark and the
-// income, as the window's model holds them.
+// income, as the window's model holds them; the whole burden without church
+// tax until the model holds the choice.
 void Thauptform::aktualisiereKurven() {
     if (!Kurvenfenster) return;
     Kurvenfenster->setzeJahr(sitzung_.rechenIndex());
     Kurvenfenster->setzeEuroEingabe(sitzung_.euroEingabe());
     Kurvenfenster->setzeEuroZeichen(QString::fromUtf8(sitzung_.waehrung()));
     Kurvenfenster->setzeEinkommen(sitzung_.eingabe());
+    Kurvenfenster->setzeKirchensteuer(calc::Kirchensteuer::Keine);
 }
 
 }  // namespace rvest::app

@@ -51,6 +51,8 @@ private slots:
     void folgtDemHauptfenster();
     void neueAchseBeiGrossemEinkommen();
     void vergleichsjahr();
+    void gesamtbelastung_data();
+    void gesamtbelastung();
     void speichern_data();
     void speichern();
     void speichernFehlschlag();
@@ -90,30 +92,34 @@ void TestSteuerkurven::folgtDemHauptfenster_data() {
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QStringList>("markentexte");
 
-    // 2026: 8,835 euro by hand from zone 2, 8,869 at 45,100: 34 % over 100 euro;
-    // 2010..12 starts taxing at 8,005 euro: 14 % from its first step.
+    // The marginal rates by hand from the zone formulas, over 1,000 euro
+    // (1,080 DM) around the stepped income. 2026: 8,835 euro from zone 2;
+    // 9,003 - 8,669 over 44,500..45,500: 33.4 % (the slope itself 33.39 %).
+    // 2024 at 12,345 euro: 15.3 %. 2010..12 starts taxing at 8,005 euro: 14 %
+    // over its first 100 euro.
     const int neuestes = selection::NeuestesJahr().index;
     QTest::newRow("newest year") << neuestes << false << "45000" << 45000.0 << "Steuerkurven 2026"
                                  << QStringList{"Einkommen 45.000 €", "Steuer 8.835 €",
                                                 "Durchschnittssatz 19,6 %",
-                                                "Grenzsteuersatz 34,0 %"};
+                                                "Grenzsteuersatz 33,4 %"};
     QTest::newRow("2024, the entry's own rounding")
         << J2024 << false << "12345,5" << 12345.5 << "Steuerkurven 2024"
         << QStringList{"Einkommen 12.346 €", "Steuer 108 €", "Durchschnittssatz 0,9 %",
-                       "Grenzsteuersatz 16,0 %"};
-    QTest::newRow("2010..12") << J2010_12 << false << "8004" << 8004.0 << "Steuerkurven 2010..12"
-                              << QStringList{"Einkommen 8.004 €", "Steuer 0 €",
+                       "Grenzsteuersatz 15,3 %"};
+    QTest::newRow("2010..12") << J2010_12 << false << "8005" << 8005.0 << "Steuerkurven 2010..12"
+                              << QStringList{"Einkommen 8.005 €", "Steuer 0 €",
                                              "Durchschnittssatz 0,0 %", "Grenzsteuersatz 14,0 %"};
-    // 30,000 euro are 58,674 DM, stepped 58,644 DM
+    // 30,000 euro are 58,674 DM, stepped 58,644 DM; 371 DM more tax over
+    // 58,104..59,184 DM
     QTest::newRow("1996+97 euro entry")
         << J1996_97 << false << "30000" << 30000.0 << "Steuerkurven 1996+97"
         << QStringList{"Einkommen 30.000 €", "Steuer 7.135,59 €", "Durchschnittssatz 23,8 %",
-                       "Grenzsteuersatz 34,3 %"};
-    // stepped 29,970 DM; 32 DM more tax over 108 DM
+                       "Grenzsteuersatz 34,4 %"};
+    // stepped 29,970 DM; 313 DM more tax over 29,430..30,510 DM
     QTest::newRow("1996+97 DM entry")
         << J1996_97 << true << "30000" << 30000.0 << "Steuerkurven 1996+97"
         << QStringList{"Einkommen 30.000 DM", "Steuer 4.921 DM", "Durchschnittssatz 16,4 %",
-                       "Grenzsteuersatz 29,6 %"};
+                       "Grenzsteuersatz 29,0 %"};
 }
 
 // A year chosen in the main window retitles the window and redraws it; a
@@ -191,6 +197,43 @@ void TestSteuerkurven::vergleichsjahr() {
     k->setzeVergleichsjahr(Kurvenbild::KeinVergleich);
     QCOMPARE(wahl->currentText(), QStringLiteral("keins"));
     QVERIFY(k->bild().vergleichskurve().empty());
+}
+
+void TestSteuerkurven::gesamtbelastung_data() {
+    QTest::addColumn<int>("kirchensteuer");
+    QTest::addColumn<QString>("legende");
+    QTest::newRow("none") << 0 << "Gesamtbelastung Grundtabelle (mit Soli)";
+    QTest::newRow("8 %") << 8 << "Gesamtbelastung Grundtabelle (mit Soli und 8 % Kirchensteuer)";
+    QTest::newRow("9 %") << 9 << "Gesamtbelastung Grundtabelle (mit Soli und 9 % Kirchensteuer)";
+}
+
+// The church tax given to the window goes into the whole burden's curves,
+// the year's and the comparison year's, and the legend names it.
+void TestSteuerkurven::gesamtbelastung() {
+    QFETCH(int, kirchensteuer);
+    QFETCH(QString, legende);
+    const auto wahl = *rvest::calc::KirchensteuerNachProzent(kirchensteuer);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    QVERIFY(AktiviereHauptfenster(f));
+    Tippe(f, "100000");
+    k->setzeVergleichsjahr(J2024);
+    k->setzeKirchensteuer(rvest::calc::Kirchensteuer::Neun);  // a change back must redraw too
+    k->setzeKirchensteuer(wahl);
+
+    const Kurvenbild& bild = k->bild();
+    QCOMPARE(bild.kirchensteuer(), wahl);
+    const double bis = bild.einkommensachse().maximum;
+    const double schritt = bis / Kurvenbild::Punktzahl;
+    QCOMPARE(bild.kurve(), selection::Kurve(f.jahrIndex(), true, 0, bis, schritt, wahl));
+    QCOMPARE(bild.vergleichskurve(),
+             selection::Vergleichskurve(J2024, false, 0, bis, schritt, wahl));
+    QCOMPARE(bild.marke()->gesamtMittSatz,
+             selection::PunktBei(100000, f.jahrIndex(), true, wahl)->gesamtMittSatz);
+    QVERIFY(bild.marke()->gesamtMittSatz > bild.marke()->grundMittSatz);
+    QCOMPARE(bild.legendentext(Kurvenbild::Kurvenarten().back()), legende);
 }
 
 void TestSteuerkurven::speichern_data() {
