@@ -13,9 +13,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include "app/svgmodul.h"
 #include "selection/jahre.h"
 
 namespace rvest::app {
@@ -154,16 +154,19 @@ bool Steuerkurven::speicherePng(const QString& datei, QSize groesse) const {
 }
 
 bool Steuerkurven::speichereSvg(const QString& datei, QSize groesse) const {
-    QSvgGenerator svg;
-    svg.setFileName(datei);
-    svg.setSize(groesse);
-    svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setResolution(96);  // the web's pixel: browsers show the requested size
-    svg.setTitle(windowTitle());
-    QPainter maler;
-    if (!maler.begin(&svg)) return false;
-    bild_.male(maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
-    return maler.end();
+    const SvgSchreiber schreibe = SvgModul();
+    if (!schreibe) return false;
+    struct Auftrag {
+        const Kurvenbild& bild;
+        QRectF flaeche;
+    } auftrag{bild_, QRectF(QPointF(0, 0), QSizeF(groesse))};
+    return schreibe(
+        datei, groesse, windowTitle(),
+        [](QPainter& maler, const void* kontext) {
+            const auto& a = *static_cast<const Auftrag*>(kontext);
+            a.bild.male(maler, a.flaeche);
+        },
+        &auftrag);
 }
 
 QString Steuerkurven::vorschlagsname() const {
@@ -185,6 +188,12 @@ void Steuerkurven::SpeichernClick() {
         datei += QLatin1Char('.') + endung;
     }
     const bool svg = endung == QLatin1String("svg");
+    if (svg && !SvgModul()) {
+        QMessageBox::warning(this, Titel,
+                             QStringLiteral("SVG kann nicht geschrieben werden: %1 fehlt in %2.")
+                                 .arg(SvgModulName(), SvgModulOrte().join(QStringLiteral(", "))));
+        return;
+    }
     const QSize groesse = Zeichenflaeche->size();
     if (!(svg ? speichereSvg(datei, groesse) : speicherePng(datei, groesse)))
         QMessageBox::warning(this, Titel,

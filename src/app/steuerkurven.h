@@ -42,7 +42,8 @@ public:
 
     // The picture at a size, as the screen shows it but without the pointer.
     QImage alsBild(QSize groesse) const;
-    // Writes the picture; false when the file could not be written.
+    // Writes the picture; false when the file could not be written (or, for
+    // SVG, when the SVG module is missing: see app/svgmodul.h).
     bool speicherePng(const QString& datei, QSize groesse) const;
     bool speichereSvg(const QString& datei, QSize groesse) const;
     // The file name the save dialog proposes: "Steuerkurven-2026.png".

@@ -4,9 +4,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
-#include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include "app/steuerkurven.h"
+#include "app/svgmodul.h"
 #include "fensterhilfe.h"
 #include "selection/kurven.h"
 
@@ -15,6 +16,13 @@ using namespace rvest::app;
 namespace selection = rvest::selection;
 
 namespace {
+
+// Whether a shared library whose file name starts so is mapped into this process.
+bool Geladen(const QByteArray& name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    return maps.readAll().contains('/' + name);
+}
 
 constexpr int J1996_97 = 1;
 constexpr int J2010_12 = 11;
@@ -53,6 +61,7 @@ private slots:
     void vergleichsjahr();
     void gesamtbelastung_data();
     void gesamtbelastung();
+    void svgModulErstBeimSpeichern();
     void speichern_data();
     void speichern();
     void speichernFehlschlag();
@@ -236,6 +245,23 @@ void TestSteuerkurven::gesamtbelastung() {
     QCOMPARE(bild.legendentext(Kurvenbild::Kurvenarten().back()), legende);
 }
 
+// Neither the main window nor the curves window loads Qt Svg: the first SVG
+// save opens the module beside the program, and the module brings it in.
+void TestSteuerkurven::svgModulErstBeimSpeichern() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    QVERIFY(!Geladen("libQt6Svg.so"));
+    QVERIFY(!Geladen("librvest-svg.so"));
+    QTemporaryDir ordner;
+    QVERIFY(k->speichereSvg(ordner.filePath("kurven.svg"), QSize(640, 400)));
+    QVERIFY(Geladen("librvest-svg.so"));
+    QVERIFY(Geladen("libQt6Svg.so"));
+    QCOMPARE(QFileInfo(SvgModulName()).fileName(), QStringLiteral("librvest-svg.so"));
+    QCOMPARE(SvgModulOrte().first(), QCoreApplication::applicationDirPath());
+}
+
 void TestSteuerkurven::speichern_data() {
     QTest::addColumn<QSize>("groesse");
     QTest::newRow("initial size") << QSize(640, 400);
@@ -268,19 +294,30 @@ void TestSteuerkurven::speichern() {
     }());
 
     QVERIFY(k->speichereSvg(svg, groesse));
-    QVERIFY(QFileInfo(svg).size() > 0);
-    QSvgRenderer leser(svg);
-    QVERIFY(leser.isValid());
-    QCOMPARE(leser.viewBox(), QRect(QPoint(0, 0), groesse));
-    // width and height in millimetres, at the 96 pixels per inch of the web
     QFile datei(svg);
     QVERIFY(datei.open(QIODevice::ReadOnly));
-    const QRegularExpressionMatch mm =
-        QRegularExpression(R"(<svg[^>]*width="([0-9.]+)mm"[^>]*height="([0-9.]+)mm")")
-            .match(QString::fromUtf8(datei.readAll()));
-    QVERIFY(mm.hasMatch());
-    QCOMPARE(qRound(mm.captured(1).toDouble() / 25.4 * 96), groesse.width());
-    QCOMPARE(qRound(mm.captured(2).toDouble() / 25.4 * 96), groesse.height());
+    const QByteArray inhalt = datei.readAll();
+    // a whole XML document whose root is the drawing, with the curves in it
+    QXmlStreamReader xml(inhalt);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name(), QStringLiteral("svg"));
+    const QXmlStreamAttributes wurzel = xml.attributes();
+    QCOMPARE(wurzel.value("viewBox"),
+             QStringLiteral("0 0 %1 %2").arg(groesse.width()).arg(groesse.height()));
+    int linien = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QStringLiteral("polyline"))
+            ++linien;
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    // each curve of both years is one polyline at least
+    QVERIFY(linien >= 2 * static_cast<int>(Kurvenbild::Kurvenarten().size()));
+    // width and height in millimetres, at the 96 pixels per inch of the web
+    const auto mm = [](QStringView wert) {
+        return wert.endsWith(QStringLiteral("mm")) ? wert.chopped(2).toDouble() : -1.0;
+    };
+    QCOMPARE(qRound(mm(wurzel.value("width")) / 25.4 * 96), groesse.width());
+    QCOMPARE(qRound(mm(wurzel.value("height")) / 25.4 * 96), groesse.height());
 }
 
 void TestSteuerkurven::speichernFehlschlag() {
