@@ -3,18 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/einstellungen/fensterlage.h"
 #include "app/svgmodul.h"
 #include "selection/jahre.h"
 
@@ -172,6 +176,24 @@ bool Steuerkurven::speichereSvg(const QString& datei, QSize groesse) const {
 QString Steuerkurven::vorschlagsname() const {
     return Titel + QStringLiteral("-") + Kurvenbild::Jahrestext(bild_.jahr()) +
            QStringLiteral(".png");
+}
+
+einstellungen::Kurvenfensterlage Steuerkurven::lage() const {
+    const QRect normal = normalGeometry();
+    const QPoint rahmen = geometry().topLeft() - frameGeometry().topLeft();
+    return {normal.x() - rahmen.x(), normal.y() - rahmen.y(), normal.width(), normal.height()};
+}
+
+void Steuerkurven::setzeLage(const einstellungen::Kurvenfensterlage& lage) {
+    resize(lage.breite, lage.hoehe);
+    // Not shown yet, the window takes its position as its frame's corner.
+    move(einstellungen::KorrigierteFensterlage(
+        {lage.links, lage.oben}, QGuiApplication::primaryScreen()->size(), frameGeometry().size()));
+}
+
+void Steuerkurven::closeEvent(QCloseEvent* event) {
+    emit geschlossen();
+    QWidget::closeEvent(event);
 }
 
 void Steuerkurven::SpeichernClick() {

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "app/einstellungen/einstellungen.h"
 #include "app/kurvenbild.h"
 
 class QComboBox;
@@ -48,6 +49,20 @@ public:
     bool speichereSvg(const QString& datei, QSize groesse) const;
     // The file name the save dialog proposes: "Steuerkurven-2026.png".
     QString vorschlagsname() const;
+
+    // The window's place as the settings file keeps it: its outer top-left
+    // corner and the size of its inside, in its normal state. A place is
+    // taken before the window is first shown, pulled back onto the primary
+    // screen where it would stand beyond its edges.
+    einstellungen::Kurvenfensterlage lage() const;
+    void setzeLage(const einstellungen::Kurvenfensterlage& lage);
+
+signals:
+    // Closed by Escape, its close box or Alt+F4, not with the main window.
+    void geschlossen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SpeichernClick();

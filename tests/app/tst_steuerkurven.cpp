@@ -3,9 +3,12 @@
 // SVG files of the requested size and copying the picture.
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QXmlStreamReader>
 
+#include "app/einstellungen/fensterlage.h"
 #include "app/steuerkurven.h"
 #include "app/svgmodul.h"
 #include "fensterhilfe.h"
@@ -68,6 +71,7 @@ private slots:
     void kopierenMitStrgC();
     void zeigerZeigtWerte();
     void hauptfensterSchliessenBeendet();
+    void lageImEinstellungsdatei();
 };
 
 // Nothing of the window exists at start-up; the first F6 creates it at its
@@ -386,6 +390,53 @@ void TestSteuerkurven::hauptfensterSchliessenBeendet() {
     wache.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     wache.stop();
+}
+
+// The window's place goes into the settings file's section [Steuerkurven]
+// when it closes and when the main window closes with it open, and the
+// window of the next run opens there.
+void TestSteuerkurven::lageImEinstellungsdatei() {
+    namespace einstellungen = rvest::einstellungen;
+    const QString datei = einstellungen::Einstellungspfad();
+    QFile::remove(datei);
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        Steuerkurven* k = OeffneMitF6(f);
+        QVERIFY(k);
+        QCOMPARE(k->size(), Steuerkurven::Anfangsgroesse);  // no section yet
+        k->setGeometry(QRect(110, 120, 700, 450));
+        QVERIFY(QTest::qWaitForWindowActive(k));
+        QTest::keyClick(k, Qt::Key_Escape);
+        QVERIFY(!k->isVisible());
+        const auto gemerkt = einstellungen::LeseKurvenfensterlage(datei);
+        QVERIFY(gemerkt);
+        QCOMPARE(gemerkt->breite, 700);
+        QCOMPARE(gemerkt->hoehe, 450);
+        QVERIFY(*gemerkt == k->lage());
+    }
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        Steuerkurven* k = OeffneMitF6(f);
+        QVERIFY(k);
+        QCOMPARE(k->size(), QSize(700, 450));
+        // at the remembered corner, pulled back onto the screen as the main
+        // window is, with the size it has before its frame is known
+        const auto gemerkt = *einstellungen::LeseKurvenfensterlage(datei);
+        QCOMPARE(k->frameGeometry().topLeft(),
+                 einstellungen::KorrigierteFensterlage({gemerkt.links, gemerkt.oben},
+                                                       QGuiApplication::primaryScreen()->size(),
+                                                       QSize(700, 450)));
+        k->resize(500, 300);
+        f.close();  // the main window's close writes the open curves window's place
+        const auto neu = einstellungen::LeseKurvenfensterlage(datei);
+        QVERIFY(neu);
+        QCOMPARE(QSize(neu->breite, neu->hoehe), QSize(500, 300));
+        // beside the main window's own settings
+        QCOMPARE(einstellungen::LeseEinstellungen(datei).werte.jahr, f.jahrIndex());
+    }
+    QFile::remove(datei);
 }
 
 QTEST_MAIN(TestSteuerkurven)
