@@ -72,6 +72,7 @@ private slots:
     void zeigerZeigtWerte();
     void hauptfensterSchliessenBeendet();
     void lageImEinstellungsdatei();
+    void grenzhinweisBeiOffenenKurven();
 };
 
 // Nothing of the window exists at start-up; the first F6 creates it at its
@@ -437,6 +438,26 @@ void TestSteuerkurven::lageImEinstellungsdatei() {
         QCOMPARE(einstellungen::LeseEinstellungen(datei).werte.jahr, f.jahrIndex());
     }
     QFile::remove(datei);
+}
+
+// The limit notice while the curves window is open: back from it, the main
+// window is the active one again with the focus parked in Edit1, not the
+// curves window, and the curves show the income all the same.
+void TestSteuerkurven::grenzhinweisBeiOffenenKurven() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    QVERIFY(AktiviereHauptfenster(f));
+    Meldungen meldungen;
+    Tippe(f, QStringLiteral("1000000000"));
+    QCOMPARE(meldungen.gesehen.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
+    QTest::qWait(50);  // nothing takes the activation away afterwards
+    QCOMPARE(QApplication::activeWindow(), &f);
+    QCOMPARE(QApplication::focusWidget(), Teil(f, "Edit1"));
+    QVERIFY(k->isVisible());
+    QCOMPARE(k->bild().marke()->einkommen, 1e9);
 }
 
 QTEST_MAIN(TestSteuerkurven)
