@@ -276,12 +276,14 @@ void Kurvenbild::male(QPainter& maler, const QRectF& flaeche) const {
     QPolygonF linie;
     for (const auto& [punkte, stil] :
          {std::pair{&vergleichskurve_, Qt::DashLine}, std::pair{&kurve_, Qt::SolidLine}}) {
-        for (const Kurvenart& art : Kurvenarten()) {
+        // The legend's first curve on top: the whole burden, which lies on
+        // the average rate up to the surcharge's limit, goes under it.
+        for (auto art = Kurvenarten().rbegin(); art != Kurvenarten().rend(); ++art) {
             linie.clear();
             linie.reserve(static_cast<qsizetype>(punkte->size()));
             for (const Kurvenpunkt& p : *punkte)
-                linie.append(QPointF(x(p.einkommen), y(static_cast<double>(p.*art.satz))));
-            maler.setPen(QPen(art.farbe, 1.6, stil));
+                linie.append(QPointF(x(p.einkommen), y(static_cast<double>(p.*art->satz))));
+            maler.setPen(QPen(art->farbe, 1.6, stil));
             maler.drawPolyline(linie);
         }
     }
