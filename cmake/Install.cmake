@@ -76,8 +76,11 @@ install(FILES ${rvest_packaging_src}/rvest-cli.bash-completion
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
   RENAME rvest-cli)
 
-# The launcher, the metadata and the icon belong to the window.
+# The launcher, the metadata and the icon belong to the window, and so does
+# the module it writes SVG files with, in a folder of its own where the
+# program looks for it (src/app/svgmodul.h).
 if(TARGET rvest)
+  install(TARGETS rvest_svg LIBRARY DESTINATION ${RVEST_SVG_MODULE_DIR})
   rvest_install_configured(rvest.desktop.in ${CMAKE_INSTALL_DATADIR}/applications
     NAME ${RVEST_APP_ID}.desktop)
   rvest_install_configured(rvest.metainfo.xml.in ${CMAKE_INSTALL_DATADIR}/metainfo

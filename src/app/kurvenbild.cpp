@@ -73,6 +73,7 @@ const std::vector<Kurvenbild::Kurvenart>& Kurvenbild::Kurvenarten() {
         {"Grenzsteuersatz Grundtabelle", &Kurvenpunkt::grundGrenzSatz, QColor(220, 0, 0)},
         {"Durchschnittssatz Grundtabelle", &Kurvenpunkt::grundMittSatz, gestaltung::Blau},
         {"Durchschnittssatz Splittingtabelle", &Kurvenpunkt::splittMittSatz, QColor(0, 150, 0)},
+        {"Gesamtbelastung Grundtabelle", &Kurvenpunkt::gesamtMittSatz, QColor(150, 60, 170)},
     };
     return arten;
 }
@@ -121,6 +122,13 @@ bool Kurvenbild::setzeEuroZeichen(const QString& zeichen) {
     return true;
 }
 
+bool Kurvenbild::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
+    if (kirchensteuer == kirchensteuer_) return false;
+    kirchensteuer_ = kirchensteuer;
+    berechneKurven();
+    return true;
+}
+
 bool Kurvenbild::betraegeInDm() const {
     return selection::BetraegeInDm(jahr_, euroEingabe_);
 }
@@ -132,10 +140,11 @@ void Kurvenbild::berechneKurven() {
     einkommensachse_ = selection::Einkommensachse(einkommen_, inDm);
     const double bis = einkommensachse_.maximum;
     const double schritt = bis / Punktzahl;
-    kurve_ = selection::Kurve(jahr_, euroEingabe_, 0, bis, schritt);
+    kurve_ = selection::Kurve(jahr_, euroEingabe_, 0, bis, schritt, kirchensteuer_);
     vergleichskurve_.clear();
     if (vergleich_ != KeinVergleich)
-        vergleichskurve_ = selection::Vergleichskurve(vergleich_, inDm, 0, bis, schritt);
+        vergleichskurve_ =
+            selection::Vergleichskurve(vergleich_, inDm, 0, bis, schritt, kirchensteuer_);
     double hoechster = 0;
     for (const auto* punkte : {&kurve_, &vergleichskurve_})
         for (const Kurvenpunkt& p : *punkte)
@@ -146,7 +155,7 @@ void Kurvenbild::berechneKurven() {
 }
 
 void Kurvenbild::berechneMarke() {
-    marke_ = selection::PunktBei(einkommen_, jahr_, euroEingabe_);
+    marke_ = selection::PunktBei(einkommen_, jahr_, euroEingabe_, kirchensteuer_);
     if (marke_ && !(einkommen_ >= 0 && einkommen_ <= einkommensachse_.maximum)) marke_.reset();
 }
 
@@ -156,6 +165,15 @@ QString Kurvenbild::Jahrestext(int jahrIndex) {
     // The submenu's caption without its access key: "1996+97", "2010..12".
     return QString::fromUtf8(jahr->menuText.data(), static_cast<qsizetype>(jahr->menuText.size()))
         .remove(QLatin1Char('&'));
+}
+
+QString Kurvenbild::legendentext(const Kurvenart& art) const {
+    QString text = QString::fromUtf8(art.legende);
+    if (art.satz != &Kurvenpunkt::gesamtMittSatz) return text;
+    // what the whole burden adds to the tax
+    if (kirchensteuer_ == calc::Kirchensteuer::Keine) return text + QStringLiteral(" (mit Soli)");
+    return text + QStringLiteral(" (mit Soli und %1 % Kirchensteuer)")
+                      .arg(static_cast<int>(kirchensteuer_));
 }
 
 QString Kurvenbild::waehrungstext() const {
@@ -192,12 +210,14 @@ QString Kurvenbild::zeigertext(double einkommen) const {
     const auto saetze = [](const Kurvenpunkt& p) {
         return QStringLiteral("Grenzsteuersatz ") + Prozent(p.grundGrenzSatz) +
                QStringLiteral(", Durchschnittssatz ") + Prozent(p.grundMittSatz) +
-               QStringLiteral(" (Splitting ") + Prozent(p.splittMittSatz) + QStringLiteral(")");
+               QStringLiteral(" (Splitting ") + Prozent(p.splittMittSatz) +
+               QStringLiteral("), gesamt ") + Prozent(p.gesamtMittSatz);
     };
-    if (const auto p = selection::PunktBei(einkommen, jahr_, euroEingabe_))
+    if (const auto p = selection::PunktBei(einkommen, jahr_, euroEingabe_, kirchensteuer_))
         text += QStringLiteral(": ") + saetze(*p);
     if (vergleich_ != KeinVergleich)
-        if (const auto v = selection::VergleichspunktBei(einkommen, vergleich_, betraegeInDm()))
+        if (const auto v = selection::VergleichspunktBei(einkommen, vergleich_, betraegeInDm(),
+                                                         kirchensteuer_))
             text +=
                 QStringLiteral("; ") + Jahrestext(vergleich_) + QStringLiteral(": ") + saetze(*v);
     return text;
@@ -256,12 +276,14 @@ void Kurvenbild::male(QPainter& maler, const QRectF& flaeche) const {
     QPolygonF linie;
     for (const auto& [punkte, stil] :
          {std::pair{&vergleichskurve_, Qt::DashLine}, std::pair{&kurve_, Qt::SolidLine}}) {
-        for (const Kurvenart& art : Kurvenarten()) {
+        // The legend's first curve on top: the whole burden, which lies on
+        // the average rate up to the surcharge's limit, goes under it.
+        for (auto art = Kurvenarten().rbegin(); art != Kurvenarten().rend(); ++art) {
             linie.clear();
             linie.reserve(static_cast<qsizetype>(punkte->size()));
             for (const Kurvenpunkt& p : *punkte)
-                linie.append(QPointF(x(p.einkommen), y(static_cast<double>(p.*art.satz))));
-            maler.setPen(QPen(art.farbe, 1.6, stil));
+                linie.append(QPointF(x(p.einkommen), y(static_cast<double>(p.*art->satz))));
+            maler.setPen(QPen(art->farbe, 1.6, stil));
             maler.drawPolyline(linie);
         }
     }
@@ -282,7 +304,7 @@ void Kurvenbild::male(QPainter& maler, const QRectF& flaeche) const {
 
     // the legend, bottom right, where the rates of high incomes leave room
     QStringList legende;
-    for (const Kurvenart& art : Kurvenarten()) legende << QString::fromUtf8(art.legende);
+    for (const Kurvenart& art : Kurvenarten()) legende << legendentext(art);
     const bool vergleich = vergleich_ != KeinVergleich;
     if (vergleich) legende << Jahrestext(jahr_) << Jahrestext(vergleich_);
     constexpr double Muster = 26;  // the length of a line's sample

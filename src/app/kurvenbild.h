@@ -1,10 +1,10 @@
 // Kurvenbild: the picture of the curves window, without the window.
 //
 // It holds what the picture shows (year, entry currency, income, comparison
-// year, euro mark), the curves the core computes from it, and one painting
-// routine that serves the screen, the PNG and SVG files and the clipboard.
-// The curves are computed again only when the year, the currency or the
-// income axis changes; a new income on the same axis moves the marker alone.
+// year, euro mark, church tax of the whole burden), the curves the core computes from it, and one
+// painting routine that serves the screen, the PNG and SVG files and the clipboard. The curves are
+// computed again only when the year, the currency or the income axis changes; a new income on the
+// same axis moves the marker alone.
 #pragma once
 
 #include <QColor>
@@ -41,9 +41,11 @@ public:
     bool setzeEinkommen(double einkommen);
     bool setzeVergleichsjahr(int jahrIndex);  // KeinVergleich: none
     bool setzeEuroZeichen(const QString& zeichen);
+    bool setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
 
     int jahr() const { return jahr_; }
     int vergleichsjahr() const { return vergleich_; }
+    calc::Kirchensteuer kirchensteuer() const { return kirchensteuer_; }
     double einkommen() const { return einkommen_; }
     const selection::Achse& einkommensachse() const { return einkommensachse_; }
     const selection::Achse& satzachse() const { return satzachse_; }
@@ -57,6 +59,8 @@ public:
     // The year's caption ("2026", "1996+97") and the currency of the amounts.
     static QString Jahrestext(int jahrIndex);
     QString waehrungstext() const;
+    // A curve's line in the legend: the whole burden says what it adds.
+    QString legendentext(const Kurvenart& art) const;
 
     // Paints the whole picture into the rectangle.
     void male(QPainter& maler, const QRectF& flaeche) const;
@@ -78,6 +82,7 @@ private:
     double einkommen_ = 0;
     int vergleich_ = KeinVergleich;
     QString euroZeichen_ = QStringLiteral("€");
+    calc::Kirchensteuer kirchensteuer_ = calc::Kirchensteuer::Keine;
 
     selection::Achse einkommensachse_;
     selection::Achse satzachse_;

@@ -3,19 +3,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgGenerator>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/einstellungen/fensterlage.h"
+#include "app/svgmodul.h"
 #include "selection/jahre.h"
 
 namespace rvest::app {
@@ -120,6 +124,10 @@ void Steuerkurven::setzeEuroZeichen(const QString& zeichen) {
     geaendert(bild_.setzeEuroZeichen(zeichen));
 }
 
+void Steuerkurven::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
+    geaendert(bild_.setzeKirchensteuer(kirchensteuer));
+}
+
 void Steuerkurven::setzeVergleichsjahr(int jahrIndex) {
     // the choice runs VergleichsjahrChange, as a choice by the user does
     const int eintrag = Vergleichsjahr->findData(jahrIndex);
@@ -150,21 +158,42 @@ bool Steuerkurven::speicherePng(const QString& datei, QSize groesse) const {
 }
 
 bool Steuerkurven::speichereSvg(const QString& datei, QSize groesse) const {
-    QSvgGenerator svg;
-    svg.setFileName(datei);
-    svg.setSize(groesse);
-    svg.setViewBox(QRect(QPoint(0, 0), groesse));
-    svg.setResolution(96);  // the web's pixel: browsers show the requested size
-    svg.setTitle(windowTitle());
-    QPainter maler;
-    if (!maler.begin(&svg)) return false;
-    bild_.male(maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
-    return maler.end();
+    const SvgSchreiber schreibe = SvgModul();
+    if (!schreibe) return false;
+    struct Auftrag {
+        const Kurvenbild& bild;
+        QRectF flaeche;
+    } auftrag{bild_, QRectF(QPointF(0, 0), QSizeF(groesse))};
+    return schreibe(
+        datei, groesse, windowTitle(),
+        [](QPainter& maler, const void* kontext) {
+            const auto& a = *static_cast<const Auftrag*>(kontext);
+            a.bild.male(maler, a.flaeche);
+        },
+        &auftrag);
 }
 
 QString Steuerkurven::vorschlagsname() const {
     return Titel + QStringLiteral("-") + Kurvenbild::Jahrestext(bild_.jahr()) +
            QStringLiteral(".png");
+}
+
+einstellungen::Kurvenfensterlage Steuerkurven::lage() const {
+    const QRect normal = normalGeometry();
+    const QPoint rahmen = geometry().topLeft() - frameGeometry().topLeft();
+    return {normal.x() - rahmen.x(), normal.y() - rahmen.y(), normal.width(), normal.height()};
+}
+
+void Steuerkurven::setzeLage(const einstellungen::Kurvenfensterlage& lage) {
+    resize(lage.breite, lage.hoehe);
+    // Not shown yet, the window takes its position as its frame's corner.
+    move(einstellungen::KorrigierteFensterlage(
+        {lage.links, lage.oben}, QGuiApplication::primaryScreen()->size(), frameGeometry().size()));
+}
+
+void Steuerkurven::closeEvent(QCloseEvent* event) {
+    emit geschlossen();
+    QWidget::closeEvent(event);
 }
 
 void Steuerkurven::SpeichernClick() {
@@ -181,6 +210,12 @@ void Steuerkurven::SpeichernClick() {
         datei += QLatin1Char('.') + endung;
     }
     const bool svg = endung == QLatin1String("svg");
+    if (svg && !SvgModul()) {
+        QMessageBox::warning(this, Titel,
+                             QStringLiteral("SVG kann nicht geschrieben werden: %1 fehlt in %2.")
+                                 .arg(SvgModulName(), SvgModulOrte().join(QStringLiteral(", "))));
+        return;
+    }
     const QSize groesse = Zeichenflaeche->size();
     if (!(svg ? speichereSvg(datei, groesse) : speicherePng(datei, groesse)))
         QMessageBox::warning(this, Titel,

@@ -2,7 +2,8 @@
 //
 // A separate, resizable window that draws the tariff of the main window's
 // year: the marginal rate of the basic table and the average rates of the
-// basic and the splitting table over the income, the current income marked
+// basic and the splitting table and the whole burden's average rate over
+// the income, the current income marked
 // with its figures, and, on request, the same curves of a second year dashed.
 // The main window feeds it through the setters; the comparison year is the
 // window's own choice. The picture is saved as PNG or SVG and copied to the
@@ -13,6 +14,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "app/einstellungen/einstellungen.h"
 #include "app/kurvenbild.h"
 
 class QComboBox;
@@ -33,17 +35,34 @@ public:
     void setzeEuroEingabe(bool euroEingabe);
     void setzeEinkommen(double einkommen);
     void setzeEuroZeichen(const QString& zeichen);
+    // The church tax of the whole burden's curve.
+    void setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
     void setzeVergleichsjahr(int jahrIndex);  // Kurvenbild::KeinVergleich: none
 
     const Kurvenbild& bild() const { return bild_; }
 
     // The picture at a size, as the screen shows it but without the pointer.
     QImage alsBild(QSize groesse) const;
-    // Writes the picture; false when the file could not be written.
+    // Writes the picture; false when the file could not be written (or, for
+    // SVG, when the SVG module is missing: see app/svgmodul.h).
     bool speicherePng(const QString& datei, QSize groesse) const;
     bool speichereSvg(const QString& datei, QSize groesse) const;
     // The file name the save dialog proposes: "Steuerkurven-2026.png".
     QString vorschlagsname() const;
+
+    // The window's place as the settings file keeps it: its outer top-left
+    // corner and the size of its inside, in its normal state. A place is
+    // taken before the window is first shown, pulled back onto the primary
+    // screen where it would stand beyond its edges.
+    einstellungen::Kurvenfensterlage lage() const;
+    void setzeLage(const einstellungen::Kurvenfensterlage& lage);
+
+signals:
+    // Closed by Escape, its close box or Alt+F4, not with the main window.
+    void geschlossen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SpeichernClick();

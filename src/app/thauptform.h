@@ -122,6 +122,7 @@ private:
     // the curves window, created at its first opening (thauptform_kurven.cpp)
     void Steuerkurven1Click();
     void aktualisiereKurven();
+    void merkeKurvenfensterlage();
 
     // clipboard, help, about and the web link (thauptform_zwischenablage.cpp,
     // thauptform_hilfe.cpp)

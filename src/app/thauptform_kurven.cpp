@@ -1,8 +1,11 @@
 // The main window's side of the curves window: it is created at its first
 // opening, so that the start-up does not pay for it, and from then on it
-// follows every recalculation.
+// follows every recalculation. Its place is kept in the settings file's
+// section [Steuerkurven]: read when it is created, written when it closes
+// and when the main window closes with it open.
 #include <QToolButton>
 
+#include "app/einstellungen/einstellungen.h"
 #include "app/steuerkurven.h"
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
@@ -10,21 +13,39 @@
 namespace rvest::app {
 
 void Thauptform::Steuerkurven1Click() {
-    if (!Kurvenfenster) Kurvenfenster = new Steuerkurven(this);
+    if (!Kurvenfenster) {
+        Kurvenfenster = new Steuerkurven(this);
+        if (const auto lage = einstellungen::LeseKurvenfensterlage(Einstellungsdatei))
+            Kurvenfenster->setzeLage(*lage);
+        connect(Kurvenfenster, &Steuerkurven::geschlossen, this,
+                &Thauptform::merkeKurvenfensterlage);
+    }
     aktualisiereKurven();
     Kurvenfenster->show();
     Kurvenfenster->raise();
     Kurvenfenster->activateWindow();
 }
 
+// The section is optional and written again at the next close, so a failure
+// to write it says nothing: the main window's own settings, written at its
+// close, report a file that cannot be written. A file that is no settings
+// file of ours is left alone as the main window leaves it.
+void Thauptform::merkeKurvenfensterlage() {
+    if (!Kurvenfenster || !EinstellungenSchreiben) return;
+    static_cast<void>(
+        einstellungen::SchreibeKurvenfensterlage(Kurvenfenster->lage(), Einstellungsdatei));
+}
+
 // The year the recalculation uses, the entry currency, the euro mark and the
-// income, as the window's model holds them.
+// income and the church tax of the whole burden, as the window's model holds
+// them.
 void Thauptform::aktualisiereKurven() {
     if (!Kurvenfenster) return;
     Kurvenfenster->setzeJahr(sitzung_.rechenIndex());
     Kurvenfenster->setzeEuroEingabe(sitzung_.euroEingabe());
     Kurvenfenster->setzeEuroZeichen(QString::fromUtf8(sitzung_.waehrung()));
     Kurvenfenster->setzeEinkommen(sitzung_.eingabe());
+    Kurvenfenster->setzeKirchensteuer(sitzung_.kirchensteuer());
 }
 
 }  // namespace rvest::app

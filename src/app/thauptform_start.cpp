@@ -16,6 +16,7 @@
 
 #include "app/einstellungen/einstellungen.h"
 #include "app/einstellungen/fensterlage.h"
+#include "app/steuerkurven.h"
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
 
@@ -90,6 +91,8 @@ void Thauptform::closeEvent(QCloseEvent* event) {
 
 void Thauptform::FormClose() {
     if (!EinstellungenSchreiben) return;
+    // The curves window goes with the main window without a close of its own.
+    if (Kurvenfenster && Kurvenfenster->isVisible()) merkeKurvenfensterlage();
     einstellungen::Einstellungen werte;
     werte.jahr = sitzung_.auswahl();  // -1 when no year is selected
     werte.zeichenEur = sitzung_.eurStattSymbol();

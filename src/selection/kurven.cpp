@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "selection/jahre.h"
+#include "tariffs/tarife.h"
 
 namespace rvest::selection {
 namespace {
 
 constexpr int SteigungUngefaehr = 100;  // the slope step before it is brought to the table step
+constexpr int HalbesFensterInSchritten = 5;  // the marginal rate's window: ten slope steps
 constexpr double UntergrenzeEuro = 120000;
 constexpr double UntergrenzeDm = 240000;
 constexpr int HoechstensTicks = 6;
@@ -20,8 +23,7 @@ constexpr long double DmJeEuro = 1.95583L;
 
 // The income in the tariff's currency at which the slope is taken: a euro
 // entry in a DM year becomes whole DM, as the recalculation makes it. The
-// slope is then taken under DM entry, so that both ends lie exactly one slope
-// step apart in DM; its rate does not depend on the display currency.
+// slope is then taken in DM; its rate does not depend on the display currency.
 std::optional<double> TarifEinkommen(double eingabe, bool umrechnen) {
     if (!umrechnen) return eingabe;
     const long double dm = std::trunc(eingabe * DmJeEuro);
@@ -29,43 +31,67 @@ std::optional<double> TarifEinkommen(double eingabe, bool umrechnen) {
     return static_cast<double>(dm);
 }
 
-}  // namespace
-
-int Steigungsschritt(const calc::TarifZeile& zeile) {
-    return (SteigungUngefaehr + zeile.schritt - 1) / zeile.schritt * zeile.schritt;
+// The marginal rate in percent at the income x in the tariff's currency: the
+// tariff's difference across the window around x brought down to its table
+// step s, inside the zone of s (see kurven.h).
+long double Grenzsatz(const calc::TarifZeile& zeile, const std::vector<double>& grenzen, double x) {
+    const double stufe = zeile.schritt;
+    const double s = std::floor(x / stufe) * stufe;
+    double zoneAb = -std::numeric_limits<double>::infinity();
+    double zoneBis = std::numeric_limits<double>::infinity();
+    for (const double grenze : grenzen) {
+        if (grenze > s) {
+            zoneBis = grenze;
+            break;
+        }
+        zoneAb = grenze;
+    }
+    const double h = Steigungsschritt(zeile);
+    double halb = std::min({HalbesFensterInSchritten * h, s - zoneAb, zoneBis - s});
+    halb = std::floor(halb / stufe) * stufe;  // both ends on the table step
+    double links = s - halb;
+    double rechts = s + halb;
+    if (halb < h) {
+        // Close to a bound: one slope step on the income's side of it.
+        const bool nachOben = zoneBis - s >= h;
+        links = nachOben ? s : s - h;
+        rechts = nachOben ? s + h : s;
+    }
+    const long double differenz =
+        static_cast<long double>(zeile.tarif(rechts)) - zeile.tarif(links);
+    return differenz * 100 / (rechts - links);
 }
 
-std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe) {
-    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
-    if (!jahr) return std::nullopt;
-    const bool umgerechnet = jahr->istDmJahr() && euroEingabe;
-    const auto ergebnis = BerechneErgebnis(eingabe, jahrIndex, euroEingabe);
-    const auto tarifEinkommen = TarifEinkommen(eingabe, umgerechnet);
+// The point of a year at an entry value, the year's zone bounds at hand.
+std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<double>& grenzen,
+                                 double eingabe, bool euroEingabe,
+                                 calc::Kirchensteuer kirchensteuer) {
+    const auto ergebnis = calc::Berechne(eingabe, jahr.zeile, euroEingabe);
+    const auto tarifEinkommen = TarifEinkommen(eingabe, jahr.istDmJahr() && euroEingabe);
     if (!ergebnis || !tarifEinkommen) return std::nullopt;
-
-    // The slope's two ends, both in the tariff's currency; without a
-    // conversion the lower end is the point's own recalculation.
-    const int h = Steigungsschritt(jahr->zeile);
-    const auto unten = umgerechnet ? calc::Berechne(*tarifEinkommen, jahr->zeile, false) : ergebnis;
-    const auto oben = calc::Berechne(*tarifEinkommen + h, jahr->zeile, false);
-    if (!unten || !oben) return std::nullopt;
 
     Kurvenpunkt p;
     p.einkommen = eingabe;
     p.grundSteuer = ergebnis->GrundBetrag;
-    p.grundGrenzSatz = (oben->GrundBetrag - unten->GrundBetrag) * 100 / h;
+    p.grundGrenzSatz = Grenzsatz(jahr.zeile, grenzen, *tarifEinkommen);
     if (ergebnis->SaetzeGueltig) {
         p.grundMittSatz = ergebnis->GrundMittSatz;
         p.splittMittSatz = ergebnis->SplittMittSatz;
+        // The whole burden over the same income as the average rate: that
+        // rate scaled by the total over the tax as shown, both in hundredths.
+        const calc::Zuschlaege z = calc::BerechneZuschlaege(*ergebnis, jahr.soli, kirchensteuer);
+        const calc::Int128 steuer = z.GrundGesamt - z.GrundSoli - z.GrundKirchensteuer;
+        // The factor first: it is exactly 1 where nothing is added.
+        if (steuer > 0)
+            p.gesamtMittSatz = ergebnis->GrundMittSatz * (static_cast<long double>(z.GrundGesamt) /
+                                                          static_cast<long double>(steuer));
     }
     return p;
 }
 
-namespace {
-
 // The points of a range, each from the given function of its income.
-template <class Punkt>
-std::vector<Kurvenpunkt> Punkte(double von, double bis, double schritt, Punkt punkt) {
+template <class PunktBeiEinkommen>
+std::vector<Kurvenpunkt> Punkte(double von, double bis, double schritt, PunktBeiEinkommen punkt) {
     std::vector<Kurvenpunkt> punkte;
     if (!(schritt > 0) || !std::isfinite(schritt) || !std::isfinite(von) || !(bis >= von))
         return punkte;
@@ -77,19 +103,9 @@ std::vector<Kurvenpunkt> Punkte(double von, double bis, double schritt, Punkt pu
     return punkte;
 }
 
-}  // namespace
-
-std::vector<Kurvenpunkt> Kurve(int jahrIndex, bool euroEingabe, double von, double bis,
-                               double schritt) {
-    return Punkte(von, bis, schritt,
-                  [=](double einkommen) { return PunktBei(einkommen, jahrIndex, euroEingabe); });
-}
-
-std::optional<Kurvenpunkt> VergleichspunktBei(double einkommen, int jahrIndex, bool achseInDm) {
-    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
-    if (!achseInDm || (jahr && jahr->istDmJahr()))
-        return PunktBei(einkommen, jahrIndex, !achseInDm);
-    auto p = PunktBei(static_cast<double>(einkommen / DmJeEuro), jahrIndex, true);
+// A year's point read on a DM axis at the euro equivalent of a DM income,
+// its tax brought back to DM.
+std::optional<Kurvenpunkt> AufDmAchse(std::optional<Kurvenpunkt> p, double einkommen) {
     if (p) {
         p->einkommen = einkommen;
         p->grundSteuer *= DmJeEuro;
@@ -97,10 +113,51 @@ std::optional<Kurvenpunkt> VergleichspunktBei(double einkommen, int jahrIndex, b
     return p;
 }
 
+}  // namespace
+
+int Steigungsschritt(const calc::TarifZeile& zeile) {
+    return (SteigungUngefaehr + zeile.schritt - 1) / zeile.schritt * zeile.schritt;
+}
+
+std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe,
+                                    calc::Kirchensteuer kirchensteuer) {
+    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
+    if (!jahr) return std::nullopt;
+    return Punkt(*jahr, tariffs::Zonengrenzen(jahr->zeile.tarif), eingabe, euroEingabe,
+                 kirchensteuer);
+}
+
+std::vector<Kurvenpunkt> Kurve(int jahrIndex, bool euroEingabe, double von, double bis,
+                               double schritt, calc::Kirchensteuer kirchensteuer) {
+    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
+    if (!jahr) return {};
+    const std::vector<double> grenzen = tariffs::Zonengrenzen(jahr->zeile.tarif);
+    return Punkte(von, bis, schritt, [&](double einkommen) {
+        return Punkt(*jahr, grenzen, einkommen, euroEingabe, kirchensteuer);
+    });
+}
+
+std::optional<Kurvenpunkt> VergleichspunktBei(double einkommen, int jahrIndex, bool achseInDm,
+                                              calc::Kirchensteuer kirchensteuer) {
+    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
+    if (!achseInDm || (jahr && jahr->istDmJahr()))
+        return PunktBei(einkommen, jahrIndex, !achseInDm, kirchensteuer);
+    return AufDmAchse(
+        PunktBei(static_cast<double>(einkommen / DmJeEuro), jahrIndex, true, kirchensteuer),
+        einkommen);
+}
+
 std::vector<Kurvenpunkt> Vergleichskurve(int jahrIndex, bool achseInDm, double von, double bis,
-                                         double schritt) {
-    return Punkte(von, bis, schritt, [=](double einkommen) {
-        return VergleichspunktBei(einkommen, jahrIndex, achseInDm);
+                                         double schritt, calc::Kirchensteuer kirchensteuer) {
+    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
+    if (!achseInDm || (jahr && jahr->istDmJahr()))
+        return Kurve(jahrIndex, !achseInDm, von, bis, schritt, kirchensteuer);
+    if (!jahr) return {};
+    const std::vector<double> grenzen = tariffs::Zonengrenzen(jahr->zeile.tarif);
+    return Punkte(von, bis, schritt, [&](double einkommen) {
+        return AufDmAchse(
+            Punkt(*jahr, grenzen, static_cast<double>(einkommen / DmJeEuro), true, kirchensteuer),
+            einkommen);
     });
 }
 

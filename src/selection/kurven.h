@@ -1,24 +1,32 @@
 // The tariff's curves: for a tax year and an entry currency, the marginal
-// rate of the basic table and the average rates of the basic and the
-// splitting table over a range of incomes, and the axes to draw them on.
+// rate of the basic table, the average rates of the basic and the splitting
+// table, and the average rate of the basic table's whole burden (tax,
+// solidarity surcharge and church tax) over a range of incomes, and the axes
+// to draw them on.
 //
 // Every point is the window's own recalculation (BerechneErgebnis) at its
 // income, so a DM year under euro entry gives euro amounts from the DM
 // tariff exactly as the window shows them, and the average rates are the
 // window's, before they are rounded to whole percent.
 //
-// The marginal rate is the tariff's slope: what the basic table charges for
-// one slope step more income, divided by that step. The step is 100 in the
-// tariff's currency, brought up to whole table steps (108 DM, 108 euro for
-// 2002/03), so that it always spans whole steps of the table: inside a zone
-// it follows the zone's formula, at a zone bound it jumps. The tax is a
-// whole amount, so over 100 euro the slope can only be a whole percent.
+// The marginal rate is the slope of the zone's formula at the income: the
+// tariff's difference across a window around the stepped income divided by
+// the window's width. The tax is a whole amount, so over one slope step (100
+// euro, 108 DM) the slope could only be a whole percent and would jump by a
+// point from one income to the next; across a window of ten slope steps its
+// error is below 0.1 %. The window is centred on the income, which for the
+// quadratic zones gives the slope at the income itself, and it never reaches
+// over a zone bound (tariffs::Zonengrenzen): near a bound it narrows, down to
+// one slope step, taken on the income's side of the bound. So the curve is
+// smooth inside a zone and jumps at a bound from one point to the next, and
+// at a zone's first income it shows that zone's rate.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "calc/ergebnis.h"
+#include "calc/zuschlag.h"
 
 namespace rvest::selection {
 
@@ -28,30 +36,39 @@ struct Kurvenpunkt {
     long double grundGrenzSatz = 0;  // percent: the slope of the basic table
     long double grundMittSatz = 0;   // percent; 0 where the window shows no rates
     long double splittMittSatz = 0;  // percent; 0 where the window shows no rates
+    // percent: tax + solidarity surcharge + church tax of the basic table over
+    // the income that the average rate divides by; 0 where the window shows no rates
+    long double gesamtMittSatz = 0;
 
     bool operator==(const Kurvenpunkt&) const = default;
 };
 
-// The slope step of a year's row, in the tariff's currency.
+// The slope step of a year's row, in the tariff's currency: 100 brought up
+// to whole table steps. The marginal rate's window is ten of them wide.
 int Steigungsschritt(const calc::TarifZeile& zeile);
 
-// The point at one entry value; no point outside the year table or where the
-// recalculation leaves its range.
-std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe);
+// The point at one entry value, its whole burden with the church tax given;
+// no point outside the year table or where the recalculation leaves its range.
+std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe,
+                                    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine);
 
 // The points from von on, schritt apart, up to bis included; points that the
 // recalculation cannot give are left out. No points for a step that is not
 // positive and finite.
 std::vector<Kurvenpunkt> Kurve(int jahrIndex, bool euroEingabe, double von, double bis,
-                               double schritt);
+                               double schritt,
+                               calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine);
 
 // A year drawn for comparison on another year's income axis: on a euro axis
 // a DM year converts its incomes as under euro entry; on a DM axis a euro
 // year is read at the euro equivalent of each DM income at the legal rate,
 // and its tax comes back in DM.
-std::optional<Kurvenpunkt> VergleichspunktBei(double einkommen, int jahrIndex, bool achseInDm);
-std::vector<Kurvenpunkt> Vergleichskurve(int jahrIndex, bool achseInDm, double von, double bis,
-                                         double schritt);
+std::optional<Kurvenpunkt> VergleichspunktBei(
+    double einkommen, int jahrIndex, bool achseInDm,
+    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine);
+std::vector<Kurvenpunkt> Vergleichskurve(
+    int jahrIndex, bool achseInDm, double von, double bis, double schritt,
+    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine);
 
 // Whether the amounts of a year are in DM: a DM year under DM entry.
 bool BetraegeInDm(int jahrIndex, bool euroEingabe);

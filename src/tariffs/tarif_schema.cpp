@@ -25,6 +25,13 @@ double FuenfZonenTarif(const FuenfZonen& k, double x) {
     return steuer.Trunc().AlsDouble();
 }
 
+std::vector<double> Zonengrenzen(const FuenfZonen& k) {
+    std::vector<double> grenzen{static_cast<double>(k.O1 + 1), static_cast<double>(k.B2),
+                                static_cast<double>(k.B3)};
+    if (k.B4 != 0) grenzen.push_back(static_cast<double>(k.B4));
+    return grenzen;
+}
+
 double GekappterTarif(const GekappteZonen& k, const Exakt& s) {
     if (s < k.B1) return 0;
     Exakt steuer;
@@ -46,6 +53,11 @@ double TarifAufStufenmitte(const GekappteZonen& k, double x, std::int64_t mitte)
     if (AusserReichweite(x)) return ErgebnisAusserReichweite(x);
     if (!(x >= static_cast<double>(k.B1 - mitte))) return 0;
     return GekappterTarif(k, Exakt::AusDouble(x) + mitte);
+}
+
+std::vector<double> Zonengrenzen(const GekappteZonen& k, std::int64_t mitte) {
+    return {static_cast<double>(k.B1 - mitte), static_cast<double>(k.B2 - mitte),
+            static_cast<double>(k.B3 - mitte)};
 }
 
 }  // namespace rvest::tariffs

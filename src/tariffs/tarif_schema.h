@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "tariffs/exakt.h"
+#include "tariffs/tarife.h"
 
 namespace rvest::tariffs {
 
@@ -41,6 +43,9 @@ struct FuenfZonen {
 
 double FuenfZonenTarif(const FuenfZonen& k, double x);
 
+// The zone bounds of a five-zone tariff: O1 + 1, B2, B3 and B4 where it has one.
+std::vector<double> Zonengrenzen(const FuenfZonen& k);
+
 // The older shape in which the bracket of the Horner form is cut to three
 // decimals before it multiplies y a second time (2000 to 2003):
 //   zone 1  B1 <= s     y = (s - O1) / 10000; t = cut(a1 y + b1); trunc(t y)
@@ -65,6 +70,13 @@ double GekappterTarif(const GekappteZonen& k, const Exakt& s);
 // a whole bound is exact, so that tiny arguments never need their endless
 // binary fraction.
 double TarifAufStufenmitte(const GekappteZonen& k, double x, std::int64_t mitte);
+
+// The zone bounds B1, B2 and B3 of the capped zones as arguments of a tariff
+// that adds mitte before it evaluates them.
+std::vector<double> Zonengrenzen(const GekappteZonen& k, std::int64_t mitte);
+
+// The zone bounds of the DM tariffs; empty for any other function.
+std::vector<double> DmZonengrenzen(Tarif tarif);
 
 // A decimal constant of the tariff tables.
 consteval Exakt D(std::string_view text) {

@@ -24,9 +24,21 @@
 // Tarif2001 and Tarif2002_03 evaluate the middle of their table step.
 #pragma once
 
+#include <vector>
+
 namespace rvest::tariffs {
 
 using Tarif = double (*)(double einkommen);
+
+// Where a tariff changes its formula: the arguments, ascending, from which
+// on the next zone applies (the first taxed income, then the start of every
+// further zone), as the tariff's argument, so that a stepped tariff's bounds
+// compare with the stepped incomes its caller passes (2001 and 2002/03,
+// which evaluate the middle of their step, give the bound less half a step).
+// Between two bounds the tax follows one formula of the argument; at a bound
+// the tariff is continuous but its slope may jump. Empty for a function that
+// is none of the tariffs below.
+std::vector<double> Zonengrenzen(Tarif tarif);
 
 // DM tariffs
 double Tarif1995(double x);

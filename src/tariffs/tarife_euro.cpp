@@ -12,6 +12,7 @@ namespace {
 constexpr GekappteZonen k2002{7236,     7200,    D("768.85"), 1990,    9252,     9216,
                               D("278.65"), 2300, 432,         55008,   D("0.485"), 9872};
 // clang-format on
+constexpr std::int64_t Stufenmitte2002 = 18;
 
 // The five-zone tariffs, columns as in the tables of the law:
 //   O1  a1  b1  B2  O2  a2  b2  c2  B3  rate3  k3  B4  rate4  k4  e
@@ -46,8 +47,28 @@ constexpr FuenfZonen k2026{12348, D("914.51"), 1400, 17800, 17799, D("173.1"), 2
 
 }  // namespace
 
+std::vector<double> Zonengrenzen(Tarif tarif) {
+    struct Fuenf {
+        Tarif tarif;
+        const FuenfZonen& k;
+    };
+    // clang-format off
+    static const Fuenf fuenf[]{
+        {&Tarif2004, k2004}, {&Tarif2005_06, k2005}, {&Tarif2007_08, k2007}, {&Tarif2009, k2009},
+        {&Tarif2010_12, k2010}, {&Tarif2013, k2013}, {&Tarif2014, k2014}, {&Tarif2015, k2015},
+        {&Tarif2016, k2016}, {&Tarif2017, k2017}, {&Tarif2018, k2018}, {&Tarif2019, k2019},
+        {&Tarif2020, k2020}, {&Tarif2021, k2021}, {&Tarif2022, k2022}, {&Tarif2023, k2023},
+        {&Tarif2024, k2024}, {&Tarif2025, k2025}, {&Tarif2026, k2026},
+    };
+    // clang-format on
+    if (tarif == &Tarif2002_03) return Zonengrenzen(k2002, Stufenmitte2002);
+    for (const Fuenf& f : fuenf)
+        if (f.tarif == tarif) return Zonengrenzen(f.k);
+    return DmZonengrenzen(tarif);
+}
+
 double Tarif2002_03(double x) {
-    return TarifAufStufenmitte(k2002, x, 18);
+    return TarifAufStufenmitte(k2002, x, Stufenmitte2002);
 }
 
 double Tarif2004(double x) {

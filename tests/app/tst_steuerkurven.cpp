@@ -3,10 +3,14 @@
 // SVG files of the requested size and copying the picture.
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
-#include <QSvgRenderer>
+#include <QScreen>
+#include <QXmlStreamReader>
 
+#include "app/einstellungen/fensterlage.h"
 #include "app/steuerkurven.h"
+#include "app/svgmodul.h"
 #include "fensterhilfe.h"
 #include "selection/kurven.h"
 
@@ -15,6 +19,13 @@ using namespace rvest::app;
 namespace selection = rvest::selection;
 
 namespace {
+
+// Whether a shared library whose file name starts so is mapped into this process.
+bool Geladen(const QByteArray& name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    return maps.readAll().contains('/' + name);
+}
 
 constexpr int J1996_97 = 1;
 constexpr int J2010_12 = 11;
@@ -51,12 +62,17 @@ private slots:
     void folgtDemHauptfenster();
     void neueAchseBeiGrossemEinkommen();
     void vergleichsjahr();
+    void gesamtbelastung_data();
+    void gesamtbelastung();
+    void svgModulErstBeimSpeichern();
     void speichern_data();
     void speichern();
     void speichernFehlschlag();
     void kopierenMitStrgC();
     void zeigerZeigtWerte();
     void hauptfensterSchliessenBeendet();
+    void lageImEinstellungsdatei();
+    void grenzhinweisBeiOffenenKurven();
 };
 
 // Nothing of the window exists at start-up; the first F6 creates it at its
@@ -90,30 +106,34 @@ void TestSteuerkurven::folgtDemHauptfenster_data() {
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QStringList>("markentexte");
 
-    // 2026: 8,835 euro by hand from zone 2, 8,869 at 45,100: 34 % over 100 euro;
-    // 2010..12 starts taxing at 8,005 euro: 14 % from its first step.
+    // The marginal rates by hand from the zone formulas, over 1,000 euro
+    // (1,080 DM) around the stepped income. 2026: 8,835 euro from zone 2;
+    // 9,003 - 8,669 over 44,500..45,500: 33.4 % (the slope itself 33.39 %).
+    // 2024 at 12,345 euro: 15.3 %. 2010..12 starts taxing at 8,005 euro: 14 %
+    // over its first 100 euro.
     const int neuestes = selection::NeuestesJahr().index;
     QTest::newRow("newest year") << neuestes << false << "45000" << 45000.0 << "Steuerkurven 2026"
                                  << QStringList{"Einkommen 45.000 €", "Steuer 8.835 €",
                                                 "Durchschnittssatz 19,6 %",
-                                                "Grenzsteuersatz 34,0 %"};
+                                                "Grenzsteuersatz 33,4 %"};
     QTest::newRow("2024, the entry's own rounding")
         << J2024 << false << "12345,5" << 12345.5 << "Steuerkurven 2024"
         << QStringList{"Einkommen 12.346 €", "Steuer 108 €", "Durchschnittssatz 0,9 %",
-                       "Grenzsteuersatz 16,0 %"};
-    QTest::newRow("2010..12") << J2010_12 << false << "8004" << 8004.0 << "Steuerkurven 2010..12"
-                              << QStringList{"Einkommen 8.004 €", "Steuer 0 €",
+                       "Grenzsteuersatz 15,3 %"};
+    QTest::newRow("2010..12") << J2010_12 << false << "8005" << 8005.0 << "Steuerkurven 2010..12"
+                              << QStringList{"Einkommen 8.005 €", "Steuer 0 €",
                                              "Durchschnittssatz 0,0 %", "Grenzsteuersatz 14,0 %"};
-    // 30,000 euro are 58,674 DM, stepped 58,644 DM
+    // 30,000 euro are 58,674 DM, stepped 58,644 DM; 371 DM more tax over
+    // 58,104..59,184 DM
     QTest::newRow("1996+97 euro entry")
         << J1996_97 << false << "30000" << 30000.0 << "Steuerkurven 1996+97"
         << QStringList{"Einkommen 30.000 €", "Steuer 7.135,59 €", "Durchschnittssatz 23,8 %",
-                       "Grenzsteuersatz 34,3 %"};
-    // stepped 29,970 DM; 32 DM more tax over 108 DM
+                       "Grenzsteuersatz 34,4 %"};
+    // stepped 29,970 DM; 313 DM more tax over 29,430..30,510 DM
     QTest::newRow("1996+97 DM entry")
         << J1996_97 << true << "30000" << 30000.0 << "Steuerkurven 1996+97"
         << QStringList{"Einkommen 30.000 DM", "Steuer 4.921 DM", "Durchschnittssatz 16,4 %",
-                       "Grenzsteuersatz 29,6 %"};
+                       "Grenzsteuersatz 29,0 %"};
 }
 
 // A year chosen in the main window retitles the window and redraws it; a
@@ -193,6 +213,60 @@ void TestSteuerkurven::vergleichsjahr() {
     QVERIFY(k->bild().vergleichskurve().empty());
 }
 
+void TestSteuerkurven::gesamtbelastung_data() {
+    QTest::addColumn<int>("kirchensteuer");
+    QTest::addColumn<QString>("legende");
+    QTest::newRow("none") << 0 << "Gesamtbelastung Grundtabelle (mit Soli)";
+    QTest::newRow("8 %") << 8 << "Gesamtbelastung Grundtabelle (mit Soli und 8 % Kirchensteuer)";
+    QTest::newRow("9 %") << 9 << "Gesamtbelastung Grundtabelle (mit Soli und 9 % Kirchensteuer)";
+}
+
+// The church tax given to the window goes into the whole burden's curves,
+// the year's and the comparison year's, and the legend names it.
+void TestSteuerkurven::gesamtbelastung() {
+    QFETCH(int, kirchensteuer);
+    QFETCH(QString, legende);
+    const auto wahl = *rvest::calc::KirchensteuerNachProzent(kirchensteuer);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    QVERIFY(AktiviereHauptfenster(f));
+    Tippe(f, "100000");
+    k->setzeVergleichsjahr(J2024);
+    k->setzeKirchensteuer(rvest::calc::Kirchensteuer::Neun);  // a change back must redraw too
+    k->setzeKirchensteuer(wahl);
+
+    const Kurvenbild& bild = k->bild();
+    QCOMPARE(bild.kirchensteuer(), wahl);
+    const double bis = bild.einkommensachse().maximum;
+    const double schritt = bis / Kurvenbild::Punktzahl;
+    QCOMPARE(bild.kurve(), selection::Kurve(f.jahrIndex(), true, 0, bis, schritt, wahl));
+    QCOMPARE(bild.vergleichskurve(),
+             selection::Vergleichskurve(J2024, false, 0, bis, schritt, wahl));
+    QCOMPARE(bild.marke()->gesamtMittSatz,
+             selection::PunktBei(100000, f.jahrIndex(), true, wahl)->gesamtMittSatz);
+    QVERIFY(bild.marke()->gesamtMittSatz > bild.marke()->grundMittSatz);
+    QCOMPARE(bild.legendentext(Kurvenbild::Kurvenarten().back()), legende);
+}
+
+// Neither the main window nor the curves window loads Qt Svg: the first SVG
+// save opens the module beside the program, and the module brings it in.
+void TestSteuerkurven::svgModulErstBeimSpeichern() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    QVERIFY(!Geladen("libQt6Svg.so"));
+    QVERIFY(!Geladen("librvest-svg.so"));
+    QTemporaryDir ordner;
+    QVERIFY(k->speichereSvg(ordner.filePath("kurven.svg"), QSize(640, 400)));
+    QVERIFY(Geladen("librvest-svg.so"));
+    QVERIFY(Geladen("libQt6Svg.so"));
+    QCOMPARE(QFileInfo(SvgModulName()).fileName(), QStringLiteral("librvest-svg.so"));
+    QCOMPARE(SvgModulOrte().first(), QCoreApplication::applicationDirPath());
+}
+
 void TestSteuerkurven::speichern_data() {
     QTest::addColumn<QSize>("groesse");
     QTest::newRow("initial size") << QSize(640, 400);
@@ -225,19 +299,30 @@ void TestSteuerkurven::speichern() {
     }());
 
     QVERIFY(k->speichereSvg(svg, groesse));
-    QVERIFY(QFileInfo(svg).size() > 0);
-    QSvgRenderer leser(svg);
-    QVERIFY(leser.isValid());
-    QCOMPARE(leser.viewBox(), QRect(QPoint(0, 0), groesse));
-    // width and height in millimetres, at the 96 pixels per inch of the web
     QFile datei(svg);
     QVERIFY(datei.open(QIODevice::ReadOnly));
-    const QRegularExpressionMatch mm =
-        QRegularExpression(R"(<svg[^>]*width="([0-9.]+)mm"[^>]*height="([0-9.]+)mm")")
-            .match(QString::fromUtf8(datei.readAll()));
-    QVERIFY(mm.hasMatch());
-    QCOMPARE(qRound(mm.captured(1).toDouble() / 25.4 * 96), groesse.width());
-    QCOMPARE(qRound(mm.captured(2).toDouble() / 25.4 * 96), groesse.height());
+    const QByteArray inhalt = datei.readAll();
+    // a whole XML document whose root is the drawing, with the curves in it
+    QXmlStreamReader xml(inhalt);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name(), QStringLiteral("svg"));
+    const QXmlStreamAttributes wurzel = xml.attributes();
+    QCOMPARE(wurzel.value("viewBox"),
+             QStringLiteral("0 0 %1 %2").arg(groesse.width()).arg(groesse.height()));
+    int linien = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QStringLiteral("polyline"))
+            ++linien;
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    // each curve of both years is one polyline at least
+    QVERIFY(linien >= 2 * static_cast<int>(Kurvenbild::Kurvenarten().size()));
+    // width and height in millimetres, at the 96 pixels per inch of the web
+    const auto mm = [](QStringView wert) {
+        return wert.endsWith(QStringLiteral("mm")) ? wert.chopped(2).toDouble() : -1.0;
+    };
+    QCOMPARE(qRound(mm(wurzel.value("width")) / 25.4 * 96), groesse.width());
+    QCOMPARE(qRound(mm(wurzel.value("height")) / 25.4 * 96), groesse.height());
 }
 
 void TestSteuerkurven::speichernFehlschlag() {
@@ -306,6 +391,73 @@ void TestSteuerkurven::hauptfensterSchliessenBeendet() {
     wache.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     wache.stop();
+}
+
+// The window's place goes into the settings file's section [Steuerkurven]
+// when it closes and when the main window closes with it open, and the
+// window of the next run opens there.
+void TestSteuerkurven::lageImEinstellungsdatei() {
+    namespace einstellungen = rvest::einstellungen;
+    const QString datei = einstellungen::Einstellungspfad();
+    QFile::remove(datei);
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        Steuerkurven* k = OeffneMitF6(f);
+        QVERIFY(k);
+        QCOMPARE(k->size(), Steuerkurven::Anfangsgroesse);  // no section yet
+        k->setGeometry(QRect(110, 120, 700, 450));
+        QVERIFY(QTest::qWaitForWindowActive(k));
+        QTest::keyClick(k, Qt::Key_Escape);
+        QVERIFY(!k->isVisible());
+        const auto gemerkt = einstellungen::LeseKurvenfensterlage(datei);
+        QVERIFY(gemerkt);
+        QCOMPARE(gemerkt->breite, 700);
+        QCOMPARE(gemerkt->hoehe, 450);
+        QVERIFY(*gemerkt == k->lage());
+    }
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        Steuerkurven* k = OeffneMitF6(f);
+        QVERIFY(k);
+        QCOMPARE(k->size(), QSize(700, 450));
+        // at the remembered corner, pulled back onto the screen as the main
+        // window is, with the size it has before its frame is known
+        const auto gemerkt = *einstellungen::LeseKurvenfensterlage(datei);
+        QCOMPARE(k->frameGeometry().topLeft(),
+                 einstellungen::KorrigierteFensterlage({gemerkt.links, gemerkt.oben},
+                                                       QGuiApplication::primaryScreen()->size(),
+                                                       QSize(700, 450)));
+        k->resize(500, 300);
+        f.close();  // the main window's close writes the open curves window's place
+        const auto neu = einstellungen::LeseKurvenfensterlage(datei);
+        QVERIFY(neu);
+        QCOMPARE(QSize(neu->breite, neu->hoehe), QSize(500, 300));
+        // beside the main window's own settings
+        QCOMPARE(einstellungen::LeseEinstellungen(datei).werte.jahr, f.jahrIndex());
+    }
+    QFile::remove(datei);
+}
+
+// The limit notice while the curves window is open: back from it, the main
+// window is the active one again with the focus parked in Edit1, not the
+// curves window, and the curves show the income all the same.
+void TestSteuerkurven::grenzhinweisBeiOffenenKurven() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    QVERIFY(AktiviereHauptfenster(f));
+    Meldungen meldungen;
+    Tippe(f, QStringLiteral("1000000000"));
+    QCOMPARE(meldungen.gesehen.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
+    QTest::qWait(50);  // nothing takes the activation away afterwards
+    QCOMPARE(QApplication::activeWindow(), &f);
+    QCOMPARE(QApplication::focusWidget(), Teil(f, "Edit1"));
+    QVERIFY(k->isVisible());
+    QCOMPARE(k->bild().marke()->einkommen, 1e9);
 }
 
 QTEST_MAIN(TestSteuerkurven)

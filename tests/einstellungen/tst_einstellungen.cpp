@@ -10,8 +10,11 @@
 
 using rvest::einstellungen::Einstellungen;
 using rvest::einstellungen::Einstellungspfad;
+using rvest::einstellungen::Kurvenfensterlage;
 using rvest::einstellungen::LeseEinstellungen;
+using rvest::einstellungen::LeseKurvenfensterlage;
 using rvest::einstellungen::SchreibeEinstellungen;
+using rvest::einstellungen::SchreibeKurvenfensterlage;
 
 namespace QTest {
 template <>
@@ -56,6 +59,9 @@ private slots:
     void schreibfehler();
     void verknuepfung_data();
     void verknuepfung();
+    void kurvenfensterLesen_data();
+    void kurvenfensterLesen();
+    void kurvenfensterSchreiben();
 
 private:
     QString pfad(const QString& name) const { return ordner->filePath(name); }
@@ -601,6 +607,90 @@ void TestEinstellungen::verknuepfung() {
         QCOMPARE(fehler, Schreibfehler(datei));
         QCOMPARE(Inhalt(zieldatei), *ziel);
     }
+}
+
+// The curves window's section is read whole or not at all, without a
+// message: any key missing or no integer, or a size below 1, gives no place.
+void TestEinstellungen::kurvenfensterLesen_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("da");
+    QTest::addColumn<QRect>("lage");  // links, oben, breite, hoehe
+
+    const QByteArray tab = "[Tab]\r\nJahr=23\r\n\r\n";
+    QTest::newRow("whole section") << tab +
+                                          "[Steuerkurven]\r\nlinks=300\r\noben=200\r\n"
+                                          "breite=700\r\nhoehe=450\r\n"
+                                   << true << QRect(300, 200, 700, 450);
+    QTest::newRow("names in any case, hex and negative")
+        << QByteArray("[steuerkurven]\nLINKS=-20\noben=$10\nBreite=640\nhoehe= 400\n") << true
+        << QRect(-20, 16, 640, 400);
+    QTest::newRow("no file section") << tab << false << QRect();
+    QTest::newRow("key missing") << QByteArray("[Steuerkurven]\nlinks=1\noben=2\nbreite=3\n")
+                                 << false << QRect();
+    QTest::newRow("no integer") << QByteArray(
+                                       "[Steuerkurven]\nlinks=1\noben=2\nbreite=3x\nhoehe=4\n")
+                                << false << QRect();
+    QTest::newRow("empty value") << QByteArray(
+                                        "[Steuerkurven]\nlinks=\noben=2\nbreite=3\nhoehe=4\n")
+                                 << false << QRect();
+    QTest::newRow("width 0") << QByteArray("[Steuerkurven]\nlinks=1\noben=2\nbreite=0\nhoehe=4\n")
+                             << false << QRect();
+    QTest::newRow("height negative")
+        << QByteArray("[Steuerkurven]\nlinks=1\noben=2\nbreite=3\nhoehe=-4\n") << false << QRect();
+    QTest::newRow("keys in the main window's section")
+        << QByteArray("[Lage]\nlinks=1\noben=2\nbreite=3\nhoehe=4\n") << false << QRect();
+}
+
+void TestEinstellungen::kurvenfensterLesen() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, da);
+    QFETCH(QRect, lage);
+    const QString datei = pfad(Dateiname);
+    Schreibe(datei, inhalt);
+    const std::optional<Kurvenfensterlage> gelesen = LeseKurvenfensterlage(datei);
+    QCOMPARE(gelesen.has_value(), da);
+    if (da) QCOMPARE(QRect(gelesen->links, gelesen->oben, gelesen->breite, gelesen->hoehe), lage);
+    // the main window's values are read as ever beside it
+    QCOMPARE(LeseEinstellungen(datei).fehler, QStringList());
+}
+
+// The section is added to a file as the main window's keys are, the rest
+// byte for byte as it was; the main window's write keeps it in turn. A file
+// that cannot be written gives the main window's message.
+void TestEinstellungen::kurvenfensterSchreiben() {
+    const QString datei = pfad(Dateiname);
+    const QByteArray alt =
+        "; RV ESt\r\n\r\n[Tab]\r\nJahr=23\r\nZeichen=0\r\n\r\n[Lage]\r\n"
+        "links=290\r\noben=180\r\n";
+    Schreibe(datei, alt);
+    const Kurvenfensterlage lage{-5, 40, 800, 500};
+    QCOMPARE(SchreibeKurvenfensterlage(lage, datei), std::nullopt);
+    QCOMPARE(Inhalt(datei), alt +
+                                "\r\n[Steuerkurven]\r\nlinks=-5\r\noben=40\r\nbreite=800\r\n"
+                                "hoehe=500\r\n");
+    QVERIFY(LeseKurvenfensterlage(datei) == lage);
+
+    Einstellungen werte;
+    werte.jahr = 3;
+    QCOMPARE(SchreibeEinstellungen(werte, datei), std::nullopt);
+    QVERIFY(LeseKurvenfensterlage(datei) == lage);
+    QCOMPARE(LeseEinstellungen(datei).werte, werte);
+
+    // a new file holds the section alone, and stays a settings file of ours
+    const QString neu = pfad("neu/brisolt.ini");
+    QCOMPARE(SchreibeKurvenfensterlage(lage, neu), std::nullopt);
+    QCOMPARE(Inhalt(neu), QByteArray("[Steuerkurven]\r\nlinks=-5\r\noben=40\r\nbreite=800\r\n"
+                                     "hoehe=500\r\n"));
+    const QString verweis = pfad("verweis.ini");
+    QVERIFY(QFile::link(neu, verweis));
+    QCOMPARE(SchreibeEinstellungen(werte, verweis), std::nullopt);
+    QCOMPARE(LeseEinstellungen(neu).werte, werte);
+
+    const QString ordnerStattDatei = pfad("ordner.ini");
+    QVERIFY(QDir().mkpath(ordnerStattDatei));
+    QCOMPARE(SchreibeKurvenfensterlage(lage, ordnerStattDatei),
+             QStringLiteral("In %1 kann nicht geschrieben werden.")
+                 .arg(QDir::toNativeSeparators(ordnerStattDatei)));
 }
 
 QTEST_GUILESS_MAIN(TestEinstellungen)

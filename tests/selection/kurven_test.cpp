@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "selection/jahre.h"
+#include "tariffs/tarife.h"
 
 namespace rvest::selection {
 namespace {
@@ -38,33 +39,44 @@ struct Grenzsatz {
 
 class GrenzsatzAnZonengrenzen : public testing::TestWithParam<Grenzsatz> {};
 
-// The tax differences are worked out by hand from the zone formulas; a
-// slope that spans a zone bound mixes the two zones' rates.
+// The tax differences are worked out by hand from the zone formulas of the
+// law, the window as the curve takes it: 1,000 euro (1,080 DM) centred on the
+// stepped income, narrowed so that it stays inside the income's zone, down
+// to one slope step on the income's side of a bound.
 const Grenzsatz grenzsaetze[] = {
-    // 2026: free up to 12,348 euro, 14 % at the start of zone 1, 23.97 % at
-    // the start of zone 2 (whole euro over 100: 24), 42 % from 69,879 and
-    // 45 % from 277,826.
-    {"j2026_frei", J2026, 12248, 0},
-    {"j2026_zone1_anfang", J2026, 12348, Satz(14, 100)},         // T(12448) = 14
-    {"j2026_zone1_ende", J2026, 17700, Satz(24, 100)},           // 1035 - 1011
-    {"j2026_zone2_anfang", J2026, 17800, Satz(24, 100)},         // 1059 - 1035
-    {"j2026_zone2_mitte", J2026, 40000, Satz(32, 100)},          // 7241 - 7209
-    {"j2026_zone3_anfang", J2026, 69879, Satz(42, 100)},         // 18255 - 18213
-    {"j2026_zone3_ende", J2026, 277726, Satz(42, 100)},          // 105551 - 105509
-    {"j2026_ueber_zone4_grenze", J2026, 277800, Satz(44, 100)},  // 105584 - 105540
-    {"j2026_zone4_anfang", J2026, 277826, Satz(45, 100)},        // 105596 - 105551
+    // 2026: free up to 12,348 euro, 14 % at the start of zone 1 (12,349),
+    // 23.97 % at the start of zone 2 (whole euro over 100: 24), 42 % from
+    // 69,879 and 45 % from 277,826.
+    {"j2026_frei", J2026, 12248, 0},                          // 12147..12349 all free
+    {"j2026_grundfreibetrag", J2026, 12348, 0},               // 12248..12348, below zone 1
+    {"j2026_zone1_anfang", J2026, 12349, Satz(14, 100)},      // T(12449) = 14
+    {"j2026_zone1_mitte", J2026, 15000, Satz(189, 1000)},     // 532 - 343; slope 18.85 %
+    {"j2026_zone1_ende", J2026, 17700, Satz(48, 200)},        // 1059 - 1011 over 17600..17800
+    {"j2026_zone2_anfang", J2026, 17800, Satz(24, 100)},      // 1059 - 1035
+    {"j2026_zone2_nach_500", J2026, 18300, Satz(241, 1000)},  // 1276 - 1035; slope 24.14 %
+    {"j2026_zone2_mitte", J2026, 40000, Satz(317, 1000)},     // 7368 - 7051; slope 31.66 %
+    {"j2026_zone3_anfang", J2026, 69879, Satz(42, 100)},      // 18255 - 18213
+    {"j2026_zone3_ende", J2026, 277726, Satz(84, 200)},       // 105551 - 105467
+    {"j2026_vor_zone4", J2026, 277800, Satz(42, 100)},        // 105540 - 105498: still 42
+    {"j2026_zone4_anfang", J2026, 277826, Satz(45, 100)},     // 105596 - 105551
+    {"j2026_zone4", J2026, 400000, Satz(450, 1000)},          // 160754 - 160304
     // 2024: free up to 11,604 euro, 42 % from 66,761, 45 % from 277,826.
-    {"j2024_frei", J2024, 11504, 0},
-    {"j2024_zone1_anfang", J2024, 11604, Satz(14, 100)},
+    {"j2024_grundfreibetrag", J2024, 11604, 0},
+    {"j2024_zone1_anfang", J2024, 11605, Satz(14, 100)},
+    {"j2024_zone2", J2024, 30000, Satz(287, 1000)},  // slope 28.70 %
     {"j2024_zone3_anfang", J2024, 66761, Satz(42, 100)},
     {"j2024_zone4_anfang", J2024, 277826, Satz(45, 100)},
-    // 1995 in DM, 54-DM steps, slope over 108 DM: 53 % from 120,042 DM; the
-    // whole-DM tax gives 57 or 58 DM for 108 DM.
-    {"j1995_53_prozent_57", J1995, 120042, Satz(57, 108)},  // 40837 - 40780
-    {"j1995_53_prozent_58", J1995, 120096, Satz(58, 108)},  // 40866 - 40808
-    {"j1995_in_der_stufe", J1995, 120095, Satz(57, 108)},   // steps to 120042
-    // 2002/03 in 36-euro steps: 48.5 % from 55,008 euro, over 108 euro.
+    // 1995 in DM, 54-DM steps: 53 % from 120,042 DM. At the bound one slope
+    // step of 108 DM, whose whole-DM tax gives 57 or 58 DM; inside the zone
+    // 1,080 DM, within 0.1 % of 53 %.
+    {"j1995_53_prozent_anfang", J1995, 120042, Satz(57, 108)},  // 40837 - 40780
+    {"j1995_eine_stufe_weiter", J1995, 120096, Satz(58, 108)},  // 40866 - 40808
+    {"j1995_in_der_stufe", J1995, 120095, Satz(57, 108)},       // steps to 120042
+    {"j1995_53_prozent", J1995, 130000, Satz(572, 1080)},       // 46332 - 45760
+    // 2002/03 in 36-euro steps, the step's middle evaluated: 48.5 % from the
+    // step whose middle reaches 55,008 euro.
     {"j2002_spitze", J2002, 55008, Satz(52, 108)},
+    {"j2002_in_der_spitze", J2002, 60012, Satz(524, 1080)},  // 19504 - 18980
 };
 
 TEST_P(GrenzsatzAnZonengrenzen, SteigungUeberDenSchritt) {
@@ -76,6 +88,125 @@ TEST_P(GrenzsatzAnZonengrenzen, SteigungUeberDenSchritt) {
 
 INSTANTIATE_TEST_SUITE_P(Kurven, GrenzsatzAnZonengrenzen, testing::ValuesIn(grenzsaetze),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Inside a zone the curve is smooth: on an axis of 1,001 points, the change
+// from one point to the next changes by well under a point wherever the
+// three points lie at least half a window from every bound (the zones'
+// marginal rates are straight lines or constants). A slope over one slope
+// step of the whole-amount tax would jump by a whole point back and forth.
+TEST(Kurven, GrenzsatzGlattInDerZone) {
+    struct Fall {
+        int jahrIndex;
+        double bis;
+    };
+    for (const Fall f :
+         {Fall{J1995, 240000}, Fall{J2002, 120000}, Fall{J2024, 120000}, Fall{J2026, 320000}}) {
+        const Steuerjahr& jahr = *JahrNachIndex(f.jahrIndex);
+        SCOPED_TRACE(testing::Message() << jahr);
+        const std::vector<double> grenzen = tariffs::Zonengrenzen(jahr.zeile.tarif);
+        ASSERT_FALSE(grenzen.empty());
+        const double abstand = 5 * Steigungsschritt(jahr.zeile) + 2 * jahr.zeile.schritt;
+        const auto nahAnGrenze = [&](const Kurvenpunkt& p) {
+            for (const double g : grenzen)
+                if (std::fabs(p.einkommen - g) < abstand) return true;
+            return false;
+        };
+        const auto kurve = Kurve(f.jahrIndex, false, 0, f.bis, f.bis / 1000);
+        ASSERT_EQ(kurve.size(), 1001u);
+        int verglichen = 0;
+        for (std::size_t i = 2; i < kurve.size(); ++i) {
+            const Kurvenpunkt& a = kurve[i - 2];
+            const Kurvenpunkt& b = kurve[i - 1];
+            const Kurvenpunkt& c = kurve[i];
+            bool grenzeDazwischen = false;
+            for (const double g : grenzen) grenzeDazwischen |= a.einkommen < g && g <= c.einkommen;
+            if (grenzeDazwischen || nahAnGrenze(a) || nahAnGrenze(b) || nahAnGrenze(c)) continue;
+            ++verglichen;
+            const long double zweiteDifferenz =
+                c.grundGrenzSatz - 2 * b.grundGrenzSatz + a.grundGrenzSatz;
+            // Half a point: the rounding of the tax moves a rate by at most 0.1
+            // point in the window, by 0.25 in 1995's transition range, which
+            // multiplies a whole DM amount by 2.5.
+            EXPECT_LT(std::fabs(static_cast<double>(zweiteDifferenz)), 0.5) << b.einkommen;
+        }
+        EXPECT_GT(verglichen, 900);  // the bounds leave out only a few points
+    }
+}
+
+// The whole burden's average rate: tax, solidarity surcharge and church tax
+// of the basic table over the income. The totals in hundredths are worked
+// out by hand: 2026, 100,000 euro: tax 30,864, surcharge 11.9 % of the tax
+// above 20,350 (1,251.16, below 5.5 % of the tax), 9 % church tax 2,777.76.
+struct Gesamtfall {
+    const char* name;
+    int jahrIndex;
+    double einkommen;
+    calc::Kirchensteuer kirchensteuer;
+    long long gesamtHundertstel;
+};
+
+class GesamtbelastungBei : public testing::TestWithParam<Gesamtfall> {};
+
+const Gesamtfall gesamtfaelle[] = {
+    {"j2026_kirche9_milderungszone", J2026, 100000, calc::Kirchensteuer::Neun, 3489292},
+    {"j2026_unter_freigrenze", J2026, 45000, calc::Kirchensteuer::Keine, 883500},
+    {"j2026_unter_freigrenze_kirche8", J2026, 45000, calc::Kirchensteuer::Acht, 954180},
+    // 116,063 + 5.5 % (6,383.46)
+    {"j2024_voller_soli", J2024, 300000, calc::Kirchensteuer::Keine, 12244646},
+    // DM: 63,018 + 7.5 % (4,726.35) + 9 % (5,671.62)
+    {"j1995_dm_kirche9", J1995, 162000, calc::Kirchensteuer::Neun, 7341597},
+};
+
+TEST_P(GesamtbelastungBei, IstSummeDurchEinkommen) {
+    const Gesamtfall& g = GetParam();
+    const auto punkt = PunktBei(g.einkommen, g.jahrIndex, false, g.kirchensteuer);
+    ASSERT_TRUE(punkt);
+    // hundredths over the income are percent
+    const long double erwartet = static_cast<long double>(g.gesamtHundertstel) / g.einkommen;
+    EXPECT_NEAR(static_cast<double>(punkt->gesamtMittSatz), static_cast<double>(erwartet), 1e-12);
+    // the same point of the curve, and the tax alone is the average rate
+    const auto kurve = Kurve(g.jahrIndex, false, g.einkommen, g.einkommen, 1, g.kirchensteuer);
+    ASSERT_EQ(kurve.size(), 1u);
+    EXPECT_EQ(kurve[0], *punkt);
+    EXPECT_EQ(punkt->grundMittSatz, punkt->grundSteuer * 100 / g.einkommen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kurven, GesamtbelastungBei, testing::ValuesIn(gesamtfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without church tax the whole burden lies on the average rate as long as
+// the tax stays within the surcharge's exemption limit, and above it from
+// there on; with church tax it lies above wherever there is tax.
+TEST(Kurven, GesamtbelastungUeberDemDurchschnittssatz) {
+    for (const Steuerjahr& jahr : Steuerjahre()) {
+        for (const bool euro : {false, true}) {
+            if (euro && !jahr.istDmJahr()) continue;  // euro years know one entry only
+            SCOPED_TRACE(testing::Message() << jahr << (euro ? " euro" : " DM"));
+            int unterGrenze = 0;
+            int darueber = 0;
+            for (const Kurvenpunkt& p : Kurve(jahr.index, euro, 0, 150000, 150)) {
+                const auto ergebnis = BerechneErgebnis(p.einkommen, jahr.index, euro);
+                ASSERT_TRUE(ergebnis);
+                if (ergebnis->GrundBetragTarif <= jahr.soli.freigrenze) {
+                    ++unterGrenze;
+                    EXPECT_EQ(p.gesamtMittSatz, p.grundMittSatz) << p.einkommen;
+                } else {
+                    ++darueber;
+                    EXPECT_GT(p.gesamtMittSatz, p.grundMittSatz) << p.einkommen;
+                }
+            }
+            EXPECT_GT(unterGrenze, 0);
+            EXPECT_GT(darueber, 0);
+            for (const Kurvenpunkt& p :
+                 Kurve(jahr.index, euro, 0, 150000, 1500, calc::Kirchensteuer::Acht)) {
+                if (p.grundSteuer > 0)
+                    EXPECT_GT(p.gesamtMittSatz, p.grundMittSatz) << p.einkommen;
+                else
+                    EXPECT_EQ(p.gesamtMittSatz, 0) << p.einkommen;
+            }
+        }
+    }
+}
 
 // Inside a 54-DM step the DM tariff does not move: every point of the step
 // is the point at its start, amounts and rates alike.

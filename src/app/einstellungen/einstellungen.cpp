@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/einstellungen/dateiersetzung.h"
 #include "app/einstellungen/ganzzahl.h"
@@ -38,11 +39,6 @@ bool IstKirchensteuersatz(int prozent) {
     return prozent == 0 || prozent == 8 || prozent == 9;
 }
 
-// The key is written where it says something: a church tax chosen, or a
-// file that holds it already, so that going back to none is remembered.
-bool SchreibtKirchensteuer(const CSimpleIniA& ini, const Einstellungen& werte) {
-    return werte.kirchensteuer != 0 || ini.GetValue(Kirchensteuer.abschnitt, Kirchensteuer.name);
-}
 // ---------------------------------------------------------------------------
 
 // Links followed in a row before they count as a circle, as the system counts them.
@@ -152,8 +148,8 @@ Dateiinhalt LeseDatei(const QString& pfad) {
 }
 
 // Whether a text reads as this program's settings file, so that writing it
-// anew loses no line of it: empty, or with a section [Tab] or [Lage] and no
-// line that is not a section, a key, a comment or blank.
+// anew loses no line of it: empty, or with a section [Tab], [Lage] or
+// [Steuerkurven] and no line that is not a section, a key, a comment or blank.
 bool IstEinstellungstext(QByteArrayView inhalt) {
     const QByteArrayView bom("\xEF\xBB\xBF");
     if (inhalt.startsWith(bom)) inhalt = inhalt.sliced(bom.size());
@@ -165,7 +161,8 @@ bool IstEinstellungstext(QByteArrayView inhalt) {
         if (zeile.isEmpty() || zeile.startsWith(';') || zeile.startsWith('#')) continue;
         if (zeile.startsWith('[') && zeile.contains(']')) {
             const QByteArray name = zeile.sliced(1, zeile.indexOf(']') - 1).trimmed().toLower();
-            eigenerAbschnitt = eigenerAbschnitt || name == "tab" || name == "lage";
+            eigenerAbschnitt =
+                eigenerAbschnitt || name == "tab" || name == "lage" || name == "steuerkurven";
             continue;
         }
         const qsizetype gleich = zeile.indexOf('=');
@@ -296,7 +293,22 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
     return gelesen;
 }
 
-std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const QString& pfad) {
+namespace {
+
+// A key and its value. A key of a section of its own that the design's file
+// does not have is written where it says something: where its value is not
+// the quiet one, or where the file holds it already, so that going back to
+// the quiet value is remembered. A file that never used it stays as it was.
+struct Eintrag {
+    Schluessel schluessel;
+    int wert;
+    std::optional<int> stillerWert = std::nullopt;
+};
+
+// Sets the keys to their values in the file and writes it, keeping
+// everything else (see the header): nothing on success, else the message.
+std::optional<QString> SchreibeSchluessel(const QString& pfad,
+                                          std::initializer_list<Eintrag> eintraege) {
     const QString fehler =
         QStringLiteral("In %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
 
@@ -310,23 +322,69 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
 
     IniDatei ini;
     if (ini.Lade(Maskiert(alt.bytes)) < 0) return fehler;
-    const auto setze = [&](Schluessel schluessel, int wert) {
-        const std::string dezimal = std::to_string(wert);
-        return ini.SetValue(schluessel.abschnitt, schluessel.name, dezimal.c_str()) >= 0;
-    };
-    std::string text;
-    if (!setze(Jahr, werte.jahr) || !setze(Zeichen, werte.zeichenEur ? 1 : 0) ||
-        !setze(Links, werte.links) || !setze(Oben, werte.oben) ||
-        (SchreibtKirchensteuer(ini, werte) && !setze(Kirchensteuer, werte.kirchensteuer)) ||
-        ini.Save(text, /*a_bAddSignature: only if the file had one*/ true) < 0) {
-        return fehler;
+    for (const Eintrag& eintrag : eintraege) {
+        if (eintrag.stillerWert && eintrag.wert == *eintrag.stillerWert &&
+            !ini.GetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name))
+            continue;
+        const std::string dezimal = std::to_string(eintrag.wert);
+        if (ini.SetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name, dezimal.c_str()) <
+            0)
+            return fehler;
     }
+    std::string text;
+    if (ini.Save(text, /*a_bAddSignature: only if the file had one*/ true) < 0) return fehler;
     if (!InGefestigterForm(text)) return fehler;
     const QByteArray neu = Unmaskiert(Dateitext(text, Zeilenende(alt.bytes)));
 
     if (!QDir().mkpath(QFileInfo(*ziel).absolutePath())) return fehler;
     if (!ErsetzeDatei(*ziel, neu)) return fehler;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const QString& pfad) {
+    return SchreibeSchluessel(pfad, {{Jahr, werte.jahr},
+                                     {Zeichen, werte.zeichenEur ? 1 : 0},
+                                     {Links, werte.links},
+                                     {Oben, werte.oben},
+                                     {Kirchensteuer, werte.kirchensteuer, 0}});
+}
+
+// ---- The curves window's place: the section [Steuerkurven] ----
+
+namespace {
+
+constexpr Schluessel KurvenLinks{"Steuerkurven", "links"};
+constexpr Schluessel KurvenOben{"Steuerkurven", "oben"};
+constexpr Schluessel KurvenBreite{"Steuerkurven", "breite"};
+constexpr Schluessel KurvenHoehe{"Steuerkurven", "hoehe"};
+
+}  // namespace
+
+std::optional<Kurvenfensterlage> LeseKurvenfensterlage(const QString& pfad) {
+    const Dateiinhalt datei = LeseDatei(pfad);
+    if (datei.befund != Dateiinhalt::Befund::Gelesen) return std::nullopt;
+    IniDatei ini;
+    ini.Lade(Maskiert(datei.bytes));
+    const auto zahl = [&](Schluessel schluessel) -> std::optional<int> {
+        const char* wert = ini.GetValue(schluessel.abschnitt, schluessel.name);
+        return wert ? StrengeGanzzahl(wert) : std::nullopt;
+    };
+    const auto links = zahl(KurvenLinks);
+    const auto oben = zahl(KurvenOben);
+    const auto breite = zahl(KurvenBreite);
+    const auto hoehe = zahl(KurvenHoehe);
+    if (!links || !oben || !breite || !hoehe || *breite < 1 || *hoehe < 1) return std::nullopt;
+    return Kurvenfensterlage{*links, *oben, *breite, *hoehe};
+}
+
+std::optional<QString> SchreibeKurvenfensterlage(const Kurvenfensterlage& lage,
+                                                 const QString& pfad) {
+    return SchreibeSchluessel(pfad, {{KurvenLinks, lage.links},
+                                     {KurvenOben, lage.oben},
+                                     {KurvenBreite, lage.breite},
+                                     {KurvenHoehe, lage.hoehe}});
 }
 
 }  // namespace rvest::einstellungen

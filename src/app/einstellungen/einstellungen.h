@@ -67,9 +67,9 @@
 //     the temporary file and leaves the old file byte for byte as it was.
 //   - A symbolic link in place of the file is followed: the file it points to
 //     is written and the link stays. That file must read as this program's
-//     settings file (a section [Tab] or [Lage], and no line that is not a
-//     section, a key, a comment or blank) or be empty or missing; a link to
-//     anything else (a script, a text) is left alone.
+//     settings file (a section [Tab], [Lage] or [Steuerkurven], and no line
+//     that is not a section, a key, a comment or blank) or be empty or
+//     missing; a link to anything else (a script, a text) is left alone.
 //   - A file that exists but cannot be read, and a file larger than 1 MiB,
 //     are not overwritten (their other contents would be lost); like any
 //     other failure this gives the message
@@ -111,5 +111,33 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad = Einstellungspfad()
 // Nothing on success, else the message for the error box.
 std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte,
                                              const QString& pfad = Einstellungspfad());
+
+// The curves window's place, in a section of its own:
+//
+//   [Steuerkurven]
+//   links=300      the window's outer left and top edge, in screen pixels
+//   oben=200
+//   breite=640     the size of its inside
+//   hoehe=400
+//
+// The section is optional and only the curves window reads it, when it is
+// first opened. So a file without it, or with a key of it missing, a value
+// that is no integer (read strictly) or a width or height below 1, gives no
+// place at all and no message: the window opens at its initial size where
+// the system puts it, and its next close writes the section anew.
+// Writing keeps the rest of the file exactly as SchreibeEinstellungen does
+// and fails in the same cases with the same message.
+struct Kurvenfensterlage {
+    int links = 0;
+    int oben = 0;
+    int breite = 0;
+    int hoehe = 0;
+
+    bool operator==(const Kurvenfensterlage&) const = default;
+};
+
+std::optional<Kurvenfensterlage> LeseKurvenfensterlage(const QString& pfad = Einstellungspfad());
+std::optional<QString> SchreibeKurvenfensterlage(const Kurvenfensterlage& lage,
+                                                 const QString& pfad = Einstellungspfad());
 
 }  // namespace rvest::einstellungen
