@@ -33,12 +33,14 @@ void Thauptform::JahrClick(int jahrIndex) {
     RadioGroup1Click(jahrIndex);
 }
 
-// The first activation puts the remembered year in force in full; later
-// activations find it in force and change nothing.
+// The first activation puts the remembered year in force in full and puts
+// the focus into the entry, so that typing works at once; later activations
+// find both as they were left and change nothing.
 void Thauptform::FormActivate() {
     if (!ersteAktivierung_) return;
     ersteAktivierung_ = false;
     aktualisiere(sitzung_.setzeJahr(sitzung_.jahrIndex()));
+    Eingabe->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // A click has put the button down or up before it calls this.

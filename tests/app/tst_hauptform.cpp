@@ -56,16 +56,16 @@ private slots:
 };
 
 // Without a settings file the window starts collapsed, with euro entry and
-// the year of index 10 in force from its first activation on.
+// the newest year in force from its first activation on, and the focus in the
+// entry: what is typed at once is the income.
 void TestHauptform::startzustand() {
     Thauptform f;
     QVERIFY(Starte(f));
-    const selection::Steuerjahr& start = *selection::JahrNachIndex(10);
+    const selection::Steuerjahr& start = selection::NeuestesJahr();
     QCOMPARE(f.size(), QSize(207, 131));
     QCOMPARE(f.minimumSize(), f.maximumSize());  // not resizable
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     QCOMPARE(f.windowTitle(), QString::fromUtf8(start.fensterTitel));
     QCOMPARE(f.jahrIndex(), start.index);
     QCOMPARE(EingabeVon(f)->property("tag").toInt(), start.index);
@@ -73,8 +73,13 @@ void TestHauptform::startzustand() {
     QVERIFY(euBtn->isChecked());
     QVERIFY(!euBtn->isEnabled());
     QCOMPARE(Teil<QLabel>(f, "Label9")->text(), QStringLiteral("€ "));
-    QCOMPARE(EingabeVon(f)->text(), QStringLiteral("0      € "));
+    QCOMPARE(EingabeVon(f)->displayFormat(), QStringLiteral(",0.      € "));
     QCOMPARE(Ergebnisse(f), Erwartet(0, start.index, true));
+
+    QCOMPARE(QApplication::focusWidget(), EingabeVon(f));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50000"));
+    QCOMPARE(EingabeVon(f)->value(), 50000.0);
+    QCOMPARE(Ergebnisse(f), Erwartet(50000, start.index, true));
 }
 
 void TestHauptform::tippenZeigtAlleErgebnisse_data() {

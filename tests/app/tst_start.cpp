@@ -80,7 +80,7 @@ void TestStart::schluessel_data() {
 
     const int neuestes = static_cast<int>(selection::Steuerjahre().size()) - 1;
 
-    QTest::newRow("keine Datei") << QByteArray() << 10 << false << QPoint(290, 180)
+    QTest::newRow("keine Datei") << QByteArray() << neuestes << false << QPoint(290, 180)
                                  << QStringList();
     QTest::newRow("alle Schlüssel, Namen in beliebiger Schreibung")
         << QByteArray("[TAB]\r\njahr=3\r\nZEICHEN=1\r\n\r\n[lage]\r\nLinks=100\r\nOben=50\r\n") << 3
@@ -93,22 +93,22 @@ void TestStart::schluessel_data() {
     // The keys after a value that is no integer are read as usual, and the
     // window starts with euro entry and the euro mark all the same.
     QTest::newRow("Jahr kein Integer")
-        << QByteArray("[Tab]\nJahr=abc\nZeichen=1\n[Lage]\nlinks=12\noben=34\n") << 10 << true
+        << QByteArray("[Tab]\nJahr=abc\nZeichen=1\n[Lage]\nlinks=12\noben=34\n") << neuestes << true
         << QPoint(12, 34) << QStringList{KeinIntegerwert("abc")};
     QTest::newRow("leere Werte") << QByteArray(
                                         "[Tab]\nJahr=\nZeichen=1\n[Lage]\nlinks=\noben=3.5\n")
-                                 << 10 << true << QPoint(290, 180)
+                                 << neuestes << true << QPoint(290, 180)
                                  << QStringList{KeinIntegerwert(""), KeinIntegerwert(""),
                                                 KeinIntegerwert("3.5")};
     QTest::newRow("Jahr unter 0 wie fehlend")
-        << QByteArray("[Tab]\nJahr=-1\n") << 10 << false << QPoint(290, 180) << QStringList();
+        << QByteArray("[Tab]\nJahr=-1\n") << neuestes << false << QPoint(290, 180) << QStringList();
     QTest::newRow("Jahr über dem neuesten: das neueste")
         << QByteArray("[Tab]\nJahr=30\n") << neuestes << false << QPoint(290, 180) << QStringList();
     QTest::newRow("jenseits des Schirms: zurück, 20 Pixel vom Rand")
-        << QByteArray("[Lage]\nlinks=5000\noben=5000\n") << 10 << false << QPoint(-20, -20)
+        << QByteArray("[Lage]\nlinks=5000\noben=5000\n") << neuestes << false << QPoint(-20, -20)
         << QStringList();
     QTest::newRow("links und oben vor dem Schirm: bündig")
-        << QByteArray("[Lage]\nlinks=-300\noben=-1\n") << 10 << false << QPoint(0, 0)
+        << QByteArray("[Lage]\nlinks=-300\noben=-1\n") << neuestes << false << QPoint(0, 0)
         << QStringList();
 }
 
@@ -293,7 +293,7 @@ void TestStart::zuGross() {
     Meldungen boxen;
     Thauptform f;
     QVERIFY(Starte(f));
-    QCOMPARE(f.jahrIndex(), 10);
+    QCOMPARE(f.jahrIndex(), rvest::selection::NeuestesJahr().index);
     QCOMPARE(boxen.gesehen.size(), 1);
     QCOMPARE(boxen.gesehen[0].titel, QStringLiteral("RV Est"));
     QCOMPARE(boxen.gesehen[0].symbol, QMessageBox::Critical);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/einstellungen/einstellungen.h"
+#include "selection/jahre.h"
 
 using rvest::einstellungen::Einstellungen;
 using rvest::einstellungen::Einstellungspfad;
@@ -99,6 +100,9 @@ bool RechteGelten(const QString& ordner) {
 // The largest file that is read as a settings file.
 constexpr qsizetype Groesste = 1024 * 1024;
 
+// A missing Jahr, or one below 0, opens the newest year.
+const int Neuestes = rvest::selection::NeuestesJahr().index;
+
 // The values the writing tests write: each different from its default.
 const Einstellungen Neu{5, true, -10, 20};
 
@@ -142,8 +146,8 @@ void TestEinstellungen::rundreise_data() {
         << Einstellungen{0, false, -1600, -200} << Einstellungen{0, false, -1600, -200};
     QTest::newRow("Grenzen von int")
         << Einstellungen{max, true, min, max} << Einstellungen{max, true, min, max};
-    QTest::newRow("kein Jahr gewählt: beim nächsten Start 2009")
-        << Einstellungen{-1, false, 290, 180} << Einstellungen{10, false, 290, 180};
+    QTest::newRow("kein Jahr gewählt: beim nächsten Start das neueste")
+        << Einstellungen{-1, false, 290, 180} << Einstellungen{Neuestes, false, 290, 180};
 }
 
 // Written at one close, read at the next start, over a file that already
@@ -178,7 +182,7 @@ void TestEinstellungen::lesen_data() {
     QTest::newRow("Abschnitt Lage fehlt")
         << QByteArray("[Tab]\nJahr=3\n") << Einstellungen{3, false, 290, 180} << keine;
     QTest::newRow("oben fehlt") << QByteArray("[Lage]\nlinks=7\n")
-                                << Einstellungen{10, false, 7, 180} << keine;
+                                << Einstellungen{Neuestes, false, 7, 180} << keine;
     QTest::newRow("Schlüssel im falschen Abschnitt und vor jedem Abschnitt")
         << QByteArray("Jahr=3\n[Lage]\nJahr=4\n[Tab]\nlinks=7\n") << vorgabe << keine;
     QTest::newRow("hexadezimal und mit Vorzeichen")
@@ -190,17 +194,19 @@ void TestEinstellungen::lesen_data() {
         << QByteArray("[Tab]\nZeichen=ja\n") << vorgabe << keine;
     QTest::newRow("Zeichen leer") << QByteArray("[Tab]\nZeichen=\n") << vorgabe << keine;
     QTest::newRow("Zeichen ungleich 0")
-        << QByteArray("[Tab]\nZeichen=-2\n") << Einstellungen{10, true, 290, 180} << keine;
+        << QByteArray("[Tab]\nZeichen=-2\n") << Einstellungen{Neuestes, true, 290, 180} << keine;
     QTest::newRow("Jahr kein Integer: die übrigen Schlüssel werden gelesen")
         << QByteArray("[Tab]\nJahr=abc\nZeichen=1\n[Lage]\nlinks=7\noben=8\n")
-        << Einstellungen{10, true, 7, 8} << QStringList{KeinIntegerwert("abc")};
+        << Einstellungen{Neuestes, true, 7, 8} << QStringList{KeinIntegerwert("abc")};
     QTest::newRow("oben leer") << QByteArray("[Lage]\nlinks=7\noben=\n")
-                               << Einstellungen{10, false, 7, 180}
+                               << Einstellungen{Neuestes, false, 7, 180}
                                << QStringList{KeinIntegerwert("")};
     QTest::newRow("drei Fehler in der Reihenfolge Jahr, links, oben")
         << QByteArray("[Lage]\noben=c\nlinks=b\n[Tab]\nJahr=a\n") << vorgabe
         << QStringList{KeinIntegerwert("a"), KeinIntegerwert("b"), KeinIntegerwert("c")};
     QTest::newRow("Jahr unter 0 wie fehlend") << QByteArray("[Tab]\nJahr=-1\n") << vorgabe << keine;
+    QTest::newRow("Jahr 10 bleibt 10")
+        << QByteArray("[Tab]\nJahr=10\n") << Einstellungen{10, false, 290, 180} << keine;
     QTest::newRow("Jahr über dem neuesten bleibt")
         << QByteArray("[Tab]\nJahr=99\n") << Einstellungen{99, false, 290, 180} << keine;
     QTest::newRow("Umlaut aus Windows (Latin-1)")
@@ -220,7 +226,7 @@ void TestEinstellungen::lesen_data() {
         << Einstellungen{4, false, 7, 180} << keine;
     QTest::newRow("ein NUL-Byte in einem Wert")
         << QByteArray("[Lage]\nlinks=7") + '\0' + "\noben=8\n"
-        << Einstellungen{10, false, 290, 8}
+        << Einstellungen{Neuestes, false, 290, 8}
         << QStringList{KeinIntegerwert(QStringLiteral("7") + QChar(u'\0'))};
 
     // Whatever the file holds, reading ends with values; 1 MiB is still read.
@@ -235,7 +241,7 @@ void TestEinstellungen::lesen_data() {
         << Einstellungen{12, false, 290, 180} << QStringList();
 
     QTest::newRow("1 MiB in einem Wert: die Meldung zeigt seinen Anfang")
-        << aufGroesse("[Tab]\nJahr=", "\n[Lage]\nlinks=7\n") << Einstellungen{10, false, 7, 180}
+        << aufGroesse("[Tab]\nJahr=", "\n[Lage]\nlinks=7\n") << Einstellungen{Neuestes, false, 7, 180}
         << QStringList{KeinIntegerwert(QString(50, u'x') + u'…')};
 
     QTest::newRow("1 MiB fremde Schlüssel")

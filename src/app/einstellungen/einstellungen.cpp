@@ -11,6 +11,7 @@
 
 #include "app/einstellungen/dateiersetzung.h"
 #include "app/einstellungen/ganzzahl.h"
+#include "selection/jahre.h"
 
 // No character conversion: the bytes of the file pass through unchanged, be
 // they ANSI from Windows or UTF-8, and names compare without case in ASCII.
@@ -232,6 +233,10 @@ std::optional<QString> Schreibziel(const QString& pfad) {
 
 }  // namespace
 
+int VorgabeJahr() {
+    return rvest::selection::NeuestesJahr().index;
+}
+
 QString Einstellungspfad() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
@@ -264,7 +269,8 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
     // In this order, so that the messages come in the order of the keys.
     Einstellungen& werte = gelesen.werte;
     werte.jahr = streng(Jahr, vorgabe.jahr);
-    // "No year selected" starts like a fresh machine rather than with no year at all.
+    // "No year selected" starts like a fresh machine, on the newest year,
+    // rather than with no year at all.
     if (werte.jahr < 0) werte.jahr = vorgabe.jahr;
     werte.links = streng(Links, vorgabe.links);
     werte.oben = streng(Oben, vorgabe.oben);

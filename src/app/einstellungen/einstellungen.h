@@ -71,9 +71,12 @@
 
 namespace rvest::einstellungen {
 
+// The year index of a fresh start: the newest row of the year table.
+int VorgabeJahr();
+
 // The remembered values; the defaults are those of a missing file.
 struct Einstellungen {
-    int jahr = 10;            // Tab/Jahr: the year index
+    int jahr = VorgabeJahr();  // Tab/Jahr: the year index
     bool zeichenEur = false;  // Tab/Zeichen: the euro mark is "EUR"
     int links = 290;          // Lage/links: the window's outer left edge
     int oben = 180;           // Lage/oben: the window's outer top edge
