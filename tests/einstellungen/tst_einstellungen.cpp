@@ -241,7 +241,8 @@ void TestEinstellungen::lesen_data() {
         << Einstellungen{12, false, 290, 180} << QStringList();
 
     QTest::newRow("1 MiB in einem Wert: die Meldung zeigt seinen Anfang")
-        << aufGroesse("[Tab]\nJahr=", "\n[Lage]\nlinks=7\n") << Einstellungen{Neuestes, false, 7, 180}
+        << aufGroesse("[Tab]\nJahr=", "\n[Lage]\nlinks=7\n")
+        << Einstellungen{Neuestes, false, 7, 180}
         << QStringList{KeinIntegerwert(QString(50, u'x') + u'…')};
 
     QTest::newRow("1 MiB fremde Schlüssel")

@@ -77,9 +77,9 @@ int VorgabeJahr();
 // The remembered values; the defaults are those of a missing file.
 struct Einstellungen {
     int jahr = VorgabeJahr();  // Tab/Jahr: the year index
-    bool zeichenEur = false;  // Tab/Zeichen: the euro mark is "EUR"
-    int links = 290;          // Lage/links: the window's outer left edge
-    int oben = 180;           // Lage/oben: the window's outer top edge
+    bool zeichenEur = false;   // Tab/Zeichen: the euro mark is "EUR"
+    int links = 290;           // Lage/links: the window's outer left edge
+    int oben = 180;            // Lage/oben: the window's outer top edge
 
     bool operator==(const Einstellungen&) const = default;
 };
