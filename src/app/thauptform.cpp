@@ -73,6 +73,7 @@ Thauptform::Thauptform(QWidget* parent)
     setObjectName("hauptform");
     setWindowTitle(QString::fromUtf8(rvest::selection::EntwurfTitel));
     setWindowIcon(Programmsymbol());
+    setPalette(Fensterpalette());  // before the controls, which inherit it
     setFont(Arial(13, false));
     resize(492, 331);
 
