@@ -84,6 +84,7 @@ Thauptform::Thauptform(QWidget* parent)
     baueEingabe();
     baueMenues();
     verbindeZwischenablageUndHilfe();
+    baueZugang();
 
     // Keys, tooltips and the labels' mouse moves pass the window's filter.
     qApp->installEventFilter(this);

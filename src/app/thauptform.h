@@ -61,6 +61,11 @@ public:
     // Showing the window places it first (FormShow).
     void setVisible(bool visible) override;
 
+signals:
+    // A control's spoken name changed and was announced to screen readers;
+    // for whoever wants to hear it where no reader runs.
+    void angesagt(QWidget* teil);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +119,11 @@ private:
     bool tastendruck(QKeyEvent* event);
     void oeffneMenue(QMenu* menue, QPoint abstand);
     bool istBetragsLabel(const QWidget* widget) const;
+
+    // names and descriptions for screen readers (thauptform_zugang.cpp)
+    void baueZugang();
+    void aktualisiereZugang();
+    void benenne(QWidget* teil, const QString& name);
 
     // the curves window, created at its first opening (thauptform_kurven.cpp)
     void Steuerkurven1Click();

@@ -84,6 +84,7 @@ void Thauptform::aktualisiere(int neuberechnungen) {
     const std::vector<std::string>& texte = sitzung_.texte();
     for (const auto& [position, label] : ergebnisLabels_)
         label->setText(QString::fromStdString(texte[position]));
+    aktualisiereZugang();
     aktualisiereKurven();
 }
 
