@@ -275,7 +275,11 @@ void Thauptform::baueEingabe() {
 
     Eingabe = new Zahleingabe(this);
     Eingabe->setObjectName("Eingabe");
-    Eingabe->setGeometry(32, 21, 161, 25);
+    // 13 pixels wider than the 161 it was drawn with, up to a pixel short of
+    // the collapsed window's edge: the calculator's button takes its room
+    // inside the field, and the widest value below the limit,
+    // "1.000.000.000      € ", would otherwise lose its first digits.
+    Eingabe->setGeometry(32, 21, 174, 25);
     Eingabe->setFont(Arial(16, true));
     Eingabe->setProperty("tag", 0);
     connect(Eingabe, &Zahleingabe::geaendert, this, &Thauptform::EingabeChange);

@@ -290,7 +290,7 @@ void TestHauptform::lage_data() {
         {"GrundGrenz", {164, 68, 29, 18}},    {"GrundMitt", {2, 68, 27, 18}},
         {"SplittMitt", {2, 108, 27, 18}},     {"EuBtn", {4, 21, 25, 26}},
         {"PageControl1", {208, 1, 273, 128}}, {"Edit1", {144, 144, 115, 24}},
-        {"Eingabe", {32, 21, 161, 25}},       {"Label6", {0, 0, 265, 45}},
+        {"Eingabe", {32, 21, 174, 25}},       {"Label6", {0, 0, 265, 45}},
         {"Label7", {0, 44, 265, 17}},         {"Button1", {112, 64, 25, 25}},
     };
     for (const auto& e : entwurf) QTest::newRow(e.name) << QString::fromLatin1(e.name) << e.lage;
