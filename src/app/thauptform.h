@@ -45,6 +45,9 @@ class Thauptform : public QWidget {
     Q_OBJECT
 
 public:
+    // The sizes of the window's icon, in pixels.
+    static constexpr int SymbolGroessen[] = {16, 24, 32, 48, 64};
+
     // The application title: the caption of the settings file's error boxes.
     static constexpr const char* Anwendungstitel = "RV Est";
 

@@ -66,6 +66,17 @@ void TestHauptform::startzustand() {
     QCOMPARE(f.minimumSize(), f.maximumSize());  // not resizable
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The icon in every size of a title bar up to twice the scale, none of
+    // them scaled from another.
+    QList<QSize> symbolgroessen;
+    for (const int g : {16, 24, 32, 48, 64}) symbolgroessen << QSize(g, g);
+    QCOMPARE(f.windowIcon().availableSizes(), symbolgroessen);
+    for (const QSize& g : symbolgroessen) {
+        const QImage bild = f.windowIcon().pixmap(g).toImage();
+        QCOMPARE(bild.size(), g);
+        // the navy body at the middle of its lower left key row's left edge
+        QCOMPARE(bild.pixelColor(g.width() * 5 / 32, g.height() * 16 / 32), QColor(0, 0, 128));
+    }
     QCOMPARE(f.windowTitle(), QString::fromUtf8(start.fensterTitel));
     QCOMPARE(f.jahrIndex(), start.index);
     QCOMPARE(EingabeVon(f)->property("tag").toInt(), start.index);

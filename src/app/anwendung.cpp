@@ -1,12 +1,19 @@
-#include "app/qttexte.h"
+#include "app/anwendung.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/thauptform.h"
+
 namespace rvest::app {
 
-bool LadeQtTexte(QCoreApplication& anwendung) {
+const char* const AnwendungsId = RVEST_APP_ID;
+
+bool RichteAnwendungEin(QApplication& anwendung) {
+    QApplication::setApplicationName(QString::fromUtf8(Thauptform::Anwendungstitel));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AnwendungsId));
+
     auto* uebersetzer = new QTranslator(&anwendung);
     // qtbase alone: qt_de would pull in the catalogues of modules the
     // program does not use.

@@ -4,28 +4,37 @@
 #include <QTest>
 #include <memory>
 
-#include "app/qttexte.h"
+#include "app/anwendung.h"
 #include "fensterhilfe.h"
 
-// Qt's own texts, loaded as the program loads them at its start: the entry's
-// edit menu and the standard buttons read German.
-class TestQtTexte : public QObject {
+// The application as the program sets it up at its start: its name, the
+// name of its launcher, and Qt's own texts in German in the entry's edit
+// menu and the standard buttons.
+class TestAnwendung : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void namen();
     void bearbeitungsmenueDerEingabe();
     void standardknoepfe_data();
     void standardknoepfe();
 };
 
-void TestQtTexte::initTestCase() {
-    QVERIFY(LadeQtTexte(*qApp));
+void TestAnwendung::initTestCase() {
+    QVERIFY(RichteAnwendungEin(*qApp));
+}
+
+// The launcher is named by the application id the package installs it under.
+void TestAnwendung::namen() {
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("RV Est"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(RVEST_APP_ID));
+    QCOMPARE(QString::fromLatin1(AnwendungsId), QStringLiteral("example.rvest.rvest"));
 }
 
 // The menu a right click in the entry opens, item by item, the shortcut
 // after the tab as the menu shows it.
-void TestQtTexte::bearbeitungsmenueDerEingabe() {
+void TestAnwendung::bearbeitungsmenueDerEingabe() {
     Thauptform f;
     QVERIFY(Starte(f));
     Tippe(f, QStringLiteral("123"));
@@ -42,7 +51,7 @@ void TestQtTexte::bearbeitungsmenueDerEingabe() {
     QCOMPARE(texte, erwartet);
 }
 
-void TestQtTexte::standardknoepfe_data() {
+void TestAnwendung::standardknoepfe_data() {
     QTest::addColumn<QDialogButtonBox::StandardButton>("knopf");
     QTest::addColumn<QString>("text");
     QTest::newRow("Abbrechen") << QDialogButtonBox::Cancel << QStringLiteral("Abbrechen");
@@ -50,12 +59,12 @@ void TestQtTexte::standardknoepfe_data() {
     QTest::newRow("Ja") << QDialogButtonBox::Yes << QStringLiteral("&Ja");
 }
 
-void TestQtTexte::standardknoepfe() {
+void TestAnwendung::standardknoepfe() {
     QFETCH(QDialogButtonBox::StandardButton, knopf);
     QFETCH(QString, text);
     QDialogButtonBox knoepfe(knopf);
     QCOMPARE(knoepfe.button(knopf)->text(), text);
 }
 
-QTEST_MAIN(TestQtTexte)
-#include "tst_qttexte.moc"
+QTEST_MAIN(TestAnwendung)
+#include "tst_anwendung.moc"
