@@ -41,6 +41,7 @@ void TestEingabebreite::ganzeZahlSichtbar_data() {
     QTest::addColumn<bool>("dmEingabe");
     QTest::addColumn<bool>("eur");  // "EUR" instead of the euro sign
     QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<bool>("gewechselt");  // the euro mark switched there and back afterwards
     QTest::addColumn<double>("wert");
     QTest::addColumn<QString>("anzeige");
 
@@ -48,17 +49,20 @@ void TestEingabebreite::ganzeZahlSichtbar_data() {
     for (const bool doppelt : {false, true}) {
         const QString groesse = doppelt ? QStringLiteral(", doppelt") : QString();
         QTest::addRow("Eurozeichen%s", qPrintable(groesse))
-            << 2024 << false << false << doppelt << grenze
+            << 2024 << false << false << doppelt << false << grenze
             << (doppelt ? "1.000.000.000     € " : "1.000.000.000      € ");
+        if (doppelt)  // a change of the euro mark writes the normal pattern at double size too
+            QTest::addRow("Eurozeichen, doppelt, Zeichen gewechselt")
+                << 2024 << false << false << doppelt << true << grenze << "1.000.000.000      € ";
         QTest::addRow("EUR%s", qPrintable(groesse))
-            << 2024 << false << true << doppelt << grenze << "1.000.000.000 EUR";
+            << 2024 << false << true << doppelt << false << grenze << "1.000.000.000 EUR";
         QTest::addRow("DM%s", qPrintable(groesse))
-            << 1995 << true << false << doppelt << grenze << "1.000.000.000   DM";
+            << 1995 << true << false << doppelt << false << grenze << "1.000.000.000   DM";
         QTest::addRow("knapp darunter%s", qPrintable(groesse))
-            << 2024 << false << false << doppelt << 999999999.0
+            << 2024 << false << false << doppelt << false << 999999999.0
             << (doppelt ? "999.999.999     € " : "999.999.999      € ");
         QTest::addRow("negativ%s", qPrintable(groesse))
-            << 2024 << false << false << doppelt << -999999999.0
+            << 2024 << false << false << doppelt << false << -999999999.0
             << (doppelt ? "-999.999.999     € " : "-999.999.999      € ");
     }
 }
@@ -68,6 +72,7 @@ void TestEingabebreite::ganzeZahlSichtbar() {
     QFETCH(bool, dmEingabe);
     QFETCH(bool, eur);
     QFETCH(bool, doppelt);
+    QFETCH(bool, gewechselt);
     QFETCH(double, wert);
     QFETCH(QString, anzeige);
 
@@ -78,6 +83,10 @@ void TestEingabebreite::ganzeZahlSichtbar() {
     if (dmEingabe) QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
     if (eur) Teil<QAction>(f, "mnuEUZ")->trigger();
     if (doppelt) Teil<QAction>(f, "gross")->trigger();
+    if (gewechselt) {
+        Teil<QAction>(f, "mnuEUZ")->trigger();
+        Teil<QAction>(f, "mnuEUZ")->trigger();
+    }
     Zahleingabe* eingabe = EingabeVon(f);
     eingabe->setValue(wert);
     Teil<QLineEdit>(f, "Edit1")->setFocus();

@@ -50,6 +50,8 @@ private slots:
     void schluessel_data();
     void schluessel();
     void rundreise();
+    void doppelteGroesseBleibt_data();
+    void doppelteGroesseBleibt();
     void fremdeInhalteBleiben();
     void nichtBeschreibbar_data();
     void nichtBeschreibbar();
@@ -189,6 +191,41 @@ void TestStart::rundreise() {
     QVERIFY(euBtn->isEnabled());
     QCOMPARE(Teil<QLabel>(g, "Label9")->text(), QStringLiteral("EUR"));
     QCOMPARE(g.frameGeometry().topLeft(), QPoint(123, 77));
+}
+
+// The double size is remembered: a window closed at double size starts at
+// double size, with the double size's entry font, and one closed at
+// normal size at normal size; a value that is no integer reads as normal
+// size without a word.
+void TestStart::doppelteGroesseBleibt_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("doppelt");
+    QTest::newRow("doppelt=1") << QByteArray("[Ansicht]\ndoppelt=1\n") << true;
+    QTest::newRow("doppelt=0") << QByteArray("[Ansicht]\ndoppelt=0\n") << false;
+    QTest::newRow("doppelt=ja") << QByteArray("[Ansicht]\ndoppelt=ja\n") << false;
+    QTest::newRow("ohne Abschnitt") << QByteArray("[Tab]\nJahr=3\n") << false;
+}
+
+void TestStart::doppelteGroesseBleibt() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, doppelt);
+    QVERIFY(Schreibe(datei, inhalt));
+    {
+        Meldungen boxen;
+        Thauptform f;
+        QVERIFY(Starte(f));
+        QCOMPARE(boxen.gesehen.size(), 0);
+        QCOMPARE(Teil<QAction>(f, "gross")->isChecked(), doppelt);
+        QCOMPARE(f.size(), doppelt ? QSize(414, 262) : QSize(207, 131));
+        QCOMPARE(EingabeVon(f)->font().pixelSize(), doppelt ? 35 : 16);
+        Druecke(QKeyCombination(Qt::Key_F12));  // the other size
+        QVERIFY(f.close());
+    }
+    QVERIFY(Inhalt(datei).contains(doppelt ? "doppelt=0" : "doppelt=1"));
+    Thauptform g;
+    QVERIFY(Starte(g));
+    QCOMPARE(Teil<QAction>(g, "gross")->isChecked(), !doppelt);
+    QCOMPARE(g.size(), doppelt ? QSize(207, 131) : QSize(414, 262));
 }
 
 // Closing writes the four values and keeps everything else of the file; the

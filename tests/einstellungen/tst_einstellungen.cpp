@@ -17,11 +17,12 @@ using rvest::einstellungen::SchreibeEinstellungen;
 namespace QTest {
 template <>
 char* toString(const Einstellungen& e) {
-    return qstrdup(QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4}")
+    return qstrdup(QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4, doppelt %5}")
                        .arg(e.jahr)
                        .arg(e.zeichenEur ? QStringLiteral("EUR") : QStringLiteral("€"))
                        .arg(e.links)
                        .arg(e.oben)
+                       .arg(e.doppelt)
                        .toUtf8()
                        .constData());
 }
@@ -48,6 +49,7 @@ private slots:
     void nichtLesbar_data();
     void nichtLesbar();
     void neueDatei();
+    void doppelteGroesse();
     void bestehendeDatei_data();
     void bestehendeDatei();
     void schreibfehler_data();
@@ -146,6 +148,8 @@ void TestEinstellungen::rundreise_data() {
         << Einstellungen{0, false, -1600, -200} << Einstellungen{0, false, -1600, -200};
     QTest::newRow("Grenzen von int")
         << Einstellungen{max, true, min, max} << Einstellungen{max, true, min, max};
+    QTest::newRow("doppelte Größe")
+        << Einstellungen{3, false, 290, 180, true} << Einstellungen{3, false, 290, 180, true};
     QTest::newRow("kein Jahr gewählt: beim nächsten Start das neueste")
         << Einstellungen{-1, false, 290, 180} << Einstellungen{Neuestes, false, 290, 180};
 }
@@ -207,6 +211,16 @@ void TestEinstellungen::lesen_data() {
     QTest::newRow("Jahr unter 0 wie fehlend") << QByteArray("[Tab]\nJahr=-1\n") << vorgabe << keine;
     QTest::newRow("Jahr 10 bleibt 10")
         << QByteArray("[Tab]\nJahr=10\n") << Einstellungen{10, false, 290, 180} << keine;
+    QTest::newRow("doppelte Größe") << QByteArray("[Tab]\nJahr=4\n[Ansicht]\ndoppelt=1\n")
+                                    << Einstellungen{4, false, 290, 180, true} << keine;
+    QTest::newRow("doppelt hexadezimal, Namen in anderer Schreibung")
+        << QByteArray("[ANSICHT]\nDoppelt=0x1\n") << Einstellungen{Neuestes, false, 290, 180, true}
+        << keine;
+    QTest::newRow("doppelt kein Integer: normale Größe, nichts gemeldet")
+        << QByteArray("[Ansicht]\ndoppelt=ja\n") << vorgabe << keine;
+    QTest::newRow("doppelt 0") << QByteArray("[Ansicht]\ndoppelt=0\n") << vorgabe << keine;
+    QTest::newRow("doppelt im Abschnitt Tab zählt nicht")
+        << QByteArray("[Tab]\ndoppelt=1\n") << vorgabe << keine;
     QTest::newRow("Jahr über dem neuesten bleibt")
         << QByteArray("[Tab]\nJahr=99\n") << Einstellungen{99, false, 290, 180} << keine;
     QTest::newRow("Umlaut aus Windows (Latin-1)")
@@ -331,6 +345,21 @@ void TestEinstellungen::neueDatei() {
     QCOMPARE(
         Inhalt(datei),
         QByteArray("[Tab]\r\nJahr=23\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=290\r\noben=180\r\n"));
+}
+
+// The double size gets its section after the design's two once it is used,
+// and keeps it, with 0, when the window is back at normal size.
+void TestEinstellungen::doppelteGroesse() {
+    const QString datei = pfad(Dateiname);
+    const QByteArray entwurf(
+        "[Tab]\r\nJahr=23\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=290\r\noben=180\r\n");
+
+    QCOMPARE(SchreibeEinstellungen(Einstellungen{23, false, 290, 180, true}, datei), std::nullopt);
+    QCOMPARE(Inhalt(datei), entwurf + "\r\n[Ansicht]\r\ndoppelt=1\r\n");
+
+    QCOMPARE(SchreibeEinstellungen(Einstellungen{23, false, 290, 180, false}, datei), std::nullopt);
+    QCOMPARE(Inhalt(datei), entwurf + "\r\n[Ansicht]\r\ndoppelt=0\r\n");
+    QCOMPARE(LeseEinstellungen(datei).werte, (Einstellungen{23, false, 290, 180, false}));
 }
 
 void TestEinstellungen::bestehendeDatei_data() {

@@ -31,6 +31,7 @@ constexpr Schluessel Jahr{"Tab", "Jahr"};
 constexpr Schluessel Zeichen{"Tab", "Zeichen"};
 constexpr Schluessel Links{"Lage", "links"};
 constexpr Schluessel Oben{"Lage", "oben"};
+constexpr Schluessel Doppelt{"Ansicht", "doppelt"};
 
 // Links followed in a row before they count as a circle, as the system counts them.
 constexpr int LaengsteVerweiskette = 40;
@@ -276,6 +277,8 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
     werte.oben = streng(Oben, vorgabe.oben);
     const char* zeichen = ini.GetValue(Zeichen.abschnitt, Zeichen.name);
     werte.zeichenEur = zeichen && NachsichtigeGanzzahl(zeichen, 0) != 0;
+    const char* doppelt = ini.GetValue(Doppelt.abschnitt, Doppelt.name);
+    werte.doppelt = doppelt && NachsichtigeGanzzahl(doppelt, 0) != 0;
     return gelesen;
 }
 
@@ -297,12 +300,17 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
         const std::string dezimal = std::to_string(wert);
         return ini.SetValue(schluessel.abschnitt, schluessel.name, dezimal.c_str()) >= 0;
     };
-    std::string text;
     if (!setze(Jahr, werte.jahr) || !setze(Zeichen, werte.zeichenEur ? 1 : 0) ||
-        !setze(Links, werte.links) || !setze(Oben, werte.oben) ||
-        ini.Save(text, /*a_bAddSignature: only if the file had one*/ true) < 0) {
+        !setze(Links, werte.links) || !setze(Oben, werte.oben)) {
         return fehler;
     }
+    // The double size: only once it was used, or when the file has it.
+    if ((werte.doppelt || ini.GetValue(Doppelt.abschnitt, Doppelt.name)) &&
+        !setze(Doppelt, werte.doppelt ? 1 : 0)) {
+        return fehler;
+    }
+    std::string text;
+    if (ini.Save(text, /*a_bAddSignature: only if the file had one*/ true) < 0) return fehler;
     if (!InGefestigterForm(text)) return fehler;
     const QByteArray neu = Unmaskiert(Dateitext(text, Zeilenende(alt.bytes)));
 

@@ -34,6 +34,18 @@
 //     on the same line is no section: the keys after it belong to the
 //     section above it.
 //
+// The double size (F12) is kept in a section of its own after the design's
+// two, so that the design's keys stay as they are:
+//
+//   [Ansicht]
+//   doppelt=1      1 while the window is at double size
+//
+//   - It is read like Zeichen: nonzero is true, anything that is no integer,
+//     a missing key included, false; nothing is reported.
+//   - It is written only once the window was at double size, or when the
+//     file has the key already: a file that never saw it keeps the design's
+//     layout byte for byte.
+//
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
 //   - A new file, and the folders above it, are created. It holds [Tab] with
@@ -80,6 +92,7 @@ struct Einstellungen {
     bool zeichenEur = false;   // Tab/Zeichen: the euro mark is "EUR"
     int links = 290;           // Lage/links: the window's outer left edge
     int oben = 180;            // Lage/oben: the window's outer top edge
+    bool doppelt = false;      // Ansicht/doppelt: the window is at double size
 
     bool operator==(const Einstellungen&) const = default;
 };
