@@ -7,10 +7,8 @@
 # same tree, under /usr, into rvest_<version>_<arch>.deb.
 include(GNUInstallDirs)
 
-# The application id: the launcher's file name, the metadata's component id
-# and the icon's name. A reverse domain under the reserved .example TLD, all
-# lowercase, as AppStream wants its ids.
-set(RVEST_APP_ID example.rvest.rvest)
+# The application id (RVEST_APP_ID) is set in the top-level CMakeLists.txt:
+# the window names itself by it too.
 # The release date of PROJECT_VERSION, for the metadata, the manual pages and
 # the package's changelog.
 set(RVEST_RELEASE_DATE 2026-01-01)

@@ -1,10 +1,11 @@
 #include <QApplication>
 
+#include "app/anwendung.h"
 #include "app/thauptform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(rvest::app::Thauptform::Anwendungstitel));
+    rvest::app::RichteAnwendungEin(app);
     rvest::app::Thauptform hauptform;
     hauptform.show();
     // Window managers activate a new window; a bare X server does not, and

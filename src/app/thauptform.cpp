@@ -41,13 +41,22 @@ const QString FaltHinweis = QStringLiteral("Fenster auf- oder\nzuklappen.");
 const QString Aufgeklappt = QStringLiteral("<");
 const QString Zugeklappt = QStringLiteral(">");
 
-// The program's icon for the title bar, read by the PNG reader alone: a
-// plain QIcon of the file first asks every image format plugin about it,
-// which loads them all and adds some 3 ms to the start-up.
+// The program's icon for the title bar and the task bar, in every size up to
+// a 32-pixel title bar at twice the scale, each size rendered from the
+// drawing and so sharp. Larger sizes cost 2 ms at every start (the X server
+// is sent all of them); task switchers that show the icon larger take the
+// launcher's scalable one, which the desktop file name ties to the window.
+// Each size is read by the PNG reader alone: a plain QIcon of the files
+// first asks every image format plugin about them, which loads them all and
+// adds some 3 ms.
 QIcon Programmsymbol() {
-    QImageReader leser(QStringLiteral(":/rvest-32.png"), "png");
-    leser.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(leser.read()));
+    QIcon symbol;
+    for (const int groesse : Thauptform::SymbolGroessen) {
+        QImageReader leser(QStringLiteral(":/symbol/rvest-%1.png").arg(groesse), "png");
+        leser.setAutoDetectImageFormat(false);
+        symbol.addPixmap(QPixmap::fromImage(leser.read()));
+    }
+    return symbol;
 }
 
 QToolButton* Schnellknopf(QWidget* eltern, const char* name, const QRect& lage,
@@ -73,6 +82,7 @@ Thauptform::Thauptform(QWidget* parent)
     setObjectName("hauptform");
     setWindowTitle(QString::fromUtf8(rvest::selection::EntwurfTitel));
     setWindowIcon(Programmsymbol());
+    setPalette(Fensterpalette());  // before the controls, which inherit it
     setFont(Arial(13, false));
     resize(492, 331);
 
@@ -83,6 +93,7 @@ Thauptform::Thauptform(QWidget* parent)
     baueEingabe();
     baueMenues();
     verbindeZwischenablageUndHilfe();
+    baueZugang();
 
     // Keys, tooltips and the labels' mouse moves pass the window's filter.
     qApp->installEventFilter(this);
@@ -273,7 +284,11 @@ void Thauptform::baueEingabe() {
 
     Eingabe = new Zahleingabe(this);
     Eingabe->setObjectName("Eingabe");
-    Eingabe->setGeometry(32, 21, 161, 25);
+    // 13 pixels wider than the 161 it was drawn with, up to a pixel short of
+    // the collapsed window's edge: the calculator's button takes its room
+    // inside the field, and the widest value below the limit,
+    // "1.000.000.000      € ", would otherwise lose its first digits.
+    Eingabe->setGeometry(32, 21, 174, 25);
     Eingabe->setFont(Arial(16, true));
     Eingabe->setProperty("tag", 0);
     connect(Eingabe, &Zahleingabe::geaendert, this, &Thauptform::EingabeChange);

@@ -46,6 +46,9 @@ class Thauptform : public QWidget {
     Q_OBJECT
 
 public:
+    // The sizes of the window's icon, in pixels.
+    static constexpr int SymbolGroessen[] = {16, 24, 32, 48, 64};
+
     // The application title: the caption of the settings file's error boxes.
     static constexpr const char* Anwendungstitel = "RV Est";
 
@@ -61,6 +64,11 @@ public:
 
     // Showing the window places it first (FormShow).
     void setVisible(bool visible) override;
+
+signals:
+    // A control's spoken name changed and was announced to screen readers;
+    // for whoever wants to hear it where no reader runs.
+    void angesagt(QWidget* teil);
 
 protected:
     bool event(QEvent* event) override;
@@ -118,6 +126,11 @@ private:
     bool tastendruck(QKeyEvent* event);
     void oeffneMenue(QMenu* menue, QPoint abstand);
     bool istBetragsLabel(const QWidget* widget) const;
+
+    // names and descriptions for screen readers (thauptform_zugang.cpp)
+    void baueZugang();
+    void aktualisiereZugang();
+    void benenne(QWidget* teil, const QString& name);
 
     // the curves window, created at its first opening (thauptform_kurven.cpp)
     void Steuerkurven1Click();

@@ -35,12 +35,14 @@ void Thauptform::JahrClick(int jahrIndex) {
     RadioGroup1Click(jahrIndex);
 }
 
-// The first activation puts the remembered year in force in full; later
-// activations find it in force and change nothing.
+// The first activation puts the remembered year in force in full and puts
+// the focus into the entry, so that typing works at once; later activations
+// find both as they were left and change nothing.
 void Thauptform::FormActivate() {
     if (!ersteAktivierung_) return;
     ersteAktivierung_ = false;
     aktualisiere(sitzung_.setzeJahr(sitzung_.jahrIndex()));
+    Eingabe->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // A click has put the button down or up before it calls this.
@@ -90,6 +92,7 @@ void Thauptform::aktualisiere(int neuberechnungen) {
     for (const auto& [position, label] : ergebnisLabels_)
         label->setText(QString::fromStdString(texte[position]));
     zeigeGesamt();
+    aktualisiereZugang();
     aktualisiereKurven();
 }
 

@@ -1,6 +1,6 @@
 // Start-up, placement and shutdown. The settings file brisolt.ini carries
-// the year, the euro mark, the church-tax choice and the window's corner
-// from one run to the next:
+// the year, the euro mark, the church-tax choice, the window's corner and
+// its double size from one run to the next:
 // it is read when the window is created and written when the window is
 // closed by its close box, Alt+F4 or the system menu. "Schließen" in the
 // menu ends the program without writing it. A close always closes: when the
@@ -58,6 +58,12 @@ void Thauptform::FormCreate() {
 
     // Every run starts with euro entry; only the euro mark is remembered.
     aktualisiere(sitzung_.setzeEuroEingabe(true));
+
+    // A window left at double size starts at double size.
+    if (gelesen.werte.doppelt) {
+        gross->setChecked(true);
+        grossClick();
+    }
 }
 
 // Placed before it becomes visible: a window that has not been shown yet
@@ -100,6 +106,7 @@ void Thauptform::FormClose() {
     const QPoint ecke = aussenEcke();
     werte.links = ecke.x();
     werte.oben = ecke.y();
+    werte.doppelt = gross->isChecked();
     if (const std::optional<QString> fehler =
             einstellungen::SchreibeEinstellungen(werte, Einstellungsdatei)) {
         ZeigeFehler(*fehler, QString::fromUtf8(VerloreneEinstellungen));

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -24,10 +25,12 @@
 
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
+#include "calc/betragstext.h"
 #include "selection/jahre.h"
 
 namespace rvest::app {
 
+namespace calc = rvest::calc;
 namespace selection = rvest::selection;
 
 namespace {
@@ -124,11 +127,22 @@ void Thauptform::kopiere(const QString& text) {
 // leaves the entry as it was. Blanks, tabs and line breaks around the number
 // are dropped: a cell copied from a spreadsheet ends in a line break.
 //
+// An amount written with thousands points, as German letters, spreadsheets
+// and this window's own labels write it ("12.950", "50.000,00 €"), is taken
+// as that amount, its blanks and one currency mark dropped; "12.950" is
+// twelve thousand nine hundred and fifty here, since Ctrl+G copies the basic
+// table's tax in just that form. Every other text is read as typed, "." and
+// "," both decimal separators ("12.5", "0.125", "12345,67").
+//
 // A number beyond the range the tax tables can be computed for is refused
 // too: the labels could show no results for it and would go on showing
 // those of the income before, beside the new one.
 void Thauptform::Einfgen2Click() {
-    const QString text = QApplication::clipboard()->text().trimmed();
+    QString text = QApplication::clipboard()->text().trimmed();
+    if (const std::optional<calc::GruppierterBetrag> betrag =
+            calc::LeseGruppiertenBetrag(calc::OhneBlankUndWaehrung(text.toStdString()))) {
+        text = QString::fromStdString(betrag->schlicht).replace(u'.', QLocale().decimalPoint());
+    }
     const std::optional<double> wert = WertFuerEingabe(*Eingabe, text);
     if (wert &&
         selection::BerechneErgebnis(*wert, sitzung_.rechenIndex(), sitzung_.euroEingabe())) {

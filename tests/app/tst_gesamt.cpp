@@ -318,18 +318,20 @@ void TestGesamt::namen_data() {
         {"GesamtText", "Gesamtbelastung"},
         {"GrundSteuer", "Einkommensteuer Grundtabelle"},
         {"SplittSteuer", "Einkommensteuer Splittingtabelle"},
-        {"GrundSoli", "Solidaritätszuschlag Grundtabelle"},
-        {"SplittSoli", "Solidaritätszuschlag Splittingtabelle"},
-        {"GrundKirche", "Kirchensteuer Grundtabelle"},
-        {"SplittKirche", "Kirchensteuer Splittingtabelle"},
-        {"GrundGesamt", "Gesamtbelastung Grundtabelle"},
-        {"SplittGesamt", "Gesamtbelastung Splittingtabelle"},
+        {"GrundSoli", "Solidaritätszuschlag nach der Grundtabelle: 0,00 Euro"},
+        {"SplittSoli", "Solidaritätszuschlag nach der Splittingtabelle: 0,00 Euro"},
+        {"GrundKirche", "Kirchensteuer nach der Grundtabelle: 0,00 Euro"},
+        {"SplittKirche", "Kirchensteuer nach der Splittingtabelle: 0,00 Euro"},
+        {"GrundGesamt", "Gesamtbelastung nach der Grundtabelle: 0,00 Euro"},
+        {"SplittGesamt", "Gesamtbelastung nach der Splittingtabelle: 0,00 Euro"},
     };
     for (const auto& n : namen)
         QTest::newRow(n[0]) << QString::fromLatin1(n[0]) << QString::fromUtf8(n[1]);
 }
 
-// Every control of the page has its object name and a German accessible name.
+// Every control of the page has its object name and a German accessible name;
+// the surcharges' amounts speak their table and their value, here of an
+// income of 0.
 void TestGesamt::namen() {
     QFETCH(QString, name);
     QFETCH(QString, zugaenglich);

@@ -59,16 +59,27 @@ private slots:
 };
 
 // Without a settings file the window starts collapsed, with euro entry and
-// the year of index 10 in force from its first activation on.
+// the newest year in force from its first activation on, and the focus in the
+// entry: what is typed at once is the income.
 void TestHauptform::startzustand() {
     Thauptform f;
     QVERIFY(Starte(f));
-    const selection::Steuerjahr& start = *selection::JahrNachIndex(10);
+    const selection::Steuerjahr& start = selection::NeuestesJahr();
     QCOMPARE(f.size(), QSize(207, 131));
     QCOMPARE(f.minimumSize(), f.maximumSize());  // not resizable
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The icon in every size of a title bar up to twice the scale, none of
+    // them scaled from another.
+    QList<QSize> symbolgroessen;
+    for (const int g : {16, 24, 32, 48, 64}) symbolgroessen << QSize(g, g);
+    QCOMPARE(f.windowIcon().availableSizes(), symbolgroessen);
+    for (const QSize& g : symbolgroessen) {
+        const QImage bild = f.windowIcon().pixmap(g).toImage();
+        QCOMPARE(bild.size(), g);
+        // the navy body at the middle of its lower left key row's left edge
+        QCOMPARE(bild.pixelColor(g.width() * 5 / 32, g.height() * 16 / 32), QColor(0, 0, 128));
+    }
     QCOMPARE(f.windowTitle(), QString::fromUtf8(start.fensterTitel));
     QCOMPARE(f.jahrIndex(), start.index);
     QCOMPARE(EingabeVon(f)->property("tag").toInt(), start.index);
@@ -76,8 +87,13 @@ void TestHauptform::startzustand() {
     QVERIFY(euBtn->isChecked());
     QVERIFY(!euBtn->isEnabled());
     QCOMPARE(Teil<QLabel>(f, "Label9")->text(), QStringLiteral("€ "));
-    QCOMPARE(EingabeVon(f)->text(), QStringLiteral("0      € "));
+    QCOMPARE(EingabeVon(f)->displayFormat(), QStringLiteral(",0.      € "));
     QCOMPARE(Ergebnisse(f), Erwartet(0, start.index, true));
+
+    QCOMPARE(QApplication::focusWidget(), EingabeVon(f));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50000"));
+    QCOMPARE(EingabeVon(f)->value(), 50000.0);
+    QCOMPARE(Ergebnisse(f), Erwartet(50000, start.index, true));
 }
 
 void TestHauptform::tippenZeigtAlleErgebnisse_data() {
@@ -288,7 +304,7 @@ void TestHauptform::lage_data() {
         {"GrundGrenz", {164, 68, 29, 18}},    {"GrundMitt", {2, 68, 27, 18}},
         {"SplittMitt", {2, 108, 27, 18}},     {"EuBtn", {4, 21, 25, 26}},
         {"PageControl1", {208, 1, 273, 128}}, {"Edit1", {144, 144, 115, 24}},
-        {"Eingabe", {32, 21, 161, 25}},       {"Label6", {0, 0, 265, 45}},
+        {"Eingabe", {32, 21, 174, 25}},       {"Label6", {0, 0, 265, 45}},
         {"Label7", {0, 44, 265, 17}},         {"Button1", {112, 64, 25, 25}},
     };
     for (const auto& e : entwurf) QTest::newRow(e.name) << QString::fromLatin1(e.name) << e.lage;

@@ -104,7 +104,8 @@ void TestJahre::neuberechnungen_data() {
     QTest::addColumn<bool>("perMenue");
     QTest::addColumn<int>("laeufe");
 
-    const int euroJahr = selection::NeuestesJahr().index;
+    // neither of them the year of a fresh start, the newest
+    const int euroJahr = selection::JahrNachKalenderjahr(2013)->index;
     const int dmJahr = ErstesDmJahr().index;
     QTest::newRow("Euro-Jahr per Radio") << euroJahr << false << 2;
     QTest::newRow("Euro-Jahr per Menü") << euroJahr << true << 2;

@@ -50,6 +50,8 @@ private slots:
     void schluessel_data();
     void schluessel();
     void rundreise();
+    void doppelteGroesseBleibt_data();
+    void doppelteGroesseBleibt();
     void fremdeInhalteBleiben();
     void nichtBeschreibbar_data();
     void nichtBeschreibbar();
@@ -80,7 +82,7 @@ void TestStart::schluessel_data() {
 
     const int neuestes = static_cast<int>(selection::Steuerjahre().size()) - 1;
 
-    QTest::newRow("keine Datei") << QByteArray() << 10 << false << QPoint(290, 180)
+    QTest::newRow("keine Datei") << QByteArray() << neuestes << false << QPoint(290, 180)
                                  << QStringList();
     QTest::newRow("alle Schlüssel, Namen in beliebiger Schreibung")
         << QByteArray("[TAB]\r\njahr=3\r\nZEICHEN=1\r\n\r\n[lage]\r\nLinks=100\r\nOben=50\r\n") << 3
@@ -93,22 +95,22 @@ void TestStart::schluessel_data() {
     // The keys after a value that is no integer are read as usual, and the
     // window starts with euro entry and the euro mark all the same.
     QTest::newRow("Jahr kein Integer")
-        << QByteArray("[Tab]\nJahr=abc\nZeichen=1\n[Lage]\nlinks=12\noben=34\n") << 10 << true
+        << QByteArray("[Tab]\nJahr=abc\nZeichen=1\n[Lage]\nlinks=12\noben=34\n") << neuestes << true
         << QPoint(12, 34) << QStringList{KeinIntegerwert("abc")};
     QTest::newRow("leere Werte") << QByteArray(
                                         "[Tab]\nJahr=\nZeichen=1\n[Lage]\nlinks=\noben=3.5\n")
-                                 << 10 << true << QPoint(290, 180)
+                                 << neuestes << true << QPoint(290, 180)
                                  << QStringList{KeinIntegerwert(""), KeinIntegerwert(""),
                                                 KeinIntegerwert("3.5")};
     QTest::newRow("Jahr unter 0 wie fehlend")
-        << QByteArray("[Tab]\nJahr=-1\n") << 10 << false << QPoint(290, 180) << QStringList();
+        << QByteArray("[Tab]\nJahr=-1\n") << neuestes << false << QPoint(290, 180) << QStringList();
     QTest::newRow("Jahr über dem neuesten: das neueste")
         << QByteArray("[Tab]\nJahr=30\n") << neuestes << false << QPoint(290, 180) << QStringList();
     QTest::newRow("jenseits des Schirms: zurück, 20 Pixel vom Rand")
-        << QByteArray("[Lage]\nlinks=5000\noben=5000\n") << 10 << false << QPoint(-20, -20)
+        << QByteArray("[Lage]\nlinks=5000\noben=5000\n") << neuestes << false << QPoint(-20, -20)
         << QStringList();
     QTest::newRow("links und oben vor dem Schirm: bündig")
-        << QByteArray("[Lage]\nlinks=-300\noben=-1\n") << 10 << false << QPoint(0, 0)
+        << QByteArray("[Lage]\nlinks=-300\noben=-1\n") << neuestes << false << QPoint(0, 0)
         << QStringList();
 }
 
@@ -189,6 +191,41 @@ void TestStart::rundreise() {
     QVERIFY(euBtn->isEnabled());
     QCOMPARE(Teil<QLabel>(g, "Label9")->text(), QStringLiteral("EUR"));
     QCOMPARE(g.frameGeometry().topLeft(), QPoint(123, 77));
+}
+
+// The double size is remembered: a window closed at double size starts at
+// double size, with the double size's entry font, and one closed at
+// normal size at normal size; a value that is no integer reads as normal
+// size without a word.
+void TestStart::doppelteGroesseBleibt_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("doppelt");
+    QTest::newRow("doppelt=1") << QByteArray("[Ansicht]\ndoppelt=1\n") << true;
+    QTest::newRow("doppelt=0") << QByteArray("[Ansicht]\ndoppelt=0\n") << false;
+    QTest::newRow("doppelt=ja") << QByteArray("[Ansicht]\ndoppelt=ja\n") << false;
+    QTest::newRow("ohne Abschnitt") << QByteArray("[Tab]\nJahr=3\n") << false;
+}
+
+void TestStart::doppelteGroesseBleibt() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, doppelt);
+    QVERIFY(Schreibe(datei, inhalt));
+    {
+        Meldungen boxen;
+        Thauptform f;
+        QVERIFY(Starte(f));
+        QCOMPARE(boxen.gesehen.size(), 0);
+        QCOMPARE(Teil<QAction>(f, "gross")->isChecked(), doppelt);
+        QCOMPARE(f.size(), doppelt ? QSize(414, 262) : QSize(207, 131));
+        QCOMPARE(EingabeVon(f)->font().pixelSize(), doppelt ? 35 : 16);
+        Druecke(QKeyCombination(Qt::Key_F12));  // the other size
+        QVERIFY(f.close());
+    }
+    QVERIFY(Inhalt(datei).contains(doppelt ? "doppelt=0" : "doppelt=1"));
+    Thauptform g;
+    QVERIFY(Starte(g));
+    QCOMPARE(Teil<QAction>(g, "gross")->isChecked(), !doppelt);
+    QCOMPARE(g.size(), doppelt ? QSize(207, 131) : QSize(414, 262));
 }
 
 // Closing writes the four values and keeps everything else of the file; the
@@ -294,7 +331,7 @@ void TestStart::zuGross() {
     Meldungen boxen;
     Thauptform f;
     QVERIFY(Starte(f));
-    QCOMPARE(f.jahrIndex(), 10);
+    QCOMPARE(f.jahrIndex(), rvest::selection::NeuestesJahr().index);
     QCOMPARE(boxen.gesehen.size(), 1);
     QCOMPARE(boxen.gesehen[0].titel, QStringLiteral("RV Est"));
     QCOMPARE(boxen.gesehen[0].symbol, QMessageBox::Critical);

@@ -174,12 +174,44 @@ void TestZwischenablage::einfuegen_data() {
                                   << "-" << vorher;
     QTest::newRow("Komma allein") << "Ctrl+V"
                                   << "," << vorher;
-    QTest::newRow("Zahl mit Einheit") << "Ctrl+V"
-                                      << "45000 €" << vorher;
-    QTest::newRow("Tausenderpunkt und Komma") << "Ctrl+V"
-                                              << "45.000,00" << vorher;
+    QTest::newRow("Zahl mit Einheit, ohne Tausenderpunkt") << "Ctrl+V"
+                                                           << "45000 €" << vorher;
     QTest::newRow("Blank in der Zahl") << "Ctrl+V"
                                        << "45 000" << vorher;
+    // Amounts with thousands points, as documents and the labels write them.
+    QTest::newRow("eigene Kopie der Grundtabelle") << "Ctrl+V"
+                                                   << "12.950"
+                                                   << "12950";
+    QTest::newRow("Tausenderpunkte und Komma") << "Ctrl+V"
+                                               << "1.234.567,89"
+                                               << "1234567,89";
+    QTest::newRow("aus einem Brief, mit Eurozeichen") << "Ctrl+V"
+                                                      << "50.000,00 €"
+                                                      << "50000,00";
+    QTest::newRow("Eurozeichen vorn, geschütztes Blank") << "Ctrl+V"
+                                                         << "€\u00a012.950"
+                                                         << "12950";
+    QTest::newRow("EUR und schmales Blank") << "Ctrl+V"
+                                            << "1.000.000\u202fEUR"
+                                            << "1000000";
+    QTest::newRow("DM, Tabellenzelle") << "Ctrl+V"
+                                       << "7.500 DM\r\n"
+                                       << "7500";
+    QTest::newRow("negativ mit Tausenderpunkt") << "Ctrl+V"
+                                                << "-1.234,5"
+                                                << "-1234,5";
+    QTest::newRow("0.125 bleibt Dezimalzahl") << "Ctrl+V"
+                                              << "0.125"
+                                              << "0.125";
+    QTest::newRow("12.95 bleibt Dezimalzahl") << "Ctrl+V"
+                                              << "12.95"
+                                              << "12.95";
+    QTest::newRow("Gruppe zu lang") << "Ctrl+V"
+                                    << "1.2345,6" << vorher;
+    QTest::newRow("Punkt nach dem Komma") << "Ctrl+V"
+                                          << "1.234,5.6" << vorher;
+    QTest::newRow("zwei Währungszeichen") << "Ctrl+V"
+                                          << "€ 12.950 EUR" << vorher;
     QTest::newRow("zwei Zeilen") << "Ctrl+V"
                                  << "45000\n46000" << vorher;
     QTest::newRow("sehr langes Wort") << "Ctrl+V" << QString(100000, u'x') << vorher;

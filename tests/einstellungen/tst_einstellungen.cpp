@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/einstellungen/einstellungen.h"
+#include "selection/jahre.h"
 
 using rvest::einstellungen::Einstellungen;
 using rvest::einstellungen::Einstellungspfad;
@@ -19,14 +20,16 @@ using rvest::einstellungen::SchreibeKurvenfensterlage;
 namespace QTest {
 template <>
 char* toString(const Einstellungen& e) {
-    return qstrdup(QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4, Kirchensteuer %5}")
-                       .arg(e.jahr)
-                       .arg(e.zeichenEur ? QStringLiteral("EUR") : QStringLiteral("€"))
-                       .arg(e.links)
-                       .arg(e.oben)
-                       .arg(e.kirchensteuer)
-                       .toUtf8()
-                       .constData());
+    return qstrdup(
+        QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4, doppelt %5, Kirchensteuer %6}")
+            .arg(e.jahr)
+            .arg(e.zeichenEur ? QStringLiteral("EUR") : QStringLiteral("€"))
+            .arg(e.links)
+            .arg(e.oben)
+            .arg(e.doppelt)
+            .arg(e.kirchensteuer)
+            .toUtf8()
+            .constData());
 }
 
 template <>
@@ -51,6 +54,7 @@ private slots:
     void nichtLesbar_data();
     void nichtLesbar();
     void neueDatei();
+    void doppelteGroesse();
     void bestehendeDatei_data();
     void bestehendeDatei();
     void kirchensteuerSchreiben_data();
@@ -113,6 +117,9 @@ bool RechteGelten(const QString& ordner) {
 // The largest file that is read as a settings file.
 constexpr qsizetype Groesste = 1024 * 1024;
 
+// A missing Jahr, or one below 0, opens the newest year.
+const int Neuestes = rvest::selection::NeuestesJahr().index;
+
 // The values the writing tests write: each different from its default.
 const Einstellungen Neu{5, true, -10, 20};
 
@@ -156,12 +163,14 @@ void TestEinstellungen::rundreise_data() {
         << Einstellungen{0, false, -1600, -200} << Einstellungen{0, false, -1600, -200};
     QTest::newRow("Grenzen von int")
         << Einstellungen{max, true, min, max} << Einstellungen{max, true, min, max};
-    QTest::newRow("kein Jahr gewählt: beim nächsten Start 2009")
-        << Einstellungen{-1, false, 290, 180} << Einstellungen{10, false, 290, 180};
+    QTest::newRow("doppelte Größe")
+        << Einstellungen{3, false, 290, 180, true} << Einstellungen{3, false, 290, 180, true};
+    QTest::newRow("kein Jahr gewählt: beim nächsten Start das neueste")
+        << Einstellungen{-1, false, 290, 180} << Einstellungen{Neuestes, false, 290, 180};
     QTest::newRow("Kirchensteuer 8 %")
-        << Einstellungen{3, false, 1, 2, 8} << Einstellungen{3, false, 1, 2, 8};
+        << Einstellungen{3, false, 1, 2, false, 8} << Einstellungen{3, false, 1, 2, false, 8};
     QTest::newRow("Kirchensteuer 9 %")
-        << Einstellungen{23, true, 1, 2, 9} << Einstellungen{23, true, 1, 2, 9};
+        << Einstellungen{23, true, 1, 2, false, 9} << Einstellungen{23, true, 1, 2, false, 9};
 }
 
 // Written at one close, read at the next start, over a file that already
@@ -196,7 +205,7 @@ void TestEinstellungen::lesen_data() {
     QTest::newRow("Abschnitt Lage fehlt")
         << QByteArray("[Tab]\nJahr=3\n") << Einstellungen{3, false, 290, 180} << keine;
     QTest::newRow("oben fehlt") << QByteArray("[Lage]\nlinks=7\n")
-                                << Einstellungen{10, false, 7, 180} << keine;
+                                << Einstellungen{Neuestes, false, 7, 180} << keine;
     QTest::newRow("Schlüssel im falschen Abschnitt und vor jedem Abschnitt")
         << QByteArray("Jahr=3\n[Lage]\nJahr=4\n[Tab]\nlinks=7\n") << vorgabe << keine;
     QTest::newRow("hexadezimal und mit Vorzeichen")
@@ -208,17 +217,29 @@ void TestEinstellungen::lesen_data() {
         << QByteArray("[Tab]\nZeichen=ja\n") << vorgabe << keine;
     QTest::newRow("Zeichen leer") << QByteArray("[Tab]\nZeichen=\n") << vorgabe << keine;
     QTest::newRow("Zeichen ungleich 0")
-        << QByteArray("[Tab]\nZeichen=-2\n") << Einstellungen{10, true, 290, 180} << keine;
+        << QByteArray("[Tab]\nZeichen=-2\n") << Einstellungen{Neuestes, true, 290, 180} << keine;
     QTest::newRow("Jahr kein Integer: die übrigen Schlüssel werden gelesen")
         << QByteArray("[Tab]\nJahr=abc\nZeichen=1\n[Lage]\nlinks=7\noben=8\n")
-        << Einstellungen{10, true, 7, 8} << QStringList{KeinIntegerwert("abc")};
+        << Einstellungen{Neuestes, true, 7, 8} << QStringList{KeinIntegerwert("abc")};
     QTest::newRow("oben leer") << QByteArray("[Lage]\nlinks=7\noben=\n")
-                               << Einstellungen{10, false, 7, 180}
+                               << Einstellungen{Neuestes, false, 7, 180}
                                << QStringList{KeinIntegerwert("")};
     QTest::newRow("drei Fehler in der Reihenfolge Jahr, links, oben")
         << QByteArray("[Lage]\noben=c\nlinks=b\n[Tab]\nJahr=a\n") << vorgabe
         << QStringList{KeinIntegerwert("a"), KeinIntegerwert("b"), KeinIntegerwert("c")};
     QTest::newRow("Jahr unter 0 wie fehlend") << QByteArray("[Tab]\nJahr=-1\n") << vorgabe << keine;
+    QTest::newRow("Jahr 10 bleibt 10")
+        << QByteArray("[Tab]\nJahr=10\n") << Einstellungen{10, false, 290, 180} << keine;
+    QTest::newRow("doppelte Größe") << QByteArray("[Tab]\nJahr=4\n[Ansicht]\ndoppelt=1\n")
+                                    << Einstellungen{4, false, 290, 180, true} << keine;
+    QTest::newRow("doppelt hexadezimal, Namen in anderer Schreibung")
+        << QByteArray("[ANSICHT]\nDoppelt=0x1\n") << Einstellungen{Neuestes, false, 290, 180, true}
+        << keine;
+    QTest::newRow("doppelt kein Integer: normale Größe, nichts gemeldet")
+        << QByteArray("[Ansicht]\ndoppelt=ja\n") << vorgabe << keine;
+    QTest::newRow("doppelt 0") << QByteArray("[Ansicht]\ndoppelt=0\n") << vorgabe << keine;
+    QTest::newRow("doppelt im Abschnitt Tab zählt nicht")
+        << QByteArray("[Tab]\ndoppelt=1\n") << vorgabe << keine;
     QTest::newRow("Jahr über dem neuesten bleibt")
         << QByteArray("[Tab]\nJahr=99\n") << Einstellungen{99, false, 290, 180} << keine;
     QTest::newRow("Umlaut aus Windows (Latin-1)")
@@ -238,7 +259,7 @@ void TestEinstellungen::lesen_data() {
         << Einstellungen{4, false, 7, 180} << keine;
     QTest::newRow("ein NUL-Byte in einem Wert")
         << QByteArray("[Lage]\nlinks=7") + '\0' + "\noben=8\n"
-        << Einstellungen{10, false, 290, 8}
+        << Einstellungen{Neuestes, false, 290, 8}
         << QStringList{KeinIntegerwert(QStringLiteral("7") + QChar(u'\0'))};
 
     // Whatever the file holds, reading ends with values; 1 MiB is still read.
@@ -253,17 +274,18 @@ void TestEinstellungen::lesen_data() {
         << Einstellungen{12, false, 290, 180} << QStringList();
 
     QTest::newRow("1 MiB in einem Wert: die Meldung zeigt seinen Anfang")
-        << aufGroesse("[Tab]\nJahr=", "\n[Lage]\nlinks=7\n") << Einstellungen{10, false, 7, 180}
+        << aufGroesse("[Tab]\nJahr=", "\n[Lage]\nlinks=7\n")
+        << Einstellungen{Neuestes, false, 7, 180}
         << QStringList{KeinIntegerwert(QString(50, u'x') + u'…')};
 
     // The church tax: 0, 8 or 9 as a strict integer; anything else is
     // reported and read as none, and so is a file without the section.
     QTest::newRow("Kirchensteuer 9")
         << QByteArray("[Tab]\r\nJahr=3\r\n[Zuschlag]\r\nKirchensteuer=9\r\n")
-        << Einstellungen{3, false, 290, 180, 9} << keine;
+        << Einstellungen{3, false, 290, 180, false, 9} << keine;
     QTest::newRow("Kirchensteuer ohne Rücksicht auf Groß und Klein, hexadezimal")
-        << QByteArray("[ZUSCHLAG]\nkirchensteuer=0x8\n") << Einstellungen{10, false, 290, 180, 8}
-        << keine;
+        << QByteArray("[ZUSCHLAG]\nkirchensteuer=0x8\n")
+        << Einstellungen{Neuestes, false, 290, 180, false, 8} << keine;
     QTest::newRow("Kirchensteuer 0")
         << QByteArray("[Zuschlag]\nKirchensteuer=0\n") << vorgabe << keine;
     QTest::newRow("Kirchensteuer in einem anderen Abschnitt zählt nicht")
@@ -283,7 +305,7 @@ void TestEinstellungen::lesen_data() {
         << QStringList{KeinIntegerwert("9 %")};
     QTest::newRow("Kirchensteuer nach den anderen gemeldet, die übrigen gelesen")
         << QByteArray("[Zuschlag]\nKirchensteuer=8.5\n[Tab]\nJahr=x\nZeichen=1\n")
-        << Einstellungen{10, true, 290, 180}
+        << Einstellungen{Neuestes, true, 290, 180}
         << QStringList{KeinIntegerwert("x"), KeinIntegerwert("8.5")};
 
     QTest::newRow("1 MiB fremde Schlüssel")
@@ -372,6 +394,21 @@ void TestEinstellungen::neueDatei() {
     QCOMPARE(
         Inhalt(datei),
         QByteArray("[Tab]\r\nJahr=23\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=290\r\noben=180\r\n"));
+}
+
+// The double size gets its section after the design's two once it is used,
+// and keeps it, with 0, when the window is back at normal size.
+void TestEinstellungen::doppelteGroesse() {
+    const QString datei = pfad(Dateiname);
+    const QByteArray entwurf(
+        "[Tab]\r\nJahr=23\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=290\r\noben=180\r\n");
+
+    QCOMPARE(SchreibeEinstellungen(Einstellungen{23, false, 290, 180, true}, datei), std::nullopt);
+    QCOMPARE(Inhalt(datei), entwurf + "\r\n[Ansicht]\r\ndoppelt=1\r\n");
+
+    QCOMPARE(SchreibeEinstellungen(Einstellungen{23, false, 290, 180, false}, datei), std::nullopt);
+    QCOMPARE(Inhalt(datei), entwurf + "\r\n[Ansicht]\r\ndoppelt=0\r\n");
+    QCOMPARE(LeseEinstellungen(datei).werte, (Einstellungen{23, false, 290, 180, false}));
 }
 
 void TestEinstellungen::bestehendeDatei_data() {
@@ -499,7 +536,7 @@ void TestEinstellungen::kirchensteuerSchreiben() {
     QFETCH(QByteArray, nachher);
     const QString datei = pfad(Dateiname);
     if (!vorher.isEmpty()) Schreibe(datei, vorher);
-    const Einstellungen werte{3, false, 1, 2, kirchensteuer};
+    const Einstellungen werte{3, false, 1, 2, false, kirchensteuer};
 
     QCOMPARE(SchreibeEinstellungen(werte, datei), std::nullopt);
 

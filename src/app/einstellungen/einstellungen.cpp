@@ -12,6 +12,7 @@
 
 #include "app/einstellungen/dateiersetzung.h"
 #include "app/einstellungen/ganzzahl.h"
+#include "selection/jahre.h"
 
 // No character conversion: the bytes of the file pass through unchanged, be
 // they ANSI from Windows or UTF-8, and names compare without case in ASCII.
@@ -31,6 +32,7 @@ constexpr Schluessel Jahr{"Tab", "Jahr"};
 constexpr Schluessel Zeichen{"Tab", "Zeichen"};
 constexpr Schluessel Links{"Lage", "links"};
 constexpr Schluessel Oben{"Lage", "oben"};
+constexpr Schluessel Doppelt{"Ansicht", "doppelt"};
 
 // ---- [Zuschlag]: the church-tax choice ------------------------------------
 constexpr Schluessel Kirchensteuer{"Zuschlag", "Kirchensteuer"};
@@ -243,6 +245,10 @@ std::optional<QString> Schreibziel(const QString& pfad) {
 
 }  // namespace
 
+int VorgabeJahr() {
+    return rvest::selection::NeuestesJahr().index;
+}
+
 QString Einstellungspfad() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
@@ -275,12 +281,15 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
     // In this order, so that the messages come in the order of the keys.
     Einstellungen& werte = gelesen.werte;
     werte.jahr = streng(Jahr, vorgabe.jahr);
-    // "No year selected" starts like a fresh machine rather than with no year at all.
+    // "No year selected" starts like a fresh machine, on the newest year,
+    // rather than with no year at all.
     if (werte.jahr < 0) werte.jahr = vorgabe.jahr;
     werte.links = streng(Links, vorgabe.links);
     werte.oben = streng(Oben, vorgabe.oben);
     const char* zeichen = ini.GetValue(Zeichen.abschnitt, Zeichen.name);
     werte.zeichenEur = zeichen && NachsichtigeGanzzahl(zeichen, 0) != 0;
+    const char* doppelt = ini.GetValue(Doppelt.abschnitt, Doppelt.name);
+    werte.doppelt = doppelt && NachsichtigeGanzzahl(doppelt, 0) != 0;
     // The church tax last: a rate that is none of the three is reported and
     // taken as none.
     werte.kirchensteuer = streng(Kirchensteuer, vorgabe.kirchensteuer);
@@ -348,6 +357,7 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
                                      {Zeichen, werte.zeichenEur ? 1 : 0},
                                      {Links, werte.links},
                                      {Oben, werte.oben},
+                                     {Doppelt, werte.doppelt ? 1 : 0, 0},
                                      {Kirchensteuer, werte.kirchensteuer, 0}});
 }
 

@@ -32,7 +32,8 @@
 //     the message of the strict keys, an integer other than 0, 8 or 9 the
 //     message "'<value>' ist kein gültiger Kirchensteuersatz (0, 8 oder 9).";
 //     both then read as none (0), as does a file without the section.
-//   - A Jahr below 0 reads as 10, like a missing key. A Jahr above the newest
+//   - A Jahr below 0 reads as the newest year (VorgabeJahr), like a missing
+//     key. A Jahr above the newest
 //     year index is returned as it stands; the window takes the newest year.
 //   - Blanks around a value do not count. A key given twice in one section
 //     counts with its last value. A NUL byte is a byte like any other: it
@@ -40,6 +41,18 @@
 //   - A line that opens a section with "[" but does not close it with "]"
 //     on the same line is no section: the keys after it belong to the
 //     section above it.
+//
+// The double size (F12) is kept in a section of its own after the design's
+// two, so that the design's keys stay as they are:
+//
+//   [Ansicht]
+//   doppelt=1      1 while the window is at double size
+//
+//   - It is read like Zeichen: nonzero is true, anything that is no integer,
+//     a missing key included, false; nothing is reported.
+//   - It is written only once the window was at double size, or when the
+//     file has the key already: a file that never saw it keeps the design's
+//     layout byte for byte.
 //
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
@@ -82,13 +95,17 @@
 
 namespace rvest::einstellungen {
 
+// The year index of a fresh start: the newest row of the year table.
+int VorgabeJahr();
+
 // The remembered values; the defaults are those of a missing file.
 struct Einstellungen {
-    int jahr = 10;            // Tab/Jahr: the year index
-    bool zeichenEur = false;  // Tab/Zeichen: the euro mark is "EUR"
-    int links = 290;          // Lage/links: the window's outer left edge
-    int oben = 180;           // Lage/oben: the window's outer top edge
-    int kirchensteuer = 0;    // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
+    int jahr = VorgabeJahr();  // Tab/Jahr: the year index
+    bool zeichenEur = false;   // Tab/Zeichen: the euro mark is "EUR"
+    int links = 290;           // Lage/links: the window's outer left edge
+    int oben = 180;            // Lage/oben: the window's outer top edge
+    bool doppelt = false;      // Ansicht/doppelt: the window is at double size
+    int kirchensteuer = 0;     // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
 
     bool operator==(const Einstellungen&) const = default;
 };

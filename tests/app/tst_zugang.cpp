@@ -1,0 +1,218 @@
+#include <QAccessible>
+#include <QTest>
+#include <functional>
+
+#include "fensterhilfe.h"
+
+namespace selection = rvest::selection;
+
+// What a screen reader learns of the window, read through Qt's accessibility
+// interfaces as a reader reads them.
+namespace {
+
+QAccessibleInterface* Zugang(QObject* objekt) {
+    return QAccessible::queryAccessibleInterface(objekt);
+}
+
+QString Name(QObject* objekt) {
+    return Zugang(objekt)->text(QAccessible::Name);
+}
+
+// Every object of the tree below an interface, depth first; parts of a
+// control that are no objects of their own (a tab) are left out.
+void Durchlaufe(QAccessibleInterface* knoten, const std::function<void(QObject*)>& besuche) {
+    for (int i = 0; i < knoten->childCount(); ++i) {
+        QAccessibleInterface* kind = knoten->child(i);
+        QVERIFY(kind);
+        if (kind->object()) besuche(kind->object());
+        Durchlaufe(kind, besuche);
+    }
+}
+
+}  // namespace
+
+class TestZugang : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void namenUndBeschreibungen_data();
+    void namenUndBeschreibungen();
+    void ergebnisseGesprochen_data();
+    void ergebnisseGesprochen();
+    void edit1NichtImBaum();
+    void neuberechnungWirdAngesagt();
+};
+
+void TestZugang::initTestCase() {
+    QAccessible::setActive(true);
+}
+
+void TestZugang::namenUndBeschreibungen_data() {
+    QTest::addColumn<QString>("teil");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beschreibung");  // its start; every control has one
+
+    QTest::newRow("Eingabe") << "Eingabe"
+                             << "Zu versteuerndes Einkommen"
+                             << "Betrag in Euro";
+    QTest::newRow("Rechner") << "RechnerKnopf"
+                             << "Rechner"
+                             << "Öffnet einen kleinen Rechner";
+    QTest::newRow("EuBtn") << "EuBtn"
+                           << "Eingabe in Euro"
+                           << "Eingabewährung für die Jahre 1995 bis 2001 ändern.";
+    QTest::newRow("SpeedButton1") << "SpeedButton1"
+                                  << "Fenster auf- oder zuklappen"
+                                  << "Fenster auf- oder zuklappen.";
+    QTest::newRow("Label2") << "Label2"
+                            << "Das zu versteuernde Einkommen"
+                            << "... wird immer auf ganze DM abgerundet";
+    QTest::newRow("Label1") << "Label1"
+                            << "Einkommensteuer Grundtabelle"
+                            << "Überschrift der Ergebnisse nach der Grundtabelle";
+    QTest::newRow("Label4: Hinweis") << "Label4"
+                                     << ""
+                                     << "Anzuwenden bei einzeln veranlagten Steuerpflichtigen.";
+    QTest::newRow("Label9") << "Label9"
+                            << "Währung: Euro"
+                            << "Währung der Beträge";
+    QTest::newRow("PageControl1") << "PageControl1"
+                                  << "Seiten"
+                                  << "Steuerjahr, Uhr";
+    QTest::newRow("RadioGroup1") << "RadioGroup1"
+                                 << "Steuerjahr"
+                                 << "Bitte wählen Sie das";
+    QTest::newRow("JvAnalogClock1") << "JvAnalogClock1"
+                                    << "Uhr"
+                                    << "Zeigt die Uhrzeit";
+    QTest::newRow("Label6") << "Label6"
+                            << "Rechtsstand ist der 01.01.2026"
+                            << "Gesetzesstand der Tarife";
+    QTest::newRow("Label7") << "Label7"
+                            << ""
+                            << "Webseite des Herstellers";
+    QTest::newRow("Button1") << "Button1"
+                             << "Über RV ESt"
+                             << "Zeigt Version und Hersteller";
+}
+
+// Each control by its name; an empty name here: the one that follows the
+// results, checked below. The descriptions begin as given.
+void TestZugang::namenUndBeschreibungen() {
+    QFETCH(QString, teil);
+    QFETCH(QString, name);
+    QFETCH(QString, beschreibung);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    // The calculator's button is the entry's own: its action carries the name.
+    auto* objekt = teil == QLatin1String("RechnerKnopf") ? EingabeVon(f)->findChild<QToolButton*>()
+                                                         : f.findChild<QWidget*>(teil);
+    QVERIFY(objekt);
+    QAccessibleInterface* zugang = Zugang(objekt);
+    QVERIFY(zugang && zugang->isValid());
+    if (!name.isEmpty()) QCOMPARE(zugang->text(QAccessible::Name), name);
+    QVERIFY(!beschreibung.isEmpty());
+    QVERIFY2(zugang->text(QAccessible::Description).startsWith(beschreibung),
+             qPrintable(zugang->text(QAccessible::Description)));
+    QVERIFY(!zugang->text(QAccessible::Description).contains(u'\n'));
+}
+
+void TestZugang::ergebnisseGesprochen_data() {
+    QTest::addColumn<int>("kalenderjahr");
+    QTest::addColumn<bool>("dmEingabe");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("2024 Grundtabelle")
+        << 2024 << false << "Label4"
+        << "Einkommensteuer nach der Grundtabelle: 10.906 Euro, relativer Steuersatz 22 "
+           "Prozent, Grenzsteuersatz für plus 10 Prozent 37 Prozent";
+    QTest::newRow("2024 Splittingtabelle")
+        << 2024 << false << "Label5"
+        << "Einkommensteuer nach der Splittingtabelle: 6.114 Euro, relativer Steuersatz 12 "
+           "Prozent, Grenzsteuersatz für plus 10 Prozent 27 Prozent";
+    QTest::newRow("2024 relativer Satz der Splittingtabelle")
+        << 2024 << false << "SplittMitt"
+        << "relativer Steuersatz nach der Splittingtabelle: 12 Prozent";
+    QTest::newRow("2024 Grenzsatz der Grundtabelle")
+        << 2024 << false << "GrundGrenz"
+        << "Grenzsteuersatz für plus 10 Prozent nach der Grundtabelle: 37 Prozent";
+    QTest::newRow("1995 in Euro, mit Cent")
+        << 1995 << false << "Label4"
+        << "Einkommensteuer nach der Grundtabelle: 15.191,50 Euro, relativer Steuersatz 30 "
+           "Prozent, Grenzsteuersatz für plus 10 Prozent 48 Prozent";
+    QTest::newRow("1995 in DM")
+        << 1995 << true << "Label5"
+        << "Einkommensteuer nach der Splittingtabelle: 8.208 DM, relativer Steuersatz 16 "
+           "Prozent, Grenzsteuersatz für plus 10 Prozent 24 Prozent";
+    QTest::newRow("1995 Währung in DM") << 1995 << true << "Label10"
+                                        << "Währung: DM";
+}
+
+// 50000 typed: the results read as sentences, with the currency and the
+// rates spoken, whatever the euro mark.
+void TestZugang::ergebnisseGesprochen() {
+    QFETCH(int, kalenderjahr);
+    QFETCH(bool, dmEingabe);
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    KlickeRadio(f, selection::JahrNachKalenderjahr(kalenderjahr)->index);
+    if (dmEingabe) QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
+    Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_E));  // "EUR" instead of the sign
+    Tippe(f, QStringLiteral("50000"));
+    QCOMPARE(Name(Teil<QLabel>(f, label.toLatin1().constData())), name);
+}
+
+// Edit1 is nowhere in the tree that a reader walks, and its own interface
+// says it cannot be seen; every other control of the window is there.
+void TestZugang::edit1NichtImBaum() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Aufklappen(f);
+    QStringList gefunden;
+    Durchlaufe(Zugang(&f), [&](QObject* objekt) { gefunden << objekt->objectName(); });
+    QVERIFY(!gefunden.contains(QStringLiteral("Edit1")));
+    for (const char* name : {"Eingabe", "EuBtn", "SpeedButton1", "Label2", "Label4", "Label5",
+                             "GrundMitt", "SplittGrenz", "PageControl1", "RadioGroup1"})
+        QVERIFY2(gefunden.contains(QLatin1String(name)), name);
+
+    auto* edit1 = Teil<QLineEdit>(f, "Edit1");
+    QVERIFY(Zugang(edit1)->state().invisible);
+    QCOMPARE(Zugang(edit1)->text(QAccessible::Name), QString());
+    QVERIFY(Zugang(&f)->indexOfChild(Zugang(edit1)) < 0);
+}
+
+// A typed digit recalculates, and each result label whose spoken text
+// changed is announced, already with its new text. (The offscreen platform
+// has no screen reader, so Qt hands the events to nobody; the window says
+// what it announced.)
+void TestZugang::neuberechnungWirdAngesagt() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Tippe(f, QStringLiteral("5000"));
+    QStringList angesagt;
+    connect(&f, &Thauptform::angesagt, this, [&](QWidget* teil) {
+        angesagt << teil->objectName();
+        QCOMPARE(Name(teil), teil->accessibleName());
+    });
+    QTest::keyClicks(EingabeVon(f), QStringLiteral("0"));  // 50000
+    angesagt.sort();
+    // the totals of the page "Gesamt" follow the taxes; the surcharges stay 0
+    QCOMPARE(angesagt, QStringList({"GrundGesamt", "GrundGrenz", "GrundMitt", "Label4", "Label5",
+                                    "SplittGesamt", "SplittGrenz", "SplittMitt"}));
+    QVERIFY(Name(Teil<QLabel>(f, "Label4")).contains(Teil<QLabel>(f, "Label4")->text()));
+
+    // Nothing new to say: a change of the euro mark leaves every spoken
+    // result as it was.
+    angesagt.clear();
+    Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_E));
+    QCOMPARE(angesagt, QStringList());
+}
+
+QTEST_MAIN(TestZugang)
+#include "tst_zugang.moc"
