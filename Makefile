@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two commands of the README:
 #   make run   installs what is missing, builds, opens the window
 #   make test  installs what is missing, builds, runs the whole suite headless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core's hot paths: one tariff call per tariff family, one whole
 // recalculation, the six surcharge amounts of one result, and the
 // formatters, each at typical incomes. Targets: a BerechneErgebnis within

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The maker's identity (page "Info", about message): build settings, so that
 # a distributor puts in their own. The defaults point at nobody: a host under
 # the reserved .example domain, a placeholder address, and a Berlin number

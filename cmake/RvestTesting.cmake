@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # rvest_add_gtest(NAME SOURCES src... LIBS lib...)
 # One GoogleTest executable, registered with CTest test by test.
 include(GoogleTest)

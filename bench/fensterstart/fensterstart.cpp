@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fensterstart: how long a program takes from its start to its first window
 // on the X server, and how much memory it has used by then.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The curves window's work: computing the curves of a year (1,000 points
 // each) and painting the picture at the window's initial size, with and
 // without a comparison year. Target: painting the curves within 20 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The smallest Qt Widgets program that shows a window: one label. bench/run-all
 // starts it beside rvest and the peers, so that the table shows how much of
 // rvest's start-up time and memory Qt itself takes before any of its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // symbolmaler: renders the program's icon from its drawing as PNG files, one
 // per size, for the window's title bar and task switchers.
 //

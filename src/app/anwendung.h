@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the application sets up before its window: its name, the name by
 // which desktops match the window to its launcher, and Qt's own texts in
 // German.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's fonts and colours, shared by the files that build it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/informationsbox.h"
 
 #include <QScreen>

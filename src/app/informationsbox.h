@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's information message: a modal box with the information icon,
 // the caption "Informationen" and one OK button, in the middle of the screen.
 #pragma once

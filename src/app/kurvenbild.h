@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kurvenbild: the picture of the curves window, without the window.
 //
 // It holds what the picture shows (year, entry currency, income, comparison

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rechenwerk: the arithmetic of the income entry's drop-down calculator.
 //
 // A pocket calculator that works from left to right, without precedence:

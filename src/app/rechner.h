@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rechner: the drop-down calculator of the income entry, a popup with the
 // digits, the four operations, "=", "C" and a button that takes the result
 // over into the entry. The arithmetic is the Rechenwerk's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The legal status as the window writes it, from the date beside the year table.
 #pragma once
 

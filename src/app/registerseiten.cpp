@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/registerseiten.h"
 
 #include <QCoreApplication>

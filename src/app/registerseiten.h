@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RegisterSeiten: a page control whose tabs have a fixed height, so that the
 // pages keep their designed size whatever the tab font needs.
 #pragma once

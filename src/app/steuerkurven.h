@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Steuerkurven: the curves window.
 //
 // A separate, resizable window that draws the tariff of the main window's

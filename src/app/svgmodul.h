@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SVG writer, kept out of the program's start.
 //
 // Writing SVG needs Qt Svg, and a program linked with it maps and relocates

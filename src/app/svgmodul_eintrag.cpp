@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module librvest-svg.so: Qt Svg's generator behind the one entry point
 // that app/svgmodul.h declares. Only this module links Qt Svg.
 #include <QPainter>

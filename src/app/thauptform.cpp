@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as a whole: its frame, the entry and result area, the limit
 // notice, and the mouse and activation events.
 #include "app/thauptform.h"

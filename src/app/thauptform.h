@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thauptform: the one window of RV ESt.
 //
 // The user types an income into Eingabe, chooses the year on the page "Jahr",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selected tax year and the entry currency, and the one place where the
 // window shows the state of its Sitzung.
 //

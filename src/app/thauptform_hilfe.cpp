@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help and about messages and the web link on the page "Info".
 #include <QDesktopServices>
 #include <QStringList>

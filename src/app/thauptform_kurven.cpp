@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's side of the curves window: it is created at its first
 // opening, so that the start-up does not pay for it, and from then on it
 // follows every recalculation. Its place is kept in the settings file's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two context menus and the keys that reach them.
 //
 // Every key that an item of the window's menu carries reaches the first such

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page control of the unfolded window: the year selector, the clock,
 // the information page and the whole burden.
 #include <QButtonGroup>

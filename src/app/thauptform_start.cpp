@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up, placement and shutdown. The settings file brisolt.ini carries
 // the year, the euro mark, the church-tax choice, the window's corner and
 // its double size from one run to the next:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the window behaves beyond its calculation: double size, stay on top
 // and its hints.
 #include <QAction>

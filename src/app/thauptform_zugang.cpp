@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tells a screen reader: a German name and description for
 // every control, the results spoken whole ("Einkommensteuer nach der
 // Grundtabelle: 12.950 Euro, relativer Steuersatz 26 Prozent, ..."), and

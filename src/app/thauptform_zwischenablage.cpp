@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy and paste of amounts, and the wiring of the clipboard and help
 // commands to their menu items and controls.
 //

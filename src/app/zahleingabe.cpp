@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/zahleingabe.h"
 
 #include <QApplication>

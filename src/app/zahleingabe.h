@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zahleingabe: the income entry, a line edit that holds a number.
 //
 // The entry keeps two texts apart. Its own text is what the user typed (or,

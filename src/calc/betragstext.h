@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Amounts as German documents, spreadsheets and this program's own labels
 // write them: "12.950", "1.234.567,89", "50.000,00 €".
 //

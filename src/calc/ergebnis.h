@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recalculation: from one entry value to the results of a tax year.
 //
 // Data flow of the whole core, from the keystroke to the label text:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/ergebnisliste.h"
 
 namespace rvest::calc {

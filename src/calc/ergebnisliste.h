@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result list: every result the program shows, in the order of the
 // command line's columns, each with what the window, the CSV and JSON
 // output and the readable block need to know of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/zahlformat.h"
 
 #include <array>

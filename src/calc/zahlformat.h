@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zahlformat: the number pattern formatter of the result labels and of the
 // income entry's display formats.
 //

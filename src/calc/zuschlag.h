@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole burden of one result: solidarity surcharge, church tax and the
 // total, for the basic and for the splitting table.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of rvest-cli, read and checked as a whole before anything
 // is printed:
 //

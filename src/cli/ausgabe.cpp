@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/ausgabe.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three output forms of rvest-cli, written row by row through one large
 // buffer, so that a table of a million rows needs neither a million-row
 // store nor a system call per row.

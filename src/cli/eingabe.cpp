@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/eingabe.h"
 
 #include <cerrno>

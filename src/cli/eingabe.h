@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The incomes of standard input, one to a line, read as they come: a stream
 // of a million lines takes no more memory than one of ten.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading an income from the command line the way the window's entry reads
 // it: decimal digits with at most one "." or "," as the decimal separator.
 //

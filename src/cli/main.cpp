@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rvest-cli: the taxes of the window for incomes given on the command line
 // or, one to a line, on standard input.
 // Qt serves only to read the user's separators from LC_ALL / LC_NUMERIC / LANG.

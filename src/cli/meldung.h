@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pieces of rvest-cli's one-line messages that name what the user gave:
 // an argument, a line of standard input.
 #pragma once

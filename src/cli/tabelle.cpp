@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/tabelle.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The income range of --table FROM:TO:STEP.
 //
 // The three numbers are read like an income (FROM and TO may be negative)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The year table: for each position of the year selector, every fact the
 // program knows of that tax year. The window builds its radio group, year
 // submenu, shortcuts and captions from it, the command line its --year

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tariff's curves: for a tax year and an entry currency, the marginal
 // rate of the basic table, the average rates of the basic and the splitting
 // table, and the average rate of the basic table's whole burden (tax,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sitzung: the state of one calculation as the window holds it, and its
 // outcome, without a widget.
 //

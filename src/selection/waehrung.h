@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The currency rules: the euro mark and the income entry's display formats.
 //
 // Under DM entry the entry shows its number, three blanks and "DM". Under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tariffs/exakt.h"
 
 #include <array>

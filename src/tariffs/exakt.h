@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exakt: the exact arithmetic of the tariff formulas.
 //
 // A value is n / (10^dez * 2^bin) with a 128-bit numerator. The decimal

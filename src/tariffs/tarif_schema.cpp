@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two evaluators the tariffs share: the five-zone scheme of 2004 on and
 // the capped zones of 2000 to 2003, over the constants of their year.
 #include "tariffs/tarif_schema.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the tariff functions: the five-zone scheme of the euro
 // tariffs from 2004 on, and the handling of arguments beyond exact reach.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The income tax tariffs of the basic table, 1995 to 2026.
 //
 // Each function maps a taxable income (a double in the tariff's currency:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DM tariffs 1995 to 2001.
 //
 // Their table step is 54 DM. Tarif1995 to Tarif2000 bring the argument down

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The euro tariffs from 2002 to the newest year of the year table.
 #include "tariffs/tarif_schema.h"
 #include "tariffs/tarife.h"

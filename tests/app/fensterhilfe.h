@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: starting the window, reaching its controls by
 // name, typing, clicking and pressing keys where the user would, closing
 // message boxes, and the result texts as shown and as the core computes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under bad input: whatever is typed, pasted or calculated, the
 // program neither crashes nor shows a wrong number. The labels show the
 // results of the entry's value, or keep what they showed when the value lies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page "Gesamt": the whole burden of both tables as the user reads it
 // after typing an income and choosing the church tax, its rules in the
 // hints, and the choice remembered from one run to the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as the user sees it: results on typing, regional separators,
 // the limit notice, the entry currency and euro mark, folding, the layout.
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help and about messages, the legal status and the web address on the
 // page "Info".
 #include <QDesktopServices>

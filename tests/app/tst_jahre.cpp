@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tax year selection: by radio item, by year menu item and by key, with
 // what each leaves behind and the recalculations it runs.
 #include <QRadioButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two context menus as the user sees them, how they are opened, and the
 // keys of hidden items; the tooltips, which F9 switches on.
 #include <QActionGroup>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and shutdown through the window: what the settings file puts in
 // force at the start, what closing writes back, and what happens when the
 // file holds no integer or cannot be written.

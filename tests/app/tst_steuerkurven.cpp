@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The curves window: opened by F6 only when asked for, following the main
 // window's year, currency and income, comparing a second year, saving PNG and
 // SVG files of the requested size and copying the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's behaviour: folding, double size and back, stay on top.
 #include <QLayout>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The income entry on its own: what typing does to its text and value, the
 // swap between its own text and its display format, setValue, and the
 // drop-down calculator.

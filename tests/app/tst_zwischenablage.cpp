@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy and paste of amounts: what reaches the clipboard from each copy
 // command, and what a paste does to the income entry and the results.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grouped amounts as German documents write them, and what a paste takes off
 // around them.
 #include "calc/betragstext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recalculation through the year table: stepping, conversion of euro
 // entries in DM years, the four rates, and the entries that give no result.
 // Expected values are formed here from the stepped incomes with the same

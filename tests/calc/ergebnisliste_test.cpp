@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the result list: amounts whole or with cents, rates as whole
 // percent, "0%" where the rates are undefined, the surcharges exact with two
 // decimals; the bare numbers of CSV and JSON; the keys under which the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solidarity surcharge as the law states it, by calendar year, kept
 // apart from the year table so that the tests of the command line and of the
 // window check the program against the law, not against itself; and where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zahlformat: the result labels' patterns and the entry's display formats,
 // with German, English and French separators.
 #include "calc/zahlformat.h"

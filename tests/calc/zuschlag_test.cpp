@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Solidarity surcharge, church tax and total: the rules of every row, worked
 // values, the incomes where each year's surcharge starts and where its relief
 // zone ends, a property over ranges, and every amount against an independent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard input split into lines through one block: where lines end, what
 // is taken off them, and where a line is too long for the block.
 #include "cli/eingabe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading incomes and table ranges: what is a number, what it is worth, and
 // how it is written back; German grouped amounts beside the plain numbers.
 #include "cli/einkommen.h"

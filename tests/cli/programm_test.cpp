@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built rvest-cli as a user would, with the locale pinned, and
 // checks what it writes and how it ends. The expected figures are the
 // worked values of the tariffs, worked out by hand from their formulas.

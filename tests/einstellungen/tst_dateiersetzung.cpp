@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replacing a file whole when the system calls fail on the way, as on a full
 // or broken disk: every failure leaves the old file byte for byte and nothing
 // beside it; only a replacement that reached the disk in full takes its place.

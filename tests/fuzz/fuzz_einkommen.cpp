@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's income reading over arbitrary text. A text is accepted
 // exactly when it is a plain decimal number: ASCII digits, at most one "."
 // or ",", at least one digit, and a leading "-" only where the caller allows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file over arbitrary bytes as brisolt.ini.
 //
 // Reading never fails: every key is either read or takes its default by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tariffs and the recalculation over arbitrary doubles: every tariff
 // result whole, non-negative and finite inside the supported range; every
 // Ergebnis finite; no result only where the range ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zahlformat over arbitrary patterns and values: no crash, no undefined
 // behaviour, and a text no longer than the pattern and the number allow.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays a fuzz target's corpus without libFuzzer: every file below the
 // folders given is fed to the target once. This is what the test suite runs;
 // `make fuzz` runs the real fuzzers.

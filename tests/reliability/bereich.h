@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entries that the range properties walk through: every whole number
 // from 0 to two million, each with a fraction of its own (.0, .25, .5 and
 // .99 in turn), since a euro entry in a DM year becomes DM with its cents.

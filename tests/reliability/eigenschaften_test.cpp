@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Properties of the recalculation that hold over whole ranges of entries,
 // checked entry by entry rather than at a few samples:
 //  - the splitting tax is twice the basic tax of the stepped half income, in

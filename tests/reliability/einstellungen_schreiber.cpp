@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window closing, reduced to what it does to the settings file: one call
 // of SchreibeEinstellungen, in a process of its own, so that the tests can
 // run several at once, let one run as an ordinary user, or kill one halfway.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file when several windows close, when a close is killed
 // halfway, and when its folder may not be written. Each close is a process of
 // its own (einstellungen_schreiber), writing through the real file code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The year table as the rest of the program reads it: rows found by index
 // and by calendar year, the years covered without gap or overlap, the DM
 // years before the euro years, and the recalculation outside the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The curve data: the marginal rate as the tariff's slope at the zone bounds
 // and in the stepped DM tariff, the average rates as the recalculation gives
 // them, the points of a range, and the axes' clean ticks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's state without the window: what each change leaves behind,
 // how many recalculations it stands for, and the texts it shows.
 #include "selection/sitzung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The euro mark and the entry's euro display formats.
 #include "selection/waehrung.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact arithmetic by itself: a double read as its exact binary value,
 // decimal constants, the three truncations the tariffs use, comparison with
 // a whole bound, and the invalid value that overflow and unreachable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "referenztarif.h"
 
 #include <boost/multiprecision/cpp_int.hpp>

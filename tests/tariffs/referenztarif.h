@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An independent exact evaluation of every tariff, for checking
 // the library against: the legal formulas written once more, in rational
 // arithmetic over the exact binary value of the argument. Slow (a few

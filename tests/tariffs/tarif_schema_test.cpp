@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared evaluators over constants small enough to check by hand: each
 // zone of the five-zone scheme with its bounds, the correction term, the
 // three-decimal cut of the older shape, the middle of the table step, and

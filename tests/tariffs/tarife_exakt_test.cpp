@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every tariff against the exact rational evaluation of its formulas, over
 // the arguments the recalculation passes (stepped incomes and their 1.1-fold
 // doubles), the zone bounds with their neighbours down to the last bit, and

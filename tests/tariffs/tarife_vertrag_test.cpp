@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every caller may rely on, checked over whole ranges of the table
 // steps rather than at a few samples: whole and non-negative results, no
 // tax below the first taxed zone, and no decrease from one table step to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tariffs at the incomes whose tax the legal tables state: zone bounds,
 // first taxed incomes, round sums, and the whole-value and correction cases
 // where an inexact evaluation would be off by one.

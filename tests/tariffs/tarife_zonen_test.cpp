@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The zone bounds a tariff reports: those of the reference formulas, taken
 // back through the preparation of the argument, for every tariff.
 #include <gtest/gtest.h>

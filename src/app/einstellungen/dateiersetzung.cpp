@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/einstellungen/dateiersetzung.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replacing a file whole: afterwards it holds either all of its new text or
 // its old text byte for byte, never a part of the new one, even when the disk
 // runs full or the machine stops halfway.

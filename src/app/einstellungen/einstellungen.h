@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file brisolt.ini: the values the program carries from one
 // run to the next. It is a Windows INI file, so that a copy taken from the
 // Windows program is read and written here as it is:

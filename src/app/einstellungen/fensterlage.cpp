@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/einstellungen/fensterlage.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window goes when it is shown: its remembered outer top-left
 // corner, pulled back onto the primary screen.
 #pragma once

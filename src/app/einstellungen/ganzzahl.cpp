@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/einstellungen/ganzzahl.h"
 
 #include <charconv>

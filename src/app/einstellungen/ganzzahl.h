@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two ways the settings file's numbers are read.
 //
 // Both accept the same forms: leading blanks, an optional "+" or "-", then
