@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// How quickly the window answers: a key typed into the entry until all six
+// How quickly the window answers: a key typed into the entry until all the
 // result labels show the new results, and a change of the tax year (for a
 // euro year the currency button's handler and the year's own handler each
 // recalculate). Each with and without the paint that follows, so that the

@@ -114,7 +114,7 @@ private:
     void FormClose();
     void rausClick();
     // folge: what the error means for the user, below the message
-    void ZeigeFehler(const QString& meldung, const QString& folge = {});
+    void zeigeFehler(const QString& meldung, const QString& folge = {});
     QPoint aussenEcke() const;
 
     // window behaviour (thauptform_verhalten.cpp)
@@ -158,7 +158,7 @@ private:
     // the window's outer top-left corner, where FormShow puts it
     int FensterLinks = 0;
     int FensterOben = 0;
-    QString Einstellungsdatei;           // brisolt.ini, read at creation, written at close
+    QString einstellungsdatei_;           // brisolt.ini, read at creation, written at close
     bool EinstellungenSchreiben = true;  // false: the file is no settings file of ours
 
     // entry and results

@@ -16,7 +16,7 @@ namespace rvest::app {
 void Thauptform::Steuerkurven1Click() {
     if (!Kurvenfenster) {
         Kurvenfenster = new Steuerkurven(this);
-        if (const auto lage = einstellungen::LeseKurvenfensterlage(Einstellungsdatei))
+        if (const auto lage = einstellungen::LeseKurvenfensterlage(einstellungsdatei_))
             Kurvenfenster->setzeLage(*lage);
         connect(Kurvenfenster, &Steuerkurven::geschlossen, this,
                 &Thauptform::merkeKurvenfensterlage);
@@ -34,7 +34,7 @@ void Thauptform::Steuerkurven1Click() {
 void Thauptform::merkeKurvenfensterlage() {
     if (!Kurvenfenster || !EinstellungenSchreiben) return;
     static_cast<void>(
-        einstellungen::SchreibeKurvenfensterlage(Kurvenfenster->lage(), Einstellungsdatei));
+        einstellungen::SchreibeKurvenfensterlage(Kurvenfenster->lage(), einstellungsdatei_));
 }
 
 // The year the recalculation uses, the entry currency, the euro mark and the

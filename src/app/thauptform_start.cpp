@@ -40,15 +40,15 @@ void Thauptform::FormCreate() {
                  SpeedButton1->y() + SpeedButton1->height());
     raus->setText(QStringLiteral("Sch&ließen\tAlt+F4"));
 
-    Einstellungsdatei = einstellungen::Einstellungspfad();
+    einstellungsdatei_ = einstellungen::Einstellungspfad();
     const einstellungen::GeleseneEinstellungen gelesen =
-        einstellungen::LeseEinstellungen(Einstellungsdatei);
+        einstellungen::LeseEinstellungen(einstellungsdatei_);
     // Said once, now: the close then leaves the file alone without a word.
-    if (gelesen.zuGross) ZeigeFehler(*gelesen.zuGross);
+    if (gelesen.zuGross) zeigeFehler(*gelesen.zuGross);
     EinstellungenSchreiben = !gelesen.zuGross;
     // A value that is no integer is reported and replaced by its key's
     // default; start-up goes on with the other values as read.
-    for (const QString& meldung : gelesen.fehler) ZeigeFehler(meldung);
+    for (const QString& meldung : gelesen.fehler) zeigeFehler(meldung);
     sitzung_.merkeJahr(gelesen.werte.jahr);  // put in force at the first activation
     FensterLinks = gelesen.werte.links;
     FensterOben = gelesen.werte.oben;
@@ -109,8 +109,8 @@ void Thauptform::FormClose() {
     werte.oben = ecke.y();
     werte.doppelt = gross->isChecked();
     if (const std::optional<QString> fehler =
-            einstellungen::SchreibeEinstellungen(werte, Einstellungsdatei)) {
-        ZeigeFehler(*fehler, QString::fromUtf8(VerloreneEinstellungen));
+            einstellungen::SchreibeEinstellungen(werte, einstellungsdatei_)) {
+        zeigeFehler(*fehler, QString::fromUtf8(VerloreneEinstellungen));
     }
 }
 
@@ -130,7 +130,7 @@ QPoint Thauptform::aussenEcke() const {
 // The error box of the settings file: a stop sign, the application title as
 // caption and an OK button. Before the window is shown it stands in the
 // middle of the screen, afterwards over the window.
-void Thauptform::ZeigeFehler(const QString& meldung, const QString& folge) {
+void Thauptform::zeigeFehler(const QString& meldung, const QString& folge) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(Anwendungstitel), meldung,
                     QMessageBox::Ok, isVisible() ? this : nullptr);
     box.setInformativeText(folge);

@@ -100,23 +100,23 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
     }
 }
 
-void Ausgabe::Zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quelle) {
+void Ausgabe::zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quelle) {
     if (form_ == Form::Lesbar) {
-        Lesbar(einkommen, quelle);
+        lesbar(einkommen, quelle);
     } else {
         if (form_ == Form::Json) puffer_ += ersteZeile_ ? "  " : ",\n  ";
         puffer_ += kopf_;
         puffer_ += einkommen;
-        Zahlen(quelle, form_ == Form::Json);
+        zahlen(quelle, form_ == Form::Json);
         puffer_ += form_ == Form::Json ? '}' : '\n';
     }
     ersteZeile_ = false;
-    if (puffer_.size() >= Blockgroesse) Schreiben();
+    if (puffer_.size() >= Blockgroesse) schreiben();
 }
 
 // The results as the window shows them, without grouping and with a
 // decimal point; a rate the window shows as "0%" is 0.
-void Ausgabe::Zahlen(const calc::ErgebnisQuelle& quelle, bool json) {
+void Ausgabe::zahlen(const calc::ErgebnisQuelle& quelle, bool json) {
     for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste) {
         puffer_ += ',';
         if (json) {
@@ -132,7 +132,7 @@ void Ausgabe::Zahlen(const calc::ErgebnisQuelle& quelle, bool json) {
 // one to a line, their numbers aligned; below the table's tax its rates on
 // one line, then its surcharges and total. The church tax only where one
 // was chosen.
-void Ausgabe::Lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle) {
+void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle) {
     std::string eingabe(einkommen);
     if (const std::size_t punkt = eingabe.find('.'); punkt != eingabe.npos)
         eingabe.replace(punkt, 1, trenn_.dezimal);
@@ -174,17 +174,17 @@ void Ausgabe::Lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& que
 }
 
 // After an error nothing more is written: the output would have a gap.
-void Ausgabe::Schreiben() {
+void Ausgabe::schreiben() {
     if (!fehler_ && !puffer_.empty() &&
         std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_) != puffer_.size())
         fehler_ = errno != 0 ? errno : EIO;
     puffer_.clear();
 }
 
-bool Ausgabe::Ende() {
+bool Ausgabe::ende() {
     // No row at all, as from an empty standard input: an empty array.
     if (form_ == Form::Json) puffer_ += ersteZeile_ ? "]\n" : "\n]\n";
-    Schreiben();
+    schreiben();
     if (!fehler_ && std::fflush(ziel_) != 0) fehler_ = errno != 0 ? errno : EIO;
     return !fehler_;
 }

@@ -22,20 +22,20 @@ public:
     Ausgabe& operator=(const Ausgabe&) = delete;
 
     // One income, in the plain text of LeseEinkommen, and its results.
-    void Zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quelle);
+    void zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quelle);
 
     // Closes the output form and writes what is left; false on a write error.
-    bool Ende();
+    bool ende();
 
     // The error number of the first block that could not be written, 0 while
     // every block was. A block is written when it is full: the caller stops
     // at the first error rather than compute rows that can go nowhere.
-    int Fehler() const { return fehler_; }
+    int fehler() const { return fehler_; }
 
 private:
-    void Lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle);
-    void Zahlen(const calc::ErgebnisQuelle& quelle, bool json);
-    void Schreiben();
+    void lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle);
+    void zahlen(const calc::ErgebnisQuelle& quelle, bool json);
+    void schreiben();
 
     std::FILE* ziel_;
     Form form_;

@@ -81,8 +81,8 @@ int main(int argc, char* argv[]) {
     auto schreibe = [&](std::string_view text, const calc::Ergebnis& ergebnis) {
         const calc::Zuschlaege zuschlaege =
             calc::BerechneZuschlaege(ergebnis, aufruf.jahr->soli, aufruf.kirchensteuer);
-        ausgabe.Zeile(text, {ergebnis, zuschlaege});
-        return ausgabe.Fehler() == 0;
+        ausgabe.zeile(text, {ergebnis, zuschlaege});
+        return ausgabe.fehler() == 0;
     };
     // Every income was checked to have a result before its row.
     auto zeile = [&](std::string_view text, double einkommen) {
@@ -108,6 +108,6 @@ int main(int argc, char* argv[]) {
     if (weiter) weiter = zeilen(einkommen.subspan(stelle));
     if (weiter && aufruf.tabelle) cli::FuerJedeZeile(*aufruf.tabelle, zeile);
 
-    if (!ausgabe.Ende()) return Schreibfehler("results", ausgabe.Fehler());
+    if (!ausgabe.ende()) return Schreibfehler("results", ausgabe.fehler());
     return 0;
 }

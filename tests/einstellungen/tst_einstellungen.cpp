@@ -352,7 +352,7 @@ void TestEinstellungen::zuGross() {
     QCOMPARE(gelesen.werte, Einstellungen{});
     QCOMPARE(gelesen.fehler, QStringList());
     QCOMPARE(gelesen.zuGross,
-             datei + QStringLiteral(" ist größer als 1 MiB und damit keine Einstellungsdatei "
+             datei + QStringLiteral(" ist größer als 1 MiB und damit keine einstellungsdatei_ "
                                     "dieses Programms. Es startet mit den Vorgaben und lässt "
                                     "die Datei, wie sie ist."));
     QCOMPARE(fehler, Schreibfehler(datei));
@@ -612,9 +612,9 @@ void TestEinstellungen::verknuepfung_data() {
     QTest::newRow("auf einen Text") << Text("Milch\nBrot\n") << Text();
     QTest::newRow("auf die INI-Datei eines anderen Programms")
         << Text("[Allgemein]\nFarbe=blau\n") << Text();
-    QTest::newRow("auf eine Einstellungsdatei mit einer Zeile, die verloren ginge")
+    QTest::newRow("auf eine einstellungsdatei_ mit einer Zeile, die verloren ginge")
         << Text("[Tab]\r\nJahr=3\r\nkein Schluessel\r\n") << Text();
-    QTest::newRow("auf eine Einstellungsdatei mit einem offenen Abschnitt")
+    QTest::newRow("auf eine einstellungsdatei_ mit einem offenen Abschnitt")
         << Text("[Tab]\nJahr=3\n[Lage\n") << Text();
 }
 

@@ -261,7 +261,7 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
     if (datei.befund == Dateiinhalt::Befund::ZuGross) {
         gelesen.zuGross =
             QStringLiteral(
-                "%1 ist größer als 1 MiB und damit keine Einstellungsdatei dieses "
+                "%1 ist größer als 1 MiB und damit keine einstellungsdatei_ dieses "
                 "Programms. Es startet mit den Vorgaben und lässt die Datei, wie sie ist.")
                 .arg(QDir::toNativeSeparators(pfad));
         return gelesen;
