@@ -11,14 +11,18 @@ namespace selection = rvest::selection;
 // marks and in DM, at normal and at double size.
 namespace {
 
+// The style option as the line edit fills it for itself: its protected
+// initStyleOption, reached through a member pointer of QLineEdit, without a
+// cast to a class the entry is not.
+struct Zugriff : QLineEdit {
+    static constexpr auto Fuelle = &Zugriff::initStyleOption;
+};
+
 // The entry's room for text: its contents without the text margins and the
 // calculator's button, less the two pixels a line edit keeps on either side.
 int Textraum(Zahleingabe* eingabe) {
-    struct Zugriff : QLineEdit {
-        using QLineEdit::initStyleOption;
-    };
     QStyleOptionFrame option;
-    static_cast<Zugriff*>(static_cast<QLineEdit*>(eingabe))->initStyleOption(&option);
+    (static_cast<const QLineEdit*>(eingabe)->*Zugriff::Fuelle)(&option);
     QRect raum = eingabe->style()->subElementRect(QStyle::SE_LineEditContents, &option, eingabe);
     raum = raum.marginsRemoved(eingabe->textMargins());
     if (auto* knopf = eingabe->findChild<QToolButton*>(); knopf && knopf->isVisible())
