@@ -29,8 +29,8 @@ namespace einstellungen = rvest::einstellungen;
 namespace {
 // Below the write error at close, which no longer keeps the window open.
 constexpr const char* VerloreneEinstellungen =
-    "Das Fenster wird trotzdem geschlossen; Steuerjahr, Eurozeichen, Kirchensteuer und "
-    "Fensterlage dieser Sitzung werden nicht gespeichert.";
+    "Das Fenster wird trotzdem geschlossen; Steuerjahr, Eurozeichen, Kirchensteuer, "
+    "Fenstergröße und Fensterlage dieser Sitzung werden nicht gespeichert.";
 }  // namespace
 
 // What the window does at its creation, in this order.

@@ -313,8 +313,8 @@ void TestStart::nichtBeschreibbar() {
              QStringLiteral("In %1 kann nicht geschrieben werden.").arg(datei));
     QCOMPARE(boxen.gesehen[0].zusatz,
              QStringLiteral("Das Fenster wird trotzdem geschlossen; Steuerjahr, Eurozeichen, "
-                            "Kirchensteuer und Fensterlage dieser Sitzung werden nicht "
-                            "gespeichert."));
+                            "Kirchensteuer, Fenstergröße und Fensterlage dieser Sitzung werden "
+                            "nicht gespeichert."));
     if (hindernis == "Platte voll") {
         QCOMPARE(Inhalt(datei), alt);
         QCOMPARE(QDir(QFileInfo(datei).path()).entryList(QDir::Files | QDir::Hidden),
