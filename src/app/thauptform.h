@@ -158,7 +158,7 @@ private:
     // the window's outer top-left corner, where FormShow puts it
     int FensterLinks = 0;
     int FensterOben = 0;
-    QString einstellungsdatei_;           // brisolt.ini, read at creation, written at close
+    QString einstellungsdatei_;          // brisolt.ini, read at creation, written at close
     bool EinstellungenSchreiben = true;  // false: the file is no settings file of ours
 
     // entry and results

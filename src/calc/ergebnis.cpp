@@ -9,7 +9,6 @@ namespace {
 
 // The legal constants as the recalculation uses them: extended-precision
 // values nearest to the decimals; the display divisor alone is a double.
-constexpr long double UmrechnungDmJeEuro = 1.95583L;
 constexpr double AnzeigeTeilerEuro = 1.95583;
 constexpr long double EinsKommaEins = 1.1L;
 constexpr long double EinZehntel = 0.1L;
@@ -36,6 +35,12 @@ std::optional<double> AufStufe(double einkommen, int schritt) {
 
 }  // namespace
 
+std::optional<double> EuroInGanzeDm(double euro) {
+    const auto dm = TruncInt64(euro * UmrechnungDmJeEuro);
+    if (!dm) return std::nullopt;
+    return static_cast<double>(*dm);
+}
+
 std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool euroEingabe) {
     if (!std::isfinite(eingabe)) return std::nullopt;
 
@@ -45,9 +50,9 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
     double einkommen = eingabe;
     double teiler = 1;
     if (umrechnen) {
-        const auto dm = TruncInt64(eingabe * UmrechnungDmJeEuro);
+        const auto dm = EuroInGanzeDm(eingabe);
         if (!dm) return std::nullopt;
-        einkommen = static_cast<double>(*dm);
+        einkommen = *dm;
         teiler = AnzeigeTeilerEuro;
     }
     // The half income is truncated by itself, so y is half of the income

@@ -41,6 +41,14 @@ struct TarifZeile {
     int schritt;  // table step of the income and of the half income: 54, 36 or 1
 };
 
+// The legal conversion rate, DM per euro, in extended precision.
+inline constexpr long double UmrechnungDmJeEuro = 1.95583L;
+
+// A euro entry in a DM year as the recalculation takes it: converted at the
+// legal rate and truncated toward zero to whole DM; nothing where that leaves
+// the signed 64-bit range.
+std::optional<double> EuroInGanzeDm(double euro);
+
 // The results of one recalculation, in the display currency.
 struct Ergebnis {
     long double GrundBetrag = 0;    // basic-table tax, T(x) / d

@@ -19,17 +19,14 @@ constexpr double UntergrenzeDm = 240000;
 constexpr int HoechstensTicks = 6;
 constexpr double MindestSatz = 10;
 
-// The legal conversion rate, as the recalculation converts a euro entry.
-constexpr long double DmJeEuro = 1.95583L;
+using calc::UmrechnungDmJeEuro;
 
 // The income in the tariff's currency at which the slope is taken: a euro
 // entry in a DM year becomes whole DM, as the recalculation makes it. The
 // slope is then taken in DM; its rate does not depend on the display currency.
 std::optional<double> TarifEinkommen(double eingabe, bool umrechnen) {
     if (!umrechnen) return eingabe;
-    const long double dm = std::trunc(eingabe * DmJeEuro);
-    if (!(std::fabs(dm) < 0x1p63L)) return std::nullopt;
-    return static_cast<double>(dm);
+    return calc::EuroInGanzeDm(eingabe);
 }
 
 // The marginal rate in percent at the income x in the tariff's currency: the
@@ -109,7 +106,7 @@ std::vector<Kurvenpunkt> Punkte(double von, double bis, double schritt, PunktBei
 std::optional<Kurvenpunkt> AufDmAchse(std::optional<Kurvenpunkt> p, double einkommen) {
     if (p) {
         p->einkommen = einkommen;
-        p->grundSteuer *= DmJeEuro;
+        p->grundSteuer *= UmrechnungDmJeEuro;
     }
     return p;
 }
@@ -143,9 +140,9 @@ std::optional<Kurvenpunkt> VergleichspunktBei(double einkommen, int jahrIndex, b
     const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
     if (!achseInDm || (jahr && jahr->istDmJahr()))
         return PunktBei(einkommen, jahrIndex, !achseInDm, kirchensteuer);
-    return AufDmAchse(
-        PunktBei(static_cast<double>(einkommen / DmJeEuro), jahrIndex, true, kirchensteuer),
-        einkommen);
+    return AufDmAchse(PunktBei(static_cast<double>(einkommen / UmrechnungDmJeEuro), jahrIndex, true,
+                               kirchensteuer),
+                      einkommen);
 }
 
 std::vector<Kurvenpunkt> Vergleichskurve(int jahrIndex, bool achseInDm, double von, double bis,
@@ -156,9 +153,9 @@ std::vector<Kurvenpunkt> Vergleichskurve(int jahrIndex, bool achseInDm, double v
     if (!jahr) return {};
     const std::vector<double> grenzen = tariffs::Zonengrenzen(jahr->zeile.tarif);
     return Punkte(von, bis, schritt, [&](double einkommen) {
-        return AufDmAchse(
-            Punkt(*jahr, grenzen, static_cast<double>(einkommen / DmJeEuro), true, kirchensteuer),
-            einkommen);
+        return AufDmAchse(Punkt(*jahr, grenzen, static_cast<double>(einkommen / UmrechnungDmJeEuro),
+                                true, kirchensteuer),
+                          einkommen);
     });
 }
 
