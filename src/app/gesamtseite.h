@@ -8,8 +8,10 @@
 // lays itself out, and so follows double size.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "app/ergebnisbindung.h"
 
@@ -36,6 +38,9 @@ public:
     void zeige(const rvest::selection::Sitzung& sitzung) const;
 
     const Ergebnisbindung& bindung() const { return bindung_; }
+    // The amount a label of the page shows, for a copy; none for the
+    // page's other labels.
+    std::optional<QString> betrag(const QWidget* widget) const;
 
     QButtonGroup* KirchensteuerKnoepfe = nullptr;  // its ids the percentages
     QLineEdit* Progressionseinkuenfte = nullptr;

@@ -11,6 +11,7 @@
 #include "calc/ergebnisliste.h"
 #include "calc/zahlformat.h"
 #include "selection/jahre.h"
+#include "selection/rechnung.h"
 
 namespace rvest::app {
 
@@ -32,11 +33,11 @@ const QColor Achsenfarbe(64, 64, 64);
 const QColor Markenfarbe(96, 96, 96);
 const QColor Kastengrund(255, 255, 255, 225);
 
-QString Zahl(std::string_view muster, long double wert) {
+QString Zahl(std::string_view muster, calc::Erweitert wert) {
     return QString::fromStdString(calc::Zahlformat(muster, wert, RegionaleTrennzeichen()));
 }
 
-QString Prozent(long double satz) {
+QString Prozent(calc::Erweitert satz) {
     return Zahl("##0.0", satz) + QStringLiteral(" %");
 }
 
@@ -210,8 +211,19 @@ QStringList Kurvenbild::markentexte() const {
             Zahl(mitCent ? calc::BetragMusterCent : calc::BetragMuster, marke_->grundSteuer) +
             waehrung,
         QStringLiteral("Durchschnittssatz ") + Prozent(marke_->grundMittSatz),
-        QStringLiteral("Grenzsteuersatz ") + Prozent(marke_->grundGrenzSatz),
+        QStringLiteral("Grenzsteuersatz ") + Prozent(marke_->grundGrenzSatz) + fuerZehnProzent(),
     };
+}
+
+// The main window's marginal rate is another quantity: the rate on an income
+// 10 % higher, in whole percent. Named beside the curve's slope, the two
+// differ visibly rather than under one name.
+QString Kurvenbild::fuerZehnProzent() const {
+    const std::optional<selection::Werte> werte = selection::RechneWerte(
+        {.jahrIndex = jahr_, .euroEingabe = euroEingabe_, .eingabe = marke_->einkommen});
+    if (!werte || !werte->ergebnis.SaetzeGueltig) return {};
+    return QStringLiteral(", für +10 %: ") + Zahl(calc::SatzMuster, werte->ergebnis.GrundGrenzSatz) +
+           QStringLiteral(" %");
 }
 
 QRectF Kurvenbild::Zeichenfeld(const QRectF& flaeche) {

@@ -28,7 +28,7 @@ public:
     // row here and one more field of Kurvenpunkt.
     struct Kurvenart {
         const char* legende;
-        long double selection::Kurvenpunkt::*satz;
+        calc::Erweitert selection::Kurvenpunkt::*satz;
         QColor farbe;
     };
     static const std::vector<Kurvenart>& Kurvenarten();
@@ -81,6 +81,7 @@ public:
 private:
     void berechneKurven();
     void berechneMarke();
+    QString fuerZehnProzent() const;
     bool betraegeInDm() const;
 
     int jahr_ = 0;

@@ -69,8 +69,8 @@ struct ErgebnisEintrag {
     ErgebnisArt art;
     Tabelle tabelle;
     // Where the value stands: one of the three is set.
-    long double Ergebnis::*feld = nullptr;
-    Int128 Zuschlaege::*hundertstel = nullptr;  // exact, in hundredths; never a long double
+    Erweitert Ergebnis::*feld = nullptr;
+    Int128 Zuschlaege::*hundertstel = nullptr;  // exact, in hundredths; never an Erweitert
     Sondersatz Progression::*sondersatz = nullptr;  // its satz, in millionths
     Bedingung bedingung = Bedingung::Immer;
 
@@ -133,7 +133,7 @@ constexpr bool IstTabellenkopf(std::size_t position) {
 }
 
 // The value of an entry that reads the Ergebnis.
-inline long double ErgebnisWert(const ErgebnisEintrag& eintrag, const ErgebnisQuelle& quelle) {
+inline Erweitert ErgebnisWert(const ErgebnisEintrag& eintrag, const ErgebnisQuelle& quelle) {
     return quelle.ergebnis.*eintrag.feld;
 }
 

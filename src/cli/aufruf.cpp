@@ -191,13 +191,18 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.grenzhinweis = aufruf.grenzhinweis || calc::BrauchtGrenzhinweis(einkommen);
         return BerechneFuer(aufruf, einkommen).has_value();
     };
-    for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i)
+    for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i) {
+        if (UeberGrenze(aufruf.einkommen[i].text))
+            return "income " + UeberGrenzeAbgelehnt(eingetippt[i]);
         if (!rechenbar(aufruf.einkommen[i].wert))
             return "income " + Zitat(eingetippt[i]) + " is beyond the supported range";
+    }
     if (const auto& t = aufruf.tabelle) {
         char puffer[32];
         for (const std::int64_t zeile : {t->von, t->letzteZeile()}) {
             const std::string_view text = ZeilenText(zeile, t->stellen, puffer);
+            if (UeberGrenze(text))
+                return "--table " + Zitat(*tabellenText) + ": " + UeberGrenzeAbgelehnt(text);
             if (!rechenbar(ZeilenWert(text, zeile, t->stellen)))
                 return "--table " + Zitat(*tabellenText) + ": " + std::string(text) +
                        " is beyond the supported range";
@@ -217,7 +222,11 @@ std::string Hilfetext() {
         "separator, or grouped as German amounts are (\"50.000,00\", \"1.234.567\"); a lone\n"
         "\".\" followed by exactly three digits (\"50.000\") is refused as ambiguous. A\n"
         "negative income must follow \"--\". Incomes are in euro; in the DM years a euro\n"
-        "income is converted to whole DM and the taxes are shown in euro.\n"
+        "income is converted to whole DM and the taxes are shown in euro. An income above\n"
+        "" +
+        std::string(GroessteExakteEinkommen) +
+        " is refused: every number printed is exact up\n"
+        "to it, in every year and currency.\n"
         "\n"
         "Without INCOME and --table, and where an INCOME is \"-\", the incomes are read\n"
         "from standard input, one to a line; blank lines and the blanks around an income\n"

@@ -33,7 +33,7 @@ std::optional<double> TarifEinkommen(double eingabe, bool umrechnen) {
 // The marginal rate in percent at the income x in the tariff's currency: the
 // tariff's difference across the window around x brought down to its table
 // step s, inside the zone of s (see kurven.h).
-long double Grenzsatz(const calc::TarifZeile& zeile, const std::vector<double>& grenzen, double x) {
+calc::Erweitert Grenzsatz(const calc::TarifZeile& zeile, const std::vector<double>& grenzen, double x) {
     const double stufe = zeile.schritt;
     const double s = std::floor(x / stufe) * stufe;
     double zoneAb = -std::numeric_limits<double>::infinity();
@@ -56,26 +56,34 @@ long double Grenzsatz(const calc::TarifZeile& zeile, const std::vector<double>& 
         links = nachOben ? s : s - h;
         rechts = nachOben ? s + h : s;
     }
-    const long double differenz =
-        static_cast<long double>(zeile.tarif(rechts)) - zeile.tarif(links);
+    const calc::Erweitert differenz =
+        calc::Erweitert(zeile.tarif(rechts)) - zeile.tarif(links);
     return differenz * 100 / (rechts - links);
 }
 
-// A DM progression income in euro hundredths, brought down, for a euro year
-// read on a DM axis.
+// A DM progression income in euro hundredths, brought down toward minus
+// infinity, for a euro year read on a DM axis: exactly, as 100000 DM are
+// 195583 euro.
 std::int64_t InEuro(std::int64_t dmHundertstel) {
-    const long double euro = std::floor(static_cast<long double>(dmHundertstel) / UmrechnungDmJeEuro);
+    __extension__ typedef __int128 Int128;
+    const Int128 mal100000 = static_cast<Int128>(dmHundertstel) * 100000;
+    Int128 euro = mal100000 / 195583;
+    if (mal100000 % 195583 != 0 && mal100000 < 0) --euro;
     return static_cast<std::int64_t>(euro);
 }
 
 // The marginal rate with the progression clause: r + E / S (T'(S) - r), in
 // percent, with r the special rate and S the sum brought down.
-long double GrenzsatzMitProgression(const calc::TarifZeile& zeile,
-                                    const std::vector<double>& grenzen, double einkommen,
-                                    long double progression, long double satzProzent) {
-    const double summe = std::floor(static_cast<long double>(einkommen) + progression);
-    if (!(summe > 0)) return 0;
-    const long double anteil = std::max(0.0, einkommen) / summe;
+calc::Erweitert GrenzsatzMitProgression(const calc::TarifZeile& zeile,
+                                        const std::vector<double>& grenzen, double einkommen,
+                                        calc::Erweitert progression,
+                                        calc::Erweitert satzProzent) {
+    const calc::Erweitert genau = calc::Erweitert(einkommen) + progression;
+    auto ganz = static_cast<std::int64_t>(genau);
+    if (calc::Erweitert(ganz) > genau) --ganz;
+    if (ganz <= 0) return 0;
+    const auto summe = static_cast<double>(ganz);
+    const calc::Erweitert anteil = calc::Erweitert(std::max(0.0, einkommen)) / summe;
     return satzProzent + anteil * (Grenzsatz(zeile, grenzen, summe) - satzProzent);
 }
 
@@ -97,12 +105,11 @@ std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<doubl
     p.einkommen = eingabe;
     p.grundSteuer = ergebnis.GrundBetrag;
     if (werte->progression) {
-        const long double umrechnung =
-            jahr.istDmJahr() && euroEingabe ? UmrechnungDmJeEuro : 1.0L;
+        const calc::Erweitert umrechnung =
+            jahr.istDmJahr() && euroEingabe ? UmrechnungDmJeEuro : calc::Erweitert(1.0);
         p.grundGrenzSatz = GrenzsatzMitProgression(
-            jahr.zeile, grenzen, *tarifEinkommen,
-            static_cast<long double>(progression) * umrechnung / 100,
-            static_cast<long double>(werte->progression->grund.satz) / 10000);
+            jahr.zeile, grenzen, *tarifEinkommen, calc::Erweitert(progression) * umrechnung / 100,
+            calc::Erweitert(werte->progression->grund.satz) / 10000);
     } else {
         p.grundGrenzSatz = Grenzsatz(jahr.zeile, grenzen, *tarifEinkommen);
     }
@@ -113,8 +120,8 @@ std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<doubl
         // rate scaled by the total over the tax as shown, both in hundredths.
         // The factor first: it is exactly 1 where nothing is added.
         if (z.GrundSteuer > 0)
-            p.gesamtMittSatz = ergebnis.GrundMittSatz * (static_cast<long double>(z.GrundGesamt) /
-                                                         static_cast<long double>(z.GrundSteuer));
+            p.gesamtMittSatz = ergebnis.GrundMittSatz * (calc::Erweitert(z.GrundGesamt) /
+                                                         calc::Erweitert(z.GrundSteuer));
     }
     return p;
 }

@@ -40,13 +40,13 @@ namespace rvest::selection {
 
 struct Kurvenpunkt {
     double einkommen = 0;            // the entry value, in the entry currency
-    long double grundSteuer = 0;     // basic-table tax in the display currency
-    long double grundGrenzSatz = 0;  // percent: the slope of the basic table
-    long double grundMittSatz = 0;   // percent; 0 where the window shows no rates
-    long double splittMittSatz = 0;  // percent; 0 where the window shows no rates
+    calc::Erweitert grundSteuer = 0;     // basic-table tax in the display currency
+    calc::Erweitert grundGrenzSatz = 0;  // percent: the slope of the basic table
+    calc::Erweitert grundMittSatz = 0;   // percent; 0 where the window shows no rates
+    calc::Erweitert splittMittSatz = 0;  // percent; 0 where the window shows no rates
     // percent: tax + solidarity surcharge + church tax of the basic table over
     // the income that the average rate divides by; 0 where the window shows no rates
-    long double gesamtMittSatz = 0;
+    calc::Erweitert gesamtMittSatz = 0;
 
     bool operator==(const Kurvenpunkt&) const = default;
 };

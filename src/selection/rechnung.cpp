@@ -11,8 +11,8 @@ namespace {
 
 // A value truncated toward zero to a whole 64-bit amount, or nothing beyond
 // that range.
-std::optional<std::int64_t> Ganz(long double wert) {
-    if (!(std::fabs(wert) < 0x1p63L)) return std::nullopt;
+std::optional<std::int64_t> Ganz(calc::Erweitert wert) {
+    if (!(Betrag(wert) < calc::Erweitert(0x1p63))) return std::nullopt;
     return static_cast<std::int64_t>(wert);
 }
 
@@ -53,27 +53,25 @@ std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, const Ein
     const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, *einkommen, *p);
     if (!prog) return std::nullopt;
 
-    const long double teiler = umrechnen ? calc::AnzeigeTeilerEuro : 1.0;
-    e.GrundBetrag = static_cast<long double>(prog->grund.steuer) / teiler;
-    e.SplittBetrag = static_cast<long double>(prog->splitting.steuer) / teiler;
+    const double teiler = umrechnen ? calc::AnzeigeTeilerEuro : 1.0;
+    e.GrundBetrag = calc::Erweitert(prog->grund.steuer) / teiler;
+    e.SplittBetrag = calc::Erweitert(prog->splitting.steuer) / teiler;
     e.GrundBetragTarif = prog->grund.steuer;
     e.SplittBetragTarif = prog->splitting.steuer;
     if (e.SaetzeGueltig) {
         // x is the stepped income; the clause itself taxes the whole income E.
         const std::int64_t x = *einkommen / zeile.schritt * zeile.schritt;
-        const std::optional<std::int64_t> e11 = Ganz(1.1L * static_cast<long double>(*einkommen));
+        const std::optional<std::int64_t> e11 = Ganz(calc::EinsKommaEins * *einkommen);
         if (!e11) return std::nullopt;
         const auto bei11 = calc::BerechneProgression(zeile, *e11, *p);
         if (!bei11) return std::nullopt;
-        const long double lx = x;
-        const long double zehntelE = 0.1L * static_cast<long double>(*einkommen);
-        e.GrundMittSatz = static_cast<long double>(prog->grund.steuer) * 100 / lx;
-        e.SplittMittSatz = static_cast<long double>(prog->splitting.steuer) * 100 / lx;
-        e.GrundGrenzSatz =
-            static_cast<long double>(bei11->grund.steuer - prog->grund.steuer) * 100 / zehntelE;
+        const calc::Erweitert lx = x;
+        const calc::Erweitert zehntelE = calc::EinZehntel * *einkommen;
+        e.GrundMittSatz = calc::Erweitert(prog->grund.steuer) * 100 / lx;
+        e.SplittMittSatz = calc::Erweitert(prog->splitting.steuer) * 100 / lx;
+        e.GrundGrenzSatz = calc::Erweitert(bei11->grund.steuer - prog->grund.steuer) * 100 / zehntelE;
         e.SplittGrenzSatz =
-            static_cast<long double>(bei11->splitting.steuer - prog->splitting.steuer) * 100 /
-            zehntelE;
+            calc::Erweitert(bei11->splitting.steuer - prog->splitting.steuer) * 100 / zehntelE;
     }
     return prog;
 }

@@ -4,6 +4,7 @@
 // decimals; the bare numbers of CSV and JSON; the keys under which the
 // command line writes the results.
 #include "calc/ergebnisliste.h"
+#include "../tariffs/erweitert_druck.h"
 
 #include <gtest/gtest.h>
 
@@ -33,19 +34,19 @@ void PrintTo(const Fall& f, std::ostream* os) {
     *os << f.name;
 }
 
-Ergebnis Mit(long double grund, long double splitt, long double grundMitt, long double splittMitt,
-             long double grundGrenz, long double splittGrenz, bool saetzeGueltig, bool mitCent) {
+Ergebnis Mit(Erweitert grund, Erweitert splitt, Erweitert grundMitt, Erweitert splittMitt,
+             Erweitert grundGrenz, Erweitert splittGrenz, bool saetzeGueltig, bool mitCent) {
     return {grund, splitt, grundMitt, splittMitt, grundGrenz, splittGrenz, saetzeGueltig, mitCent};
 }
 
-const Ergebnis Ganz = Mit(1234567, 999.5, 24.5, 0.4L, 2.5, 62.49999999999999999L, true, false);
-const Ergebnis Cent = Mit(511.29188L, 0.125, 12.3L, 45.6L, 0, 100, true, true);
+const Ergebnis Ganz = Mit(1234567, 999.5, 24.5, Erweitert::Dezimal("0.4"), 2.5, Erweitert::Dezimal("62.49999999999999999"), true, false);
+const Ergebnis Cent = Mit(Erweitert::Dezimal("511.29188"), 0.125, Erweitert::Dezimal("12.3"), Erweitert::Dezimal("45.6"), 0, 100, true, true);
 const Ergebnis Undefiniert = Mit(0, 0, 55, 66, 77, 88, false, false);
 const Ergebnis UndefiniertCent = Mit(0, 0, 55, 66, 77, 88, false, true);
-const Ergebnis Negativ = Mit(-54, -1234.5, -3.5, 0, -0.4L, 1234.4L, true, true);
+const Ergebnis Negativ = Mit(-54, -1234.5, -3.5, 0, -Erweitert::Dezimal("0.4"), Erweitert::Dezimal("1234.4"), true, true);
 
 // In the order basic and splitting surcharge, church tax, total. 2^64 + 1
-// hundredths has no long double: only an exact path writes its last digit.
+// hundredths has no Erweitert: only an exact path writes its last digit.
 constexpr Int128 JenseitsLongDouble = (Int128{1} << 64) + 1;
 const Zuschlaege Gewoehnlich{125116, 0, 277776, 189864, 3489292, 2299464};
 const Zuschlaege Riesig{JenseitsLongDouble, 5, 10, 99, 100, 123456789};
@@ -167,7 +168,7 @@ TEST_P(CentBetrag, ImmerMitCent) {
     const CentFall& f = GetParam();
     constexpr ErgebnisEintrag Eintrag{"test_amount", "Betrag:", ErgebnisArt::CentBetrag,
                                       Tabelle::Grund, &Ergebnis::SplittBetrag};
-    const Ergebnis e = Mit(99, 1234.565L, 0, 0, 0, 0, false, f.mitCent);
+    const Ergebnis e = Mit(99, Erweitert::Dezimal("1234.565"), 0, 0, 0, 0, false, f.mitCent);
     EXPECT_EQ(ErgebnisText(Eintrag, {e, Zuschlaege{}}, *f.trenn, f.form), f.text);
 }
 

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "../calc/soligesetz.h"
+#include "../tariffs/referenztarif.h"
+#include "cli/einkommen.h"
 #include "selection/jahre.h"
 
 extern char** environ;
@@ -691,14 +693,14 @@ TEST_P(Grenzhinweis, EinmalAufStderrUndDieErgebnisseTrotzdem) {
 INSTANTIATE_TEST_SUITE_P(
     Milliarde, Grenzhinweis,
     testing::Values(
-        Grenze{{"1000000000", "2000000000", "5"}, 3, true}, Grenze{{"999999999,99"}, 1, false},
+        Grenze{{"1000000000", "1500000000", "5"}, 3, true}, Grenze{{"999999999,99"}, 1, false},
         Grenze{{"--year", "1995", "--dm", "1000000000"}, 1, true},
         // the last row decides: 999999998 + 3 lies beyond TO
         Grenze{{"--table", "999999998:1000000000:3"}, 1, false},
         Grenze{{"--table", "999999998:1000000000:2"}, 2, true},
         // from standard input, once, also where the
         // income comes after the lines read ahead
-        Grenze{{}, 2, true, Kanal("1000000000\n2000000000\n")},
+        Grenze{{}, 2, true, Kanal("1000000000\n1500000000\n")},
         Grenze{{}, 1, false, Kanal("999999999,99\n")},
         Grenze{{}, 20001, true, Kanal(Zeilen(10000, 20000) + "1000000000\n")},
         Grenze{{"1000000000", "-"}, 20002, true, Kanal(Zeilen(10000, 20000) + "1000000000\n")}));
@@ -781,9 +783,18 @@ INSTANTIATE_TEST_SUITE_P(
                "line 2 of standard input: income '50.000' is ambiguous: write 50000",
                Kanal("1\r\n50.000\r\n")},
         Falsch{{"--year", "1995"},
-               "line 1 of standard input: income '4800000000000000000' is beyond the supported "
-               "range",
+               "line 1 of standard input: income '4800000000000000000' is above 1887707671",
                Kanal("4800000000000000000")},
+        // above the largest income with exact results: at 1e17 the tax no
+        // longer fits a double; a table whose last row lies above it
+        Falsch{{"100000000000000000"},
+               "income '100000000000000000' is above 1887707671, the largest income with "
+               "exact results\n"},
+        Falsch{{"--table", "0:1887707672:2"},
+               "--table '0:1887707672:2': '1887707672' is above 1887707671"},
+        Falsch{{},
+               "line 2 of standard input: income '1887707671,5' is above 1887707671",
+               Kanal("1887707671\n1887707671,5\n")},
         Falsch{{}, "line 3 of standard input: income '1 2' is", Kanal("\n7\n1 2\n")},
         Falsch{{}, "line 1 of standard input: income '1\\x1B[2J' is", Kanal("1\x1B[2J\n")},
         Falsch{{},
@@ -823,6 +834,61 @@ INSTANTIATE_TEST_SUITE_P(
         // a long argument is cut short after 50 characters
         Falsch{{std::string(200, '7') + "x"}, "'" + std::string(50, '7') + "…' is not"},
         Falsch{{"ä" + std::string(60, 'x')}, "'ä" + std::string(49, 'x') + "…'"}));
+
+// ---- the largest income with exact results --------------------------------
+
+// At the limit every tax printed is the law's to the cent, in every year, both
+// tables and both entry currencies: the tariff evaluated exactly at the
+// stepped income (a euro income converted to whole DM at the legal rate), and
+// in euro the DM tax divided at the legal rate and rounded to the cent. The
+// next euro, and any fraction above the limit, is refused.
+TEST(GroessteExakteEinkommen, AnDerGrenzeExaktDarueberAbgelehnt) {
+    const std::string grenze(rvest::cli::GroessteExakteEinkommen);
+    const std::int64_t wert = std::stoll(grenze);
+    const auto cent = [](std::int64_t dm) {
+        const std::int64_t c = (2 * dm * 10000000 + 195583) / (2 * 195583);
+        return std::to_string(c / 100) + "." + (c % 100 < 10 ? "0" : "") + std::to_string(c % 100);
+    };
+    for (const rvest::selection::Steuerjahr& jahr : rvest::selection::Steuerjahre()) {
+        for (const bool dm : {false, true}) {
+            if (dm && !jahr.istDmJahr()) continue;
+            SCOPED_TRACE(std::to_string(jahr.vonJahr) + (dm ? " DM" : " EUR"));
+            const bool umrechnen = jahr.istDmJahr() && !dm;
+            const std::int64_t einkommen =
+                umrechnen ? static_cast<std::int64_t>(__int128{wert} * 195583 / 100000) : wert;
+            const std::int64_t schritt = jahr.zeile.schritt;
+            const auto* referenz = rvest::test::ReferenzFuer(jahr.zeile.tarif);
+            ASSERT_TRUE(referenz);
+            const std::int64_t grund =
+                referenz->steuer(static_cast<double>(einkommen / schritt * schritt));
+            const std::int64_t splitting =
+                2 * referenz->steuer(static_cast<double>(einkommen / (2 * schritt) * schritt));
+
+            std::vector<std::string> argumente{"--csv", "--year", std::to_string(jahr.vonJahr)};
+            if (dm) argumente.push_back("--dm");
+            argumente.push_back(grenze);
+            const Lauf lauf = Starte(argumente);
+            ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+            const std::vector<std::string> zeile = Spalten(lauf.aus.substr(
+                lauf.aus.find('\n') + 1, lauf.aus.size() - 1 - lauf.aus.find('\n') - 1));
+            ASSERT_GE(zeile.size(), 5u);
+            EXPECT_EQ(zeile[3], umrechnen ? cent(grund) : std::to_string(grund));
+            EXPECT_EQ(zeile[4], umrechnen ? cent(splitting) : std::to_string(splitting));
+
+            for (const std::string& darueber :
+                 {std::to_string(wert + 1), grenze + ".01", grenze + ",000001"}) {
+                argumente.back() = darueber;
+                const Lauf abgelehnt = Starte(argumente);
+                EXPECT_EQ(abgelehnt.status, 2) << darueber;
+                EXPECT_EQ(abgelehnt.aus, "");
+                EXPECT_NE(abgelehnt.fehler.find("'" + darueber + "' is above " + grenze +
+                                                ", the largest income with exact results"),
+                          std::string::npos)
+                    << abgelehnt.fehler;
+            }
+        }
+    }
+}
 
 // ---- output that cannot be written --------------------------------------
 

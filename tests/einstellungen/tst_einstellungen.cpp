@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +52,8 @@ private slots:
     void init();
 
     void pfadUnterXdgConfigHome();
+    void pfadAusDerUmgebung_data();
+    void pfadAusDerUmgebung();
     void rundreise_data();
     void rundreise();
     void lesen_data();
@@ -68,6 +74,7 @@ private slots:
     void schreibfehler();
     void verknuepfung_data();
     void verknuepfung();
+    void verknuepfungZuFremderDatei();
     void kurvenfensterLesen_data();
     void kurvenfensterLesen();
     void kurvenfensterSchreiben();
@@ -153,6 +160,51 @@ void TestEinstellungen::pfadUnterXdgConfigHome() {
     QVERIFY(QFileInfo(erwartet).isFile());
     QCOMPARE(gelesen.werte, Neu);
     QCOMPARE(gelesen.fehler, QStringList());
+}
+
+void TestEinstellungen::pfadAusDerUmgebung_data() {
+    QTest::addColumn<QByteArray>("home");  // "-": unset
+    QTest::addColumn<QByteArray>("xdg");   // "-": unset
+    QTest::addColumn<QString>("ordner");   // "<pw>": the password database's home folder
+    QTest::newRow("absolute XDG_CONFIG_HOME")
+        << QByteArray("/h") << QByteArray("/x/konf") << QStringLiteral("/x/konf");
+    QTest::newRow("relative XDG_CONFIG_HOME is ignored")
+        << QByteArray("/h") << QByteArray("konf") << QStringLiteral("/h/.config");
+    QTest::newRow("empty XDG_CONFIG_HOME")
+        << QByteArray("/h") << QByteArray("") << QStringLiteral("/h/.config");
+    QTest::newRow("HOME unset") << QByteArray("-") << QByteArray("-")
+                                << QStringLiteral("<pw>/.config");
+    QTest::newRow("HOME empty, relative XDG_CONFIG_HOME")
+        << QByteArray("") << QByteArray("./konf") << QStringLiteral("<pw>/.config");
+}
+
+// Where the file is looked for: a relative XDG_CONFIG_HOME is not taken from
+// the current folder, and without HOME the user's home folder comes from the
+// password database, not "/".
+void TestEinstellungen::pfadAusDerUmgebung() {
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, xdg);
+    QFETCH(QString, ordner);
+    const passwd* eintrag = ::getpwuid(::getuid());
+    QVERIFY(eintrag && eintrag->pw_dir && eintrag->pw_dir[0] == '/');
+    ordner.replace(QStringLiteral("<pw>"), QFile::decodeName(eintrag->pw_dir));
+
+    const QByteArray altHome = qgetenv("HOME"), altXdg = qgetenv("XDG_CONFIG_HOME");
+    const bool hatteHome = qEnvironmentVariableIsSet("HOME");
+    const bool hatteXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const auto setze = [](const char* name, const QByteArray& wert) {
+        if (wert == "-")
+            qunsetenv(name);
+        else
+            qputenv(name, wert);
+    };
+    setze("HOME", home);
+    setze("XDG_CONFIG_HOME", xdg);
+    const QString gefunden = Einstellungspfad();
+    setze("HOME", hatteHome ? altHome : QByteArray("-"));
+    setze("XDG_CONFIG_HOME", hatteXdg ? altXdg : QByteArray("-"));
+
+    QCOMPARE(gefunden, ordner + QStringLiteral("/Marvold-Software/ESt/brisolt.ini"));
 }
 
 void TestEinstellungen::rundreise_data() {
@@ -371,7 +423,7 @@ void TestEinstellungen::zuGross() {
     QCOMPARE(gelesen.werte, Einstellungen{});
     QCOMPARE(gelesen.fehler, QStringList());
     QCOMPARE(gelesen.zuGross,
-             datei + QStringLiteral(" ist größer als 1 MiB und damit keine einstellungsdatei_ "
+             datei + QStringLiteral(" ist größer als 1 MiB und damit keine Einstellungsdatei "
                                     "dieses Programms. Es startet mit den Vorgaben und lässt "
                                     "die Datei, wie sie ist."));
     QCOMPARE(fehler, Schreibfehler(datei));
@@ -661,9 +713,9 @@ void TestEinstellungen::verknuepfung_data() {
     QTest::newRow("auf einen Text") << Text("Milch\nBrot\n") << Text();
     QTest::newRow("auf die INI-Datei eines anderen Programms")
         << Text("[Allgemein]\nFarbe=blau\n") << Text();
-    QTest::newRow("auf eine einstellungsdatei_ mit einer Zeile, die verloren ginge")
+    QTest::newRow("auf eine Einstellungsdatei mit einer Zeile, die verloren ginge")
         << Text("[Tab]\r\nJahr=3\r\nkein Schluessel\r\n") << Text();
-    QTest::newRow("auf eine einstellungsdatei_ mit einem offenen Abschnitt")
+    QTest::newRow("auf eine Einstellungsdatei mit einem offenen Abschnitt")
         << Text("[Tab]\nJahr=3\n[Lage\n") << Text();
 }
 
@@ -778,6 +830,31 @@ void TestEinstellungen::kurvenfensterSchreiben() {
     QCOMPARE(SchreibeKurvenfensterlage(lage, ordnerStattDatei),
              QStringLiteral("In %1 kann nicht geschrieben werden.")
                  .arg(QDir::toNativeSeparators(ordnerStattDatei)));
+}
+
+// Written through a link, another user's settings file stays that user's
+// (root keeps owner and group for it); the link stays a link.
+void TestEinstellungen::verknuepfungZuFremderDatei() {
+    if (::geteuid() != 0) QSKIP("a file of another user needs root to be made");
+    const QString ziel = pfad(QStringLiteral("fremd.ini"));
+    {
+        QFile datei(ziel);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("[Tab]\nJahr=3\n");
+    }
+    const QByteArray name = QFile::encodeName(ziel);
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    const QString verweis = pfad(QStringLiteral("brisolt.ini"));
+    QVERIFY(QFile::link(ziel, verweis));
+
+    QCOMPARE(SchreibeEinstellungen(Neu, verweis), std::nullopt);
+
+    QVERIFY(QFileInfo(verweis).isSymLink());
+    QCOMPARE(LeseEinstellungen(verweis).werte, Neu);
+    struct stat info {};
+    QCOMPARE(::stat(name.constData(), &info), 0);
+    QCOMPARE(info.st_uid, uid_t{65534});
+    QCOMPARE(info.st_gid, gid_t{65534});
 }
 
 QTEST_GUILESS_MAIN(TestEinstellungen)

@@ -12,9 +12,12 @@
 #include "selection/jahre.h"
 #include "selection/rechnung.h"
 #include "tariffs/tarife.h"
+#include "../tariffs/erweitert_druck.h"
 
 namespace rvest::selection {
 namespace {
+
+using calc::Erweitert;
 
 constexpr int J1995 = 0;
 constexpr int J2002 = 6;
@@ -22,7 +25,7 @@ constexpr int J2024 = 23;
 constexpr int J2026 = 25;
 
 // A slope as the curve forms it: the tax difference over the step, in percent.
-long double Satz(long double differenz, int schritt) {
+Erweitert Satz(Erweitert differenz, int schritt) {
     return differenz * 100 / schritt;
 }
 
@@ -36,7 +39,7 @@ struct Grenzsatz {
     const char* name;
     int jahrIndex;
     double einkommen;
-    long double satz;
+    Erweitert satz;
 };
 
 class GrenzsatzAnZonengrenzen : public testing::TestWithParam<Grenzsatz> {};
@@ -124,7 +127,7 @@ TEST(Kurven, GrenzsatzGlattInDerZone) {
             for (const double g : grenzen) grenzeDazwischen |= a.einkommen < g && g <= c.einkommen;
             if (grenzeDazwischen || nahAnGrenze(a) || nahAnGrenze(b) || nahAnGrenze(c)) continue;
             ++verglichen;
-            const long double zweiteDifferenz =
+            const Erweitert zweiteDifferenz =
                 c.grundGrenzSatz - 2 * b.grundGrenzSatz + a.grundGrenzSatz;
             // Half a point: the rounding of the tax moves a rate by at most 0.1
             // point in the window, by 0.25 in 1995's transition range, which
@@ -164,7 +167,7 @@ TEST_P(GesamtbelastungBei, IstSummeDurchEinkommen) {
     const auto punkt = PunktBei(g.einkommen, g.jahrIndex, false, g.kirchensteuer);
     ASSERT_TRUE(punkt);
     // hundredths over the income are percent
-    const long double erwartet = static_cast<long double>(g.gesamtHundertstel) / g.einkommen;
+    const Erweitert erwartet = Erweitert(g.gesamtHundertstel) / g.einkommen;
     EXPECT_NEAR(static_cast<double>(punkt->gesamtMittSatz), static_cast<double>(erwartet), 1e-12);
     // the same point of the curve, and the tax alone is the average rate
     const auto kurve = Kurve(g.jahrIndex, false, g.einkommen, g.einkommen, 1, g.kirchensteuer);
@@ -253,7 +256,8 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
                 }
                 if (umgerechnet) {
                     EXPECT_TRUE(ergebnis->MitCent);
-                    const double dm = std::trunc(einkommen * 1.95583L);
+                    const double dm = static_cast<double>(
+                        static_cast<std::int64_t>(einkommen * Erweitert::Dezimal("1.95583")));
                     EXPECT_EQ(punkt->grundGrenzSatz,
                               PunktBei(dm, jahr.index, false)->grundGrenzSatz);
                 }
@@ -322,12 +326,12 @@ TEST(Kurven, VergleichAufDerAchseDesJahres) {
     ASSERT_EQ(inDm.size(), 101u);
     for (const Kurvenpunkt& p : inDm) {
         SCOPED_TRACE(p.einkommen);
-        const auto euro = PunktBei(static_cast<double>(p.einkommen / 1.95583L), J2026, true);
+        const auto euro = PunktBei(static_cast<double>(p.einkommen / Erweitert::Dezimal("1.95583")), J2026, true);
         ASSERT_TRUE(euro);
         EXPECT_EQ(p.grundGrenzSatz, euro->grundGrenzSatz);
         EXPECT_EQ(p.grundMittSatz, euro->grundMittSatz);
         EXPECT_EQ(p.splittMittSatz, euro->splittMittSatz);
-        EXPECT_EQ(p.grundSteuer, euro->grundSteuer * 1.95583L);
+        EXPECT_EQ(p.grundSteuer, euro->grundSteuer * Erweitert::Dezimal("1.95583"));
     }
     EXPECT_EQ(inDm[50].einkommen, 120000);
 }

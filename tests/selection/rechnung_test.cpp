@@ -315,7 +315,7 @@ TEST_P(TuerProgressionDm, EuroEingabeWieDmEingabe) {
     const std::size_t steuer = calc::ErgebnisPosition("basic_tax");
     const std::string text = calc::ErgebnisText(calc::Ergebnisliste[steuer], euro->quelle(), De);
     EXPECT_EQ(text, calc::Zahlformat("###,##0.00",
-                                     static_cast<long double>(dm->ergebnis.GrundBetragTarif) /
+                                     calc::Erweitert(dm->ergebnis.GrundBetragTarif) /
                                          calc::AnzeigeTeilerEuro,
                                      De));
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/einstellungen/einstellungen.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
 #include <charconv>
@@ -60,9 +62,6 @@ std::optional<std::int64_t> Hundertstel(std::string_view text) {
 }
 
 // ---------------------------------------------------------------------------
-
-// Links followed in a row before they count as a circle, as the system counts them.
-constexpr int LaengsteVerweiskette = 40;
 
 // Longest value shown in full in the conversion message.
 constexpr qsizetype LaengsterGezeigterWert = 50;
@@ -249,27 +248,30 @@ bool InGefestigterForm(std::string& text) {
     return true;
 }
 
-// The file that a write reaches: a symbolic link is followed to its end, so
-// that the link stays. Nothing when the links run in a circle.
-std::optional<QString> Schreibziel(const QString& pfad) {
-    QString ziel = pfad;
-    for (int schritt = 0; schritt < LaengsteVerweiskette; ++schritt) {
-        const QFileInfo info(ziel);
-        if (!info.isSymLink()) return ziel;
-        ziel = info.symLinkTarget();
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 int VorgabeJahr() {
     return rvest::selection::NeuestesJahr().index;
 }
 
+QString Heimordner() {
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty()) return QFile::decodeName(home);
+    // A session started without HOME (a service, "env -i") is still some
+    // user's: without the password database's entry, root's window wrote
+    // /.config.
+    if (const passwd* eintrag = ::getpwuid(::getuid()); eintrag && eintrag->pw_dir)
+        return QFile::decodeName(eintrag->pw_dir);
+    return QDir::homePath();
+}
+
 QString Einstellungspfad() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
+    // The XDG rules: a relative XDG_CONFIG_HOME is invalid and ignored, not
+    // taken from the current folder.
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    const QString konfiguration =
+        xdg.startsWith('/') ? QFile::decodeName(xdg) : Heimordner() + QStringLiteral("/.config");
+    return konfiguration + QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
 }
 
 GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
@@ -278,7 +280,7 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
     if (datei.befund == Dateiinhalt::Befund::ZuGross) {
         gelesen.zuGross =
             QStringLiteral(
-                "%1 ist größer als 1 MiB und damit keine einstellungsdatei_ dieses "
+                "%1 ist größer als 1 MiB und damit keine Einstellungsdatei dieses "
                 "Programms. Es startet mit den Vorgaben und lässt die Datei, wie sie ist.")
                 .arg(QDir::toNativeSeparators(pfad));
         return gelesen;
@@ -371,8 +373,15 @@ std::optional<QString> SchreibeSchluessel(const QString& pfad,
     const QByteArray neu = Unmaskiert(Dateitext(text, Zeilenende(alt.bytes)));
 
     if (!QDir().mkpath(QFileInfo(*ziel).absolutePath())) return fehler;
-    if (!ErsetzeDatei(*ziel, neu)) return fehler;
-    return std::nullopt;
+    switch (ErsetzeDatei(*ziel, neu)) {
+        case Ersetzung::Ersetzt:
+            return std::nullopt;
+        case Ersetzung::FremderEigentuemer:
+            return FremderEigentuemerMeldung(*ziel);
+        case Ersetzung::Fehlgeschlagen:
+            break;
+    }
+    return fehler;
 }
 
 }  // namespace

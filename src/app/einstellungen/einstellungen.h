@@ -89,6 +89,9 @@
 //     settings file (a section [Tab], [Lage] or [Steuerkurven], and no line
 //     that is not a section, a key, a comment or blank) or be empty or
 //     missing; a link to anything else (a script, a text) is left alone.
+//   - The written file keeps the owner and group of the file it replaces. A
+//     process that may not give a file away (anyone but root) leaves another
+//     user's file alone, with the message of FremderEigentuemerMeldung.
 //   - A file that exists but cannot be read, and a file larger than 1 MiB,
 //     are not overwritten (their other contents would be lost); like any
 //     other failure this gives the message
@@ -128,8 +131,12 @@ struct GeleseneEinstellungen {
     std::optional<QString> zuGross;
 };
 
-// The per-user configuration folder followed by "Marvold-Software/ESt/brisolt.ini";
-// on Linux $XDG_CONFIG_HOME or ~/.config.
+// The user's home folder: $HOME, or where it is unset or empty the home
+// folder of the user's entry in the password database.
+QString Heimordner();
+
+// The per-user configuration folder followed by "Marvold-Software/ESt/brisolt.ini":
+// $XDG_CONFIG_HOME where it is an absolute path, else ~/.config (Heimordner).
 QString Einstellungspfad();
 
 GeleseneEinstellungen LeseEinstellungen(const QString& pfad = Einstellungspfad());
