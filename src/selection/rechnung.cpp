@@ -48,7 +48,8 @@ std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, const Ein
         umrechnen ? calc::EuroInGanzeDm(eingaben.eingabe) : std::optional<double>(eingaben.eingabe);
     if (!dm) return std::nullopt;
     const std::optional<std::int64_t> einkommen = Ganz(*dm);
-    const std::optional<std::int64_t> p = ProgressionInTarifwaehrung(eingaben.progression, umrechnen);
+    const std::optional<std::int64_t> p =
+        ProgressionInTarifwaehrung(eingaben.progression, umrechnen);
     if (!einkommen || !p) return std::nullopt;
     const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, *einkommen, *p);
     if (!prog) return std::nullopt;
@@ -69,7 +70,8 @@ std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, const Ein
         const calc::Erweitert zehntelE = calc::EinZehntel * *einkommen;
         e.GrundMittSatz = calc::Erweitert(prog->grund.steuer) * 100 / lx;
         e.SplittMittSatz = calc::Erweitert(prog->splitting.steuer) * 100 / lx;
-        e.GrundGrenzSatz = calc::Erweitert(bei11->grund.steuer - prog->grund.steuer) * 100 / zehntelE;
+        e.GrundGrenzSatz =
+            calc::Erweitert(bei11->grund.steuer - prog->grund.steuer) * 100 / zehntelE;
         e.SplittGrenzSatz =
             calc::Erweitert(bei11->splitting.steuer - prog->splitting.steuer) * 100 / zehntelE;
     }
@@ -91,8 +93,7 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
         progression = WendeProgressionAn(*ergebnis, eingaben, jahr->zeile);
         if (!progression) return std::nullopt;
     }
-    return Werte{*ergebnis,
-                 calc::BerechneZuschlaege(*ergebnis, jahr->soli, eingaben.kirchensteuer),
+    return Werte{*ergebnis, calc::BerechneZuschlaege(*ergebnis, jahr->soli, eingaben.kirchensteuer),
                  progression};
 }
 

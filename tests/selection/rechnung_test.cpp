@@ -7,9 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "selection/jahre.h"
@@ -190,7 +190,6 @@ TEST(TuerOhneErgebnis, KeineTexte) {
     }
 }
 
-
 // ---------------------------------------------------------------------------
 // The progression clause through the door: the special rate beside each
 // table's tax, and the tax, the rates, the surcharges and the totals that
@@ -264,10 +263,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, TuerProgression, testing::ValuesIn(progressions
 TEST(TuerProgressionNull, WieOhneKlausel) {
     for (const Fall& f : faelle) {
         const std::optional<Werte> w = RechneWerte({.jahrIndex = Index(f.kalenderjahr),
-                                                   .euroEingabe = f.euro,
-                                                   .eingabe = f.eingabe,
-                                                   .kirchensteuer = f.kirche,
-                                                   .progression = 0});
+                                                    .euroEingabe = f.euro,
+                                                    .eingabe = f.eingabe,
+                                                    .kirchensteuer = f.kirche,
+                                                    .progression = 0});
         ASSERT_TRUE(w.has_value()) << f.name;
         EXPECT_FALSE(w->progression.has_value()) << f.name;
     }
@@ -280,8 +279,8 @@ struct DmFall {
     const char* name;
     double euro;
     std::int64_t euroCent;
-    double dm;               // the income in whole DM
-    std::int64_t pfennig;    // the progression income, exactly converted, brought down
+    double dm;             // the income in whole DM
+    std::int64_t pfennig;  // the progression income, exactly converted, brought down
 };
 
 void PrintTo(const DmFall& f, std::ostream* os) {
@@ -299,10 +298,14 @@ class TuerProgressionDm : public testing::TestWithParam<DmFall> {};
 
 TEST_P(TuerProgressionDm, EuroEingabeWieDmEingabe) {
     const DmFall& f = GetParam();
-    const std::optional<Werte> euro = RechneWerte(
-        {.jahrIndex = Index(1998), .euroEingabe = true, .eingabe = f.euro, .progression = f.euroCent});
-    const std::optional<Werte> dm = RechneWerte(
-        {.jahrIndex = Index(1998), .euroEingabe = false, .eingabe = f.dm, .progression = f.pfennig});
+    const std::optional<Werte> euro = RechneWerte({.jahrIndex = Index(1998),
+                                                   .euroEingabe = true,
+                                                   .eingabe = f.euro,
+                                                   .progression = f.euroCent});
+    const std::optional<Werte> dm = RechneWerte({.jahrIndex = Index(1998),
+                                                 .euroEingabe = false,
+                                                 .eingabe = f.dm,
+                                                 .progression = f.pfennig});
     ASSERT_TRUE(euro && dm);
     ASSERT_TRUE(euro->progression && dm->progression);
     EXPECT_TRUE(euro->progression->angewandt);
@@ -314,10 +317,10 @@ TEST_P(TuerProgressionDm, EuroEingabeWieDmEingabe) {
     // the shown tax is the DM tax in euro, to the cent
     const std::size_t steuer = calc::ErgebnisPosition("basic_tax");
     const std::string text = calc::ErgebnisText(calc::Ergebnisliste[steuer], euro->quelle(), De);
-    EXPECT_EQ(text, calc::Zahlformat("###,##0.00",
-                                     calc::Erweitert(dm->ergebnis.GrundBetragTarif) /
-                                         calc::AnzeigeTeilerEuro,
-                                     De));
+    EXPECT_EQ(text,
+              calc::Zahlformat(
+                  "###,##0.00",
+                  calc::Erweitert(dm->ergebnis.GrundBetragTarif) / calc::AnzeigeTeilerEuro, De));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, TuerProgressionDm, testing::ValuesIn(dmFaelle),
