@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean test-sanitize fuzz package
+.PHONY: all deps configure build test run clean test-sanitize fuzz package test-arm64
 
 all: build
 
@@ -51,6 +51,22 @@ fuzz:
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target rvest_fuzz
 	scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The Qt-free core, rvest-cli (without Qt: its readable form keeps the German
+# separators) and their tests built for arm64 with Debian's cross compiler
+# and run under qemu-user; then every year's table of rvest-cli against the
+# native build's, byte for byte.
+ARM64_BUILD ?= build-arm64
+ARM64_BEREICH_SCHRITT ?= 7
+test-arm64: build
+	@scripts/install-deps arm64
+	@cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DRVEST_QT=OFF -DRVEST_BUILD_BENCH=OFF \
+	  -DRVEST_GTEST_QUELLE=/usr/src/googletest >/dev/null
+	@cmake --build $(ARM64_BUILD) -j $(JOBS)
+	cd $(ARM64_BUILD) && RVEST_BEREICH_SCHRITT=$(ARM64_BEREICH_SCHRITT) ctest --output-on-failure -j $(JOBS)
+	scripts/tabellen-vergleich $(BUILD)/src/cli/rvest-cli \
+	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(ARM64_BUILD)/src/cli/rvest-cli
 
 clean:
 	rm -rf $(BUILD)

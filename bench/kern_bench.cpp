@@ -21,6 +21,7 @@
 namespace {
 
 namespace t = rvest::tariffs;
+using rvest::calc::Erweitert;
 
 void Tarif(benchmark::State& state, t::Tarif tarif, double einkommen) {
     for (auto _ : state) {
@@ -164,19 +165,19 @@ void ZuschlaegeMitTexten(benchmark::State& state, int kalenderjahr, bool euroEin
 BENCHMARK_CAPTURE(ZuschlaegeMitTexten, 2026_relief_zone, 2026, true, 100000.0);
 BENCHMARK_CAPTURE(ZuschlaegeMitTexten, 1998_euro_entry, 1998, true, 100000.0);
 
-void Zahlformat(benchmark::State& state, const char* muster, long double wert) {
+void Zahlformat(benchmark::State& state, const char* muster, Erweitert wert) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(wert);
         benchmark::DoNotOptimize(rvest::calc::Zahlformat(muster, wert, Deutsch));
     }
 }
 
-BENCHMARK_CAPTURE(Zahlformat, amount, "###,##0.", 1234567.0L);
-BENCHMARK_CAPTURE(Zahlformat, amount_cents, "###,##0.00", 41307.78L);
-BENCHMARK_CAPTURE(Zahlformat, rate, "##0", 24.5L);
+BENCHMARK_CAPTURE(Zahlformat, amount, "###,##0.", 1234567.0);
+BENCHMARK_CAPTURE(Zahlformat, amount_cents, "###,##0.00", Erweitert::Dezimal("41307.78"));
+BENCHMARK_CAPTURE(Zahlformat, rate, "##0", 24.5);
 
 // As rvest-cli writes its tables: appended to one string, no allocation.
-void ZahlformatAnhaengen(benchmark::State& state, const char* muster, long double wert) {
+void ZahlformatAnhaengen(benchmark::State& state, const char* muster, Erweitert wert) {
     std::string ziel;
     ziel.reserve(64);
     for (auto _ : state) {
@@ -187,8 +188,8 @@ void ZahlformatAnhaengen(benchmark::State& state, const char* muster, long doubl
     }
 }
 
-BENCHMARK_CAPTURE(ZahlformatAnhaengen, amount, "###,##0.", 1234567.0L);
-BENCHMARK_CAPTURE(ZahlformatAnhaengen, rate, "##0", 24.5L);
+BENCHMARK_CAPTURE(ZahlformatAnhaengen, amount, "###,##0.", 1234567.0);
+BENCHMARK_CAPTURE(ZahlformatAnhaengen, rate, "##0", 24.5);
 
 }  // namespace
 

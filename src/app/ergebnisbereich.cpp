@@ -6,7 +6,9 @@
 #include <QToolButton>
 
 #include "app/gestaltung.h"
+#include "calc/zahlformat.h"
 #include "selection/sitzung.h"
+#include "selection/waehrung.h"
 
 namespace rvest::app {
 
@@ -14,16 +16,10 @@ using namespace gestaltung;
 
 namespace {
 
-// The tables' captions as designed; a household input marks them (zeige).
-constexpr const char* GrundBeschriftung = "Einkommensteuer Grundtabelle:";
-constexpr const char* SplittBeschriftung = "Einkommensteuer Splittingtabelle:";
-
-}  // namespace
-
-namespace {
-
 // The tooltips; a line feed separates their lines.
+// The income is rounded down in the year's own currency.
 const QString EinkommenHinweis = QStringLiteral("... wird immer auf\nganze DM abgerundet");
+const QString EinkommenHinweisEuro = QStringLiteral("... wird immer auf\nganze Euro abgerundet");
 const QString GrundHinweis =
     QStringLiteral("Anzuwenden bei einzeln\nveranlagten Steuerpflichtigen.");
 const QString SplittKurzHinweis = QStringLiteral("Anzuwenden bei zusammen\nveranlagten Eheleuten.");
@@ -109,7 +105,7 @@ Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
         {&Ergebnisbereich::Label1,
          "Label1",
          {2, 51, 201, 17},
-         GrundBeschriftung,
+         "Einkommensteuer Grundtabelle:",
          12,
          true,
          Blau,
@@ -121,7 +117,7 @@ Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
         {&Ergebnisbereich::Label3,
          "Label3",
          {2, 90, 201, 17},
-         SplittBeschriftung,
+         "Einkommensteuer Splittingtabelle:",
          12,
          true,
          Marineblau,
@@ -229,6 +225,26 @@ Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
         if (e.zeigt == Zeigt::Waehrung) bindung_.bindeWaehrung(label, e.ergebnis);
         this->*e.label = label;
     }
+    // The marks of the taxes: at the left end of each table's caption, above it.
+    const struct {
+        QLabel* Ergebnisbereich::*label;
+        const char* name;
+        QRect lage;
+        const QColor& farbe;
+    } marken[] = {{&Ergebnisbereich::GrundMarke, "GrundMarke", {0, 51, 9, 17}, Blau},
+                  {&Ergebnisbereich::SplittMarke, "SplittMarke", {0, 90, 9, 17}, Marineblau}};
+    for (const auto& m : marken) {
+        auto* marke = new QLabel(QStringLiteral("*"), fenster);
+        marke->setObjectName(m.name);
+        marke->setGeometry(m.lage);
+        marke->setFont(Arial(13, true));
+        marke->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Faerbe(marke, QPalette::WindowText, m.farbe);
+        marke->setAccessibleName(QStringLiteral("Hinweis zur Steuer"));
+        marke->hide();
+        this->*m.label = marke;
+    }
+
     // The labels' menu learns of the mouse over the amounts.
     for (const Ergebnisbindung::Bindung& b : bindung_.bindungen())
         if (bindung_.betragsTabelle(b.label)) b.label->setMouseTracking(true);
@@ -248,37 +264,7 @@ Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
                      [euBtn = std::move(euBtn)](bool unten) { euBtn(unten); });
 }
 
-namespace {
-
-// The mark of the taxes where a household input applies: a star after the
-// tables' captions, and a tooltip on them naming what applies. Empty where
-// none does, and the captions are the designed ones.
-QString HaushaltHinweis(const rvest::selection::Eingaben& eingaben) {
-    QStringList gruende;
-    if (eingaben.kinder > 0)
-        gruende << QStringLiteral(
-                       "Mit %1 %2: festgesetzte Einkommensteuer nach der Günstigerprüfung,\n"
-                       "Zuschlag und Kirchensteuer nach Abzug aller Kinderfreibeträge.")
-                       .arg(eingaben.kinder)
-                       .arg(eingaben.kinder == 1 ? QStringLiteral("Kind")
-                                                 : QStringLiteral("Kindern"));
-    return gruende.join(QLatin1Char('\n'));
-}
-
-void Markiere(QLabel* beschriftung, const char* entwurf, const QString& hinweis) {
-    QString text = QString::fromUtf8(entwurf);
-    if (!hinweis.isEmpty()) text += QStringLiteral(" *");
-    if (beschriftung->text() != text) beschriftung->setText(text);
-    if (beschriftung->toolTip() != hinweis) beschriftung->setToolTip(hinweis);
-}
-
-}  // namespace
-
 void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
-    const QString hinweis = HaushaltHinweis(sitzung.eingaben());
-    Markiere(Label1, GrundBeschriftung, hinweis);
-    Markiere(Label3, SplittBeschriftung, hinweis);
-
     // EuBtn: down and tag 1 for euro entry, its caption blue while down.
     const bool euro = sitzung.euroEingabe();
     EuBtn->setChecked(euro);
@@ -287,8 +273,38 @@ void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
     if (EuBtn->palette().color(QPalette::Active, QPalette::ButtonText) != farbe)
         Faerbe(EuBtn, QPalette::ButtonText, farbe);
     EuBtn->setEnabled(sitzung.euBtnAktiv());
+    const rvest::selection::Steuerjahr* jahr =
+        rvest::selection::JahrNachIndex(sitzung.rechenIndex());
+    const QString& einkommen = jahr && !jahr->istDmJahr() ? EinkommenHinweisEuro : EinkommenHinweis;
+    if (Label2->toolTip() != einkommen) Label2->setToolTip(einkommen);
 
     bindung_.zeige(sitzung.texte(), QString::fromUtf8(sitzung.waehrungsText()));
+
+    // What changes the taxes besides the income, one reason to a paragraph.
+    QStringList gruende;
+    if (const std::int64_t p = sitzung.eingaben().progression; p != 0) {
+        std::string betrag;
+        calc::HundertstelAnhaengen(betrag, p, sitzung.trennzeichen());
+        gruende << QStringLiteral(
+                       "Mit Progressionsvorbehalt (§ 32b EStG):\nSteuer zum besonderen "
+                       "Steuersatz\nbei Progressionseinkünften von\n%1 %2")
+                       .arg(QString::fromStdString(betrag),
+                            QString::fromUtf8(selection::OhneBlank(sitzung.waehrungsText())));
+    }
+    if (const int kinder = sitzung.eingaben().kinder; kinder > 0)
+        gruende << QStringLiteral(
+                       "Mit %1 %2: festgesetzte Einkommensteuer\nnach der Günstigerprüfung, "
+                       "Zuschlag\nund Kirchensteuer nach Abzug\naller Kinderfreibeträge")
+                       .arg(kinder)
+                       .arg(kinder == 1 ? QStringLiteral("Kind") : QStringLiteral("Kindern"));
+    const QString hinweis = gruende.join(QStringLiteral("\n\n"));
+    for (QLabel* marke : {GrundMarke, SplittMarke}) {
+        marke->setVisible(!gruende.isEmpty());
+        if (marke->toolTip() != hinweis) {
+            marke->setToolTip(hinweis);
+            marke->setAccessibleDescription(hinweis);
+        }
+    }
 }
 
 void Ergebnisbereich::zeigeFalte(bool aufgeklappt) const {

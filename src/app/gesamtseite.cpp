@@ -11,6 +11,7 @@
 #include <QSpinBox>
 
 #include "app/gestaltung.h"
+#include "calc/betragstext.h"
 #include "selection/sitzung.h"
 #include "selection/waehrung.h"
 
@@ -59,6 +60,7 @@ QLabel* NeuesLabel(const char* name, const QString& text, const QString& zugaeng
 }  // namespace
 
 GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
+                         std::function<void(std::int64_t)> progression,
                          std::function<void(int)> kinder) {
     seite->setAccessibleName(QStringLiteral("Gesamtbelastung"));
     auto* raster = new QGridLayout(seite);
@@ -97,10 +99,36 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
                          if (an) kirchensteuer(prozent);
                      });
 
+    // The progression income, typed as the income is, to the cent; a
+    // grouped German amount too. What reaches the Sitzung is every readable
+    // text; the entry is written from the Sitzung only while it has no focus.
+    auto* progressionText = NeuesLabel("ProgressionText", QStringLiteral("Progressionseinkünfte:"),
+                                       QStringLiteral("Progressionseinkünfte"));
+    raster->addWidget(progressionText, 1, 0, 1, 2);
+    Progressionseinkuenfte = new QLineEdit(seite);
+    Progressionseinkuenfte->setObjectName("Progressionseinkuenfte");
+    Progressionseinkuenfte->setAlignment(Qt::AlignRight);
+    Progressionseinkuenfte->setMaxLength(30);
+    Progressionseinkuenfte->setAccessibleName(QStringLiteral("Progressionseinkünfte"));
+    Progressionseinkuenfte->setAccessibleDescription(QStringLiteral(
+        "Lohnersatzleistungen wie Elterngeld, Krankengeld, Kurzarbeitergeld oder "
+        "Arbeitslosengeld und steuerfreie ausländische Einkünfte, die den Steuersatz "
+        "erhöhen (Progressionsvorbehalt, § 32b EStG); negativ für zurückgezahlte "
+        "Leistungen. Leer oder 0: keine."));
+    Progressionseinkuenfte->setToolTip(
+        QStringLiteral("Progressionsvorbehalt (§ 32b EStG):\nLohnersatzleistungen und steuerfreie\n"
+                       "Einkünfte erhöhen den Steuersatz;\nnegativ für zurückgezahlte Leistungen"));
+    progressionText->setBuddy(Progressionseinkuenfte);
+    raster->addWidget(Progressionseinkuenfte, 1, 2);
+    QObject::connect(Progressionseinkuenfte, &QLineEdit::textEdited, seite,
+                     [progression = std::move(progression)](const QString& text) {
+                         if (const auto hundertstel = calc::BetragInHundertstel(text.toStdString()))
+                             progression(*hundertstel);
+                     });
     // The children: a spin box, typed or stepped with the arrow keys.
     auto* kinderText =
         NeuesLabel("KinderText", QStringLiteral("Kinder:"), QStringLiteral("Kinder"));
-    raster->addWidget(kinderText, 1, 0);
+    raster->addWidget(kinderText, 2, 0, 1, 2);
     Kinder = new QSpinBox;
     Kinder->setObjectName("Kinder");
     Kinder->setRange(0, calc::KinderHoechstens);
@@ -116,12 +144,12 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
     auto* kinderZeile = new QHBoxLayout;
     kinderZeile->addWidget(Kinder);
     kinderZeile->addStretch();
-    raster->addLayout(kinderZeile, 1, 1, 1, 2);
+    raster->addLayout(kinderZeile, 2, 2);
     QObject::connect(Kinder, &QSpinBox::valueChanged, seite,
                      [kinder = std::move(kinder)](int n) { kinder(n); });
 
     GesamtWaehrung = NeuesLabel("GesamtWaehrung", {}, QStringLiteral("Währung der Beträge"));
-    raster->addWidget(GesamtWaehrung, 2, 0);
+    raster->addWidget(GesamtWaehrung, 3, 0);
     const struct {
         const char* name;
         const char* text;
@@ -132,7 +160,7 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
         const QString text = QString::fromUtf8(koepfe[spalte].text);
         QLabel* kopf = NeuesLabel(koepfe[spalte].name, text, text, Qt::AlignRight);
         gestaltung::Faerbe(kopf, QPalette::WindowText, koepfe[spalte].farbe);
-        raster->addWidget(kopf, 2, spalte + 1);
+        raster->addWidget(kopf, 3, spalte + 1);
     }
 
     // Each row: its caption, then the basic and the splitting table's amount,
@@ -153,6 +181,11 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
          "Einkommensteuer",
          {"GrundSteuer", &GesamtSeite::GrundSteuer, nullptr},
          {"SplittSteuer", &GesamtSeite::SplittSteuer, nullptr},
+         false},
+        {"SondersatzText",
+         "Steuersatz § 32b",
+         {"GrundSondersatz", &GesamtSeite::GrundSondersatz, "basic_special_rate"},
+         {"SplittSondersatz", &GesamtSeite::SplittSondersatz, "splitting_special_rate"},
          false},
         {"SoliText",
          "Solidaritätszuschlag",
@@ -194,10 +227,11 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
          true,
          true},
     };
-    int zeile = 3;
+    int zeile = 4;
     for (const auto& z : zeilen) {
         const QString text = QString::fromUtf8(z.text);
         QLabel* beschriftung = NeuesLabel(z.name, text, text);
+        if (z.grund.label == &GesamtSeite::GrundSondersatz) SondersatzText = beschriftung;
         raster->addWidget(beschriftung, zeile, 0);
         if (z.mitKindern) kinderZeilen_.push_back(beschriftung);
         for (int spalte = 0; spalte < 2; ++spalte) {
@@ -224,6 +258,11 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
     raster->setColumnStretch(2, 1);
 }
 
+std::optional<QString> GesamtSeite::betrag(const QWidget* widget) const {
+    if (widget != GrundSteuer && widget != SplittSteuer && !bindung_.gebunden(widget)) return {};
+    return static_cast<const QLabel*>(widget)->text();
+}
+
 void GesamtSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
     bindung_.zeige(sitzung.texte(), {});
     {
@@ -232,6 +271,16 @@ void GesamtSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
     }
     const QString zeichen = QString::fromUtf8(selection::OhneBlank(sitzung.waehrungsText()));
     GesamtWaehrung->setText(QStringLiteral("Beträge in ") + zeichen);
+    const std::int64_t p = sitzung.eingaben().progression;
+    if (!Progressionseinkuenfte->hasFocus()) {
+        // Plain, with a decimal comma, as the entry reads it back.
+        std::string text;
+        if (p != 0) calc::HundertstelAnhaengen(text, p, {"", ","});
+        const QString neu = QString::fromStdString(text);
+        if (Progressionseinkuenfte->text() != neu) Progressionseinkuenfte->setText(neu);
+    }
+    for (QLabel* label : {SondersatzText, GrundSondersatz, SplittSondersatz})
+        label->setVisible(p != 0);
     GrundSteuer->setText(QString::fromStdString(sitzung.steuerMitCent()[0]));
     SplittSteuer->setText(QString::fromStdString(sitzung.steuerMitCent()[1]));
     const auto hinweis = [](QLabel* label, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "calc/ergebnisliste.h"
 #include "calc/zahlformat.h"
 #include "selection/jahre.h"
+#include "selection/rechnung.h"
 
 namespace rvest::app {
 
@@ -32,11 +33,11 @@ const QColor Achsenfarbe(64, 64, 64);
 const QColor Markenfarbe(96, 96, 96);
 const QColor Kastengrund(255, 255, 255, 225);
 
-QString Zahl(std::string_view muster, long double wert) {
+QString Zahl(std::string_view muster, calc::Erweitert wert) {
     return QString::fromStdString(calc::Zahlformat(muster, wert, RegionaleTrennzeichen()));
 }
 
-QString Prozent(long double satz) {
+QString Prozent(calc::Erweitert satz) {
     return Zahl("##0.0", satz) + QStringLiteral(" %");
 }
 
@@ -130,9 +131,16 @@ bool Kurvenbild::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
     return true;
 }
 
+bool Kurvenbild::setzeProgression(std::int64_t hundertstel) {
+    if (hundertstel == haushalt_.progression) return false;
+    haushalt_.progression = hundertstel;
+    berechneKurven();
+    return true;
+}
+
 bool Kurvenbild::setzeKinder(int kinder) {
-    if (kinder == kinder_) return false;
-    kinder_ = kinder;
+    if (kinder == haushalt_.kinder) return false;
+    haushalt_.kinder = kinder;
     berechneKurven();
     return true;
 }
@@ -148,11 +156,11 @@ void Kurvenbild::berechneKurven() {
     einkommensachse_ = selection::Einkommensachse(einkommen_, inDm);
     const double bis = einkommensachse_.maximum;
     const double schritt = bis / Punktzahl;
-    kurve_ = selection::Kurve(jahr_, euroEingabe_, 0, bis, schritt, kirchensteuer_, kinder_);
+    kurve_ = selection::Kurve(jahr_, euroEingabe_, 0, bis, schritt, kirchensteuer_, haushalt_);
     vergleichskurve_.clear();
     if (vergleich_ != KeinVergleich)
-        vergleichskurve_ =
-            selection::Vergleichskurve(vergleich_, inDm, 0, bis, schritt, kirchensteuer_, kinder_);
+        vergleichskurve_ = selection::Vergleichskurve(vergleich_, inDm, 0, bis, schritt,
+                                                      kirchensteuer_, haushalt_);
     double hoechster = 0;
     for (const auto* punkte : {&kurve_, &vergleichskurve_})
         for (const Kurvenpunkt& p : *punkte)
@@ -163,7 +171,7 @@ void Kurvenbild::berechneKurven() {
 }
 
 void Kurvenbild::berechneMarke() {
-    marke_ = selection::PunktBei(einkommen_, jahr_, euroEingabe_, kirchensteuer_, kinder_);
+    marke_ = selection::PunktBei(einkommen_, jahr_, euroEingabe_, kirchensteuer_, haushalt_);
     if (marke_ && !(einkommen_ >= 0 && einkommen_ <= einkommensachse_.maximum)) marke_.reset();
 }
 
@@ -177,17 +185,27 @@ QString Kurvenbild::Jahrestext(int jahrIndex) {
 
 QString Kurvenbild::legendentext(const Kurvenart& art) const {
     QString text = QString::fromUtf8(art.legende);
-    if (art.satz != &Kurvenpunkt::gesamtMittSatz) return text;
     // what the whole burden adds to the tax
-    const QString kinder = kinder_ == 0   ? QString()
-                           : kinder_ == 1 ? QStringLiteral(", 1 Kind")
-                                          : QStringLiteral(", %1 Kinder").arg(kinder_);
-    if (kirchensteuer_ == calc::Kirchensteuer::Keine)
-        return text + QStringLiteral(" (mit Soli") + kinder + QLatin1Char(')');
-    return text +
-           QStringLiteral(" (mit Soli und %1 % Kirchensteuer")
-               .arg(static_cast<int>(kirchensteuer_)) +
-           kinder + QLatin1Char(')');
+    if (art.satz == &Kurvenpunkt::gesamtMittSatz) {
+        const int n = haushalt_.kinder;
+        const QString kinder = n == 0   ? QString()
+                               : n == 1 ? QStringLiteral(", 1 Kind")
+                                        : QStringLiteral(", %1 Kinder").arg(n);
+        if (kirchensteuer_ == calc::Kirchensteuer::Keine)
+            text += QStringLiteral(" (mit Soli") + kinder + QLatin1Char(')');
+        else
+            text += QStringLiteral(" (mit Soli und %1 % Kirchensteuer")
+                        .arg(static_cast<int>(kirchensteuer_)) +
+                    kinder + QLatin1Char(')');
+    }
+    // the progression income, the same at every income of the axis
+    if (haushalt_.progression != 0) {
+        std::string betrag;
+        calc::HundertstelAnhaengen(betrag, haushalt_.progression, RegionaleTrennzeichen());
+        text += QStringLiteral(", § 32b: %1 %2 Progressionseinkünfte")
+                    .arg(QString::fromStdString(betrag), waehrungstext());
+    }
+    return text;
 }
 
 QString Kurvenbild::waehrungstext() const {
@@ -204,8 +222,19 @@ QStringList Kurvenbild::markentexte() const {
             Zahl(mitCent ? calc::BetragMusterCent : calc::BetragMuster, marke_->grundSteuer) +
             waehrung,
         QStringLiteral("Durchschnittssatz ") + Prozent(marke_->grundMittSatz),
-        QStringLiteral("Grenzsteuersatz ") + Prozent(marke_->grundGrenzSatz),
+        QStringLiteral("Grenzsteuersatz ") + Prozent(marke_->grundGrenzSatz) + fuerZehnProzent(),
     };
+}
+
+// The main window's marginal rate is another quantity: the rate on an income
+// 10 % higher, in whole percent. Named beside the curve's slope, the two
+// differ visibly rather than under one name.
+QString Kurvenbild::fuerZehnProzent() const {
+    const std::optional<selection::Werte> werte = selection::RechneWerte(
+        {.jahrIndex = jahr_, .euroEingabe = euroEingabe_, .eingabe = marke_->einkommen});
+    if (!werte || !werte->ergebnis.SaetzeGueltig) return {};
+    return QStringLiteral(", für +10 %: ") +
+           Zahl(calc::SatzMuster, werte->ergebnis.GrundGrenzSatz) + QStringLiteral(" %");
 }
 
 QRectF Kurvenbild::Zeichenfeld(const QRectF& flaeche) {
@@ -227,11 +256,12 @@ QString Kurvenbild::zeigertext(double einkommen) const {
                QStringLiteral(" (Splitting ") + Prozent(p.splittMittSatz) +
                QStringLiteral("), gesamt ") + Prozent(p.gesamtMittSatz);
     };
-    if (const auto p = selection::PunktBei(einkommen, jahr_, euroEingabe_, kirchensteuer_, kinder_))
+    if (const auto p =
+            selection::PunktBei(einkommen, jahr_, euroEingabe_, kirchensteuer_, haushalt_))
         text += QStringLiteral(": ") + saetze(*p);
     if (vergleich_ != KeinVergleich)
         if (const auto v = selection::VergleichspunktBei(einkommen, vergleich_, betraegeInDm(),
-                                                         kirchensteuer_, kinder_))
+                                                         kirchensteuer_, haushalt_))
             text +=
                 QStringLiteral("; ") + Jahrestext(vergleich_) + QStringLiteral(": ") + saetze(*v);
     return text;

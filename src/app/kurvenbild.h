@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     // row here and one more field of Kurvenpunkt.
     struct Kurvenart {
         const char* legende;
-        long double selection::Kurvenpunkt::*satz;
+        calc::Erweitert selection::Kurvenpunkt::*satz;
         QColor farbe;
     };
     static const std::vector<Kurvenart>& Kurvenarten();
@@ -43,6 +44,9 @@ public:
     bool setzeVergleichsjahr(int jahrIndex);  // KeinVergleich: none
     bool setzeEuroZeichen(const QString& zeichen);
     bool setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
+    // The progression income in hundredths of the entry currency, fixed
+    // along the income axis; the legend names it.
+    bool setzeProgression(std::int64_t hundertstel);
     bool setzeKinder(int kinder);  // the whole burden's curve follows them
 
     int jahr() const { return jahr_; }
@@ -77,6 +81,7 @@ public:
 private:
     void berechneKurven();
     void berechneMarke();
+    QString fuerZehnProzent() const;
     bool betraegeInDm() const;
 
     int jahr_ = 0;
@@ -85,7 +90,7 @@ private:
     int vergleich_ = KeinVergleich;
     QString euroZeichen_ = QStringLiteral("€");
     calc::Kirchensteuer kirchensteuer_ = calc::Kirchensteuer::Keine;
-    int kinder_ = 0;
+    selection::Haushalt haushalt_;  // the progression income and the children
 
     selection::Achse einkommensachse_;
     selection::Achse satzachse_;

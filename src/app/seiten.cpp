@@ -48,7 +48,8 @@ Seiten::Seiten(QWidget* fenster, Handler handler) {
                                        std::move(handler.webseite), std::move(handler.ueber));
     gesamt = std::make_unique<GesamtSeite>(
         NeueSeite(PageControl1, "TabSheet4", QStringLiteral("Gesamt")),
-        std::move(handler.kirchensteuer), std::move(handler.kinder));
+        std::move(handler.kirchensteuer), std::move(handler.progression),
+        std::move(handler.kinder));
     PageControl1->setCurrentIndex(0);
 }
 
@@ -57,6 +58,14 @@ Seiten::~Seiten() = default;
 void Seiten::zeige(const rvest::selection::Sitzung& sitzung) const {
     jahr->zeige(sitzung.auswahl());
     gesamt->zeige(sitzung);
+}
+
+void Seiten::zeigeFalte(bool aufgeklappt) const {
+    PageControl1->setVisible(aufgeklappt);
+}
+
+void Seiten::zeigeGesamt() const {
+    PageControl1->setCurrentWidget(PageControl1->findChild<QWidget*>("TabSheet4"));
 }
 
 void Seiten::zeigeGroesse(bool doppelt) const {

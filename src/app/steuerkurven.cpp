@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -129,6 +130,10 @@ void Steuerkurven::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
     geaendert(bild_.setzeKirchensteuer(kirchensteuer));
 }
 
+void Steuerkurven::setzeProgression(std::int64_t hundertstel) {
+    geaendert(bild_.setzeProgression(hundertstel));
+}
+
 void Steuerkurven::setzeKinder(int kinder) {
     geaendert(bild_.setzeKinder(kinder));
 }
@@ -158,24 +163,52 @@ QImage Steuerkurven::alsBild(QSize groesse) const {
     return bild;
 }
 
-bool Steuerkurven::speicherePng(const QString& datei, QSize groesse) const {
-    return alsBild(groesse).save(datei, "PNG");
+namespace {
+
+// The bytes of a picture written to its file whole, or the box's message.
+std::optional<QString> SchreibeBild(const QString& datei, const QByteArray& bytes,
+                                    const einstellungen::Dateiaufrufe& aufrufe) {
+    switch (einstellungen::ErsetzeDatei(datei, bytes, aufrufe)) {
+        case einstellungen::Ersetzung::Ersetzt:
+            return std::nullopt;
+        case einstellungen::Ersetzung::FremderEigentuemer:
+            return einstellungen::FremderEigentuemerMeldung(datei);
+        case einstellungen::Ersetzung::Fehlgeschlagen:
+            break;
+    }
+    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.")
+        .arg(QDir::toNativeSeparators(datei));
 }
 
-bool Steuerkurven::speichereSvg(const QString& datei, QSize groesse) const {
+}  // namespace
+
+std::optional<QString> Steuerkurven::speicherePng(
+    const QString& datei, QSize groesse, const einstellungen::Dateiaufrufe& aufrufe) const {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    if (!puffer.open(QIODevice::WriteOnly) || !alsBild(groesse).save(&puffer, "PNG"))
+        return QStringLiteral("Das Bild konnte nicht erzeugt werden.");
+    return SchreibeBild(datei, bytes, aufrufe);
+}
+
+std::optional<QString> Steuerkurven::speichereSvg(
+    const QString& datei, QSize groesse, const einstellungen::Dateiaufrufe& aufrufe) const {
     const SvgSchreiber schreibe = SvgModul();
-    if (!schreibe) return false;
+    if (!schreibe) return SvgModulFehler();
     struct Auftrag {
         const Kurvenbild& bild;
         QRectF flaeche;
     } auftrag{bild_, QRectF(QPointF(0, 0), QSizeF(groesse))};
-    return schreibe(
-        datei, groesse, windowTitle(),
+    QByteArray bytes;
+    const bool gemalt = schreibe(
+        bytes, groesse, windowTitle(),
         [](QPainter& maler, const void* kontext) {
             const auto& a = *static_cast<const Auftrag*>(kontext);
             a.bild.male(maler, a.flaeche);
         },
         &auftrag);
+    if (!gemalt) return QStringLiteral("Das Bild konnte nicht erzeugt werden.");
+    return SchreibeBild(datei, bytes, aufrufe);
 }
 
 QString Steuerkurven::vorschlagsname() const {
@@ -183,17 +216,49 @@ QString Steuerkurven::vorschlagsname() const {
            QStringLiteral(".png");
 }
 
-einstellungen::Kurvenfensterlage Steuerkurven::lage() const {
-    const QRect normal = normalGeometry();
-    const QPoint rahmen = geometry().topLeft() - frameGeometry().topLeft();
-    return {normal.x() - rahmen.x(), normal.y() - rahmen.y(), normal.width(), normal.height()};
+namespace {
+
+// The available area of the screen a place lies on, or the primary screen's.
+QRect VerfuegbarBei(QPoint punkt) {
+    const QScreen* bildschirm = QGuiApplication::screenAt(punkt);
+    if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
+    return bildschirm ? bildschirm->availableGeometry() : QRect();
 }
 
-void Steuerkurven::setzeLage(const einstellungen::Kurvenfensterlage& lage) {
+}  // namespace
+
+einstellungen::Kurvenfensterlage Steuerkurven::lage() const {
+    const QRect normal = normalGeometry();
+    const QRect innen = geometry();
+    const QRect aussen = frameGeometry();
+    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                          aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    const einstellungen::Kurvenfensterlage lage{
+        normal.x() - rahmen.left(), normal.y() - rahmen.top(), normal.width(), normal.height()};
+    const QRect verfuegbar = VerfuegbarBei(normal.center());
+    if (verfuegbar.isEmpty()) return lage;
+    return einstellungen::AufDemBildschirm(lage, verfuegbar, rahmen);
+}
+
+void Steuerkurven::setzeLage(const einstellungen::Kurvenfensterlage& gemerkt) {
+    // The frame is not known before the window is first shown: the place is
+    // kept on the screen by its inside; the save at the close takes the frame.
+    einstellungen::Kurvenfensterlage lage = gemerkt;
+    const QRect verfuegbar = VerfuegbarBei(QPoint(gemerkt.links, gemerkt.oben));
+    if (!verfuegbar.isEmpty()) lage = einstellungen::AufDemBildschirm(gemerkt, verfuegbar, {});
     resize(lage.breite, lage.hoehe);
     // Not shown yet, the window takes its position as its frame's corner.
-    move(einstellungen::KorrigierteFensterlage(
-        {lage.links, lage.oben}, QGuiApplication::primaryScreen()->size(), frameGeometry().size()));
+    move(lage.links, lage.oben);
+}
+
+// The frame is known only once the window is shown: a place that now
+// reaches beyond the screen by the frame is brought back onto it.
+void Steuerkurven::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (isMaximized() || isFullScreen()) return;
+    const einstellungen::Kurvenfensterlage jetzt = lage();
+    if (size() != QSize(jetzt.breite, jetzt.hoehe)) resize(jetzt.breite, jetzt.hoehe);
+    if (frameGeometry().topLeft() != QPoint(jetzt.links, jetzt.oben)) move(jetzt.links, jetzt.oben);
 }
 
 void Steuerkurven::closeEvent(QCloseEvent* event) {
@@ -202,11 +267,17 @@ void Steuerkurven::closeEvent(QCloseEvent* event) {
 }
 
 void Steuerkurven::SpeichernClick() {
+    // The dialog does not ask about an existing file: the name it gives may
+    // still lack its suffix, and the question belongs to the settled name.
     QString filter;
-    QString datei = QFileDialog::getSaveFileName(
+    const QString datei = QFileDialog::getSaveFileName(
         this, QStringLiteral("Steuerkurven speichern"), vorschlagsname(),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
-    if (datei.isEmpty()) return;
+        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter,
+        QFileDialog::DontConfirmOverwrite);
+    if (!datei.isEmpty()) speichereUnter(datei, filter);
+}
+
+void Steuerkurven::speichereUnter(QString datei, const QString& filter) {
     // The name's suffix decides; a name without one takes the chosen filter's.
     QString endung = QFileInfo(datei).suffix().toLower();
     if (endung != QLatin1String("png") && endung != QLatin1String("svg")) {
@@ -214,18 +285,19 @@ void Steuerkurven::SpeichernClick() {
             filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png");
         datei += QLatin1Char('.') + endung;
     }
-    const bool svg = endung == QLatin1String("svg");
-    if (svg && !SvgModul()) {
-        QMessageBox::warning(this, Titel,
-                             QStringLiteral("SVG kann nicht geschrieben werden: %1 fehlt in %2.")
-                                 .arg(SvgModulName(), SvgModulOrte().join(QStringLiteral(", "))));
-        return;
+    const QFileInfo info(datei);
+    if (info.exists() || info.isSymLink()) {
+        const auto antwort = QMessageBox::question(
+            this, Titel,
+            QStringLiteral("„%1“ gibt es schon. Soll die Datei ersetzt werden?")
+                .arg(QDir::toNativeSeparators(datei)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (antwort != QMessageBox::Yes) return;
     }
     const QSize groesse = Zeichenflaeche->size();
-    if (!(svg ? speichereSvg(datei, groesse) : speicherePng(datei, groesse)))
-        QMessageBox::warning(this, Titel,
-                             QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.")
-                                 .arg(QDir::toNativeSeparators(datei)));
+    const bool svg = endung == QLatin1String("svg");
+    if (const auto fehler = svg ? speichereSvg(datei, groesse) : speicherePng(datei, groesse))
+        QMessageBox::warning(this, Titel, *fehler);
 }
 
 void Steuerkurven::KopierenClick() {

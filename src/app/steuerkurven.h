@@ -14,7 +14,10 @@
 #include <QImage>
 #include <QSize>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
+#include "app/einstellungen/dateiersetzung.h"
 #include "app/einstellungen/einstellungen.h"
 #include "app/kurvenbild.h"
 
@@ -38,6 +41,7 @@ public:
     void setzeEuroZeichen(const QString& zeichen);
     // The church tax of the whole burden's curve.
     void setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
+    void setzeProgression(std::int64_t hundertstel);  // hundredths of the entry currency
     void setzeKinder(int kinder);
     void setzeVergleichsjahr(int jahrIndex);  // Kurvenbild::KeinVergleich: none
 
@@ -45,17 +49,29 @@ public:
 
     // The picture at a size, as the screen shows it but without the pointer.
     QImage alsBild(QSize groesse) const;
-    // Writes the picture; false when the file could not be written (or, for
-    // SVG, when the SVG module is missing: see app/svgmodul.h).
-    bool speicherePng(const QString& datei, QSize groesse) const;
-    bool speichereSvg(const QString& datei, QSize groesse) const;
+    // Writes the picture as the settings file is written: whole into a new
+    // file beside it that replaces it only once every byte is on the disk
+    // (einstellungen::ErsetzeDatei), so a full disk keeps the old file byte
+    // for byte. Nothing on success, else the message for the error box (for
+    // SVG also when the SVG module is missing or broken: app/svgmodul.h).
+    std::optional<QString> speicherePng(const QString& datei, QSize groesse,
+                                        const einstellungen::Dateiaufrufe& aufrufe = {}) const;
+    std::optional<QString> speichereSvg(const QString& datei, QSize groesse,
+                                        const einstellungen::Dateiaufrufe& aufrufe = {}) const;
+    // The save dialog's name, settled before anything is written: a name
+    // without ".png" or ".svg" gets the chosen filter's suffix, and a file
+    // of the settled name that exists already is replaced only when the
+    // user says so. Then the picture is written at the drawing's size, and a
+    // failure is shown in the error box.
+    void speichereUnter(QString datei, const QString& filter);
     // The file name the save dialog proposes: "Steuerkurven-2026.png".
     QString vorschlagsname() const;
 
     // The window's place as the settings file keeps it: its outer top-left
-    // corner and the size of its inside, in its normal state. A place is
-    // taken before the window is first shown, pulled back onto the primary
-    // screen where it would stand beyond its edges.
+    // corner and the size of its inside, in its normal state. Read and saved,
+    // it is kept on the available area of its screen
+    // (einstellungen::AufDemBildschirm): no remembered size opens a window
+    // larger than the screen, and none beyond it is saved.
     einstellungen::Kurvenfensterlage lage() const;
     void setzeLage(const einstellungen::Kurvenfensterlage& lage);
 
@@ -65,6 +81,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SpeichernClick();

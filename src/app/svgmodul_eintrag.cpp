@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The module librvest-svg.so: Qt Svg's generator behind the one entry point
 // that app/svgmodul.h declares. Only this module links Qt Svg.
+#include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 
 #include "app/svgmodul.h"
 
-extern "C" Q_DECL_EXPORT bool rvestSchreibeSvg(const QString& datei, const QSize& groesse,
+extern "C" Q_DECL_EXPORT bool rvestSchreibeSvg(QByteArray& ausgabe, const QSize& groesse,
                                                const QString& titel, rvest::app::SvgMaler male,
                                                const void* kontext) {
+    QBuffer puffer(&ausgabe);
+    if (!puffer.open(QIODevice::WriteOnly)) return false;
     QSvgGenerator svg;
-    svg.setFileName(datei);
+    svg.setOutputDevice(&puffer);
     svg.setSize(groesse);
     svg.setViewBox(QRect(QPoint(0, 0), groesse));
     svg.setResolution(96);  // the web's pixel: browsers show the requested size

@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 
 #include "app/fensterzustand.h"
@@ -96,8 +97,9 @@ private:
     void JahrClick(int jahrIndex);  // J1995Click .. J2026Click, bound to their year index
     void EuBtnClick();
     void mnuEUZClick();
-    void KirchensteuerClick(int prozent);  // the choice on the page "Gesamt": 0, 8 or 9
-    void KinderChange(int kinder);         // the children on the page "Gesamt": 0 to 15
+    void KirchensteuerClick(int prozent);              // the choice on the page "Gesamt": 0, 8 or 9
+    void ProgressionChange(std::int64_t hundertstel);  // the entry on the page "Gesamt"
+    void KinderChange(int kinder);                     // the children on the page "Gesamt": 0 to 15
 
     // start, placement and shutdown (thauptform_start.cpp)
     void FormShow();
@@ -112,6 +114,7 @@ private:
     void grossClick();
     void Ontop1Click();
     void Tooltips1Click();
+    void Gesamtbelastung1Click();
     bool zeigeHinweis(QWidget* widget, const QHelpEvent* frage);
     bool tastendruck(QKeyEvent* event);
     void oeffneMenue(QMenu* menue, QPoint abstand);
@@ -127,6 +130,7 @@ private:
     void kopiereGrundtabelle2Click();
     void kopiereSplittingtabelle2Click();
     void Einfgen2Click();
+    void ErgebnisKopieren2Click();
     void Hilfe1Click();
     void ber1Click();
     void Label7Click();

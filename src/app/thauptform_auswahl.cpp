@@ -55,6 +55,10 @@ void Thauptform::mnuEUZClick() {
     aktualisiere(sitzung_.setzeEurStattSymbol(!sitzung_.eurStattSymbol()));
 }
 
+void Thauptform::ProgressionChange(std::int64_t hundertstel) {
+    aktualisiere(sitzung_.setze(&selection::Eingaben::progression, hundertstel));
+}
+
 void Thauptform::KirchensteuerClick(int prozent) {
     if (const auto kirchensteuer = calc::KirchensteuerNachProzent(prozent))
         aktualisiere(sitzung_.setzeKirchensteuer(*kirchensteuer));

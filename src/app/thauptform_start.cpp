@@ -16,6 +16,7 @@
 #include "app/einstellungen/einstellungen.h"
 #include "app/einstellungen/fensterlage.h"
 #include "app/ergebnisbereich.h"
+#include "app/seiten.h"
 #include "app/steuerkurven.h"
 #include "app/thauptform.h"
 
@@ -35,6 +36,7 @@ constexpr const char* VerloreneEinstellungen =
 void Thauptform::FormCreate() {
     // Collapsed: the client ends at the fold button.
     setFixedSize(ergebnisse_->breite(false), ergebnisse_->hoehe());
+    seiten_->zeigeFalte(false);
 
     einstellungsdatei_ = einstellungen::Einstellungspfad();
     const einstellungen::GeleseneEinstellungen gelesen =
@@ -52,6 +54,7 @@ void Thauptform::FormCreate() {
     // Read as none where the file holds no valid rate.
     sitzung_.setzeKirchensteuer(calc::KirchensteuerNachProzent(gelesen.werte.kirchensteuer)
                                     .value_or(calc::Kirchensteuer::Keine));
+    sitzung_.setze(&selection::Eingaben::progression, gelesen.werte.progression);
     sitzung_.setze(&selection::Eingaben::kinder, gelesen.werte.kinder);
 
     // Every run starts with euro entry; only the euro mark is remembered.
@@ -98,6 +101,7 @@ void Thauptform::FormClose() {
     werte.jahr = sitzung_.auswahl();  // -1 when no year is selected
     werte.zeichenEur = sitzung_.eurStattSymbol();
     werte.kirchensteuer = static_cast<int>(sitzung_.kirchensteuer());
+    werte.progression = sitzung_.eingaben().progression;
     werte.kinder = sitzung_.eingaben().kinder;
     const QPoint ecke = aussenEcke();
     werte.links = ecke.x();

@@ -8,18 +8,12 @@
 namespace rvest::calc {
 namespace {
 
-// The legal constants as the recalculation uses them: extended-precision
-// values nearest to the decimals; the display divisor (ergebnis.h) alone is
-// a double.
-constexpr long double EinsKommaEins = 1.1L;
-constexpr long double EinZehntel = 0.1L;
-
-constexpr long double Int64Grenze = 0x1p63L;  // 2^63: the first value beyond int64
+constexpr Erweitert Int64Grenze = 0x1p63;  // 2^63: the first value beyond int64
 
 // Truncation toward zero through a signed 64-bit integer, or nothing where
 // the value leaves that range.
-std::optional<std::int64_t> TruncInt64(long double wert) {
-    if (!(std::fabs(wert) < Int64Grenze)) return std::nullopt;
+std::optional<std::int64_t> TruncInt64(Erweitert wert) {
+    if (!(Betrag(wert) < Int64Grenze)) return std::nullopt;
     return static_cast<std::int64_t>(wert);
 }
 
@@ -27,7 +21,7 @@ std::optional<std::int64_t> TruncInt64(long double wert) {
 // the quotient in extended precision, truncated to a 64-bit integer, the
 // product in 64-bit integer arithmetic, stored as a double.
 std::optional<double> AufStufe(double einkommen, int schritt) {
-    const auto stufen = TruncInt64(static_cast<long double>(einkommen) / schritt);
+    const auto stufen = TruncInt64(Erweitert(einkommen) / schritt);
     std::int64_t produkt = 0;
     if (!stufen || __builtin_mul_overflow(*stufen, std::int64_t{schritt}, &produkt))
         return std::nullopt;
@@ -68,8 +62,8 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
     const double ty = T(*y);
 
     Ergebnis e;
-    e.GrundBetrag = static_cast<long double>(tx) / teiler;
-    e.SplittBetrag = static_cast<long double>(ty) * 2 / teiler;
+    e.GrundBetrag = Erweitert(tx) / teiler;
+    e.SplittBetrag = Erweitert(ty) * 2 / teiler;
     e.MitCent = umrechnen;
     // Whole and below the stepped income, so within 64 bits wherever x is.
     e.GrundBetragTarif = static_cast<std::int64_t>(tx);
@@ -84,15 +78,15 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
     if (e.SaetzeGueltig) {
         // The marginal rates take the tariff at 1.1 times the stepped
         // incomes, unstepped: only the tariff's own preparation acts on them.
-        const long double lx = *x;
+        const Erweitert lx = *x;
         const double tx11 = T(static_cast<double>(EinsKommaEins * lx));
         const double ty11 = T(static_cast<double>(EinsKommaEins * *y));
-        const long double zehntelX = EinZehntel * lx;
+        const Erweitert zehntelX = EinZehntel * lx;
         // Both splitting rates divide by x, the couple's stepped income, not by 2y.
-        e.GrundMittSatz = static_cast<long double>(tx) * 100 / lx;
-        e.SplittMittSatz = static_cast<long double>(ty) * 200 / lx;
-        e.GrundGrenzSatz = (static_cast<long double>(tx11) - tx) * 100 / zehntelX;
-        e.SplittGrenzSatz = (static_cast<long double>(ty11) - ty) * 200 / zehntelX;
+        e.GrundMittSatz = Erweitert(tx) * 100 / lx;
+        e.SplittMittSatz = Erweitert(ty) * 200 / lx;
+        e.GrundGrenzSatz = (Erweitert(tx11) - tx) * 100 / zehntelX;
+        e.SplittGrenzSatz = (Erweitert(ty11) - ty) * 200 / zehntelX;
     }
     return e;
 }

@@ -24,18 +24,18 @@
 // src/selection; this layer takes the row it is given.
 #pragma once
 
-#include <cfloat>
 #include <cstdint>
 #include <optional>
 
+#include "tariffs/erweitert.h"
 #include "tariffs/tarife.h"
 
 namespace rvest::calc {
 
 // The recalculation works in x87 extended precision (64-bit significand,
-// to nearest) as the legal tables' reference program did; a platform whose
-// long double is narrower would round the conversion and the rates otherwise.
-static_assert(LDBL_MANT_DIG == 64, "the recalculation needs an 80-bit long double");
+// to nearest) as the legal tables' reference program did, on every processor:
+// in software, since long double is that format on x86 alone.
+using tariffs::Erweitert;
 
 enum class TarifWaehrung { DM, Euro };
 
@@ -47,9 +47,13 @@ struct TarifZeile {
 };
 
 // The legal conversion rate, DM per euro, in extended precision.
-inline constexpr long double UmrechnungDmJeEuro = 1.95583L;
-// The divisor of the amounts shown in euro for a DM year: a double, as the
-// recalculation divides by it; a tax set in its place divides by it too.
+inline constexpr Erweitert UmrechnungDmJeEuro = Erweitert::Dezimal("1.95583");
+// The marginal rates' factors, extended values nearest to the decimals: the
+// income 10 % higher and its tenth.
+inline constexpr Erweitert EinsKommaEins = Erweitert::Dezimal("1.1");
+inline constexpr Erweitert EinZehntel = Erweitert::Dezimal("0.1");
+// The same as the divisor that brings a DM tax into euro for display: a
+// double, as the recalculation has always divided by it.
 inline constexpr double AnzeigeTeilerEuro = 1.95583;
 
 // A euro entry in a DM year as the recalculation takes it: converted at the
@@ -59,12 +63,12 @@ std::optional<double> EuroInGanzeDm(double euro);
 
 // The results of one recalculation, in the display currency.
 struct Ergebnis {
-    long double GrundBetrag = 0;    // basic-table tax, T(x) / d
-    long double SplittBetrag = 0;   // splitting-table tax of both spouses, 2 T(y) / d
-    long double GrundMittSatz = 0;  // percent; only when SaetzeGueltig
-    long double SplittMittSatz = 0;
-    long double GrundGrenzSatz = 0;  // marginal rate for an income 10 % higher
-    long double SplittGrenzSatz = 0;
+    Erweitert GrundBetrag = 0;    // basic-table tax, T(x) / d
+    Erweitert SplittBetrag = 0;   // splitting-table tax of both spouses, 2 T(y) / d
+    Erweitert GrundMittSatz = 0;  // percent; only when SaetzeGueltig
+    Erweitert SplittMittSatz = 0;
+    Erweitert GrundGrenzSatz = 0;  // marginal rate for an income 10 % higher
+    Erweitert SplittGrenzSatz = 0;
     bool SaetzeGueltig = false;  // x > 0
     bool MitCent = false;        // DM year with euro entry: euro amounts with cents
     // The two taxes in the tariff's own currency before any conversion, as

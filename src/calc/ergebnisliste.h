@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "calc/ergebnis.h"
+#include "calc/progression.h"
 #include "calc/zahlformat.h"
 #include "calc/zuschlag.h"
 
@@ -39,6 +40,8 @@ enum class ErgebnisArt {
     CentBetrag,  // an amount that always carries cents; the surcharges are such
     Satz,        // a rate in whole percent; "0%" where the rates are undefined
     GanzBetrag,  // an amount in whole units always; the allowances for children are such
+    Sondersatz,  // the progression clause's special rate: percent with exactly four
+                 // decimals, as the rate is cut ("24,0250 %"); 0 without the clause
 };
 
 // The table a result belongs to; the readable block groups by it.
@@ -59,11 +62,13 @@ struct KinderBetraege {
 // What an entry reads its value from: the Ergebnis of a recalculation, the
 // surcharges computed from it (BerechneZuschlaege, with the year's rule and
 // the church-tax choice) and what the children give, all filled by the
-// calculation's one door (Rechne, selection/rechnung.h).
+// calculation's one door (Rechne, selection/rechnung.h), and the progression
+// clause's special rates where the clause applies (none: the rates read 0).
 struct ErgebnisQuelle {
     const Ergebnis& ergebnis;
     const Zuschlaege& zuschlaege;
     const KinderBetraege& kinder;
+    const Progression* progression = nullptr;
 };
 
 // When an entry is shown: always, or only where the household input it
@@ -78,28 +83,33 @@ struct ErgebnisEintrag {
     ErgebnisArt art;
     Tabelle tabelle;
     // Where the value stands: one of the three is set.
-    long double Ergebnis::*feld = nullptr;
-    Int128 Zuschlaege::*hundertstel = nullptr;  // exact, in hundredths; never a long double
+    Erweitert Ergebnis::*feld = nullptr;
+    Int128 Zuschlaege::*hundertstel = nullptr;      // exact, in hundredths; never an Erweitert
+    Sondersatz Progression::*sondersatz = nullptr;  // its satz, in millionths
     Bedingung bedingung = Bedingung::Immer;
     Int128 KinderBetraege::*kinder = nullptr;  // exact, in hundredths
 
-    constexpr bool istBetrag() const { return art != ErgebnisArt::Satz; }
+    constexpr bool istBetrag() const {
+        return art != ErgebnisArt::Satz && art != ErgebnisArt::Sondersatz;
+    }
 };
 
 // The results in their order: the CSV columns, the JSON keys and the
 // window's results.
 // clang-format off
-inline constexpr std::array<ErgebnisEintrag, 16> Ergebnisliste{{
+inline constexpr std::array<ErgebnisEintrag, 18> Ergebnisliste{{
     {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
     {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
     {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
     {"splitting_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittMittSatz},
     {"basic_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundGrenzSatz},
     {"splitting_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittGrenzSatz},
-    {"basic_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::GrundKindergeld},
-    {"splitting_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::SplittKindergeld},
-    {"basic_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::GrundFreibetraege},
-    {"splitting_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::SplittFreibetraege},
+    {"basic_special_rate", "besonderer Steuersatz", ErgebnisArt::Sondersatz, Tabelle::Grund, nullptr, nullptr, &Progression::grund, Bedingung::Progression},
+    {"splitting_special_rate", "besonderer Steuersatz", ErgebnisArt::Sondersatz, Tabelle::Splitting, nullptr, nullptr, &Progression::splitting, Bedingung::Progression},
+    {"basic_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::GrundKindergeld},
+    {"splitting_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::SplittKindergeld},
+    {"basic_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::GrundFreibetraege},
+    {"splitting_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::SplittFreibetraege},
     {"basic_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundSoli},
     {"splitting_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittSoli},
     {"basic_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundKirchensteuer},
@@ -110,13 +120,17 @@ inline constexpr std::array<ErgebnisEintrag, 16> Ergebnisliste{{
 // clang-format on
 
 // Each entry reads one field; an exact amount in hundredths is written with
-// its two decimals, or as a whole amount; what the children give shows only
-// with children.
+// its two decimals, a special rate with its four, or as a whole amount; what
+// the clause and the children give shows only with their inputs.
 constexpr bool EintraegeStimmig() {
     for (const ErgebnisEintrag& e : Ergebnisliste) {
-        if ((e.feld != nullptr) + (e.hundertstel != nullptr) + (e.kinder != nullptr) != 1)
+        if ((e.feld != nullptr) + (e.hundertstel != nullptr) + (e.sondersatz != nullptr) +
+                (e.kinder != nullptr) !=
+            1)
             return false;
         if (e.hundertstel && e.art != ErgebnisArt::CentBetrag) return false;
+        if ((e.sondersatz != nullptr) != (e.art == ErgebnisArt::Sondersatz)) return false;
+        if ((e.sondersatz != nullptr) != (e.bedingung == Bedingung::Progression)) return false;
         if ((e.art == ErgebnisArt::GanzBetrag) != (e.kinder && e.art != ErgebnisArt::CentBetrag))
             return false;
         if ((e.kinder != nullptr) != (e.bedingung == Bedingung::Kinder)) return false;
@@ -145,7 +159,7 @@ constexpr bool IstTabellenkopf(std::size_t position) {
 }
 
 // The value of an entry that reads the Ergebnis.
-inline long double ErgebnisWert(const ErgebnisEintrag& eintrag, const ErgebnisQuelle& quelle) {
+inline Erweitert ErgebnisWert(const ErgebnisEintrag& eintrag, const ErgebnisQuelle& quelle) {
     return quelle.ergebnis.*eintrag.feld;
 }
 
@@ -161,6 +175,12 @@ enum class Textform {
     Zahl,     // the bare number of CSV and JSON: "12345", "25", "0" for an undefined rate
 };
 
+// A special rate in millionths written exactly, with its four decimals behind
+// trenn.dezimal: 240250 gives "24,0250 %" for the window, "24.0250" as a bare
+// number. The rate lies in [0, 100 %): no grouping, no sign.
+void SondersatzAnhaengen(std::string& ziel, std::int64_t millionstel, const Trennzeichen& trenn,
+                         Textform form);
+
 // The text of one result, appended to ziel. With Textform::Zahl the caller
 // passes separators without grouping and with a decimal point. Inline: the
 // command line's tables call it for every cell, and a loop over the list
@@ -172,11 +192,16 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
         HundertstelAnhaengen(ziel, quelle.zuschlaege.*eintrag.hundertstel, trenn);
         return;
     }
+    if (eintrag.sondersatz) {
+        SondersatzAnhaengen(ziel,
+                            quelle.progression ? (quelle.progression->*eintrag.sondersatz).satz : 0,
+                            trenn, form);
+        return;
+    }
     if (eintrag.kinder) {
         const Int128 hundertstel = quelle.kinder.*eintrag.kinder;
         if (eintrag.art == ErgebnisArt::GanzBetrag)
-            ZahlformatAnhaengen(ziel, BetragMuster, static_cast<long double>(hundertstel / 100),
-                                trenn);
+            ZahlformatAnhaengen(ziel, BetragMuster, Erweitert(hundertstel / 100), trenn);
         else
             HundertstelAnhaengen(ziel, hundertstel, trenn);
         return;
@@ -188,6 +213,7 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
             muster = e.MitCent ? BetragMusterCent : BetragMuster;
             break;
         case ErgebnisArt::CentBetrag:
+        case ErgebnisArt::Sondersatz:  // read above; never here
             muster = BetragMusterCent;
             break;
         case ErgebnisArt::GanzBetrag:

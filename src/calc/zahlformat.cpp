@@ -2,21 +2,15 @@
 #include "calc/zahlformat.h"
 
 #include <array>
-#include <cfloat>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <string>
+#include <vector>
 
 namespace rvest::calc {
 namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
-
-static_assert(sizeof(long double) >= 10 && LDBL_MANT_DIG == 64,
-              "the exact path reads the x87 extended format");
 
 constexpr int SignifikanteStellen = 18;
 
@@ -40,26 +34,16 @@ struct Dezimal {
     int exponent = 0;
 };
 
-// A long double's fields, read from its bytes: the x87 format holds the
-// significand with its leading bit in the low eight bytes and the sign and
-// the biased exponent in the next two. Reading them is far cheaper than the
-// library's frexpl and the x87's own comparisons.
+// The value's fields as the extended format holds them: the decimal
+// conversion works on the significand and the exponent themselves.
 struct Felder {
     std::uint64_t mantisse = 0;
     int exponent = 0;  // biased by 16383
     bool negativ = false;
 };
 
-Felder Zerlege(long double wert) {
-    Felder f;
-    std::uint16_t vorzeichenUndExponent = 0;
-    std::memcpy(&f.mantisse, &wert, sizeof f.mantisse);
-    std::memcpy(&vorzeichenUndExponent,
-                reinterpret_cast<const unsigned char*>(&wert) + sizeof f.mantisse,
-                sizeof vorzeichenUndExponent);
-    f.exponent = vorzeichenUndExponent & 0x7fff;
-    f.negativ = (vorzeichenUndExponent & 0x8000) != 0;
-    return f;
+Felder Zerlege(const Erweitert& wert) {
+    return {wert.mantisse(), wert.exponent(), wert.negativ()};
 }
 
 // The exact way for the magnitudes that matter (whole numbers below 10^18,
@@ -107,24 +91,95 @@ bool SchnellDezimal(const Felder& f, Dezimal& d) {
     return false;
 }
 
-// Every other magnitude through the C library's exact conversion.
-Dezimal LangsamDezimal(long double betrag) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", betrag);  // d.ddddddddddddddddde+XX
+// A big whole number, 32 bits to a place, the lowest first.
+class GrosseZahl {
+public:
+    explicit GrosseZahl(std::uint64_t n)
+        : stellen_{static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(n >> 32)} {}
+
+    void mal(std::uint32_t faktor) {
+        std::uint64_t uebertrag = 0;
+        for (std::uint32_t& s : stellen_) {
+            const std::uint64_t p = std::uint64_t{s} * faktor + uebertrag;
+            s = static_cast<std::uint32_t>(p);
+            uebertrag = p >> 32;
+        }
+        if (uebertrag) stellen_.push_back(static_cast<std::uint32_t>(uebertrag));
+    }
+
+    // Divides by 10^9 and gives the remainder; false once the number is zero.
+    bool teileDurchMilliarde(std::uint32_t& rest) {
+        while (!stellen_.empty() && stellen_.back() == 0) stellen_.pop_back();
+        if (stellen_.empty()) return false;
+        std::uint64_t r = 0;
+        for (std::size_t i = stellen_.size(); i-- > 0;) {
+            const std::uint64_t teil = (r << 32) | stellen_[i];
+            stellen_[i] = static_cast<std::uint32_t>(teil / 1000000000);
+            r = teil % 1000000000;
+        }
+        rest = static_cast<std::uint32_t>(r);
+        return true;
+    }
+
+private:
+    std::vector<std::uint32_t> stellen_;
+};
+
+// Every other magnitude (and the infinities and NaN, which write as zero):
+// the value m * 2^e is N / 10^k with a whole N, N = m * 2^e for e >= 0 and
+// N = m * 5^-e, k = -e, below; N's decimal digits are written out whole and
+// rounded to 18, ties to even. Up to some 16,000 digits for the extremes of
+// the format, which only the fuzzers reach.
+Dezimal LangsamDezimal(const Felder& f) {
     Dezimal d;
-    const char* c = text;
-    for (; *c && *c != 'e'; ++c)
-        if (*c >= '0' && *c <= '9')
-            d.ziffern = d.ziffern * 10 + static_cast<std::uint64_t>(*c - '0');
-    const int exp10 = *c ? std::atoi(c + 1) : 0;
+    if (f.exponent == 0x7fff) return d;
+    std::uint64_t m = f.mantisse;
+    int e = (f.exponent == 0 ? 1 : f.exponent) - 16383 - 63;
+    while ((m & 1) == 0) {
+        m >>= 1;
+        ++e;
+    }
+    GrosseZahl n(m);
+    int k = 0;
+    if (e >= 0) {
+        for (; e >= 31; e -= 31) n.mal(std::uint32_t{1} << 31);
+        n.mal(std::uint32_t{1} << e);
+    } else {
+        k = -e;
+        int rest = k;
+        for (; rest >= 13; rest -= 13) n.mal(1220703125);  // 5^13
+        std::uint32_t fuenfHoch = 1;
+        for (; rest > 0; --rest) fuenfHoch *= 5;
+        n.mal(fuenfHoch);
+    }
+    std::string rueckwaerts;  // N's digits, the last first
+    std::uint32_t gruppe = 0;
+    while (n.teileDurchMilliarde(gruppe))
+        for (int i = 0; i < 9; ++i, gruppe /= 10)
+            rueckwaerts += static_cast<char>('0' + gruppe % 10);
+    while (rueckwaerts.back() == '0') rueckwaerts.pop_back();  // the leading zeros of the top group
+    const int laenge = static_cast<int>(rueckwaerts.size());
+    auto ziffer = [&](int i) {  // the i-th digit from the front; zeros beyond the end
+        return i < laenge ? static_cast<std::uint64_t>(rueckwaerts[laenge - 1 - i] - '0') : 0;
+    };
+    for (int i = 0; i < SignifikanteStellen; ++i) d.ziffern = d.ziffern * 10 + ziffer(i);
+    const std::uint64_t naechste = ziffer(SignifikanteStellen);
+    bool mehr = false;
+    for (int i = SignifikanteStellen + 1; i < laenge && !mehr; ++i) mehr = ziffer(i) != 0;
+    if (naechste > 5 || (naechste == 5 && (mehr || (d.ziffern & 1) != 0))) ++d.ziffern;
+    int exp10 = laenge - 1 - k;  // the decimal exponent of the first digit
+    if (d.ziffern == ZehnHoch(SignifikanteStellen)) {
+        d.ziffern = ZehnHoch(SignifikanteStellen - 1);
+        ++exp10;
+    }
     d.exponent = SignifikanteStellen - 1 - exp10;
     return d;
 }
 
-Dezimal AufAchtzehnStellen(long double wert, const Felder& f) {
+Dezimal AufAchtzehnStellen(const Felder& f) {
     Dezimal d;
     if (f.exponent == 0 && f.mantisse == 0) return d;  // zero of either sign
-    if (!SchnellDezimal(f, d)) d = LangsamDezimal(std::fabs(wert));
+    if (!SchnellDezimal(f, d)) d = LangsamDezimal(f);
     return d;
 }
 
@@ -209,11 +264,11 @@ Muster Untersuche(std::string_view muster) {
 
 }  // namespace
 
-void ZahlformatAnhaengen(std::string& ziel, std::string_view muster, long double wert,
+void ZahlformatAnhaengen(std::string& ziel, std::string_view muster, Erweitert wert,
                          const Trennzeichen& trenn) {
     const Muster m = Untersuche(muster);
     const Felder f = Zerlege(wert);
-    const Gerundet g = Runde(AufAchtzehnStellen(wert, f), m.dezStellen);
+    const Gerundet g = Runde(AufAchtzehnStellen(f), m.dezStellen);
     if (g.Laenge() > 0 && f.negativ) ziel += '-';
 
     // Integer digits of the rounded number, and how many of them are written.
@@ -261,17 +316,17 @@ void ZahlformatAnhaengen(std::string& ziel, std::string_view muster, long double
     }
 }
 
-std::optional<tariffs::Int128> ZahlformatGerundet(long double wert, int dezimalStellen) {
-    if (!std::isfinite(wert)) return std::nullopt;
+std::optional<tariffs::Int128> ZahlformatGerundet(Erweitert wert, int dezimalStellen) {
+    if (!wert.istEndlich()) return std::nullopt;
     const Felder f = Zerlege(wert);
-    const GerundeteZahl r = RundeZahl(AufAchtzehnStellen(wert, f), dezimalStellen);
+    const GerundeteZahl r = RundeZahl(AufAchtzehnStellen(f), dezimalStellen);
     tariffs::Int128 n = r.zahl;
     for (int i = 0; i < r.nullen; ++i)
         if (__builtin_mul_overflow(n, 10, &n)) return std::nullopt;
     return f.negativ ? -n : n;
 }
 
-std::string Zahlformat(std::string_view muster, long double wert, const Trennzeichen& trenn) {
+std::string Zahlformat(std::string_view muster, Erweitert wert, const Trennzeichen& trenn) {
     std::string text;
     ZahlformatAnhaengen(text, muster, wert, trenn);
     return text;

@@ -25,26 +25,29 @@
 #include <string>
 #include <string_view>
 
+#include "tariffs/erweitert.h"
 #include "tariffs/exakt.h"
 
 namespace rvest::calc {
+
+using tariffs::Erweitert;
 
 struct Trennzeichen {
     std::string tausender = ".";
     std::string dezimal = ",";
 };
 
-std::string Zahlformat(std::string_view muster, long double wert, const Trennzeichen& trenn);
+std::string Zahlformat(std::string_view muster, Erweitert wert, const Trennzeichen& trenn);
 
 // The same, appended to ziel; for callers that write many numbers in a row.
-void ZahlformatAnhaengen(std::string& ziel, std::string_view muster, long double wert,
+void ZahlformatAnhaengen(std::string& ziel, std::string_view muster, Erweitert wert,
                          const Trennzeichen& trenn);
 
 // The number a pattern with the given decimal places writes for wert, as a
 // whole number of its last places: 511.29188 with two places is written
 // "511,29", and this gives 51129. For sums that must agree with what the
 // labels show. None for NaN, infinities and values beyond 38 digits.
-std::optional<tariffs::Int128> ZahlformatGerundet(long double wert, int dezimalStellen);
+std::optional<tariffs::Int128> ZahlformatGerundet(Erweitert wert, int dezimalStellen);
 
 // An exact amount in hundredths, as the surcharges are, written with exactly
 // two decimals behind trenn.dezimal, the integer digits grouped by

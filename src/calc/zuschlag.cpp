@@ -39,7 +39,7 @@ Ganz Soli(Ganz steuer, Ganz freigrenze, const ZuschlagRegel& regel) {
 // from DM. Both round the amount to 18 significant digits first, which
 // changes a whole tax only from 10^18 on. A tax of 64 bits, in DM or in
 // euro, always has a rounded value; the exact one stands in all the same.
-Int128 WieGezeigt(std::int64_t steuer, long double betrag, bool mitCent) {
+Int128 WieGezeigt(std::int64_t steuer, Erweitert betrag, bool mitCent) {
     constexpr std::int64_t AchtzehnStellen = 1000000000000000000;
     if (!mitCent && steuer < AchtzehnStellen) return Int128{steuer} * 100;
     const auto gerundet = ZahlformatGerundet(betrag, mitCent ? 2 : 0);
@@ -59,7 +59,7 @@ struct Spalte {
 };
 
 template <class Ganz>
-Spalte BerechneSpalteIn(std::int64_t steuer, long double betrag, Ganz basis, Ganz freigrenze,
+Spalte BerechneSpalteIn(std::int64_t steuer, Erweitert betrag, Ganz basis, Ganz freigrenze,
                         const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
     Ganz soli = Soli(basis, freigrenze, regel);
     // p percent of a whole tax, in hundredths, is the tax times p: never a fraction.
@@ -72,7 +72,7 @@ Spalte BerechneSpalteIn(std::int64_t steuer, long double betrag, Ganz basis, Gan
     return {soli, kirche, gezeigt + soli + kirche, gezeigt};
 }
 
-Spalte BerechneSpalte(std::int64_t steuer, long double betrag, std::int64_t basis,
+Spalte BerechneSpalte(std::int64_t steuer, Erweitert betrag, std::int64_t basis,
                       std::int64_t freigrenze, const ZuschlagRegel& regel,
                       Kirchensteuer kirchensteuer, bool mitCent) {
     if (basis < GrenzeFuer64Bit)
@@ -134,7 +134,7 @@ std::string SoliRegelText(const ZuschlagRegel& regel, bool splitting, std::strin
                           const Trennzeichen& trenn) {
     std::string text = Prozent(regel.satzPromille, trenn) + " der Einkommensteuer,\nFreigrenze ";
     const std::int64_t freigrenze = splitting ? 2 * regel.freigrenze : regel.freigrenze;
-    ZahlformatAnhaengen(text, "###,##0.", static_cast<long double>(freigrenze), trenn);
+    ZahlformatAnhaengen(text, "###,##0.", Erweitert(freigrenze), trenn);
     text += ' ';
     text += waehrung;
     text += splitting ? "\n(doppelt, für beide Eheleute),\n" : ",\n";

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "calc/betragstext.h"
 #include "cli/meldung.h"
 
 namespace rvest::cli {
@@ -52,7 +53,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                                              bool eingabeIstTerminal) {
     Aufruf aufruf;
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
-    std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, kinderText;
+    std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
+        kinderText;
     bool dm = false, csv = false, json = false, nurEinkommen = false;
 
     for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -106,6 +108,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             gut = mitWert(tabellenText);
         } else if (name == "--church-tax") {
             gut = mitWert(kirchensteuerText);
+        } else if (name == "--progression") {
+            gut = mitWert(progressionText);
         } else if (name == "--children") {
             gut = mitWert(kinderText);
         } else if (name == "--dm") {
@@ -161,6 +165,30 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.eingaben.kinder = kinder;
         aufruf.kinderGegeben = true;
     }
+    if (progressionText) {
+        // Read as an income is, a negative amount (repaid benefits) too, and
+        // kept exact in cents.
+        const std::string_view text = *progressionText;
+        std::variant<Einkommen, Lesefehler> p = LeseBetrag(text, true);
+        if (const Lesefehler* fehler = std::get_if<Lesefehler>(&p))
+            return EinkommenAbgelehnt(text, *fehler, "--progression");
+        const std::string& schlicht = std::get<Einkommen>(p).text;
+        const std::optional<std::int64_t> hundertstel = calc::SchlichtInHundertstel(schlicht);
+        if (!hundertstel) {
+            const std::size_t punkt = schlicht.find('.');
+            const bool mehrAlsCent =
+                punkt != std::string::npos &&
+                schlicht.find_first_not_of('0', punkt + 3) != std::string::npos;
+            return "--progression " + Zitat(text) +
+                   (mehrAlsCent ? " has more than two decimals (cents)"
+                                : " is beyond the supported range");
+        }
+        aufruf.eingaben.progression = *hundertstel;
+        aufruf.progressionGegeben = true;
+        // With no income at all the amount must still have a result.
+        if (!BerechneFuer(aufruf, 0).has_value())
+            return "--progression " + Zitat(text) + " is beyond the supported range";
+    }
 
     if (tabellenText) {
         std::string grund;
@@ -178,13 +206,18 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.grenzhinweis = aufruf.grenzhinweis || calc::BrauchtGrenzhinweis(einkommen);
         return BerechneFuer(aufruf, einkommen).has_value();
     };
-    for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i)
+    for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i) {
+        if (UeberGrenze(aufruf.einkommen[i].text))
+            return "income " + UeberGrenzeAbgelehnt(eingetippt[i]);
         if (!rechenbar(aufruf.einkommen[i].wert))
             return "income " + Zitat(eingetippt[i]) + " is beyond the supported range";
+    }
     if (const auto& t = aufruf.tabelle) {
         char puffer[32];
         for (const std::int64_t zeile : {t->von, t->letzteZeile()}) {
             const std::string_view text = ZeilenText(zeile, t->stellen, puffer);
+            if (UeberGrenze(text))
+                return "--table " + Zitat(*tabellenText) + ": " + UeberGrenzeAbgelehnt(text);
             if (!rechenbar(ZeilenWert(text, zeile, t->stellen)))
                 return "--table " + Zitat(*tabellenText) + ": " + std::string(text) +
                        " is beyond the supported range";
@@ -195,8 +228,9 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 
 std::string Hilfetext() {
     std::string text =
-        "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--children N]\n"
-        "                 [--csv | --json] [--table FROM:TO:STEP] [--] [INCOME ...]\n"
+        "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
+        "                 [--children N] [--csv | --json] [--table FROM:TO:STEP]\n"
+        "                 [--] [INCOME ...]\n"
         "\n"
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
@@ -204,7 +238,11 @@ std::string Hilfetext() {
         "separator, or grouped as German amounts are (\"50.000,00\", \"1.234.567\"); a lone\n"
         "\".\" followed by exactly three digits (\"50.000\") is refused as ambiguous. A\n"
         "negative income must follow \"--\". Incomes are in euro; in the DM years a euro\n"
-        "income is converted to whole DM and the taxes are shown in euro.\n"
+        "income is converted to whole DM and the taxes are shown in euro. An income above\n"
+        "" +
+        std::string(GroessteExakteEinkommen) +
+        " is refused: every number printed is exact up\n"
+        "to it, in every year and currency.\n"
         "\n"
         "Without INCOME and --table, and where an INCOME is \"-\", the incomes are read\n"
         "from standard input, one to a line; blank lines and the blanks around an income\n"
@@ -229,11 +267,22 @@ std::string Hilfetext() {
         "counted for the table) and basic_allowances, splitting_allowances (what came\n"
         "off the income, 0 where the Kindergeld sufficed) follow the rates. In 1995\n"
         "allowance and Kindergeld stood side by side: only the Kindergeld is shown.\n"
+        "With --progression as well, the comparison and the surcharges' base take the\n"
+        "special rates of the incomes less the allowances, the AMOUNT unchanged.\n"
         "\n"
         "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n";
     text += "  --dm                  incomes in DM (only for " + DmJahre() + ")\n";
     text +=
         "  --church-tax RATE     church tax of RATE percent, 8 or 9 (default: none)\n"
+        "  --progression AMOUNT  income under the progression clause (section 32b EStG:\n"
+        "                        wage replacement benefits, exempt foreign income), in\n"
+        "                        the currency of the incomes, written as an income, to\n"
+        "                        the cent; negative for repaid benefits. It raises the\n"
+        "                        rate: each table's tax on INCOME + AMOUNT over that\n"
+        "                        sum, cut to four decimals of a percent, taxes INCOME.\n"
+        "                        Adds basic_special_rate and splitting_special_rate\n"
+        "                        (percent, four decimals) after the marginal rates; the\n"
+        "                        taxes, rates, surcharges and totals follow the clause.\n"
         "  --children N          N children, 0 to 15 (default: none, and no child columns)\n"
         "  --csv                 comma-separated values with a header line\n"
         "  --json                an array of JSON objects\n"

@@ -65,8 +65,10 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
       form_(aufruf.form),
       trenn_(trenn),
       titel_(aufruf.jahr->fensterTitel),
-      mitKirchensteuer_(aufruf.eingaben.kirchensteuer != calc::Kirchensteuer::Keine),
-      mitKindern_(aufruf.kinderGegeben) {
+      mitKirchensteuer_(aufruf.eingaben.kirchensteuer != calc::Kirchensteuer::Keine) {
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Immer)] = true;
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Progression)] = aufruf.progressionGegeben;
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Kinder)] = aufruf.kinderGegeben;
     zeichen_ = selection::OhneBlank(aufruf.eingaben.euroEingabe ? selection::EuroSymbol
                                                                 : selection::DmText);
 
@@ -147,8 +149,8 @@ void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& que
         const auto betragszeilen = [&](bool kopf) {
             for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
                 const calc::ErgebnisEintrag& eintrag = Ergebnisliste[i];
-                if (eintrag.tabelle != tabelle || !eintrag.istBetrag() ||
-                    calc::IstTabellenkopf(i) != kopf || !zeigt(eintrag) ||
+                if (eintrag.tabelle != tabelle || !eintrag.istBetrag() || !zeigt(eintrag) ||
+                    calc::IstTabellenkopf(i) != kopf ||
                     (calc::IstKirchensteuer(eintrag) && !mitKirchensteuer_))
                     continue;
                 Betragszeile(puffer_, eintrag.beschriftung, Einrueckung(i), texte[i], breite,

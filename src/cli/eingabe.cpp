@@ -90,6 +90,10 @@ std::optional<Eingabe::Gelesen> Eingabe::naechstes() {
         return std::nullopt;
     }
     Einkommen& e = std::get<Einkommen>(gelesen);
+    if (UeberGrenze(e.text)) {
+        abbruch_ = Abbruch{2, zeilenText() + "income " + UeberGrenzeAbgelehnt(*zeile)};
+        return std::nullopt;
+    }
     std::optional<selection::Werte> werte = BerechneFuer(aufruf_, e.wert);
     if (!werte) {
         abbruch_ =

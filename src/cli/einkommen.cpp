@@ -58,6 +58,17 @@ std::optional<Einkommen> LeseEinkommen(std::string_view text, bool minusErlaubt)
     return e;
 }
 
+bool UeberGrenze(std::string_view schlicht) {
+    if (schlicht.starts_with('-')) return false;
+    const std::size_t punkt = std::min(schlicht.find('.'), schlicht.size());
+    const std::string_view ganz = schlicht.substr(0, punkt);
+    const std::string_view grenze = GroessteExakteEinkommen;
+    if (ganz.size() != grenze.size()) return ganz.size() > grenze.size();
+    if (ganz != grenze) return ganz > grenze;
+    return schlicht.find_first_not_of('0', std::min(punkt + 1, schlicht.size())) !=
+           std::string_view::npos;
+}
+
 std::variant<Einkommen, Lesefehler> LeseBetrag(std::string_view text, bool minusErlaubt) {
     const std::optional<calc::GruppierterBetrag> gruppiert = calc::LeseGruppiertenBetrag(text);
     if (gruppiert && gruppiert->mehrdeutig && (minusErlaubt || !text.starts_with('-')))

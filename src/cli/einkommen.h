@@ -25,6 +25,25 @@ struct Einkommen {
 
 std::optional<Einkommen> LeseEinkommen(std::string_view text, bool minusErlaubt);
 
+// The largest income for which every number rvest-cli prints is exact, in
+// every year, both tables and both entry currencies, as the income's double
+// is computed with. The first number to go is the tax of a DM year shown in
+// euro: it is divided by the double nearest 1.95583, which lies 2.2e-17 below
+// it, and written to 18 digits, while the surcharges beside it are converted
+// at the legal rate exactly. From about a thousand million euro of tax the two
+// can part by a cent. The first stepped income where they do, over every DM
+// year and both tables, is 3,692,035,296 DM in 1998 (a basic tax of
+// 1,956,755,863 DM, shown as 1.000.473.386,24 EUR for the legal ...,23); the
+// next euro above this limit converts to it. Every whole amount below it
+// (incomes, stepped incomes, the tariffs' values, the DM conversion) is held
+// exactly by far.
+inline constexpr std::string_view GroessteExakteEinkommen = "1887707671";
+
+// Whether a plain number text (Einkommen::text, a table row's text) lies
+// above GroessteExakteEinkommen, compared as decimals: "1887707671.01"
+// does, though its double is the limit's.
+bool UeberGrenze(std::string_view schlicht);
+
 // An amount as the command line takes it, an argument or a line of standard
 // input: a number of LeseEinkommen, or a grouped German amount ("50.000,00",
 // "1.234.567") read as written, whatever the locale. A lone "." followed by

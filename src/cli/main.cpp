@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 // rvest-cli: the taxes of the window for incomes given on the command line
 // or, one to a line, on standard input.
-// Qt serves only to read the user's separators from LC_ALL / LC_NUMERIC / LANG.
 #include <unistd.h>
 
-#include <QLocale>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,17 +12,9 @@
 #include "cli/aufruf.h"
 #include "cli/ausgabe.h"
 #include "cli/eingabe.h"
+#include "cli/ortstrennzeichen.h"
 
 namespace {
-
-// The C locale, and a locale that Qt does not know, give no separators of
-// their own: Qt then writes "10,548", which under the German captions of the
-// readable block reads as ten euros. The block then takes the German ones.
-rvest::calc::Trennzeichen Trennzeichen() {
-    QLocale locale = QLocale::system();
-    if (locale.language() == QLocale::C) locale = QLocale(QLocale::German, QLocale::Germany);
-    return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()};
-}
 
 // A refused call, or input that stops it, ends the program with one line.
 int Abgelehnt(const std::string& meldung, int status) {
@@ -75,7 +65,7 @@ int main(int argc, char* argv[]) {
     };
     hinweis(aufruf.grenzhinweis || (eingabe && eingabe->grenzhinweis()));
 
-    cli::Ausgabe ausgabe(stdout, aufruf, Trennzeichen());
+    cli::Ausgabe ausgabe(stdout, aufruf, cli::OrtsTrennzeichen());
     // Each row goes on only while every block so far could be written: a full
     // disk or a closed pipe stops a table of millions of rows at once.
     auto schreibe = [&](std::string_view text, const selection::Werte& werte) {

@@ -15,23 +15,63 @@ void HexByte(std::string& ziel, unsigned char byte) {
     ziel += Ziffern[byte & 0xF];
 }
 
+// The bytes of the UTF-8 character that text starts with, or 0 where it
+// starts with no well-formed one (a lone or stray byte, an overlong form, a
+// surrogate, beyond U+10FFFF).
+std::size_t Utf8Laenge(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char erstes = byte(0);
+    if (erstes < 0x80) return 1;
+    std::size_t laenge = 0;
+    unsigned char min = 0x80, max = 0xBF;  // the second byte's range
+    if (erstes >= 0xC2 && erstes <= 0xDF) {
+        laenge = 2;
+    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
+        laenge = 3;
+        if (erstes == 0xE0) min = 0xA0;  // no overlong form
+        if (erstes == 0xED) max = 0x9F;  // no surrogate
+    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
+        laenge = 4;
+        if (erstes == 0xF0) min = 0x90;
+        if (erstes == 0xF4) max = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < laenge || byte(1) < min || byte(1) > max) return 0;
+    for (std::size_t i = 2; i < laenge; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    return laenge;
+}
+
+// Whether a well-formed character shows as itself: not a control of ASCII
+// or of Latin-1's upper half (U+0080..U+009F, the 8-bit CSI, OSC and ST among
+// them), nor one that turns the direction of the text or breaks the line.
+bool Druckbar(std::string_view zeichen) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(zeichen[i]); };
+    if (zeichen.size() == 1) return b(0) >= 0x20 && b(0) != 0x7F;
+    if (zeichen.size() == 2) return !(b(0) == 0xC2 && b(1) <= 0x9F);
+    if (zeichen.size() == 3 && b(0) == 0xE2) {
+        const unsigned wert = (b(1) & 0x3Fu) << 6 | (b(2) & 0x3Fu);  // U+2000 + wert
+        const bool zeilenwechsel = wert == 0x28 || wert == 0x29;
+        const bool richtung = (wert >= 0x0E && wert <= 0x0F) || (wert >= 0x2A && wert <= 0x2E) ||
+                              (wert >= 0x66 && wert <= 0x69);
+        return !(b(1) >= 0x80 && b(1) <= 0x81 && (zeilenwechsel || richtung));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string Zitat(std::string_view text) {
     std::string zitat(1, '\'');
     std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool folgebyte = (byte & 0xC0) == 0x80;
-        // Bytes that are no UTF-8 count at most four to a character.
-        if ((!folgebyte && zeichen++ == LaengsteZitierteZeichen) ||
-            i == 4 * LaengsteZitierteZeichen) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (zeichen++ == LaengsteZitierteZeichen) {
             zitat += "…";
             break;
         }
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t laenge = Utf8Laenge(text.substr(i));
         if (byte == '\n') {
             zitat += "\\n";
         } else if (byte == '\r') {
@@ -40,23 +80,31 @@ std::string Zitat(std::string_view text) {
             zitat += "\\t";
         } else if (byte == '\\') {
             zitat += "\\\\";
-        } else if (c1) {
+        } else if (laenge == 0) {
+            // no UTF-8: a lone byte of Latin-1's upper half, among them the
+            // terminal's 8-bit controls (0x9B starts a sequence like ESC [)
             HexByte(zitat, byte);
-            HexByte(zitat, static_cast<unsigned char>(text[++i]));
-        } else if (byte < 0x20 || byte == 0x7F) {
-            HexByte(zitat, byte);
+        } else if (Druckbar(text.substr(i, laenge))) {
+            zitat.append(text.substr(i, laenge));
         } else {
-            zitat += static_cast<char>(byte);
+            for (std::size_t k = 0; k < laenge; ++k)
+                HexByte(zitat, static_cast<unsigned char>(text[i + k]));
         }
+        i += laenge == 0 ? 1 : laenge;
     }
     zitat += '\'';
     return zitat;
 }
 
-std::string EinkommenAbgelehnt(std::string_view text, Lesefehler fehler) {
-    if (fehler == Lesefehler::Mehrdeutig)
-        return "income " + Zitat(text) + " is ambiguous: " + BeideLesarten(text);
-    return "income " + Zitat(text) + " is not a number";
+std::string EinkommenAbgelehnt(std::string_view text, Lesefehler fehler, std::string_view was) {
+    const std::string anfang = std::string(was) + " " + Zitat(text);
+    if (fehler == Lesefehler::Mehrdeutig) return anfang + " is ambiguous: " + BeideLesarten(text);
+    return anfang + " is not a number";
+}
+
+std::string UeberGrenzeAbgelehnt(std::string_view text) {
+    return Zitat(text) + " is above " + std::string(GroessteExakteEinkommen) +
+           ", the largest income with exact results";
 }
 
 }  // namespace rvest::cli

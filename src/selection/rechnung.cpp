@@ -1,94 +1,162 @@
 // SPDX-License-Identifier: MIT
 #include "selection/rechnung.h"
 
+#include <cmath>
+
 #include "selection/jahre.h"
 #include "selection/waehrung.h"
 
 namespace rvest::selection {
 namespace {
 
-// An amount of the tariff's currency in hundredths of the display currency:
-// converted to the nearest cent where a DM year is shown in euro, or whole
-// there where ganz.
-calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
-    if (!mitCent) return calc::Int128{betrag} * 100;
-    return ganz ? calc::Int128{calc::InEuroGerundet(betrag)} * 100
-                : calc::Int128{calc::InEuroGerundet(betrag * 100)};
+// A value truncated toward zero to a whole 64-bit amount, or nothing beyond
+// that range.
+std::optional<std::int64_t> Ganz(calc::Erweitert wert) {
+    if (!(Betrag(wert) < calc::Erweitert(0x1p63))) return std::nullopt;
+    return static_cast<std::int64_t>(wert);
 }
 
-// The progression income in hundredths of the tariff's currency: a euro
-// amount of a DM year as whole DM, as the income is taken.
-std::int64_t ProgressionImTarif(const Eingaben& eingaben, const calc::Ergebnis& ergebnis) {
-    if (!ergebnis.MitCent) return eingaben.progression;
+// The progression income in hundredths of the tariff's currency. A euro
+// amount in a DM year is converted at the legal rate exactly (a cent is
+// 1.95583 pfennig) and brought down, toward minus infinity, to whole pfennig;
+// its cents count in full and it is not cut to whole DM as the income is.
+// The clause brings down only the sum: with the income in whole DM,
+// floor(E + floor(100 P) / 100) is floor(E + P), so the sum is the exactly
+// converted one brought down to whole DM, for repaid benefits too.
+std::optional<std::int64_t> ProgressionInTarifwaehrung(std::int64_t hundertstel, bool umrechnen) {
+    if (!umrechnen) return hundertstel;
+    constexpr std::int64_t PfennigJeCentMal100000 = 195583;
+    std::int64_t mal100000 = 0;
+    if (__builtin_mul_overflow(hundertstel, PfennigJeCentMal100000, &mal100000))
+        return std::nullopt;
+    const std::int64_t pfennig = mal100000 / 100000;
+    return (mal100000 % 100000 != 0 && mal100000 < 0) ? pfennig - 1 : pfennig;
+}
+
+// The progression clause's step: the special rates for the income and the
+// progression income, and their taxes in place of the tariff's in the
+// Ergebnis, so that everything shown and the surcharges levied follow them.
+// The average rates divide these taxes by the stepped income, as the
+// ordinary ones do; the marginal rates compare them with the clause's taxes
+// of the whole income 10 % higher, the progression income kept, over that
+// tenth (the clause works on the whole income, not its table step). Nothing
+// where an amount leaves the 64-bit range.
+std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, const Eingaben& eingaben,
+                                                    const calc::TarifZeile& zeile) {
+    const bool umrechnen = e.MitCent;  // a DM year under euro entry
     const std::optional<double> dm =
-        calc::EuroInGanzeDm(static_cast<double>(eingaben.progression) / 100);
-    return dm ? static_cast<std::int64_t>(*dm) * 100 : 0;
-}
+        umrechnen ? calc::EuroInGanzeDm(eingaben.eingabe) : std::optional<double>(eingaben.eingabe);
+    if (!dm) return std::nullopt;
+    const std::optional<std::int64_t> einkommen = Ganz(*dm);
+    const std::optional<std::int64_t> p =
+        ProgressionInTarifwaehrung(eingaben.progression, umrechnen);
+    if (!einkommen || !p) return std::nullopt;
+    const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, *einkommen, *p);
+    if (!prog) return std::nullopt;
 
-// The children: the comparison of both tables on the income of the
-// Ergebnis, with the special rate where a progression income is given. The
-// Ergebnis then shows the assessed taxes, its average rates divide them by
-// the stepped income, and its marginal rates take an income 10 % higher
-// with the same allowances and Kindergeld; the surcharges later take each
-// table's base. No result for a number of children outside 0 to 15.
-bool WendeKinderAn(Werte& werte, const Eingaben& eingaben, const Steuerjahr& jahr) {
-    calc::Ergebnis& e = werte.ergebnis;
-    const calc::Tarifsteuer tarif(jahr.zeile);
-    std::optional<calc::Progressionssteuer> mitProgression;
-    if (eingaben.progression != 0)
-        mitProgression.emplace(jahr.zeile, ProgressionImTarif(eingaben, e));
-    const calc::Steuertabellen& steuer =
-        mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
-    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, eingaben.kinder, jahr.kinder, steuer);
-    if (!werte.kinder) return false;
-    const calc::KinderSpalte& grund = werte.kinder->grund;
-    const calc::KinderSpalte& splitting = werte.kinder->splitting;
-
-    const long double teiler = e.MitCent ? calc::AnzeigeTeilerEuro : 1.0;
-    e.GrundBetragTarif = grund.steuer;
-    e.SplittBetragTarif = splitting.steuer;
-    e.GrundBetrag = static_cast<long double>(grund.steuer) / teiler;
-    e.SplittBetrag = static_cast<long double>(splitting.steuer) / teiler;
+    const double teiler = umrechnen ? calc::AnzeigeTeilerEuro : 1.0;
+    e.GrundBetrag = calc::Erweitert(prog->grund.steuer) / teiler;
+    e.SplittBetrag = calc::Erweitert(prog->splitting.steuer) / teiler;
+    e.GrundBetragTarif = prog->grund.steuer;
+    e.SplittBetragTarif = prog->splitting.steuer;
     if (e.SaetzeGueltig) {
-        const std::int64_t x = e.EinkommenTarif / jahr.zeile.schritt * jahr.zeile.schritt;
-        const long double lx = static_cast<long double>(x);
-        e.GrundMittSatz = static_cast<long double>(grund.steuer) * 100 / lx;
-        e.SplittMittSatz = static_cast<long double>(splitting.steuer) * 100 / lx;
-        // The marginal rate for an income 10 % higher with the same choice
-        // for each child: the tax of that income less the same allowances,
-        // plus the same Kindergeld. Where no allowances came off and the
-        // tariff is plain, that is the Ergebnis's own rate.
-        const long double hoeher = 1.1L * lx;
-        const std::int64_t x11 = hoeher < 0x1p63L ? static_cast<std::int64_t>(hoeher) : x;
-        const long double zehntelX = 0.1L * lx;
-        const auto grenzsatz = [&](const calc::KinderSpalte& spalte, auto tabelle) {
-            const std::int64_t bei11 =
-                (steuer.*tabelle)(x11 - spalte.freibetraege) + spalte.hinzugerechnet;
-            return static_cast<long double>(bei11 - spalte.steuer) * 100 / zehntelX;
-        };
-        if (grund.freibetraege != 0 || mitProgression)
-            e.GrundGrenzSatz = grenzsatz(grund, &calc::Steuertabellen::grund);
-        if (splitting.freibetraege != 0 || mitProgression)
-            e.SplittGrenzSatz = grenzsatz(splitting, &calc::Steuertabellen::splitting);
+        // x is the stepped income; the clause itself taxes the whole income E.
+        const std::int64_t x = *einkommen / zeile.schritt * zeile.schritt;
+        const std::optional<std::int64_t> e11 = Ganz(calc::EinsKommaEins * *einkommen);
+        if (!e11) return std::nullopt;
+        const auto bei11 = calc::BerechneProgression(zeile, *e11, *p);
+        if (!bei11) return std::nullopt;
+        const calc::Erweitert lx = x;
+        const calc::Erweitert zehntelE = calc::EinZehntel * *einkommen;
+        e.GrundMittSatz = calc::Erweitert(prog->grund.steuer) * 100 / lx;
+        e.SplittMittSatz = calc::Erweitert(prog->splitting.steuer) * 100 / lx;
+        e.GrundGrenzSatz =
+            calc::Erweitert(bei11->grund.steuer - prog->grund.steuer) * 100 / zehntelE;
+        e.SplittGrenzSatz =
+            calc::Erweitert(bei11->splitting.steuer - prog->splitting.steuer) * 100 / zehntelE;
     }
-    werte.kinderBetraege = {InAnzeige(grund.kindergeld, e.MitCent),
-                            InAnzeige(splitting.kindergeld, e.MitCent),
-                            InAnzeige(grund.freibetraege, e.MitCent, true),
-                            InAnzeige(splitting.freibetraege, e.MitCent, true)};
-    return true;
-}
+    return prog;
+
+    // An amount of the tariff's currency in hundredths of the display currency:
+    // converted to the nearest cent where a DM year is shown in euro, or whole
+    // there where ganz.
+    calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
+        if (!mitCent) return calc::Int128{betrag} * 100;
+        return ganz ? calc::Int128{calc::InEuroGerundet(betrag)} * 100
+                    : calc::Int128{calc::InEuroGerundet(betrag * 100)};
+    }
+
+    // The children: the comparison of both tables on the income of the
+    // Ergebnis, with the special rate where a progression income is given. The
+    // Ergebnis then shows the assessed taxes, its average rates divide them by
+    // the stepped income, and its marginal rates take an income 10 % higher
+    // with the same allowances and Kindergeld; the surcharges later take each
+    // table's base. No result for a number of children outside 0 to 15.
+    bool WendeKinderAn(Werte & werte, const Eingaben& eingaben, const Steuerjahr& jahr) {
+        calc::Ergebnis& e = werte.ergebnis;
+        const calc::Tarifsteuer tarif(jahr.zeile);
+        std::optional<calc::Progressionssteuer> mitProgression;
+        if (eingaben.progression != 0) {
+            const std::optional<std::int64_t> p =
+                ProgressionInTarifwaehrung(eingaben.progression, e.MitCent);
+            if (!p) return false;
+            mitProgression.emplace(jahr.zeile, *p);
+        }
+        const calc::Steuertabellen& steuer =
+            mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
+        werte.kinder = calc::BerechneKinder(e.EinkommenTarif, eingaben.kinder, jahr.kinder, steuer);
+        if (!werte.kinder) return false;
+        const calc::KinderSpalte& grund = werte.kinder->grund;
+        const calc::KinderSpalte& splitting = werte.kinder->splitting;
+
+        const double teiler = e.MitCent ? calc::AnzeigeTeilerEuro : 1.0;
+        e.GrundBetragTarif = grund.steuer;
+        e.SplittBetragTarif = splitting.steuer;
+        e.GrundBetrag = calc::Erweitert(grund.steuer) / teiler;
+        e.SplittBetrag = calc::Erweitert(splitting.steuer) / teiler;
+        if (e.SaetzeGueltig) {
+            const std::int64_t x = e.EinkommenTarif / jahr.zeile.schritt * jahr.zeile.schritt;
+            const calc::Erweitert lx = x;
+            e.GrundMittSatz = calc::Erweitert(grund.steuer) * 100 / lx;
+            e.SplittMittSatz = calc::Erweitert(splitting.steuer) * 100 / lx;
+            // The marginal rate for an income 10 % higher with the same choice
+            // for each child: the tax of that income less the same allowances,
+            // plus the same Kindergeld. Where no allowances came off, that is
+            // the rate the Ergebnis already holds, the clause's where it applies.
+            const std::int64_t x11 = Ganz(calc::EinsKommaEins * lx).value_or(x);
+            const calc::Erweitert zehntelX = calc::EinZehntel * lx;
+            const auto grenzsatz = [&](const calc::KinderSpalte& spalte, auto tabelle) {
+                const std::int64_t bei11 =
+                    (steuer.*tabelle)(x11 - spalte.freibetraege) + spalte.hinzugerechnet;
+                return calc::Erweitert(bei11 - spalte.steuer) * 100 / zehntelX;
+            };
+            if (grund.freibetraege != 0)
+                e.GrundGrenzSatz = grenzsatz(grund, &calc::Steuertabellen::grund);
+            if (splitting.freibetraege != 0)
+                e.SplittGrenzSatz = grenzsatz(splitting, &calc::Steuertabellen::splitting);
+        }
+        werte.kinderBetraege = {InAnzeige(grund.kindergeld, e.MitCent),
+                                InAnzeige(splitting.kindergeld, e.MitCent),
+                                InAnzeige(grund.freibetraege, e.MitCent, true),
+                                InAnzeige(splitting.freibetraege, e.MitCent, true)};
+        return true;
+    }
 
 }  // namespace
 
 std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
     if (!jahr) return std::nullopt;
-    const std::optional<calc::Ergebnis> ergebnis =
+    std::optional<calc::Ergebnis> ergebnis =
         calc::Berechne(eingaben.eingabe, jahr->zeile, eingaben.euroEingabe);
     if (!ergebnis) return std::nullopt;
-    Werte werte{*ergebnis, {}, std::nullopt, {}};
+    Werte werte{*ergebnis, {}, std::nullopt, std::nullopt, {}};
     // The household's inputs take their steps here, between the Ergebnis
     // and the surcharges that are levied on it.
+    if (eingaben.progression != 0) {
+        werte.progression = WendeProgressionAn(werte.ergebnis, eingaben, jahr->zeile);
+        if (!werte.progression) return std::nullopt;
+    }
     if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben, *jahr)) return std::nullopt;
     werte.zuschlaege =
         werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer,

@@ -3,10 +3,14 @@
 // Sitzung, rvest-cli, the curves) puts its inputs in here and shows what
 // comes out; none of them assembles the chain itself:
 //
-//   Eingaben (year row, entry currency, entry value, church tax, children)
+//   Eingaben (year row, entry currency, entry value, church tax,
+//   progression income, children)
 //     -> BerechneErgebnis (selection/jahre.h): the year's tariff and step
+//     -> the progression clause (calc/progression.h) where its income is
+//        not 0: the special rates, whose taxes replace the Ergebnis's
 //     -> with children, BerechneKinder (calc/kinder.h): the assessed tax in
-//        place of the tariff's, and the surcharges' base
+//        place of the tariff's (with the special rates where the clause
+//        applies), and the surcharges' base
 //     -> BerechneZuschlaege (calc/zuschlag.h): surcharge, church tax, total
 //     -> Werte: the numbers every result of the result list reads
 //     -> Rechnung: the texts of the result list, the taxes with cents and
@@ -30,6 +34,7 @@
 #include "calc/ergebnis.h"
 #include "calc/ergebnisliste.h"
 #include "calc/kinder.h"
+#include "calc/progression.h"
 #include "calc/zahlformat.h"
 #include "calc/zuschlag.h"
 
@@ -41,9 +46,9 @@ struct Eingaben {
     bool euroEingabe = true;  // the entry is in euro; matters in the DM years only
     double eingabe = 0;       // the taxable income as typed, in the entry currency
     calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine;
-    std::int64_t progression = 0;  // issue 23: hundredths of the entry currency, negative allowed;
-                                   // 0: the clause does not apply
-    int kinder = 0;                // issue 24: 0..15
+    // hundredths of the entry currency, negative allowed; 0: the clause does not apply
+    std::int64_t progression = 0;
+    int kinder = 0;  // the number of children, 0 to 15, each for the whole year
 };
 
 // How the texts are written: the separators, and the euro mark of the hints
@@ -57,13 +62,18 @@ struct Darstellung {
 struct Werte {
     calc::Ergebnis ergebnis;
     calc::Zuschlaege zuschlaege;  // on the Ergebnis, with the year's rule and the church tax
+    // Set when Eingaben::progression != 0: the special rates, and the taxes
+    // that then stand in the Ergebnis and carry the surcharges.
+    std::optional<calc::Progression> progression;
     // Set when kinder > 0, in whole units of the tariff's currency. The
     // Ergebnis's taxes and rates are then the assessed tax's, and the
     // surcharges are levied on each table's zuschlagBasis.
     std::optional<calc::KinderErgebnis> kinder;
     calc::KinderBetraege kinderBetraege;  // kinder in the display currency; 0 without children
 
-    calc::ErgebnisQuelle quelle() const { return {ergebnis, zuschlaege, kinderBetraege}; }
+    calc::ErgebnisQuelle quelle() const {
+        return {ergebnis, zuschlaege, kinderBetraege, progression ? &*progression : nullptr};
+    }
 };
 
 // Everything a front end shows of one calculation.

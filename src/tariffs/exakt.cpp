@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "tariffs/erweitert.h"
+
 namespace rvest::tariffs {
 
 using namespace exakt_detail;
@@ -88,11 +90,11 @@ double Exakt::AlsDouble() const {
         if (PasstIn64(n_)) return static_cast<double>(static_cast<std::int64_t>(n_));
         return static_cast<double>(n_);
     }
-    long double wert = static_cast<long double>(n_);
+    Erweitert wert = n_;
     if (dez_ > 0)
-        wert /= static_cast<long double>(ZehnerPotenzen[static_cast<std::size_t>(
-            dez_ > MaxZehnerPotenz ? MaxZehnerPotenz : dez_)]);
-    return static_cast<double>(std::ldexp(wert, -bin_));
+        wert /= ZehnerPotenzen[static_cast<std::size_t>(dez_ > MaxZehnerPotenz ? MaxZehnerPotenz
+                                                                               : dez_)];
+    return static_cast<double>(MalZweiHoch(wert, -bin_));
 }
 
 }  // namespace rvest::tariffs

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolTip>
@@ -86,6 +87,9 @@ private slots:
     void kinder_data();
     void kinder();
     void kinderGemerkt();
+    void progression_data();
+    void progression();
+    void progressionGemerkt();
     void falscheEinstellung_data();
     void falscheEinstellung();
 
@@ -329,6 +333,9 @@ void TestGesamt::namen_data() {
         {"SoliText", "Solidaritätszuschlag"},
         {"KirchensteuerText", "Kirchensteuer"},
         {"GesamtText", "Gesamtbelastung"},
+        {"ProgressionText", "Progressionseinkünfte"},
+        {"Progressionseinkuenfte", "Progressionseinkünfte"},
+        {"SondersatzText", "Steuersatz § 32b"},
         {"GrundSteuer", "Einkommensteuer Grundtabelle"},
         {"SplittSteuer", "Einkommensteuer Splittingtabelle"},
         {"GrundSoli", "Solidaritätszuschlag nach der Grundtabelle: 0,00 Euro"},
@@ -451,19 +458,23 @@ void TestGesamt::kinder() {
     WaehleKirchensteuer(f, 8);
     Rechne(f, kalenderjahr, dm, einkommen);
     QVERIFY(Teil<QLabel>(f, "GrundKindergeld")->isHidden());
-    QCOMPARE(Teil<QLabel>(f, "Label1")->text(), QStringLiteral("Einkommensteuer Grundtabelle:"));
+    QVERIFY(Teil<QLabel>(f, "GrundMarke")->isHidden());
 
     TippeKinder(f, kinder);
     QCOMPARE(f.sitzung().eingaben().kinder, kinder);
     QVERIFY(!Teil<QLabel>(f, "GrundKindergeld")->isHidden());
     for (const auto& [name, text] : texte)
         QCOMPARE(Teil<QLabel>(f, name.toUtf8().constData())->text(), text);
-    QVERIFY(Teil<QLabel>(f, "Label1")->toolTip().contains(QStringLiteral("Kind")));
+    for (const char* marke : {"GrundMarke", "SplittMarke"}) {
+        QVERIFY(!Teil<QLabel>(f, marke)->isHidden());
+        QVERIFY(Teil<QLabel>(f, marke)->toolTip().contains(QStringLiteral("Kind")));
+    }
+    QCOMPARE(Teil<QLabel>(f, "Label1")->text(), QStringLiteral("Einkommensteuer Grundtabelle:"));
 
     // back to none: the rows go, the mark goes
     TippeKinder(f, 0);
     QVERIFY(Teil<QLabel>(f, "GrundKindergeld")->isHidden());
-    QCOMPARE(Teil<QLabel>(f, "Label1")->text(), QStringLiteral("Einkommensteuer Grundtabelle:"));
+    QVERIFY(Teil<QLabel>(f, "GrundMarke")->isHidden());
 }
 
 // The number of children is written once given, and read at the next start.
@@ -490,6 +501,102 @@ void TestGesamt::kinderGemerkt() {
     QVERIFY(Starte(g));
     QCOMPARE(Teil<QSpinBox>(g, "Kinder")->value(), 2);
     QCOMPARE(g.sitzung().eingaben().kinder, 2);
+}
+
+// Types the progression income into the page's entry, as the user does.
+void TippeProgression(Thauptform& f, const QString& text) {
+    Aufklappen(f);
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(Teil<QWidget>(f, "TabSheet4"));
+    auto* eingabe = Teil<QLineEdit>(f, "Progressionseinkuenfte");
+    eingabe->setFocus();
+    eingabe->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(eingabe, Qt::Key_Delete);
+    else
+        QTest::keyClicks(eingabe, text);
+}
+
+void TestGesamt::progression_data() {
+    QTest::addColumn<QString>("einkommen");
+    QTest::addColumn<QString>("progression");
+    QTest::addColumn<int>("kirche");
+    QTest::addColumn<QStringList>("betraege");
+    QTest::addColumn<QStringList>("saetze");
+
+    // 2025. A couple with 100,000 and 20,000 of benefits: 28,830 on 120,000
+    // is 24.0250 %; the single person's 39,488 on 120,000 is 32.9066 %,
+    // whose surcharge is 11.9 % of 32,906 - 19,950.
+    QTest::newRow("zusammen 100000 mit 20000")
+        << "100000"
+        << "20000" << 0 << QStringList{"32.906,00", "24.025,00", "1.541,76",  "0,00",
+                                       "0,00",      "0,00",      "34.447,76", "24.025,00"}
+        << QStringList{"32,9066 %", "24,0250 %"};
+    // A single person with 40,000 and 15,000 (a grouped amount): 12,509 on
+    // 55,000 is 22.7436 %; the church tax is 9 % of the tax with the clause.
+    QTest::newRow("einzeln 40000 mit 15.000,00, 9 %")
+        << "40000"
+        << "15.000,00" << 9 << QStringList{"9.097,00", "5.242,00", "0,00",     "0,00",
+                                           "818,73",   "471,78",   "9.915,73", "5.713,78"}
+        << QStringList{"22,7436 %", "13,1054 %"};
+    // Repaid benefits: a joint 40,000 less 3,000 at 2,540 / 37,000.
+    QTest::newRow("zurückgezahlt")
+        << "40000"
+        << "-3000" << 0 << QStringList{"6.895,00", "2.745,00", "0,00",     "0,00",
+                                       "0,00",     "0,00",     "6.895,00", "2.745,00"}
+        << QStringList{"17,2378 %", "6,8648 %"};
+}
+
+// The entry on the page: the special rates beside the taxes, the taxes,
+// surcharges and totals of the clause on the page and in the main window,
+// which marks its taxes; emptied, everything is as without it.
+void TestGesamt::progression() {
+    QFETCH(QString, einkommen);
+    QFETCH(QString, progression);
+    QFETCH(int, kirche);
+    QFETCH(QStringList, betraege);
+    QFETCH(QStringList, saetze);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    WaehleKirchensteuer(f, kirche == 9 ? 8 : 9);
+    Rechne(f, 2025, false, einkommen);
+    WaehleKirchensteuer(f, kirche);
+    TippeProgression(f, progression);
+
+    QCOMPARE(Betraege(f), betraege);
+    QCOMPARE((QStringList{Teil<QLabel>(f, "GrundSondersatz")->text(),
+                          Teil<QLabel>(f, "SplittSondersatz")->text()}),
+             saetze);
+    QVERIFY(Teil<QLabel>(f, "GrundSondersatz")->isVisible());
+    QCOMPARE(Teil<QLabel>(f, "Label4")->text(), betraege[0].chopped(3));
+    QCOMPARE(Teil<QLabel>(f, "Label5")->text(), betraege[1].chopped(3));
+    for (const char* marke : {"GrundMarke", "SplittMarke"}) {
+        QVERIFY(Teil<QLabel>(f, marke)->isVisible());
+        QVERIFY(Teil<QLabel>(f, marke)->toolTip().contains(QStringLiteral("§ 32b EStG")));
+    }
+
+    TippeProgression(f, QString());
+    QVERIFY(!Teil<QLabel>(f, "GrundSondersatz")->isVisible());
+    QVERIFY(!Teil<QLabel>(f, "GrundMarke")->isVisible());
+    QCOMPARE(Ergebnisse(f), Erwartet(einkommen.toDouble(), f.jahrIndex(), true, {".", ","},
+                                     *calc::KirchensteuerNachProzent(kirche)));
+}
+
+// The progression income is written once used and read back at the next start.
+void TestGesamt::progressionGemerkt() {
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        TippeProgression(f, QStringLiteral("20000"));
+        QVERIFY(f.close());
+    }
+    QFile gelesen(datei);
+    QVERIFY(gelesen.open(QIODevice::ReadOnly));
+    QVERIFY(gelesen.readAll().endsWith("\r\n[Zuschlag]\r\nProgression=2000000\r\n"));
+
+    Thauptform g;
+    QVERIFY(Starte(g));
+    QCOMPARE(Teil<QLineEdit>(g, "Progressionseinkuenfte")->text(), QStringLiteral("20000,00"));
+    QVERIFY(Teil<QLabel>(g, "GrundMarke")->isVisibleTo(&g));
 }
 
 void TestGesamt::falscheEinstellung_data() {

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
+#include <algorithm>
 
 #include "app/registerseiten.h"
 #include "fensterhilfe.h"
@@ -55,6 +56,8 @@ private slots:
     void jahreInFuenfSpalten_data();
     void jahreInFuenfSpalten();
     void vierSeiten();
+    void einkommenHinweis_data();
+    void einkommenHinweis();
     void gesamtSeite_data();
     void gesamtSeite();
 };
@@ -91,15 +94,15 @@ void TestHauptform::startzustand() {
     QCOMPARE(EingabeVon(f)->displayFormat(), QStringLiteral(",0.      € "));
     // in the order of the result list: the taxes, the average and the
     // marginal rates, the surcharges, the church taxes and the totals
-    QCOMPARE(Ergebnisse(f), QStringList({"0", "0", "0%", "0%", "0%", "0%", "0,00", "0,00", "0,00",
-                                         "0,00", "0,00", "0,00"}));
+    QCOMPARE(Ergebnisse(f), QStringList({"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
+                                         "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
 
     QCOMPARE(QApplication::focusWidget(), EingabeVon(f));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50000"));
     QCOMPARE(EingabeVon(f)->value(), 50000.0);
     QCOMPARE(Ergebnisse(f),
-             QStringList({"10.548", "5.700", "21%", "11%", "36%", "27%", "0,00", "0,00", "0,00",
-                          "0,00", "10.548,00", "5.700,00"}));
+             QStringList({"10.548", "5.700", "21%", "11%", "36%", "27%", "0,0000 %", "0,0000 %",
+                          "0,00", "0,00", "0,00", "0,00", "10.548,00", "5.700,00"}));
 }
 
 void TestHauptform::tippenZeigtAlleErgebnisse_data() {
@@ -182,7 +185,7 @@ void TestHauptform::grenzhinweis_data() {
 }
 
 // The notice comes up, and the results are shown all the same; the focus
-// is then in Edit1, so that further keys do not change the entry.
+// is then parked in Edit1, and the next key typed goes to the entry.
 void TestHauptform::grenzhinweis() {
     QFETCH(QString, getippt);
     QFETCH(double, wert);
@@ -202,8 +205,9 @@ void TestHauptform::grenzhinweis() {
     QCOMPARE(m.symbol, QMessageBox::Information);
     QCOMPARE(m.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
     QTRY_COMPARE(QApplication::focusWidget(), Teil<QWidget>(f, "Edit1"));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    QCOMPARE(EingabeVon(f)->eigenerText(), getippt);
+    Druecke(QKeyCombination(Qt::Key_Backspace));
+    QCOMPARE(QApplication::focusWidget(), EingabeVon(f));
+    QCOMPARE(EingabeVon(f)->eigenerText(), getippt.chopped(1));
     QCOMPARE(meldungen.gesehen.size(), 1);
 }
 
@@ -467,6 +471,37 @@ void TestHauptform::gesamtSeite() {
             QCOMPARE(
                 Teil<QWidget>(f, (QByteArray(spalte) + art).constData())->geometry().right(),
                 Teil<QWidget>(f, (QByteArray(spalte) + "Steuer").constData())->geometry().right());
+}
+
+void TestHauptform::einkommenHinweis_data() {
+    QTest::addColumn<int>("jahrIndex");
+    QTest::addColumn<bool>("dmEingabe");
+    QTest::addColumn<QString>("einheit");
+
+    const auto jahre = selection::Steuerjahre();
+    const auto erstesEuroJahr =
+        std::find_if(jahre.begin(), jahre.end(), [](const auto& j) { return !j.istDmJahr(); });
+    QTest::newRow("DM-Jahr, Euro-Eingabe") << ErstesDmJahr().index << false << "DM";
+    QTest::newRow("DM-Jahr, DM-Eingabe") << ErstesDmJahr().index << true << "DM";
+    QTest::newRow("erstes Euro-Jahr") << erstesEuroJahr->index << false << "Euro";
+    QTest::newRow("neuestes Jahr") << selection::NeuestesJahr().index << false << "Euro";
+}
+
+// The income's hint names the currency the year's tariff rounds it in, and a
+// screen reader hears the same.
+void TestHauptform::einkommenHinweis() {
+    QFETCH(int, jahrIndex);
+    QFETCH(bool, dmEingabe);
+    QFETCH(QString, einheit);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    KlickeRadio(f, jahrIndex);
+    if (dmEingabe) QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
+    auto* label = Teil<QLabel>(f, "Label2");
+    QCOMPARE(label->toolTip(),
+             QStringLiteral("... wird immer auf\nganze %1 abgerundet").arg(einheit));
+    QVERIFY(label->accessibleDescription().contains(QStringLiteral("ganze ") + einheit));
 }
 
 FENSTERTEST_MAIN(TestHauptform)

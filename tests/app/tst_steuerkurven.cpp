@@ -2,12 +2,16 @@
 // The curves window: opened by F6 only when asked for, following the main
 // window's year, currency and income, comparing a second year, saving PNG and
 // SVG files of the requested size and copying the picture.
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QXmlStreamReader>
+#include <cerrno>
 
 #include "app/einstellungen/fensterlage.h"
 #include "app/steuerkurven.h"
@@ -69,6 +73,16 @@ private slots:
     void speichern_data();
     void speichern();
     void speichernFehlschlag();
+    void gestoertesSpeichern_data();
+    void gestoertesSpeichern();
+    void plattenVoll_data();
+    void plattenVoll();
+    void endungVorDerFrage_data();
+    void endungVorDerFrage();
+    void svgModulFehlt_data();
+    void svgModulFehlt();
+    void lageAufDemBildschirm_data();
+    void lageAufDemBildschirm();
     void kopierenMitStrgC();
     void zeigerZeigtWerte();
     void hauptfensterSchliessenBeendet();
@@ -164,7 +178,14 @@ void TestSteuerkurven::folgtDemHauptfenster() {
     QCOMPARE(marke->einkommen, einkommen);
     const auto ergebnis = selection::BerechneErgebnis(einkommen, jahrIndex, !dmEingabe);
     QCOMPARE(marke->grundSteuer, ergebnis->GrundBetrag);
-    QCOMPARE(bild.markentexte(), markentexte);
+    // beside the curve's slope, the main window's rate for an income 10 %
+    // higher, named apart
+    QStringList mitFenstersatz = markentexte;
+    mitFenstersatz[3] +=
+        QStringLiteral(", für +10 %: ") +
+        Ergebnisse(f)[rvest::calc::ErgebnisPosition("basic_marginal_rate")].chopped(1) +
+        QStringLiteral(" %");
+    QCOMPARE(bild.markentexte(), mitFenstersatz);
     // the tax as the main window shows it
     QVERIFY(markentexte[1].startsWith(QStringLiteral("Steuer ") + Ergebnisse(f)[0] + " "));
     // the curves are this year's, over an axis in the entry's currency
@@ -261,7 +282,7 @@ void TestSteuerkurven::svgModulErstBeimSpeichern() {
     QVERIFY(!Geladen("libQt6Svg.so"));
     QVERIFY(!Geladen("librvest-svg.so"));
     QTemporaryDir ordner;
-    QVERIFY(k->speichereSvg(ordner.filePath("kurven.svg"), QSize(640, 400)));
+    QCOMPARE(k->speichereSvg(ordner.filePath("kurven.svg"), QSize(640, 400)), std::nullopt);
     QVERIFY(Geladen("librvest-svg.so"));
     QVERIFY(Geladen("libQt6Svg.so"));
     QCOMPARE(QFileInfo(SvgModulName()).fileName(), QStringLiteral("librvest-svg.so"));
@@ -288,7 +309,7 @@ void TestSteuerkurven::speichern() {
     const QString png = ordner.filePath("kurven.png");
     const QString svg = ordner.filePath("kurven.svg");
 
-    QVERIFY(k->speicherePng(png, groesse));
+    QCOMPARE(k->speicherePng(png, groesse), std::nullopt);
     const QImage gelesen(png);
     QCOMPARE(gelesen.size(), groesse);
     QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32), k->alsBild(groesse));
@@ -299,7 +320,7 @@ void TestSteuerkurven::speichern() {
         return leer;
     }());
 
-    QVERIFY(k->speichereSvg(svg, groesse));
+    QCOMPARE(k->speichereSvg(svg, groesse), std::nullopt);
     QFile datei(svg);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QByteArray inhalt = datei.readAll();
@@ -333,9 +354,265 @@ void TestSteuerkurven::speichernFehlschlag() {
     QVERIFY(k);
     QTemporaryDir ordner;
     const QString fehlt = ordner.filePath("gibt-es-nicht/kurven");
-    QVERIFY(!k->speicherePng(fehlt + ".png", QSize(640, 400)));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
-    QVERIFY(!k->speichereSvg(fehlt + ".svg", QSize(640, 400)));
+    QCOMPARE(k->speicherePng(fehlt + ".png", QSize(640, 400)),
+             QStringLiteral("Die Datei „%1.png“ konnte nicht geschrieben werden.").arg(fehlt));
+    QCOMPARE(k->speichereSvg(fehlt + ".svg", QSize(640, 400)),
+             QStringLiteral("Die Datei „%1.svg“ konnte nicht geschrieben werden.").arg(fehlt));
+}
+
+namespace {
+
+// Failures of the calls that put a picture on the disk, as a full or broken
+// disk gives them; each row picks one.
+const rvest::einstellungen::Dateiaufrufe Stoerungen[] = {
+    {[](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    }},
+    {::write,
+     [](int) {
+         errno = EIO;
+         return -1;
+     }},
+    {::write, ::fsync,
+     [](int fd) {
+         ::close(fd);
+         errno = EIO;
+         return -1;
+     }},
+    {::write, ::fsync, ::close,
+     [](const char*, const char*) {
+         errno = EXDEV;
+         return -1;
+     }},
+};
+
+QByteArray Inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<nicht lesbar>");
+}
+
+bool Anlegen(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+}
+
+QStringList Eintraege(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+const QByteArray AltesBild("ein altes Bild, das bleiben muss");
+
+}  // namespace
+
+void TestSteuerkurven::gestoertesSpeichern_data() {
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<int>("stoerung");
+    for (const char* endung : {"png", "svg"}) {
+        const QString e = QString::fromLatin1(endung);
+        QTest::newRow(qPrintable(e + ": Platte voll beim Schreiben")) << e << 0;
+        QTest::newRow(qPrintable(e + ": Fehler beim Sichern")) << e << 1;
+        QTest::newRow(qPrintable(e + ": Fehler beim Schließen")) << e << 2;
+        QTest::newRow(qPrintable(e + ": Umbenennen misslingt")) << e << 3;
+    }
+}
+
+// A picture that does not reach the disk in full leaves the old file byte for
+// byte and nothing beside it, and says so; the same name is written when
+// nothing fails.
+void TestSteuerkurven::gestoertesSpeichern() {
+    QFETCH(QString, endung);
+    QFETCH(int, stoerung);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("kurven.") + endung);
+    QVERIFY(Anlegen(datei, AltesBild));
+    const bool svg = endung == QLatin1String("svg");
+    const auto speichere = [&](const rvest::einstellungen::Dateiaufrufe& aufrufe) {
+        return svg ? k->speichereSvg(datei, QSize(640, 400), aufrufe)
+                   : k->speicherePng(datei, QSize(640, 400), aufrufe);
+    };
+
+    QCOMPARE(speichere(Stoerungen[stoerung]),
+             QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(datei));
+    QCOMPARE(Inhalt(datei), AltesBild);
+    QCOMPARE(Eintraege(ordner.path()), QStringList{QFileInfo(datei).fileName()});
+
+    QCOMPARE(speichere({}), std::nullopt);
+    QVERIFY(Inhalt(datei).startsWith(svg ? QByteArray("<?xml") : QByteArray("\x89PNG")));
+    QCOMPARE(Eintraege(ordner.path()), QStringList{QFileInfo(datei).fileName()});
+}
+
+void TestSteuerkurven::plattenVoll_data() {
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<bool>("neu");  // no old file: a new one must not be left cut short
+    QTest::newRow("png über ein altes") << QStringLiteral("png") << false;
+    QTest::newRow("svg über ein altes") << QStringLiteral("svg") << false;
+    QTest::newRow("neues png") << QStringLiteral("png") << true;
+    QTest::newRow("neues svg") << QStringLiteral("svg") << true;
+}
+
+// A real full disk: a small tmpfs of the test's own (as root), filled up. The
+// box's message, the old file byte for byte, and no file cut short. Through a
+// link to /dev/full, where every write fails, the same message and the
+// device untouched.
+void TestSteuerkurven::plattenVoll() {
+    QFETCH(QString, endung);
+    QFETCH(bool, neu);
+    QTemporaryDir ordner;
+    const QByteArray platte = QFile::encodeName(ordner.filePath(QStringLiteral("platte")));
+    QVERIFY(QDir().mkpath(QFile::decodeName(platte)));
+    if (mount("tmpfs", platte.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + qt_error_string(errno)));
+    const auto aushaengen = qScopeGuard([&] { umount2(platte.constData(), MNT_DETACH); });
+    const QString wurzel = QFile::decodeName(platte);
+    const QString datei = wurzel + QStringLiteral("/kurven.") + endung;
+    if (!neu) QVERIFY(Anlegen(datei, AltesBild));
+    {
+        QFile voll(wurzel + QStringLiteral("/fueller"));
+        QVERIFY(voll.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'x');
+        while (voll.write(block) == block.size()) {
+        }
+    }
+    const QStringList vorher = Eintraege(wurzel);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    const bool svg = endung == QLatin1String("svg");
+    const auto speichere = [&](const QString& wohin) {
+        return svg ? k->speichereSvg(wohin, QSize(640, 400))
+                   : k->speicherePng(wohin, QSize(640, 400));
+    };
+    const QString meldung = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.");
+
+    QCOMPARE(speichere(datei), meldung.arg(datei));
+    if (!neu) QCOMPARE(Inhalt(datei), AltesBild);
+    QCOMPARE(Eintraege(wurzel), vorher);
+
+    const QString verweis = ordner.filePath(QStringLiteral("voll.") + endung);
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), verweis));
+    QCOMPARE(speichere(verweis), meldung.arg(verweis));
+    QVERIFY(QFileInfo(verweis).isSymLink());
+    struct stat geraet {};
+    QCOMPARE(::stat("/dev/full", &geraet), 0);
+    QVERIFY(S_ISCHR(geraet.st_mode));
+}
+
+void TestSteuerkurven::endungVorDerFrage_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("endung");
+    QTest::newRow("png") << QStringLiteral("PNG-Bild (*.png)") << QStringLiteral("png");
+    QTest::newRow("svg") << QStringLiteral("SVG-Grafik (*.svg)") << QStringLiteral("svg");
+}
+
+// A name typed without suffix gets the filter's before anything else: an
+// existing file of that name is replaced only when the user agrees (here he
+// does not), a missing one is written without a question.
+void TestSteuerkurven::endungVorDerFrage() {
+    QFETCH(QString, filter);
+    QFETCH(QString, endung);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    QTemporaryDir ordner;
+    const QString bild = ordner.filePath(QStringLiteral("bild"));
+    const QString datei = bild + QStringLiteral(".") + endung;
+    QVERIFY(Anlegen(datei, AltesBild));
+
+    {
+        Meldungen meldungen;  // answers every question with its Escape button: No
+        k->speichereUnter(bild, filter);
+        QCOMPARE(meldungen.gesehen.size(), 1);
+        QCOMPARE(meldungen.gesehen[0].text,
+                 QStringLiteral("„%1“ gibt es schon. Soll die Datei ersetzt werden?").arg(datei));
+        QCOMPARE(meldungen.gesehen[0].knoepfe, QMessageBox::Yes | QMessageBox::No);
+    }
+    QCOMPARE(Inhalt(datei), AltesBild);
+
+    QVERIFY(QFile::remove(datei));
+    Meldungen meldungen;
+    k->speichereUnter(bild, filter);
+    QCOMPARE(meldungen.gesehen.size(), 0);
+    QVERIFY(QFileInfo(datei).size() > 0);
+    QCOMPARE(Eintraege(ordner.path()), QStringList{QFileInfo(datei).fileName()});
+}
+
+void TestSteuerkurven::svgModulFehlt_data() {
+    QTest::addColumn<QByteArray>("modul");  // the file in the folder; "-": none
+    QTest::addColumn<QString>("meldung");   // the message's start
+    QTest::newRow("fehlt") << QByteArray("-")
+                           << QStringLiteral(
+                                  "SVG kann nicht geschrieben werden: "
+                                  "librvest-svg.so fehlt in ");
+    QTest::newRow("beschädigt") << QByteArray("kein Modul")
+                                << QStringLiteral(
+                                       "SVG kann nicht geschrieben werden: "
+                                       "librvest-svg.so ist vorhanden, aber beschädigt (");
+}
+
+// The box tells a missing module from one that is there but broken.
+void TestSteuerkurven::svgModulFehlt() {
+    QFETCH(QByteArray, modul);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    if (modul != "-") QVERIFY(Anlegen(ordner.filePath(SvgModulName()), modul));
+    const SvgModulStand stand = SucheSvgModul({ordner.path()});
+    QVERIFY(!stand.schreiber);
+    QVERIFY2(stand.fehler.startsWith(meldung), qPrintable(stand.fehler));
+    // where the module works, it is found
+    QVERIFY(SucheSvgModul({ordner.path(), QCoreApplication::applicationDirPath()}).schreiber);
+}
+
+void TestSteuerkurven::lageAufDemBildschirm_data() {
+    QTest::addColumn<QByteArray>("abschnitt");
+    QTest::newRow("riesig") << QByteArray("links=0\noben=0\nbreite=99999999\nhoehe=99999999\n");
+    QTest::newRow("breiter als der Bildschirm")
+        << QByteArray("links=300\noben=100\nbreite=5000\nhoehe=300\n");
+    QTest::newRow("links und oben davor")
+        << QByteArray("links=-4000\noben=-300\nbreite=500\nhoehe=300\n");
+    QTest::newRow("rechts unten dahinter")
+        << QByteArray("links=70000\noben=70000\nbreite=500\nhoehe=300\n");
+}
+
+// Whatever place the file remembers, the window opens on the available area
+// of the screen, no larger than it, Escape closes it, and the place it saves
+// lies on the screen as well.
+void TestSteuerkurven::lageAufDemBildschirm() {
+    QFETCH(QByteArray, abschnitt);
+    namespace einstellungen = rvest::einstellungen;
+    const QString datei = einstellungen::Einstellungspfad();
+    QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+    QVERIFY(Anlegen(datei, "[Steuerkurven]\n" + abschnitt));
+    const auto aufraeumen = qScopeGuard([&] { QFile::remove(datei); });
+    const QRect verfuegbar = QGuiApplication::primaryScreen()->availableGeometry();
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+    QVERIFY2(verfuegbar.contains(k->frameGeometry()),
+             qPrintable(QStringLiteral("%5,%6 %7x%8: %1,%2 %3x%4")
+                            .arg(k->frameGeometry().x())
+                            .arg(k->frameGeometry().y())
+                            .arg(k->frameGeometry().width())
+                            .arg(k->frameGeometry().height())
+                            .arg(verfuegbar.x())
+                            .arg(verfuegbar.y())
+                            .arg(verfuegbar.width())
+                            .arg(verfuegbar.height())));
+
+    QVERIFY(QTest::qWaitForWindowActive(k));
+    QTest::keyClick(k, Qt::Key_Escape);
+    QVERIFY(!k->isVisible());
+    const auto gemerkt = einstellungen::LeseKurvenfensterlage(datei);
+    QVERIFY(gemerkt);
+    QVERIFY(
+        verfuegbar.contains(QRect(gemerkt->links, gemerkt->oben, gemerkt->breite, gemerkt->hoehe)));
 }
 
 // Ctrl+C in the curves window copies the picture at the drawing's size; in
@@ -423,13 +700,9 @@ void TestSteuerkurven::lageImEinstellungsdatei() {
         Steuerkurven* k = OeffneMitF6(f);
         QVERIFY(k);
         QCOMPARE(k->size(), QSize(700, 450));
-        // at the remembered corner, pulled back onto the screen as the main
-        // window is, with the size it has before its frame is known
+        // at the remembered corner, which lies on the screen
         const auto gemerkt = *einstellungen::LeseKurvenfensterlage(datei);
-        QCOMPARE(k->frameGeometry().topLeft(),
-                 einstellungen::KorrigierteFensterlage({gemerkt.links, gemerkt.oben},
-                                                       QGuiApplication::primaryScreen()->size(),
-                                                       QSize(700, 450)));
+        QCOMPARE(k->frameGeometry().topLeft(), QPoint(gemerkt.links, gemerkt.oben));
         k->resize(500, 300);
         f.close();  // the main window's close writes the open curves window's place
         const auto neu = einstellungen::LeseKurvenfensterlage(datei);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../tariffs/erweitert_druck.h"
 #include "selection/jahre.h"
 
 namespace rvest::calc {
@@ -32,21 +33,21 @@ const TarifZeile& ZeileVon(int jahrIndex) {
 // are in euro with cents when mitCent, converted back from the DM tariff by
 // the double nearest to 1.95583; the rates always come from the DM values.
 Ergebnis AusStufen(tariffs::Tarif tarif, double x, double y, bool mitCent) {
-    const long double d = mitCent ? static_cast<long double>(1.95583) : 1.0L;
-    const long double tx = tarif(x);
-    const long double ty = tarif(y);
+    const Erweitert d = mitCent ? 1.95583 : 1.0;
+    const Erweitert tx = tarif(x);
+    const Erweitert ty = tarif(y);
     Ergebnis e;
     e.GrundBetrag = tx / d;
     e.SplittBetrag = ty * 2 / d;
     e.MitCent = mitCent;
-    e.GrundBetragTarif = static_cast<long long>(tx);  // before the conversion to euro
-    e.SplittBetragTarif = static_cast<long long>(ty) * 2;
+    e.GrundBetragTarif = static_cast<std::int64_t>(tx);  // before the conversion to euro
+    e.SplittBetragTarif = static_cast<std::int64_t>(ty) * 2;
     e.SaetzeGueltig = x > 0;
     if (e.SaetzeGueltig) {
         // the marginal rates look at an income 10 % higher, unstepped
-        const long double tx11 = tarif(static_cast<double>(1.1L * x));
-        const long double ty11 = tarif(static_cast<double>(1.1L * y));
-        const long double zehntel = 0.1L * x;
+        const Erweitert tx11 = tarif(static_cast<double>(Erweitert::Dezimal("1.1") * x));
+        const Erweitert ty11 = tarif(static_cast<double>(Erweitert::Dezimal("1.1") * y));
+        const Erweitert zehntel = Erweitert::Dezimal("0.1") * x;
         e.GrundMittSatz = tx * 100 / x;
         e.SplittMittSatz = ty * 200 / x;  // the couple's income is x, not 2y
         e.GrundGrenzSatz = (tx11 - tx) * 100 / zehntel;
@@ -57,16 +58,16 @@ Ergebnis AusStufen(tariffs::Tarif tarif, double x, double y, bool mitCent) {
 
 // An income taken down to a whole multiple of the step, toward zero.
 double Gestuft(double einkommen, long long schritt) {
-    return static_cast<double>(
-        static_cast<long long>(einkommen / static_cast<long double>(schritt)) * schritt);
+    return static_cast<double>(static_cast<std::int64_t>(einkommen / Erweitert(schritt)) * schritt);
 }
 
 // The whole recalculation for an entry value inside the supported range.
 Ergebnis Referenz(double eingabe, const TarifZeile& zeile, bool euroEingabe) {
     const bool umrechnen = zeile.waehrung == TarifWaehrung::DM && euroEingabe;
     // a euro entry in a DM year becomes whole DM at the extended 1.95583
-    const double einkommen =
-        umrechnen ? static_cast<double>(static_cast<long long>(eingabe * 1.95583L)) : eingabe;
+    const double einkommen = umrechnen ? static_cast<double>(static_cast<std::int64_t>(
+                                             eingabe * Erweitert::Dezimal("1.95583")))
+                                       : eingabe;
     const double haelfte = einkommen / 2;
     return AusStufen(zeile.tarif, Gestuft(einkommen, zeile.schritt),
                      Gestuft(haelfte, zeile.schritt), umrechnen);
@@ -210,8 +211,8 @@ TEST(BerechneGrenzsatz, NimmtDasUngestufteZehnprozentMehr) {
     const tariffs::Tarif tarif = ZeileVon(23).tarif;
     const auto e = BerechneErgebnis(12345.99, 23, false);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->GrundGrenzSatz,
-              (static_cast<long double>(tarif(13579.5)) - tarif(12345)) * 100 / (0.1L * 12345));
+    EXPECT_EQ(e->GrundGrenzSatz, (Erweitert(tarif(13579.5)) - tarif(12345)) * 100 /
+                                     (Erweitert::Dezimal("0.1") * 12345));
 }
 
 // ---------------------------------------------------------------------------

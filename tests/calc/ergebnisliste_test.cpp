@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+#include "../tariffs/erweitert_druck.h"
+
 namespace rvest::calc {
 namespace {
 
@@ -26,26 +28,30 @@ struct Fall {
     KinderBetraege kinder;
     const Trennzeichen* trenn;
     Textform form;
-    Erwartet texte;  // in the order of the list
+    Erwartet texte;                            // in the order of the list
+    const Progression* progression = nullptr;  // none: the special rates read 0
 };
 
 void PrintTo(const Fall& f, std::ostream* os) {
     *os << f.name;
 }
 
-Ergebnis Mit(long double grund, long double splitt, long double grundMitt, long double splittMitt,
-             long double grundGrenz, long double splittGrenz, bool saetzeGueltig, bool mitCent) {
+Ergebnis Mit(Erweitert grund, Erweitert splitt, Erweitert grundMitt, Erweitert splittMitt,
+             Erweitert grundGrenz, Erweitert splittGrenz, bool saetzeGueltig, bool mitCent) {
     return {grund, splitt, grundMitt, splittMitt, grundGrenz, splittGrenz, saetzeGueltig, mitCent};
 }
 
-const Ergebnis Ganz = Mit(1234567, 999.5, 24.5, 0.4L, 2.5, 62.49999999999999999L, true, false);
-const Ergebnis Cent = Mit(511.29188L, 0.125, 12.3L, 45.6L, 0, 100, true, true);
+const Ergebnis Ganz = Mit(1234567, 999.5, 24.5, Erweitert::Dezimal("0.4"), 2.5,
+                          Erweitert::Dezimal("62.49999999999999999"), true, false);
+const Ergebnis Cent = Mit(Erweitert::Dezimal("511.29188"), 0.125, Erweitert::Dezimal("12.3"),
+                          Erweitert::Dezimal("45.6"), 0, 100, true, true);
 const Ergebnis Undefiniert = Mit(0, 0, 55, 66, 77, 88, false, false);
 const Ergebnis UndefiniertCent = Mit(0, 0, 55, 66, 77, 88, false, true);
-const Ergebnis Negativ = Mit(-54, -1234.5, -3.5, 0, -0.4L, 1234.4L, true, true);
+const Ergebnis Negativ = Mit(-54, -1234.5, -3.5, 0, -Erweitert::Dezimal("0.4"),
+                             Erweitert::Dezimal("1234.4"), true, true);
 
 // In the order basic and splitting surcharge, church tax, total. 2^64 + 1
-// hundredths has no long double: only an exact path writes its last digit.
+// hundredths has no Erweitert: only an exact path writes its last digit.
 constexpr Int128 JenseitsLongDouble = (Int128{1} << 64) + 1;
 const Zuschlaege Gewoehnlich{125116, 0, 277776, 189864, 3489292, 2299464};
 const Zuschlaege Riesig{JenseitsLongDouble, 5, 10, 99, 100, 123456789};
@@ -55,6 +61,10 @@ const Zuschlaege NegativZ{-5, -100000, 0, 0, 0, 0};
 const KinderBetraege Familie{155400, 310800, 487800, 975600};
 const KinderBetraege OhneKinder{};
 
+// The progression clause's special rates, exact in millionths.
+const Progression Klausel{true, {240250, 24025}, {68648, 2745}};
+const Progression Raender{true, {5, 0}, {999999, 0}};
+
 const Fall faelle[] = {
     {"GanzeBetraege",
      Ganz,
@@ -62,16 +72,18 @@ const Fall faelle[] = {
      Familie,
      &De,
      Textform::Anzeige,
-     {"1.234.567", "1.000", "25%", "0%", "3%", "63%", "1.554,00", "3.108,00", "4.878", "9.756",
-      "1.251,16", "0,00", "2.777,76", "1.898,64", "34.892,92", "22.994,64"}},
+     {"1.234.567", "1.000", "25%", "0%", "3%", "63%", "24,0250 %", "6,8648 %", "1.554,00",
+      "3.108,00", "4.878", "9.756", "1.251,16", "0,00", "2.777,76", "1.898,64", "34.892,92",
+      "22.994,64"},
+     &Klausel},
     {"BetraegeMitCent",
      Cent,
      Riesig,
      OhneKinder,
      &De,
      Textform::Anzeige,
-     {"511,29", "0,13", "12%", "46%", "0%", "100%", "0,00", "0,00", "0", "0",
-      "184.467.440.737.095.516,17", "0,05", "0,10", "0,99", "1,00", "1.234.567,89"}},
+     {"511,29", "0,13", "12%", "46%", "0%", "100%", "0,0000 %", "0,0000 %", "0,00", "0,00", "0",
+      "0", "184.467.440.737.095.516,17", "0,05", "0,10", "0,99", "1,00", "1.234.567,89"}},
     // undefined rates read "0%" whatever the fields hold
     {"SaetzeUndefiniert",
      Undefiniert,
@@ -79,24 +91,25 @@ const Fall faelle[] = {
      OhneKinder,
      &De,
      Textform::Anzeige,
-     {"0", "0", "0%", "0%", "0%", "0%", "0,00", "0,00", "0", "0", "0,00", "0,00", "0,00", "0,00",
-      "0,00", "0,00"}},
+     {"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %", "0,00", "0,00", "0", "0", "0,00",
+      "0,00", "0,00", "0,00", "0,00", "0,00"}},
     {"SaetzeUndefiniertMitCent",
      UndefiniertCent,
      Keine,
      Familie,
      &De,
      Textform::Anzeige,
-     {"0,00", "0,00", "0%", "0%", "0%", "0%", "1.554,00", "3.108,00", "4.878", "9.756", "0,00",
-      "0,00", "0,00", "0,00", "0,00", "0,00"}},
+     {"0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %", "1.554,00", "3.108,00",
+      "4.878", "9.756", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}},
     {"EnglischeTrenner",
      Negativ,
      NegativZ,
      Familie,
      &En,
      Textform::Anzeige,
-     {"-54.00", "-1,234.50", "-4%", "0%", "0%", "1234%", "1,554.00", "3,108.00", "4,878", "9,756",
-      "-0.05", "-1,000.00", "0.00", "0.00", "0.00", "0.00"}},
+     {"-54.00", "-1,234.50", "-4%", "0%", "0%", "1234%", "0.0005 %", "99.9999 %", "1,554.00",
+      "3,108.00", "4,878", "9,756", "-0.05", "-1,000.00", "0.00", "0.00", "0.00", "0.00"},
+     &Raender},
     // CSV and JSON: no grouping, a decimal point, no "%", 0 for an undefined rate
     {"ZahlGanz",
      Ganz,
@@ -104,32 +117,34 @@ const Fall faelle[] = {
      Familie,
      &Maschine,
      Textform::Zahl,
-     {"1234567", "1000", "25", "0", "3", "63", "1554.00", "3108.00", "4878", "9756", "1251.16",
-      "0.00", "2777.76", "1898.64", "34892.92", "22994.64"}},
+     {"1234567", "1000", "25", "0", "3", "63", "24.0250", "6.8648", "1554.00", "3108.00", "4878",
+      "9756", "1251.16", "0.00", "2777.76", "1898.64", "34892.92", "22994.64"},
+     &Klausel},
     {"ZahlMitCent",
      Cent,
      Riesig,
      OhneKinder,
      &Maschine,
      Textform::Zahl,
-     {"511.29", "0.13", "12", "46", "0", "100", "0.00", "0.00", "0", "0", "184467440737095516.17",
-      "0.05", "0.10", "0.99", "1.00", "1234567.89"}},
+     {"511.29", "0.13", "12", "46", "0", "100", "0.0000", "0.0000", "0.00", "0.00", "0", "0",
+      "184467440737095516.17", "0.05", "0.10", "0.99", "1.00", "1234567.89"}},
     {"ZahlUndefiniert",
      UndefiniertCent,
      Keine,
      Familie,
      &Maschine,
      Textform::Zahl,
-     {"0.00", "0.00", "0", "0", "0", "0", "1554.00", "3108.00", "4878", "9756", "0.00", "0.00",
-      "0.00", "0.00", "0.00", "0.00"}},
+     {"0.00", "0.00", "0", "0", "0", "0", "0.0000", "0.0000", "1554.00", "3108.00", "4878", "9756",
+      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
     {"ZahlNegativ",
      Negativ,
      NegativZ,
      OhneKinder,
      &Maschine,
      Textform::Zahl,
-     {"-54.00", "-1234.50", "-4", "0", "0", "1234", "0.00", "0.00", "0", "0", "-0.05", "-1000.00",
-      "0.00", "0.00", "0.00", "0.00"}},
+     {"-54.00", "-1234.50", "-4", "0", "0", "1234", "0.0005", "99.9999", "0.00", "0.00", "0", "0",
+      "-0.05", "-1000.00", "0.00", "0.00", "0.00", "0.00"},
+     &Raender},
 };
 
 class ErgebnisTexte : public testing::TestWithParam<Fall> {};
@@ -140,7 +155,7 @@ TEST_P(ErgebnisTexte, JeEintrag) {
     const Fall& f = GetParam();
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
         SCOPED_TRACE(Ergebnisliste[i].schluessel);
-        const ErgebnisQuelle quelle{f.ergebnis, f.zuschlaege, f.kinder};
+        const ErgebnisQuelle quelle{f.ergebnis, f.zuschlaege, f.kinder, f.progression};
         EXPECT_EQ(ErgebnisText(Ergebnisliste[i], quelle, *f.trenn, f.form), f.texte[i]);
         std::string angehaengt = "x,";
         ErgebnisTextAnhaengen(angehaengt, Ergebnisliste[i], quelle, *f.trenn, f.form);
@@ -174,7 +189,7 @@ TEST_P(CentBetrag, ImmerMitCent) {
     const CentFall& f = GetParam();
     constexpr ErgebnisEintrag Eintrag{"test_amount", "Betrag:", ErgebnisArt::CentBetrag,
                                       Tabelle::Grund, &Ergebnis::SplittBetrag};
-    const Ergebnis e = Mit(99, 1234.565L, 0, 0, 0, 0, false, f.mitCent);
+    const Ergebnis e = Mit(99, Erweitert::Dezimal("1234.565"), 0, 0, 0, 0, false, f.mitCent);
     EXPECT_EQ(ErgebnisText(Eintrag, {e, Zuschlaege{}, KinderBetraege{}}, *f.trenn, f.form), f.text);
 }
 
@@ -184,9 +199,10 @@ INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
 // The keys are the command line's column names: their order and spelling
 // are what scripts read, and each is found by its key.
 TEST(Ergebnisliste, SchluesselDerSpalten) {
-    const std::array<std::string_view, 16> spalten{"basic_tax",           "splitting_tax",
+    const std::array<std::string_view, 18> spalten{"basic_tax",           "splitting_tax",
                                                    "basic_average_rate",  "splitting_average_rate",
                                                    "basic_marginal_rate", "splitting_marginal_rate",
+                                                   "basic_special_rate",  "splitting_special_rate",
                                                    "basic_child_benefit", "splitting_child_benefit",
                                                    "basic_allowances",    "splitting_allowances",
                                                    "basic_soli",          "splitting_soli",

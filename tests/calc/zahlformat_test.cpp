@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "../tariffs/erweitert_druck.h"
+
 namespace rvest::calc {
 namespace {
 
@@ -22,7 +24,7 @@ const Trennzeichen Fr{"\u202F", ","};  // a narrow no-break space groups the tho
 struct Fall {
     const char* name;
     const char* muster;
-    long double wert;
+    Erweitert wert;
     const Trennzeichen* trenn;
     const char* text;
 };
@@ -38,21 +40,21 @@ const Fall faelle[] = {
     {"Betrag_1234567", "###,##0.", 1234567, &De, "1.234.567"},
     {"Betrag_0", "###,##0.", 0, &De, "0"},
     {"Betrag_999_5_RundetAufMitUebertrag", "###,##0.", 999.5, &De, "1.000"},
-    {"Cent_511_29188", "###,##0.00", 511.29188L, &De, "511,29"},
+    {"Cent_511_29188", "###,##0.00", Erweitert::Dezimal("511.29188"), &De, "511,29"},
     {"Cent_0", "###,##0.00", 0, &De, "0,00"},
     {"Cent_HalberCentAufwaerts", "###,##0.00", 0.125, &De, "0,13"},
     {"Satz_24_5", "##0", 24.5, &De, "25"},
     {"Satz_2_5", "##0", 2.5, &De, "3"},
-    {"Satz_0_4", "##0", 0.4L, &De, "0"},
-    {"Satz_1234_4_UeberzaehligeStellen", "##0", 1234.4L, &De, "1234"},
+    {"Satz_0_4", "##0", Erweitert::Dezimal("0.4"), &De, "0"},
+    {"Satz_1234_4_UeberzaehligeStellen", "##0", Erweitert::Dezimal("1234.4"), &De, "1234"},
     {"Englisch_1234567", "###,##0.", 1234567, &En, "1,234,567"},
-    {"Englisch_511_29188", "###,##0.00", 511.29188L, &En, "511.29"},
-    {"Englisch_Millionen_Cent", "###,##0.00", 1234567.891L, &En, "1,234,567.89"},
-    {"Franzoesisch_MehrbyteTrenner", "###,##0.00", 1234567.891L, &Fr, "1\u202F234\u202F567,89"},
+    {"Englisch_511_29188", "###,##0.00", Erweitert::Dezimal("511.29188"), &En, "511.29"},
+    {"Englisch_Millionen_Cent", "###,##0.00", Erweitert::Dezimal("1234567.891"), &En, "1,234,567.89"},
+    {"Franzoesisch_MehrbyteTrenner", "###,##0.00", Erweitert::Dezimal("1234567.891"), &Fr, "1\u202F234\u202F567,89"},
     // the entry's display formats: the number, then the currency text as written
     {"AnzeigeDm", ",0.   DM", 12345, &De, "12.345   DM"},
     {"AnzeigeDm_0", ",0.   DM", 0, &De, "0   DM"},
-    {"AnzeigeDm_Gerundet", ",0.   DM", 1234567.5L, &De, "1.234.568   DM"},
+    {"AnzeigeDm_Gerundet", ",0.   DM", Erweitert::Dezimal("1234567.5"), &De, "1.234.568   DM"},
     {"AnzeigeDm_Englisch", ",0.   DM", 12345, &En, "12,345   DM"},
     {"AnzeigeEur", ",0. EUR", 1234567, &De, "1.234.567 EUR"},
     {"AnzeigeEur_Klein", ",0. EUR", 999, &De, "999 EUR"},
@@ -65,16 +67,16 @@ const Fall faelle[] = {
     {"Negativ_AnzeigeDm", ",0.   DM", -54, &De, "-54   DM"},
     {"Negativ_AnzeigeEuroZeichen", ",0.      € ", -1000, &De, "-1.000      € "},
     // what rounds to zero is written without a sign
-    {"NullOhneVorzeichen_Satz", "##0", -0.4L, &De, "0"},
-    {"NullOhneVorzeichen_Cent", "###,##0.00", -0.004L, &De, "0,00"},
-    {"NullOhneVorzeichen_MinusNull", "##0", -0.0L, &De, "0"},
+    {"NullOhneVorzeichen_Satz", "##0", -Erweitert::Dezimal("0.4"), &De, "0"},
+    {"NullOhneVorzeichen_Cent", "###,##0.00", -Erweitert::Dezimal("0.004"), &De, "0,00"},
+    {"NullOhneVorzeichen_MinusNull", "##0", -Erweitert::Dezimal("0.0"), &De, "0"},
     // 18 significant digits first: within the 18th digit of a half is the half
-    {"AchtzehnStellen_62_5", "##0", 62.49999999999999999L, &De, "63"},
-    {"AchtzehnStellen_62_4999", "##0", 62.4999999999999L, &De, "62"},
-    {"AchtzehnStellen_HalberCentKnappDarunter", "###,##0.00", 0.005L, &De, "0,01"},
-    {"AchtzehnStellen_UebertragDurchDieGruppen", "###,##0.00", 999999.995L, &De, "1.000.000,00"},
+    {"AchtzehnStellen_62_5", "##0", Erweitert::Dezimal("62.49999999999999999"), &De, "63"},
+    {"AchtzehnStellen_62_4999", "##0", Erweitert::Dezimal("62.4999999999999"), &De, "62"},
+    {"AchtzehnStellen_HalberCentKnappDarunter", "###,##0.00", Erweitert::Dezimal("0.005"), &De, "0,01"},
+    {"AchtzehnStellen_UebertragDurchDieGruppen", "###,##0.00", Erweitert::Dezimal("999999.995"), &De, "1.000.000,00"},
     {"AchtzehnStellen_Double2_675", "###,##0.00", 2.675, &De, "2,67"},
-    {"AchtzehnStellen_GrosseZahlMitCent", "###,##0.00", 12345678901234567.89L, &De, "12.345.678.901.234.567,90"},
+    {"AchtzehnStellen_GrosseZahlMitCent", "###,##0.00", Erweitert::Dezimal("12345678901234567.89"), &De, "12.345.678.901.234.567,90"},
     // integer digits: those that do not fit go to the first place; missing
     // ones write 0 from the leftmost "0" on and nothing at "#" before it
     {"Ganzstellen_UeberlaufEinePlatzhalter", "0", 12345, &De, "12345"},
@@ -84,21 +86,21 @@ const Fall faelle[] = {
     {"Ganzstellen_NullAbDerErstenNull", "0#", 5, &De, "05"},
     {"Ganzstellen_NurRauten", "###", 0, &De, ""},
     // decimal places: digits, then 0 up to the last "0", then nothing
-    {"Dezimal_RautenKuerzen", "0.##", 3.14159L, &De, "3,14"},
+    {"Dezimal_RautenKuerzen", "0.##", Erweitert::Dezimal("3.14159"), &De, "3,14"},
     {"Dezimal_GanzeZahlOhneTrenner", "0.##", 2, &De, "2"},
-    {"Dezimal_AufgerundetGanz", "0.##", 3.999L, &De, "4"},
-    {"Dezimal_EineStelle", "0.##", 1.1L, &De, "1,1"},
+    {"Dezimal_AufgerundetGanz", "0.##", Erweitert::Dezimal("3.999"), &De, "4"},
+    {"Dezimal_EineStelle", "0.##", Erweitert::Dezimal("1.1"), &De, "1,1"},
     {"Dezimal_BisZurLetztenNull", "0.0#", 2, &De, "2,0"},
     {"Dezimal_NullUndRaute", "0.0#", 2.25, &De, "2,25"},
     {"Dezimal_NullenDannRauten", "0.00##", 1.5, &De, "1,50"},
     {"Dezimal_OhneGanzstelle", "#.##", 0.5, &De, ",5"},
-    {"Dezimal_WeitererPunktZaehltNicht", "0.0.0", 1.234L, &De, "1,23"},
+    {"Dezimal_WeitererPunktZaehltNicht", "0.0.0", Erweitert::Dezimal("1.234"), &De, "1,23"},
     {"Dezimal_KommaNachDemPunkt", "0.00,", 1234.5, &De, "1.234,50"},
     // long values, up to 18 digits
-    {"Lang_1e17", "###,##0.", 1e17L, &De, "100.000.000.000.000.000"},
-    {"Lang_18Stellen", "###,##0.", 123456789012345678.0L, &De, "123.456.789.012.345.678"},
-    {"Lang_18StellenOhneGruppen", "##0", 123456789012345678.0L, &De, "123456789012345678"},
-    {"Lang_MitViertel", "###,##0.00", 1e15L + 0.25L, &De, "1.000.000.000.000.000,25"},
+    {"Lang_1e17", "###,##0.", Erweitert::Dezimal("1e17"), &De, "100.000.000.000.000.000"},
+    {"Lang_18Stellen", "###,##0.", Erweitert::Dezimal("123456789012345678.0"), &De, "123.456.789.012.345.678"},
+    {"Lang_18StellenOhneGruppen", "##0", Erweitert::Dezimal("123456789012345678.0"), &De, "123456789012345678"},
+    {"Lang_MitViertel", "###,##0.00", Erweitert::Dezimal("1e15") + Erweitert::Dezimal("0.25"), &De, "1.000.000.000.000.000,25"},
 };
 // clang-format on
 
@@ -122,7 +124,7 @@ TEST(ZahlformatAnhaengen, SchreibtHinterDenVorhandenenText) {
 
 // The rounded number agrees with the text: for the cases above and for
 // values of every size, with two places and with none.
-tariffs::Int128 ZahlDesTexts(long double wert, int stellen) {
+tariffs::Int128 ZahlDesTexts(Erweitert wert, int stellen) {
     const std::string text = Zahlformat(stellen == 2 ? "0.00" : "0", wert, {"", "."});
     tariffs::Int128 n = 0;
     for (char c : text)
@@ -131,27 +133,27 @@ tariffs::Int128 ZahlDesTexts(long double wert, int stellen) {
 }
 
 TEST(ZahlformatGerundet, WieDerGeschriebeneText) {
-    std::vector<long double> werte = {0,
-                                      0.125,
-                                      -0.125,
-                                      0.005L,
-                                      -0.004L,
-                                      2.675,
-                                      511.29188L,
-                                      62.49999999999999999L,
-                                      999999.995L,
-                                      12345678901234567.89L,
-                                      4139999999999980544.0L,
-                                      1e30L,
-                                      -1e35L};
+    std::vector<Erweitert> werte = {0,
+                                    0.125,
+                                    -0.125,
+                                    Erweitert::Dezimal("0.005"),
+                                    -Erweitert::Dezimal("0.004"),
+                                    2.675,
+                                    Erweitert::Dezimal("511.29188"),
+                                    Erweitert::Dezimal("62.49999999999999999"),
+                                    Erweitert::Dezimal("999999.995"),
+                                    Erweitert::Dezimal("12345678901234567.89"),
+                                    4139999999999980544.0,
+                                    1e30,
+                                    -1e35};
     for (const Fall& f : faelle) werte.push_back(f.wert);
     std::mt19937_64 zufall(1234);
     std::uniform_real_distribution<double> zehnerpotenz(-4, 25);
     for (int i = 0; i < 2000; ++i) {
-        const long double wert = std::pow(10.0L, static_cast<long double>(zehnerpotenz(zufall)));
+        const Erweitert wert = std::pow(10.0, zehnerpotenz(zufall));
         werte.push_back(i % 2 ? wert : -wert);
     }
-    for (long double wert : werte)
+    for (Erweitert wert : werte)
         for (int stellen : {0, 2}) {
             const auto gerundet = ZahlformatGerundet(wert, stellen);
             ASSERT_TRUE(gerundet) << static_cast<double>(wert);
@@ -161,9 +163,10 @@ TEST(ZahlformatGerundet, WieDerGeschriebeneText) {
 }
 
 TEST(ZahlformatGerundet, KeinerFuerNichtEndlichesUndUebergrosses) {
-    for (long double wert : {std::numeric_limits<long double>::quiet_NaN(),
-                             std::numeric_limits<long double>::infinity(),
-                             -std::numeric_limits<long double>::infinity(), 1e37L, -1e40L, 1e300L})
+    for (Erweitert wert : {Erweitert(std::numeric_limits<double>::quiet_NaN()),
+                           Erweitert(std::numeric_limits<double>::infinity()),
+                           -Erweitert(std::numeric_limits<double>::infinity()), Erweitert(1e37),
+                           -Erweitert(1e40), Erweitert(1e300)})
         EXPECT_FALSE(ZahlformatGerundet(wert, 2)) << static_cast<double>(wert);
 }
 

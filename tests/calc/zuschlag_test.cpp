@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../tariffs/erweitert_druck.h"
 #include "selection/jahre.h"
 
 namespace rvest::calc {
@@ -98,7 +99,7 @@ Ganz InEuroCent(const Ganz& pfennig) {
 }
 
 // The amount a result label shows, in hundredths: its text read back.
-Ganz Gezeigt(long double betrag, bool mitCent) {
+Ganz Gezeigt(Erweitert betrag, bool mitCent) {
     const std::string text = Zahlformat(mitCent ? "###,##0.00" : "###,##0.", betrag, {"", "."});
     Ganz g = 0;
     for (char c : text)
@@ -110,7 +111,7 @@ struct Spalte {
     Ganz soli, kirche, gesamt;
 };
 
-Spalte SpalteReferenz(long long steuer, long double betrag, long long freigrenze, const Regel& r,
+Spalte SpalteReferenz(long long steuer, Erweitert betrag, long long freigrenze, const Regel& r,
                       int kirchenProzent, bool mitCent) {
     Spalte s;
     s.soli = SoliReferenz(steuer, freigrenze, r);

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "../calc/soligesetz.h"
+#include "../tariffs/referenztarif.h"
+#include "cli/einkommen.h"
 #include "selection/jahre.h"
 
 extern char** environ;
@@ -252,6 +254,12 @@ const std::string CsvKopfKinder =
     "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_child_benefit,"
     "splitting_child_benefit,basic_allowances,splitting_allowances,basic_soli,"
     "splitting_soli,basic_church_tax,splitting_church_tax,basic_total,splitting_total\n";
+// With --progression the special rates follow the marginal rates.
+const std::string CsvKopfProgression =
+    "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
+    "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_special_rate,"
+    "splitting_special_rate,basic_soli,splitting_soli,basic_church_tax,splitting_church_tax,"
+    "basic_total,splitting_total\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Formen, Ausgabeform,
@@ -349,6 +357,47 @@ INSTANTIATE_TEST_SUITE_P(
                           "2025,EUR,100001,31088,21382,31,21,42,36,1325.42,0.00,0.00,0.00,32413.42,"
                           "21382.00\n"},
         Ausgabe{"json", De, {"--json", "--year=1995", "20000", "100000"}, Json1995},
+        // The progression clause in 2025. A couple with 100,000 and 20,000 of
+        // benefits: 28,830 on 120,000 is 24.0250 %, a tax of 24,025; the
+        // single person's 39,488 on 120,000 is 32.9066 %, 32,906, whose
+        // surcharge is the relief zone's 11.9 % of 32,906 - 19,950. The
+        // marginal rates compare the taxes of 110,000 with the same 20,000.
+        Ausgabe{"progression_csv",
+                En,
+                {"--csv", "--year", "2025", "--progression", "20000", "100000"},
+                CsvKopfProgression + "2025,EUR,100000,32906,24025,33,24,41,37,32.9066,24.0250,"
+                                     "1541.76,0.00,0.00,0.00,34447.76,24025.00\n"},
+        // A single person with 40,000 and 15,000 (written as a German amount):
+        // 12,509 on 55,000 is 22.7436 %, 9,097, and the church tax is 9 % of it.
+        Ausgabe{"progression_json",
+                De,
+                {"--json", "-y", "2025", "--progression=15.000,00", "--church-tax", "9", "40000"},
+                "[\n"
+                "  {\"year\":2025,\"entry_currency\":\"EUR\",\"income\":40000,"
+                "\"basic_tax\":9097,\"splitting_tax\":5242,\"basic_average_rate\":23,"
+                "\"splitting_average_rate\":13,\"basic_marginal_rate\":34,"
+                "\"splitting_marginal_rate\":24,\"basic_special_rate\":22.7436,"
+                "\"splitting_special_rate\":13.1054,\"basic_soli\":0.00,\"splitting_soli\":0.00,"
+                "\"basic_church_tax\":818.73,\"splitting_church_tax\":471.78,"
+                "\"basic_total\":9915.73,\"splitting_total\":5713.78}\n"
+                "]\n"},
+        // Repaid benefits lower the rate: a joint 40,000 less 3,000 is taxed
+        // at 2,540 / 37,000, cut to 6.8648 %.
+        Ausgabe{"progression_lesbar",
+                De,
+                {"-y", "2025", "--progression", "-3000", "40000"},
+                "RV ESt 2025\n"
+                "Das zu versteuernde Einkommen:       40000 €\n"
+                "Einkommensteuer Grundtabelle:        6.895 €\n"
+                "  relativer Steuersatz 17%, Grenzsteuersatz für + 10% 33%, besonderer "
+                "Steuersatz 17,2378 %\n"
+                "  Solidaritätszuschlag:               0,00 €\n"
+                "  Gesamtbelastung:                6.895,00 €\n"
+                "Einkommensteuer Splittingtabelle:    2.745 €\n"
+                "  relativer Steuersatz 7%, Grenzsteuersatz für + 10% 26%, besonderer "
+                "Steuersatz 6,8648 %\n"
+                "  Solidaritätszuschlag:               0,00 €\n"
+                "  Gesamtbelastung:                2.745,00 €\n"},
         // 12356 is the first income the 2026 tariff taxes
         Ausgabe{"tabelle_nach_einkommen",
                 En,
@@ -699,14 +748,14 @@ TEST_P(Grenzhinweis, EinmalAufStderrUndDieErgebnisseTrotzdem) {
 INSTANTIATE_TEST_SUITE_P(
     Milliarde, Grenzhinweis,
     testing::Values(
-        Grenze{{"1000000000", "2000000000", "5"}, 3, true}, Grenze{{"999999999,99"}, 1, false},
+        Grenze{{"1000000000", "1500000000", "5"}, 3, true}, Grenze{{"999999999,99"}, 1, false},
         Grenze{{"--year", "1995", "--dm", "1000000000"}, 1, true},
         // the last row decides: 999999998 + 3 lies beyond TO
         Grenze{{"--table", "999999998:1000000000:3"}, 1, false},
         Grenze{{"--table", "999999998:1000000000:2"}, 2, true},
         // from standard input, once, also where the
         // income comes after the lines read ahead
-        Grenze{{}, 2, true, Kanal("1000000000\n2000000000\n")},
+        Grenze{{}, 2, true, Kanal("1000000000\n1500000000\n")},
         Grenze{{}, 1, false, Kanal("999999999,99\n")},
         Grenze{{}, 20001, true, Kanal(Zeilen(10000, 20000) + "1000000000\n")},
         Grenze{{"1000000000", "-"}, 20002, true, Kanal(Zeilen(10000, 20000) + "1000000000\n")}));
@@ -789,9 +838,18 @@ INSTANTIATE_TEST_SUITE_P(
                "line 2 of standard input: income '50.000' is ambiguous: write 50000",
                Kanal("1\r\n50.000\r\n")},
         Falsch{{"--year", "1995"},
-               "line 1 of standard input: income '4800000000000000000' is beyond the supported "
-               "range",
+               "line 1 of standard input: income '4800000000000000000' is above 1887707671",
                Kanal("4800000000000000000")},
+        // above the largest income with exact results: at 1e17 the tax no
+        // longer fits a double; a table whose last row lies above it
+        Falsch{{"100000000000000000"},
+               "income '100000000000000000' is above 1887707671, the largest income with "
+               "exact results\n"},
+        Falsch{{"--table", "0:1887707672:2"},
+               "--table '0:1887707672:2': '1887707672' is above 1887707671"},
+        Falsch{{},
+               "line 2 of standard input: income '1887707671,5' is above 1887707671",
+               Kanal("1887707671\n1887707671,5\n")},
         Falsch{{}, "line 3 of standard input: income '1 2' is", Kanal("\n7\n1 2\n")},
         Falsch{{}, "line 1 of standard input: income '1\\x1B[2J' is", Kanal("1\x1B[2J\n")},
         Falsch{{},
@@ -807,6 +865,13 @@ INSTANTIATE_TEST_SUITE_P(
                Kanal(Zeilen(10000, 10000) + "x\n" + Zeilen(10000, 20000))},
         // one range per call
         Falsch{{"--table", "1:2:1", "--table=3:4:1"}, "--table given twice"},
+        // the progression income: refused as an income is, and kept to the cent
+        Falsch{{"--progression", "1e5", "1"}, "--progression '1e5' is not a number"},
+        Falsch{{"--progression", "50.000", "1"}, "--progression '50.000' is ambiguous: write"},
+        Falsch{{"--progression", "1,234", "1"}, "'1,234' has more than two decimals"},
+        Falsch{{"--progression", "99999999999999999999", "1"}, "'99999999999999999999' is beyond"},
+        Falsch{{"--progression=", "1"}, "--progression '' is not a number"},
+        Falsch{{"1", "--progression"}, "--progression needs a value"},
         // church tax: 8 or 9 percent, as typed; none is no rate to give
         Falsch{{"--church-tax", "0", "1"}, "--church-tax '0'"},
         Falsch{{"--church-tax", "7", "1"}, "'7'"}, Falsch{{"--church-tax=10", "1"}, "'10'"},
@@ -828,6 +893,61 @@ INSTANTIATE_TEST_SUITE_P(
         // a long argument is cut short after 50 characters
         Falsch{{std::string(200, '7') + "x"}, "'" + std::string(50, '7') + "…' is not"},
         Falsch{{"ä" + std::string(60, 'x')}, "'ä" + std::string(49, 'x') + "…'"}));
+
+// ---- the largest income with exact results --------------------------------
+
+// At the limit every tax printed is the law's to the cent, in every year, both
+// tables and both entry currencies: the tariff evaluated exactly at the
+// stepped income (a euro income converted to whole DM at the legal rate), and
+// in euro the DM tax divided at the legal rate and rounded to the cent. The
+// next euro, and any fraction above the limit, is refused.
+TEST(GroessteExakteEinkommen, AnDerGrenzeExaktDarueberAbgelehnt) {
+    const std::string grenze(rvest::cli::GroessteExakteEinkommen);
+    const std::int64_t wert = std::stoll(grenze);
+    const auto cent = [](std::int64_t dm) {
+        const std::int64_t c = (2 * dm * 10000000 + 195583) / (2 * 195583);
+        return std::to_string(c / 100) + "." + (c % 100 < 10 ? "0" : "") + std::to_string(c % 100);
+    };
+    for (const rvest::selection::Steuerjahr& jahr : rvest::selection::Steuerjahre()) {
+        for (const bool dm : {false, true}) {
+            if (dm && !jahr.istDmJahr()) continue;
+            SCOPED_TRACE(std::to_string(jahr.vonJahr) + (dm ? " DM" : " EUR"));
+            const bool umrechnen = jahr.istDmJahr() && !dm;
+            const std::int64_t einkommen =
+                umrechnen ? static_cast<std::int64_t>(__int128{wert} * 195583 / 100000) : wert;
+            const std::int64_t schritt = jahr.zeile.schritt;
+            const auto* referenz = rvest::test::ReferenzFuer(jahr.zeile.tarif);
+            ASSERT_TRUE(referenz);
+            const std::int64_t grund =
+                referenz->steuer(static_cast<double>(einkommen / schritt * schritt));
+            const std::int64_t splitting =
+                2 * referenz->steuer(static_cast<double>(einkommen / (2 * schritt) * schritt));
+
+            std::vector<std::string> argumente{"--csv", "--year", std::to_string(jahr.vonJahr)};
+            if (dm) argumente.push_back("--dm");
+            argumente.push_back(grenze);
+            const Lauf lauf = Starte(argumente);
+            ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+            const std::vector<std::string> zeile = Spalten(lauf.aus.substr(
+                lauf.aus.find('\n') + 1, lauf.aus.size() - 1 - lauf.aus.find('\n') - 1));
+            ASSERT_GE(zeile.size(), 5u);
+            EXPECT_EQ(zeile[3], umrechnen ? cent(grund) : std::to_string(grund));
+            EXPECT_EQ(zeile[4], umrechnen ? cent(splitting) : std::to_string(splitting));
+
+            for (const std::string& darueber :
+                 {std::to_string(wert + 1), grenze + ".01", grenze + ",000001"}) {
+                argumente.back() = darueber;
+                const Lauf abgelehnt = Starte(argumente);
+                EXPECT_EQ(abgelehnt.status, 2) << darueber;
+                EXPECT_EQ(abgelehnt.aus, "");
+                EXPECT_NE(abgelehnt.fehler.find("'" + darueber + "' is above " + grenze +
+                                                ", the largest income with exact results"),
+                          std::string::npos)
+                    << abgelehnt.fehler;
+            }
+        }
+    }
+}
 
 // ---- output that cannot be written --------------------------------------
 
@@ -1015,6 +1135,46 @@ INSTANTIATE_TEST_SUITE_P(
         KinderSchwelle{"Jahr2026Drei", {"-y", "2026"}, 3, 52824, 105648, 4878, 9756}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+// --progression 0 writes the special rates' columns, as 0, and every other
+// number as without the option, for rows of arguments, of a table and of
+// standard input, in a DM and a euro year; only the two columns of each row
+// set the outputs apart.
+TEST(CliProgression, NullWieOhneOption) {
+    const std::vector<std::vector<std::string>> aufrufe{
+        {"--csv", "-y", "1998", "--church-tax", "8", "50000", "--table", "0:100000:25000"},
+        {"--json", "-y", "2002", "10007,99", "-"},
+        {"--csv", "-y", "1997", "--dm", "-"}};
+    for (const auto& aufruf : aufrufe) {
+        SCOPED_TRACE(aufruf.front() + " " + aufruf[2]);
+        std::vector<std::string> mitNull = aufruf;
+        mitNull.insert(mitNull.begin() + 1, {"--progression", "0"});
+        const Lauf ohne = Starte(aufruf, De, Kanal("12345\n"));
+        Lauf null = Starte(mitNull, De, Kanal("12345\n"));
+        ASSERT_EQ(ohne.status, 0);
+        ASSERT_EQ(null.status, 0);
+        const bool json = aufruf.front() == "--json";
+        const std::string zeilenSpalten =
+            json ? ",\"basic_special_rate\":0.0000,\"splitting_special_rate\":0.0000"
+                 : ",0.0000,0.0000";
+        std::size_t zeilen = 0;
+        for (std::size_t stelle = 0;
+             (stelle = null.aus.find(zeilenSpalten, stelle)) != null.aus.npos; ++zeilen)
+            null.aus.erase(stelle, zeilenSpalten.size());
+        EXPECT_EQ(zeilen, json ? 2u : Zeilenzahl(ohne.aus) - 1);
+        if (!json) {
+            ASSERT_TRUE(null.aus.starts_with(CsvKopfProgression));
+            null.aus.replace(0, CsvKopfProgression.size(), CsvKopf);
+        }
+        EXPECT_EQ(null.aus, ohne.aus);
+    }
+}
+
+TEST(CliHilfe, BeschreibtDieProgression) {
+    const Lauf lauf = Starte({"--help"});
+    for (const char* text : {"--progression AMOUNT", "section 32b EStG", "basic_special_rate",
+                             "negative for repaid benefits"})
+        EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
+}
 
 TEST(CliVersion, IstDieVersionDesProjekts) {
     const Lauf lauf = Starte({"--version"});

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,14 +26,15 @@ namespace QTest {
 template <>
 char* toString(const Einstellungen& e) {
     return qstrdup(
-        QStringLiteral(
-            "{Jahr %1, Zeichen %2, links %3, oben %4, doppelt %5, Kirchensteuer %6, Kinder %7}")
+        QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4, doppelt %5, Kirchensteuer %6, "
+                       "Progression %7, Kinder %8}")
             .arg(e.jahr)
             .arg(e.zeichenEur ? QStringLiteral("EUR") : QStringLiteral("€"))
             .arg(e.links)
             .arg(e.oben)
             .arg(e.doppelt)
             .arg(e.kirchensteuer)
+            .arg(e.progression)
             .arg(e.kinder)
             .toUtf8()
             .constData());
@@ -48,6 +53,8 @@ private slots:
     void init();
 
     void pfadUnterXdgConfigHome();
+    void pfadAusDerUmgebung_data();
+    void pfadAusDerUmgebung();
     void rundreise_data();
     void rundreise();
     void lesen_data();
@@ -62,10 +69,13 @@ private slots:
     void bestehendeDatei();
     void kirchensteuerSchreiben_data();
     void kirchensteuerSchreiben();
+    void progressionSchreiben_data();
+    void progressionSchreiben();
     void schreibfehler_data();
     void schreibfehler();
     void verknuepfung_data();
     void verknuepfung();
+    void verknuepfungZuFremderDatei();
     void kurvenfensterLesen_data();
     void kurvenfensterLesen();
     void kurvenfensterSchreiben();
@@ -156,6 +166,51 @@ void TestEinstellungen::pfadUnterXdgConfigHome() {
     QVERIFY(QFileInfo(erwartet).isFile());
     QCOMPARE(gelesen.werte, Neu);
     QCOMPARE(gelesen.fehler, QStringList());
+}
+
+void TestEinstellungen::pfadAusDerUmgebung_data() {
+    QTest::addColumn<QByteArray>("home");  // "-": unset
+    QTest::addColumn<QByteArray>("xdg");   // "-": unset
+    QTest::addColumn<QString>("ordner");   // "<pw>": the password database's home folder
+    QTest::newRow("absolute XDG_CONFIG_HOME")
+        << QByteArray("/h") << QByteArray("/x/konf") << QStringLiteral("/x/konf");
+    QTest::newRow("relative XDG_CONFIG_HOME is ignored")
+        << QByteArray("/h") << QByteArray("konf") << QStringLiteral("/h/.config");
+    QTest::newRow("empty XDG_CONFIG_HOME")
+        << QByteArray("/h") << QByteArray("") << QStringLiteral("/h/.config");
+    QTest::newRow("HOME unset") << QByteArray("-") << QByteArray("-")
+                                << QStringLiteral("<pw>/.config");
+    QTest::newRow("HOME empty, relative XDG_CONFIG_HOME")
+        << QByteArray("") << QByteArray("./konf") << QStringLiteral("<pw>/.config");
+}
+
+// Where the file is looked for: a relative XDG_CONFIG_HOME is not taken from
+// the current folder, and without HOME the user's home folder comes from the
+// password database, not "/".
+void TestEinstellungen::pfadAusDerUmgebung() {
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, xdg);
+    QFETCH(QString, ordner);
+    const passwd* eintrag = ::getpwuid(::getuid());
+    QVERIFY(eintrag && eintrag->pw_dir && eintrag->pw_dir[0] == '/');
+    ordner.replace(QStringLiteral("<pw>"), QFile::decodeName(eintrag->pw_dir));
+
+    const QByteArray altHome = qgetenv("HOME"), altXdg = qgetenv("XDG_CONFIG_HOME");
+    const bool hatteHome = qEnvironmentVariableIsSet("HOME");
+    const bool hatteXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const auto setze = [](const char* name, const QByteArray& wert) {
+        if (wert == "-")
+            qunsetenv(name);
+        else
+            qputenv(name, wert);
+    };
+    setze("HOME", home);
+    setze("XDG_CONFIG_HOME", xdg);
+    const QString gefunden = Einstellungspfad();
+    setze("HOME", hatteHome ? altHome : QByteArray("-"));
+    setze("XDG_CONFIG_HOME", hatteXdg ? altXdg : QByteArray("-"));
+
+    QCOMPARE(gefunden, ordner + QStringLiteral("/Marvold-Software/ESt/brisolt.ini"));
 }
 
 void TestEinstellungen::rundreise_data() {
@@ -329,6 +384,21 @@ void TestEinstellungen::lesen_data() {
         << Einstellungen{Neuestes, true, 290, 180}
         << QStringList{KeinIntegerwert("x"), KeinIntegerwert("8.5")};
 
+    // The progression income: hundredths as a strict decimal integer of 64
+    // bits, negative too; anything else is reported and read as none.
+    QTest::newRow("Progression 20.000,00")
+        << QByteArray("[Zuschlag]\nKirchensteuer=8\nProgression=2000000\n")
+        << Einstellungen{Neuestes, false, 290, 180, false, 8, 2000000} << keine;
+    QTest::newRow("Progression negativ, jenseits von 32 Bit")
+        << QByteArray("[zuschlag]\nprogression= -30000000000\n")
+        << Einstellungen{Neuestes, false, 290, 180, false, 0, -30000000000} << keine;
+    QTest::newRow("Progression mit Komma: kein Integer")
+        << QByteArray("[Zuschlag]\nProgression=20000,00\n") << vorgabe
+        << QStringList{KeinIntegerwert("20000,00")};
+    QTest::newRow("Progression jenseits von 64 Bit")
+        << QByteArray("[Zuschlag]\nProgression=9223372036854775808\n") << vorgabe
+        << QStringList{KeinIntegerwert("9223372036854775808")};
+
     QTest::newRow("1 MiB fremde Schlüssel")
         << "[Tab]\n" + QByteArray("a=b\n").repeated(Groesste / 4 - 4) + "Jahr=13\n"
         << Einstellungen{13, false, 290, 180} << QStringList();
@@ -372,7 +442,7 @@ void TestEinstellungen::zuGross() {
     QCOMPARE(gelesen.werte, Einstellungen{});
     QCOMPARE(gelesen.fehler, QStringList());
     QCOMPARE(gelesen.zuGross,
-             datei + QStringLiteral(" ist größer als 1 MiB und damit keine einstellungsdatei_ "
+             datei + QStringLiteral(" ist größer als 1 MiB und damit keine Einstellungsdatei "
                                     "dieses Programms. Es startet mit den Vorgaben und lässt "
                                     "die Datei, wie sie ist."));
     QCOMPARE(fehler, Schreibfehler(datei));
@@ -565,6 +635,36 @@ void TestEinstellungen::kirchensteuerSchreiben() {
     QCOMPARE(LeseEinstellungen(datei).werte, werte);
 }
 
+void TestEinstellungen::progressionSchreiben_data() {
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<qint64>("progression");
+    QTest::addColumn<QByteArray>("nachher");
+
+    const QByteArray ohne("[Tab]\r\nJahr=3\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=1\r\noben=2\r\n");
+    QTest::newRow("keine, nie gebraucht: die Datei bleibt ohne") << ohne << qint64(0) << ohne;
+    QTest::newRow("gegeben: im Abschnitt der Kirchensteuer")
+        << ohne << qint64(-300050) << ohne + "\r\n[Zuschlag]\r\nProgression=-300050\r\n";
+    QTest::newRow("zurück zu keiner: 0 bleibt vermerkt")
+        << ohne + "\r\n[Zuschlag]\r\nProgression=2000000\r\n"
+        << qint64(0) << ohne + "\r\n[Zuschlag]\r\nProgression=0\r\n";
+}
+
+// The progression income is written only once it was used, as the church tax.
+void TestEinstellungen::progressionSchreiben() {
+    QFETCH(QByteArray, vorher);
+    QFETCH(qint64, progression);
+    QFETCH(QByteArray, nachher);
+    const QString datei = pfad(Dateiname);
+    Schreibe(datei, vorher);
+    Einstellungen werte{3, false, 1, 2, false, 0};
+    werte.progression = progression;
+
+    QCOMPARE(SchreibeEinstellungen(werte, datei), std::nullopt);
+
+    QCOMPARE(Inhalt(datei), nachher);
+    QCOMPARE(LeseEinstellungen(datei).werte, werte);
+}
+
 void TestEinstellungen::schreibfehler_data() {
     QTest::addColumn<QString>("fall");
 
@@ -632,9 +732,9 @@ void TestEinstellungen::verknuepfung_data() {
     QTest::newRow("auf einen Text") << Text("Milch\nBrot\n") << Text();
     QTest::newRow("auf die INI-Datei eines anderen Programms")
         << Text("[Allgemein]\nFarbe=blau\n") << Text();
-    QTest::newRow("auf eine einstellungsdatei_ mit einer Zeile, die verloren ginge")
+    QTest::newRow("auf eine Einstellungsdatei mit einer Zeile, die verloren ginge")
         << Text("[Tab]\r\nJahr=3\r\nkein Schluessel\r\n") << Text();
-    QTest::newRow("auf eine einstellungsdatei_ mit einem offenen Abschnitt")
+    QTest::newRow("auf eine Einstellungsdatei mit einem offenen Abschnitt")
         << Text("[Tab]\nJahr=3\n[Lage\n") << Text();
 }
 
@@ -749,6 +849,31 @@ void TestEinstellungen::kurvenfensterSchreiben() {
     QCOMPARE(SchreibeKurvenfensterlage(lage, ordnerStattDatei),
              QStringLiteral("In %1 kann nicht geschrieben werden.")
                  .arg(QDir::toNativeSeparators(ordnerStattDatei)));
+}
+
+// Written through a link, another user's settings file stays that user's
+// (root keeps owner and group for it); the link stays a link.
+void TestEinstellungen::verknuepfungZuFremderDatei() {
+    if (::geteuid() != 0) QSKIP("a file of another user needs root to be made");
+    const QString ziel = pfad(QStringLiteral("fremd.ini"));
+    {
+        QFile datei(ziel);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("[Tab]\nJahr=3\n");
+    }
+    const QByteArray name = QFile::encodeName(ziel);
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    const QString verweis = pfad(QStringLiteral("brisolt.ini"));
+    QVERIFY(QFile::link(ziel, verweis));
+
+    QCOMPARE(SchreibeEinstellungen(Neu, verweis), std::nullopt);
+
+    QVERIFY(QFileInfo(verweis).isSymLink());
+    QCOMPARE(LeseEinstellungen(verweis).werte, Neu);
+    struct stat info {};
+    QCOMPARE(::stat(name.constData(), &info), 0);
+    QCOMPARE(info.st_uid, uid_t{65534});
+    QCOMPARE(info.st_gid, gid_t{65534});
 }
 
 QTEST_GUILESS_MAIN(TestEinstellungen)

@@ -3,7 +3,11 @@
 
 #include "app/einstellungen/fensterlage.h"
 
+using rvest::einstellungen::AufDemBildschirm;
 using rvest::einstellungen::KorrigierteFensterlage;
+using rvest::einstellungen::Kurvenfensterlage;
+
+Q_DECLARE_METATYPE(Kurvenfensterlage)
 
 class TestFensterlage : public QObject {
     Q_OBJECT
@@ -11,6 +15,8 @@ class TestFensterlage : public QObject {
 private slots:
     void korrektur_data();
     void korrektur();
+    void kurvenfenster_data();
+    void kurvenfenster();
 };
 
 void TestFensterlage::korrektur_data() {
@@ -54,6 +60,47 @@ void TestFensterlage::korrektur() {
     QFETCH(QPoint, erwartet);
 
     QCOMPARE(KorrigierteFensterlage(gemerkt, bildschirm, fenster), erwartet);
+}
+
+void TestFensterlage::kurvenfenster_data() {
+    QTest::addColumn<Kurvenfensterlage>("gemerkt");
+    QTest::addColumn<QRect>("verfuegbar");
+    QTest::addColumn<QMargins>("rahmen");
+    QTest::addColumn<Kurvenfensterlage>("erwartet");
+
+    // a screen of 1920 x 1080 with a panel of 32 pixels at its top
+    const QRect schirm(0, 32, 1920, 1048);
+    const QMargins rahmen(4, 30, 4, 4);
+    QTest::newRow("ganz darauf") << Kurvenfensterlage{300, 200, 640, 400} << schirm << rahmen
+                                 << Kurvenfensterlage{300, 200, 640, 400};
+    QTest::newRow("riesig: so groß wie die Fläche, an ihrer Ecke")
+        << Kurvenfensterlage{0, 0, 99999999, 99999999} << schirm << rahmen
+        << Kurvenfensterlage{0, 32, 1920 - 8, 1048 - 34};
+    QTest::newRow("breiter als die Fläche: nicht links hinaus")
+        << Kurvenfensterlage{500, 100, 2500, 400} << schirm << rahmen
+        << Kurvenfensterlage{0, 100, 1912, 400};
+    QTest::newRow("links und oben davor") << Kurvenfensterlage{-4000, -300, 640, 400} << schirm
+                                          << rahmen << Kurvenfensterlage{0, 32, 640, 400};
+    QTest::newRow("rechts unten dahinter: der Rahmen bündig am Rand")
+        << Kurvenfensterlage{70000, 70000, 640, 400} << schirm << rahmen
+        << Kurvenfensterlage{1920 - 648, 32 + 1048 - 434, 640, 400};
+    QTest::newRow("rechte Kante genau am Rand bleibt")
+        << Kurvenfensterlage{1920 - 648, 200, 640, 400} << schirm << rahmen
+        << Kurvenfensterlage{1920 - 648, 200, 640, 400};
+    QTest::newRow("zweiter Schirm rechts daneben")
+        << Kurvenfensterlage{1900, 10, 640, 400} << QRect(1920, 0, 1280, 1024) << QMargins()
+        << Kurvenfensterlage{1920, 10, 640, 400};
+}
+
+// The curves window's place kept on the available area, its frame included.
+void TestFensterlage::kurvenfenster() {
+    QFETCH(Kurvenfensterlage, gemerkt);
+    QFETCH(QRect, verfuegbar);
+    QFETCH(QMargins, rahmen);
+    QFETCH(Kurvenfensterlage, erwartet);
+    const Kurvenfensterlage ergebnis = AufDemBildschirm(gemerkt, verfuegbar, rahmen);
+    QCOMPARE(QRect(ergebnis.links, ergebnis.oben, ergebnis.breite, ergebnis.hoehe),
+             QRect(erwartet.links, erwartet.oben, erwartet.breite, erwartet.hoehe));
 }
 
 QTEST_GUILESS_MAIN(TestFensterlage)

@@ -15,8 +15,10 @@ void Pruefe(bool bedingung) {
     if (!bedingung) std::abort();
 }
 
-bool Ganz(long double v) {
-    return std::isfinite(v) && v == std::trunc(v);
+// From 2^63 on, the extended format holds whole numbers only.
+bool Ganz(rvest::calc::Erweitert v) {
+    return v.istEndlich() &&
+           (Betrag(v) >= 0x1p63 || v == rvest::calc::Erweitert(static_cast<std::int64_t>(v)));
 }
 
 }  // namespace
@@ -46,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (std::isfinite(x) && std::fabs(x) < 4.6e18) Pruefe(ergebnis.has_value());
     if (!ergebnis) return 0;
     const auto& e = *ergebnis;
-    Pruefe(std::isfinite(e.GrundBetrag) && std::isfinite(e.SplittBetrag));
+    Pruefe(e.GrundBetrag.istEndlich() && e.SplittBetrag.istEndlich());
     Pruefe(e.GrundBetrag >= 0 && e.SplittBetrag >= 0);
     if (!e.MitCent) Pruefe(Ganz(e.GrundBetrag) && Ganz(e.SplittBetrag));
     if (e.SaetzeGueltig)
-        Pruefe(std::isfinite(e.GrundMittSatz) && std::isfinite(e.SplittMittSatz) &&
-               std::isfinite(e.GrundGrenzSatz) && std::isfinite(e.SplittGrenzSatz));
+        Pruefe(e.GrundMittSatz.istEndlich() && e.SplittMittSatz.istEndlich() &&
+               e.GrundGrenzSatz.istEndlich() && e.SplittGrenzSatz.istEndlich());
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../tariffs/erweitert_druck.h"
 #include "bereich.h"
 #include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
@@ -19,12 +20,13 @@
 namespace rvest::test {
 namespace {
 
+using calc::Erweitert;
 using selection::Steuerjahr;
 
 // A euro entry in a DM year becomes DM at the extended-precision value
 // nearest to 1.95583 DM per euro; the euro amounts shown are the DM amounts
 // divided by the double nearest to it.
-constexpr long double DmJeEuro = 1.95583L;
+constexpr Erweitert DmJeEuro = Erweitert::Dezimal("1.95583");
 constexpr double AnzeigeTeiler = 1.95583;
 
 // Reports the first few entries that break a property, then counts silently.
@@ -67,27 +69,27 @@ class Splitting : public testing::TestWithParam<JahrUndEingabe> {};
 TEST_P(Splitting, ZweimalDieGrundsteuerDerGestuftenHaelfte) {
     const Steuerjahr& jahr = *GetParam().jahr;
     const bool umrechnen = jahr.istDmJahr() && GetParam().euroEingabe;
-    const long double teiler = umrechnen ? AnzeigeTeiler : 1;
+    const Erweitert teiler = umrechnen ? AnzeigeTeiler : 1;
     const long long schritt = jahr.zeile.schritt;
 
     Verstoesse verstoesse;
     FuerJedeEingabe([&](double eingabe) {
         // The income in the tariff's currency, whole; its half, brought down
         // to the table step, is what the couple's tax is twice the tax of.
-        const long long einkommen = umrechnen ? static_cast<long long>(eingabe * DmJeEuro)
+        const long long einkommen = umrechnen ? static_cast<std::int64_t>(eingabe * DmJeEuro)
                                               : static_cast<long long>(eingabe);
         const auto halbGestuft = static_cast<double>(einkommen / (2 * schritt) * schritt);
-        const long double soll =
-            static_cast<long double>(jahr.zeile.tarif(halbGestuft)) * 2 / teiler;
+        const Erweitert soll = Erweitert(jahr.zeile.tarif(halbGestuft)) * 2 / teiler;
 
         const auto ergebnis =
             selection::BerechneErgebnis(eingabe, jahr.index, GetParam().euroEingabe);
         if (!ergebnis) {
             verstoesse.Melde(eingabe, "no result");
         } else if (ergebnis->SplittBetrag != soll) {
-            verstoesse.Melde(eingabe, "splitting tax " + std::to_string(ergebnis->SplittBetrag) +
+            verstoesse.Melde(eingabe, "splitting tax " +
+                                          testing::PrintToString(ergebnis->SplittBetrag) +
                                           ", twice the tax of " + std::to_string(halbGestuft) +
-                                          " is " + std::to_string(soll));
+                                          " is " + testing::PrintToString(soll));
         }
     });
     EXPECT_EQ(verstoesse.Anzahl(), 0);

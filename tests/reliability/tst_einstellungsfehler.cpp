@@ -4,6 +4,7 @@
 // its own (einstellungen_schreiber), writing through the real file code.
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -119,6 +120,7 @@ private slots:
     void getoetet();
     void ordnerNichtBeschreibbar_data();
     void ordnerNichtBeschreibbar();
+    void fremdeDatei();
     void plattenVoll();
 
 private:
@@ -279,6 +281,38 @@ void TestEinstellungsfehler::ordnerNichtBeschreibbar() {
              QStringLiteral("In ") + datei + QStringLiteral(" kann nicht geschrieben werden."));
     QCOMPARE(Eintraege(schreibgeschuetzt), vorher);
     QCOMPARE(Inhalt(vorhanden), AlteDatei);
+}
+
+// Root's settings file in a folder the user nobody may write to: nobody could
+// put a file of his own in its place, but not give it to root. The close is
+// refused with its reason, and the file stays root's, byte for byte.
+void TestEinstellungsfehler::fremdeDatei() {
+    if (geteuid() != 0) QSKIP("a file of another user needs root to be made");
+    const QString est = pfad(QStringLiteral("ESt"));
+    const QString datei = est + QStringLiteral("/brisolt.ini");
+    QVERIFY(QDir().mkpath(est));
+    QVERIFY(Anlegen(datei, AlteDatei));
+    QVERIFY(QFile::setPermissions(ordner->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    QCOMPARE(chown(QFile::encodeName(est).constData(), Niemand, Niemand), 0);
+    QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+
+    const Lauf lauf =
+        Schliesse(datei, WerteA, {QStringLiteral("--als-benutzer"), QString::number(Niemand)});
+    if (lauf.status == 3) QSKIP("cannot run the close as an ordinary user here");
+
+    QCOMPARE(lauf.status, 1);
+    QCOMPARE(lauf.ausgabe, QStringLiteral("In ") + datei +
+                               QStringLiteral(" wird nicht geschrieben: Die Datei gehört einem "
+                                              "anderen Benutzer oder einer anderen Gruppe, und "
+                                              "eine neue Datei an ihrer Stelle bekäme einen "
+                                              "anderen Eigentümer."));
+    QCOMPARE(Inhalt(datei), AlteDatei);
+    QCOMPARE(Eintraege(est), QStringList{QStringLiteral("brisolt.ini")});
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(datei).constData(), &info), 0);
+    QCOMPARE(info.st_uid, uid_t{0});
 }
 
 // A full disk: the new file does not fit. The write says so and leaves the

@@ -9,11 +9,15 @@
 #include <cmath>
 #include <limits>
 
+#include "../tariffs/erweitert_druck.h"
 #include "selection/jahre.h"
+#include "selection/rechnung.h"
 #include "tariffs/tarife.h"
 
 namespace rvest::selection {
 namespace {
+
+using calc::Erweitert;
 
 constexpr int J1995 = 0;
 constexpr int J2002 = 6;
@@ -21,7 +25,7 @@ constexpr int J2024 = 23;
 constexpr int J2026 = 25;
 
 // A slope as the curve forms it: the tax difference over the step, in percent.
-long double Satz(long double differenz, int schritt) {
+Erweitert Satz(Erweitert differenz, int schritt) {
     return differenz * 100 / schritt;
 }
 
@@ -35,7 +39,7 @@ struct Grenzsatz {
     const char* name;
     int jahrIndex;
     double einkommen;
-    long double satz;
+    Erweitert satz;
 };
 
 class GrenzsatzAnZonengrenzen : public testing::TestWithParam<Grenzsatz> {};
@@ -123,7 +127,7 @@ TEST(Kurven, GrenzsatzGlattInDerZone) {
             for (const double g : grenzen) grenzeDazwischen |= a.einkommen < g && g <= c.einkommen;
             if (grenzeDazwischen || nahAnGrenze(a) || nahAnGrenze(b) || nahAnGrenze(c)) continue;
             ++verglichen;
-            const long double zweiteDifferenz =
+            const Erweitert zweiteDifferenz =
                 c.grundGrenzSatz - 2 * b.grundGrenzSatz + a.grundGrenzSatz;
             // Half a point: the rounding of the tax moves a rate by at most 0.1
             // point in the window, by 0.25 in 1995's transition range, which
@@ -163,7 +167,7 @@ TEST_P(GesamtbelastungBei, IstSummeDurchEinkommen) {
     const auto punkt = PunktBei(g.einkommen, g.jahrIndex, false, g.kirchensteuer);
     ASSERT_TRUE(punkt);
     // hundredths over the income are percent
-    const long double erwartet = static_cast<long double>(g.gesamtHundertstel) / g.einkommen;
+    const Erweitert erwartet = Erweitert(g.gesamtHundertstel) / g.einkommen;
     EXPECT_NEAR(static_cast<double>(punkt->gesamtMittSatz), static_cast<double>(erwartet), 1e-12);
     // the same point of the curve, and the tax alone is the average rate
     const auto kurve = Kurve(g.jahrIndex, false, g.einkommen, g.einkommen, 1, g.kirchensteuer);
@@ -252,13 +256,36 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
                 }
                 if (umgerechnet) {
                     EXPECT_TRUE(ergebnis->MitCent);
-                    const double dm = std::trunc(einkommen * 1.95583L);
+                    const double dm = static_cast<double>(
+                        static_cast<std::int64_t>(einkommen * Erweitert::Dezimal("1.95583")));
                     EXPECT_EQ(punkt->grundGrenzSatz,
                               PunktBei(dm, jahr.index, false)->grundGrenzSatz);
                 }
             }
         }
     }
+}
+
+// With a progression income the curve follows the clause with it fixed: the
+// tax is the door's, and the marginal rate is the slope of E r(E + P). In
+// 2025 a single 40,000 with 15,000 has r = 22.7436 %; the tariff's slope at
+// 55,000 is (2 x 176.64 z + 2,397) / 10,000 with z = 3.7557, 37.2381 %; so
+// 22.7436 + 40/55 (37.2381 - 22.7436) = 33.2851 %, a point higher than the
+// 31.9 % of the tariff's own slope at 40,000, within the curve's 0.1 %.
+TEST(Kurven, FolgtDemProgressionsvorbehalt) {
+    const int j2025 = J2026 - 1;
+    const auto punkt = PunktBei(40000, j2025, true, calc::Kirchensteuer::Keine, 1500000);
+    const auto werte = RechneWerte(
+        {.jahrIndex = j2025, .euroEingabe = true, .eingabe = 40000, .progression = 1500000});
+    ASSERT_TRUE(punkt && werte);
+    EXPECT_EQ(punkt->grundSteuer, 9097);
+    EXPECT_EQ(punkt->grundSteuer, werte->ergebnis.GrundBetrag);
+    EXPECT_EQ(punkt->grundMittSatz, werte->ergebnis.GrundMittSatz);
+    EXPECT_NEAR(static_cast<double>(punkt->grundGrenzSatz), 33.2851, 0.1);
+    // the same curve, point for point
+    const auto kurve = Kurve(j2025, true, 40000, 40000, 1, calc::Kirchensteuer::Keine, 1500000);
+    ASSERT_EQ(kurve.size(), 1u);
+    EXPECT_EQ(kurve[0], *punkt);
 }
 
 // The splitting table taxes a couple as twice one spouse with half the
@@ -299,12 +326,13 @@ TEST(Kurven, VergleichAufDerAchseDesJahres) {
     ASSERT_EQ(inDm.size(), 101u);
     for (const Kurvenpunkt& p : inDm) {
         SCOPED_TRACE(p.einkommen);
-        const auto euro = PunktBei(static_cast<double>(p.einkommen / 1.95583L), J2026, true);
+        const auto euro =
+            PunktBei(static_cast<double>(p.einkommen / Erweitert::Dezimal("1.95583")), J2026, true);
         ASSERT_TRUE(euro);
         EXPECT_EQ(p.grundGrenzSatz, euro->grundGrenzSatz);
         EXPECT_EQ(p.grundMittSatz, euro->grundMittSatz);
         EXPECT_EQ(p.splittMittSatz, euro->splittMittSatz);
-        EXPECT_EQ(p.grundSteuer, euro->grundSteuer * 1.95583L);
+        EXPECT_EQ(p.grundSteuer, euro->grundSteuer * Erweitert::Dezimal("1.95583"));
     }
     EXPECT_EQ(inDm[50].einkommen, 120000);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "selection/jahre.h"
@@ -31,8 +32,9 @@ struct Fall {
     double eingabe;
     Kirchensteuer kirche;
     // in the order of the result list: the two taxes, the average and the
-    // marginal rates, the Kindergeld and the allowances (nothing without
-    // children), the surcharges, the church taxes and the totals
+    // marginal rates, the special rates (0 without the progression clause),
+    // the Kindergeld and the allowances (nothing without children), the
+    // surcharges, the church taxes and the totals
     std::vector<std::string> texte;
     std::array<std::string, 2> steuerMitCent;
 };
@@ -44,35 +46,35 @@ void PrintTo(const Fall& f, std::ostream* os) {
 // clang-format off
 const Fall faelle[] = {
     {"DmJahrDmEingabeKirche8", 1998, false, 100000, Kirchensteuer::Acht,
-     {"30.742", "22.080", "31%", "22%", "48%", "33%",
+     {"30.742", "22.080", "31%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0",
       "1.690,81", "1.214,40", "2.459,36", "1.766,40", "34.892,17", "25.060,80"},
      {"30.742,00", "22.080,00"}},
     // the DM tariff's results brought to euro with cents; the rates are the DM ones
     {"DmJahrEuroEingabeKirche8", 1998, true, 50000, Kirchensteuer::Acht,
-     {"15.190,99", "10.928,35", "30%", "22%", "48%", "33%",
+     {"15.190,99", "10.928,35", "30%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0",
       "835,50", "601,06", "1.215,28", "874,27", "17.241,77", "12.403,68"},
      {"15.190,99", "10.928,35"}},
     // 10007.99 is taken to 9972, half of it to 4968; DM entry means nothing here
     {"Jahr2002StufeVon36", 2002, false, 10007.99, Kirchensteuer::Keine,
-     {"611", "0", "6%", "0%", "24%", "0%",
+     {"611", "0", "6%", "0%", "24%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0",
       "0,00", "0,00", "0,00", "0,00", "611,00", "0,00"},
      {"611,00", "0,00"}},
     {"EuroJahrKirche9", 2024, true, 100000, Kirchensteuer::Neun,
-     {"31.397", "21.812", "31%", "22%", "42%", "37%",
+     {"31.397", "21.812", "31%", "22%", "42%", "37%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0",
       "1.578,77", "0,00", "2.825,73", "1.963,08", "35.801,50", "23.775,08"},
      {"31.397,00", "21.812,00"}},
     {"Negativ", 1995, false, -100, Kirchensteuer::Keine,
-     {"0", "0", "0%", "0%", "0%", "0%",
+     {"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
     // a DM year under euro entry writes even nothing with cents
     {"NullMitEuroEingabeImDmJahr", 1995, true, 0, Kirchensteuer::Neun,
-     {"0,00", "0,00", "0%", "0%", "0%", "0%",
+     {"0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
@@ -400,6 +402,141 @@ TEST(KinderTuer, EinKindZeigtSichUndHoechstens15) {
         EXPECT_FALSE(RechneWerte(zuViele).has_value());
     }
 }
+
+// The progression clause through the door: the special rate beside each
+// table's tax, and the tax, the rates, the surcharges and the totals that
+// follow it. The values are the published examples' and the law's.
+
+struct ProgressionsFall {
+    const char* name;
+    int kalenderjahr;
+    double eingabe;
+    std::int64_t progression;  // hundredths
+    Kirchensteuer kirche;
+    std::vector<std::pair<std::string_view, std::string>> erwartet;  // key, text
+};
+
+void PrintTo(const ProgressionsFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+// clang-format off
+const ProgressionsFall progressionsFaelle[] = {
+    // A couple with 100,000 and 20,000 of benefits: 28,830 on 120,000 is 24.0250 %.
+    {"Zusammen100000Mit20000", 2025, 100000, 2000000, Kirchensteuer::Keine,
+     {{"splitting_special_rate", "24,0250 %"}, {"splitting_tax", "24.025"},
+      {"splitting_average_rate", "24%"}, {"splitting_total", "24.025,00"}}},
+    // A single person with 40,000 and 15,000: 12,509 on 55,000 is 22.7436 %;
+    // the church tax is 9 % of the tax with the clause.
+    {"Einzeln40000Mit15000", 2025, 40000, 1500000, Kirchensteuer::Neun,
+     {{"basic_special_rate", "22,7436 %"}, {"basic_tax", "9.097"},
+      {"basic_church_tax", "818,73"}, {"basic_total", "9.915,73"}}},
+    // Repaid benefits lower the rate: a joint 40,000 less 3,000 is taxed at
+    // 2,540 / 37,000 = 6.86486... %, cut to 6.8648, and 2,745.92 brought down.
+    {"ZurueckgezahltGemeinsam", 2025, 40000, -300000, Kirchensteuer::Keine,
+     {{"splitting_special_rate", "6,8648 %"}, {"splitting_tax", "2.745"}}},
+    // The surcharge is levied on the tax with the clause: 100,000 with 50,000
+    // is taxed at 52,088 / 150,000 = 34.7253 %, 34,725, whose surcharge is
+    // the relief zone's 11.9 % of 34,725 - 19,950 (not 1,325.42 of 31,088).
+    {"ZuschlagAufDieSondersatzsteuer", 2025, 100000, 5000000, Kirchensteuer::Neun,
+     {{"basic_special_rate", "34,7253 %"}, {"basic_tax", "34.725"},
+      {"basic_soli", "1.758,22"}, {"basic_church_tax", "3.125,25"},
+      {"basic_total", "39.608,47"}}},
+    // S <= 0: the rate is 0, and so is the tax.
+    {"SummeNichtPositiv", 2025, 30000, -4000050, Kirchensteuer::Neun,
+     {{"basic_special_rate", "0,0000 %"}, {"splitting_special_rate", "0,0000 %"},
+      {"basic_tax", "0"}, {"splitting_tax", "0"}, {"basic_total", "0,00"},
+      {"basic_average_rate", "0%"}}},
+    // No taxable income pays nothing, whatever the rate.
+    {"OhneEinkommen", 2025, 0, 5000000, Kirchensteuer::Keine,
+     {{"basic_tax", "0"}, {"splitting_tax", "0"}, {"basic_average_rate", "0%"}}},
+};
+// clang-format on
+
+class TuerProgression : public testing::TestWithParam<ProgressionsFall> {};
+
+TEST_P(TuerProgression, SondersatzUndWasIhmFolgt) {
+    const ProgressionsFall& f = GetParam();
+    const Rechnung r = Rechne({.jahrIndex = Index(f.kalenderjahr),
+                               .eingabe = f.eingabe,
+                               .kirchensteuer = f.kirche,
+                               .progression = f.progression},
+                              {.trenn = De});
+    ASSERT_TRUE(r.werte.has_value());
+    ASSERT_TRUE(r.werte->progression.has_value());
+    for (const auto& [schluessel, text] : f.erwartet)
+        EXPECT_EQ(r.texte.at(calc::ErgebnisPosition(schluessel)), text) << schluessel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TuerProgression, testing::ValuesIn(progressionsFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A progression income of 0 leaves everything as it was, and no clause.
+TEST(TuerProgressionNull, WieOhneKlausel) {
+    for (const Fall& f : faelle) {
+        const std::optional<Werte> w = RechneWerte({.jahrIndex = Index(f.kalenderjahr),
+                                                    .euroEingabe = f.euro,
+                                                    .eingabe = f.eingabe,
+                                                    .kirchensteuer = f.kirche,
+                                                    .progression = 0});
+        ASSERT_TRUE(w.has_value()) << f.name;
+        EXPECT_FALSE(w->progression.has_value()) << f.name;
+    }
+}
+
+// In a DM year a euro entry takes the income to whole DM and the progression
+// income to whole pfennig, exactly at 1.95583 and brought down: the same DM
+// taxes and rates as the DM entry of those amounts, shown in euro with cents.
+struct DmFall {
+    const char* name;
+    double euro;
+    std::int64_t euroCent;
+    double dm;             // the income in whole DM
+    std::int64_t pfennig;  // the progression income, exactly converted, brought down
+};
+
+void PrintTo(const DmFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const DmFall dmFaelle[] = {
+    {"Leistungen", 50000, 1000000, 97791, 1955830},
+    // -0.51 euro is -0.9974733 DM: brought down to -1.00, not cut to 0
+    {"ZurueckgezahltMitCent", 50000, -51, 97791, -100},
+    {"CentDesProgressionseinkommens", 30000.99, 123456, 58676, 241458},
+};
+
+class TuerProgressionDm : public testing::TestWithParam<DmFall> {};
+
+TEST_P(TuerProgressionDm, EuroEingabeWieDmEingabe) {
+    const DmFall& f = GetParam();
+    const std::optional<Werte> euro = RechneWerte({.jahrIndex = Index(1998),
+                                                   .euroEingabe = true,
+                                                   .eingabe = f.euro,
+                                                   .progression = f.euroCent});
+    const std::optional<Werte> dm = RechneWerte({.jahrIndex = Index(1998),
+                                                 .euroEingabe = false,
+                                                 .eingabe = f.dm,
+                                                 .progression = f.pfennig});
+    ASSERT_TRUE(euro && dm);
+    ASSERT_TRUE(euro->progression && dm->progression);
+    EXPECT_TRUE(euro->progression->angewandt);
+    EXPECT_EQ(euro->progression->grund.satz, dm->progression->grund.satz);
+    EXPECT_EQ(euro->progression->splitting.satz, dm->progression->splitting.satz);
+    EXPECT_EQ(euro->ergebnis.GrundBetragTarif, dm->ergebnis.GrundBetragTarif);
+    EXPECT_EQ(euro->ergebnis.SplittBetragTarif, dm->ergebnis.SplittBetragTarif);
+    EXPECT_TRUE(euro->ergebnis.MitCent);
+    // the shown tax is the DM tax in euro, to the cent
+    const std::size_t steuer = calc::ErgebnisPosition("basic_tax");
+    const std::string text = calc::ErgebnisText(calc::Ergebnisliste[steuer], euro->quelle(), De);
+    EXPECT_EQ(text,
+              calc::Zahlformat(
+                  "###,##0.00",
+                  calc::Erweitert(dm->ergebnis.GrundBetragTarif) / calc::AnzeigeTeilerEuro, De));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TuerProgressionDm, testing::ValuesIn(dmFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rvest::selection

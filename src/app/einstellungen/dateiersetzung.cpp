@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -11,6 +12,9 @@
 
 namespace rvest::einstellungen {
 namespace {
+
+// Links followed in a row before they count as a circle, as the system counts them.
+constexpr int LaengsteVerweiskette = 40;
 
 // Tries at a free name for the new file before giving up.
 constexpr int NamensVersuche = 100;
@@ -53,15 +57,43 @@ void SichereOrdner(const QByteArray& pfad, const Dateiaufrufe& aufrufe) {
 
 }  // namespace
 
-bool ErsetzeDatei(const QString& pfad, QByteArrayView inhalt, const Dateiaufrufe& aufrufe) {
-    const QByteArray ziel = QFile::encodeName(pfad);
+std::optional<QString> Schreibziel(const QString& pfad) {
+    QString ziel = pfad;
+    for (int schritt = 0; schritt < LaengsteVerweiskette; ++schritt) {
+        const QFileInfo info(ziel);
+        if (!info.isSymLink()) return ziel;
+        ziel = info.symLinkTarget();
+    }
+    return std::nullopt;
+}
+
+Ersetzung ErsetzeDatei(const QString& pfad, QByteArrayView inhalt, const Dateiaufrufe& aufrufe) {
+    const std::optional<QString> zielpfad = Schreibziel(pfad);
+    if (!zielpfad) return Ersetzung::Fehlgeschlagen;
+    const QByteArray ziel = QFile::encodeName(*zielpfad);
+    struct stat alt {};
+    const bool gibtEs = ::stat(ziel.constData(), &alt) == 0;
+    // A link to /dev/full or to a folder: nothing there to replace by a file.
+    if (gibtEs && !S_ISREG(alt.st_mode)) return Ersetzung::Fehlgeschlagen;
     QByteArray name;
     const int fd = NeueDatei(ziel, name);
-    if (fd < 0) return false;
+    if (fd < 0) return Ersetzung::Fehlgeschlagen;
 
-    // The old file's permissions, so that a private file stays private.
-    struct stat alt {};
-    bool gut = ::stat(ziel.constData(), &alt) != 0 || ::fchmod(fd, alt.st_mode & 07777) == 0;
+    // The old file's owner and group, then its permissions (a change of owner
+    // clears the set-id bits), so that a file written through a link for
+    // another user stays that user's and a private file stays private.
+    struct stat neu {};
+    bool fremd = false;
+    bool gut = true;
+    if (gibtEs) {
+        gut = ::fstat(fd, &neu) == 0;
+        if (gut && (neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid) &&
+            aufrufe.eigentuemer(fd, alt.st_uid, alt.st_gid) != 0) {
+            fremd = true;
+            gut = false;
+        }
+        gut = gut && ::fchmod(fd, alt.st_mode & 07777) == 0;
+    }
     gut = gut && SchreibeAlles(fd, inhalt, aufrufe);
     // A full disk may show only here, when the written pages are put on it.
     gut = gut && aufrufe.sichern(fd) == 0;
@@ -70,10 +102,18 @@ bool ErsetzeDatei(const QString& pfad, QByteArrayView inhalt, const Dateiaufrufe
     gut = gut && aufrufe.umbenennen(name.constData(), ziel.constData()) == 0;
     if (!gut) {
         ::unlink(name.constData());
-        return false;
+        return fremd ? Ersetzung::FremderEigentuemer : Ersetzung::Fehlgeschlagen;
     }
     SichereOrdner(ziel, aufrufe);
-    return true;
+    return Ersetzung::Ersetzt;
+}
+
+QString FremderEigentuemerMeldung(const QString& pfad) {
+    return QStringLiteral(
+               "In %1 wird nicht geschrieben: Die Datei gehört einem anderen Benutzer oder "
+               "einer anderen Gruppe, und eine neue Datei an ihrer Stelle bekäme einen anderen "
+               "Eigentümer.")
+        .arg(QDir::toNativeSeparators(pfad));
 }
 
 }  // namespace rvest::einstellungen

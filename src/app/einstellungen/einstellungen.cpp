@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/einstellungen/einstellungen.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
+#include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,14 +46,28 @@ bool IstKirchensteuersatz(int prozent) {
     return prozent == 0 || prozent == 8 || prozent == 9;
 }
 
+// ---- [Zuschlag]: the progression income, in hundredths ---------------------
+constexpr Schluessel Progression{"Zuschlag", "Progression"};
+
 // ---- [Zuschlag]: the number of children ------------------------------------
 constexpr Schluessel Kinder{"Zuschlag", "Kinder"};
 constexpr int KinderHoechstens = 15;
 
 // ---------------------------------------------------------------------------
 
-// Links followed in a row before they count as a circle, as the system counts them.
-constexpr int LaengsteVerweiskette = 40;
+// A decimal integer of 64 bits after leading blanks and an optional sign,
+// nothing after it.
+std::optional<std::int64_t> Hundertstel(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (text.starts_with('+')) text.remove_prefix(1);
+    std::int64_t wert = 0;
+    const char* ende = text.data() + text.size();
+    const auto [rest, fehler] = std::from_chars(text.data(), ende, wert);
+    if (fehler != std::errc{} || rest != ende) return std::nullopt;
+    return wert;
+}
+
+// ---------------------------------------------------------------------------
 
 // Longest value shown in full in the conversion message.
 constexpr qsizetype LaengsterGezeigterWert = 50;
@@ -236,27 +254,30 @@ bool InGefestigterForm(std::string& text) {
     return true;
 }
 
-// The file that a write reaches: a symbolic link is followed to its end, so
-// that the link stays. Nothing when the links run in a circle.
-std::optional<QString> Schreibziel(const QString& pfad) {
-    QString ziel = pfad;
-    for (int schritt = 0; schritt < LaengsteVerweiskette; ++schritt) {
-        const QFileInfo info(ziel);
-        if (!info.isSymLink()) return ziel;
-        ziel = info.symLinkTarget();
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 int VorgabeJahr() {
     return rvest::selection::NeuestesJahr().index;
 }
 
+QString Heimordner() {
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty()) return QFile::decodeName(home);
+    // A session started without HOME (a service, "env -i") is still some
+    // user's: without the password database's entry, root's window wrote
+    // /.config.
+    if (const passwd* eintrag = ::getpwuid(::getuid()); eintrag && eintrag->pw_dir)
+        return QFile::decodeName(eintrag->pw_dir);
+    return QDir::homePath();
+}
+
 QString Einstellungspfad() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
+    // The XDG rules: a relative XDG_CONFIG_HOME is invalid and ignored, not
+    // taken from the current folder.
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    const QString konfiguration =
+        xdg.startsWith('/') ? QFile::decodeName(xdg) : Heimordner() + QStringLiteral("/.config");
+    return konfiguration + QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
 }
 
 GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
@@ -265,7 +286,7 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
     if (datei.befund == Dateiinhalt::Befund::ZuGross) {
         gelesen.zuGross =
             QStringLiteral(
-                "%1 ist größer als 1 MiB und damit keine einstellungsdatei_ dieses "
+                "%1 ist größer als 1 MiB und damit keine Einstellungsdatei dieses "
                 "Programms. Es startet mit den Vorgaben und lässt die Datei, wie sie ist.")
                 .arg(QDir::toNativeSeparators(pfad));
         return gelesen;
@@ -304,6 +325,13 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
                               .arg(WertAlsText(Unmaskiert(wert).toStdString()));
         werte.kirchensteuer = vorgabe.kirchensteuer;
     }
+    if (const char* wert = ini.GetValue(Progression.abschnitt, Progression.name)) {
+        const std::optional<std::int64_t> p = Hundertstel(wert);
+        if (!p)
+            gelesen.fehler << QStringLiteral("'%1' ist kein gültiger Integerwert.")
+                                  .arg(WertAlsText(Unmaskiert(wert).toStdString()));
+        werte.progression = p.value_or(vorgabe.progression);
+    }
     werte.kinder = streng(Kinder, vorgabe.kinder);
     if (werte.kinder < 0 || werte.kinder > KinderHoechstens) {
         const char* wert = ini.GetValue(Kinder.abschnitt, Kinder.name);
@@ -322,8 +350,8 @@ namespace {
 // the quiet value is remembered. A file that never used it stays as it was.
 struct Eintrag {
     Schluessel schluessel;
-    int wert;
-    std::optional<int> stillerWert = std::nullopt;
+    std::int64_t wert;
+    std::optional<std::int64_t> stillerWert = std::nullopt;
 };
 
 // Sets the keys to their values in the file and writes it, keeping
@@ -358,8 +386,15 @@ std::optional<QString> SchreibeSchluessel(const QString& pfad,
     const QByteArray neu = Unmaskiert(Dateitext(text, Zeilenende(alt.bytes)));
 
     if (!QDir().mkpath(QFileInfo(*ziel).absolutePath())) return fehler;
-    if (!ErsetzeDatei(*ziel, neu)) return fehler;
-    return std::nullopt;
+    switch (ErsetzeDatei(*ziel, neu)) {
+        case Ersetzung::Ersetzt:
+            return std::nullopt;
+        case Ersetzung::FremderEigentuemer:
+            return FremderEigentuemerMeldung(*ziel);
+        case Ersetzung::Fehlgeschlagen:
+            break;
+    }
+    return fehler;
 }
 
 }  // namespace
@@ -371,6 +406,7 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
                                      {Oben, werte.oben},
                                      {Doppelt, werte.doppelt ? 1 : 0, 0},
                                      {Kirchensteuer, werte.kirchensteuer, 0},
+                                     {Progression, werte.progression, 0},
                                      {Kinder, werte.kinder, 0}});
 }
 

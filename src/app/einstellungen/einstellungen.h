@@ -13,6 +13,8 @@
 //
 //   [Zuschlag]
 //   Kirchensteuer=9   the church-tax choice: 0 (none), 8 or 9 percent
+//   Progression=2000000   the income under the progression clause, in
+//                     hundredths of the entry currency (20,000.00); 0: none
 //   Kinder=2          the number of children, 0 to 15
 //
 // Reading (LeseEinstellungen)
@@ -34,6 +36,9 @@
 //     the message of the strict keys, an integer other than 0, 8 or 9 the
 //     message "'<value>' ist kein gültiger Kirchensteuersatz (0, 8 oder 9).";
 //     both then read as none (0), as does a file without the section.
+//   - Progression is read strictly, after the church tax: a decimal integer
+//     of 64 bits ("-300000" too), leading blanks and a sign allowed, nothing
+//     after it; anything else gives the message of the strict keys and 0.
 //   - Kinder is read strictly after it: no integer gives the message of the
 //     strict keys, an integer outside 0 to 15 the message "'<value>' ist
 //     keine gültige Zahl von Kindern (0 bis 15).", and both read as none.
@@ -61,10 +66,10 @@
 //
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
-//   - [Zuschlag] Kirchensteuer is written where it says something: when a
-//     church tax is chosen, or when the file holds the key already (so that
-//     going back to none is remembered); Kinder likewise, once children are
-//     given. Without it a file stays as the
+//   - [Zuschlag] Kirchensteuer, Progression and Kinder are written where
+//     they say something: when a church tax is chosen, a progression income
+//     or children given, or when the file holds the key already (so that
+//     going back to none is remembered). Without it a file stays as the
 //     Windows program writes it. A new section comes after the others.
 //   - A new file, and the folders above it, are created. It holds [Tab] with
 //     Jahr and Zeichen, a blank line, then [Lage] with links and oben, with
@@ -89,6 +94,9 @@
 //     settings file (a section [Tab], [Lage] or [Steuerkurven], and no line
 //     that is not a section, a key, a comment or blank) or be empty or
 //     missing; a link to anything else (a script, a text) is left alone.
+//   - The written file keeps the owner and group of the file it replaces. A
+//     process that may not give a file away (anyone but root) leaves another
+//     user's file alone, with the message of FremderEigentuemerMeldung.
 //   - A file that exists but cannot be read, and a file larger than 1 MiB,
 //     are not overwritten (their other contents would be lost); like any
 //     other failure this gives the message
@@ -97,6 +105,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace rvest::einstellungen {
@@ -106,13 +115,14 @@ int VorgabeJahr();
 
 // The remembered values; the defaults are those of a missing file.
 struct Einstellungen {
-    int jahr = VorgabeJahr();  // Tab/Jahr: the year index
-    bool zeichenEur = false;   // Tab/Zeichen: the euro mark is "EUR"
-    int links = 290;           // Lage/links: the window's outer left edge
-    int oben = 180;            // Lage/oben: the window's outer top edge
-    bool doppelt = false;      // Ansicht/doppelt: the window is at double size
-    int kirchensteuer = 0;     // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
-    int kinder = 0;            // Zuschlag/Kinder: 0 to 15
+    int jahr = VorgabeJahr();      // Tab/Jahr: the year index
+    bool zeichenEur = false;       // Tab/Zeichen: the euro mark is "EUR"
+    int links = 290;               // Lage/links: the window's outer left edge
+    int oben = 180;                // Lage/oben: the window's outer top edge
+    bool doppelt = false;          // Ansicht/doppelt: the window is at double size
+    int kirchensteuer = 0;         // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
+    std::int64_t progression = 0;  // Zuschlag/Progression: hundredths, negative allowed
+    int kinder = 0;                // Zuschlag/Kinder: 0 to 15
 
     bool operator==(const Einstellungen&) const = default;
 };
@@ -126,8 +136,12 @@ struct GeleseneEinstellungen {
     std::optional<QString> zuGross;
 };
 
-// The per-user configuration folder followed by "Marvold-Software/ESt/brisolt.ini";
-// on Linux $XDG_CONFIG_HOME or ~/.config.
+// The user's home folder: $HOME, or where it is unset or empty the home
+// folder of the user's entry in the password database.
+QString Heimordner();
+
+// The per-user configuration folder followed by "Marvold-Software/ESt/brisolt.ini":
+// $XDG_CONFIG_HOME where it is an absolute path, else ~/.config (Heimordner).
 QString Einstellungspfad();
 
 GeleseneEinstellungen LeseEinstellungen(const QString& pfad = Einstellungspfad());

@@ -3,8 +3,12 @@
 // corner, pulled back onto the primary screen.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+
+#include "app/einstellungen/einstellungen.h"
 
 namespace rvest::einstellungen {
 
@@ -23,5 +27,14 @@ inline constexpr int AbstandZumRand = 20;
 // window larger than the screen ends up partly left of (above) the screen,
 // by its excess plus the gap.
 QPoint KorrigierteFensterlage(QPoint gemerkt, QSize bildschirm, QSize fenster);
+
+// The curves window's place kept on the available area of its screen (the
+// screen without its panels), when it is read and when it is saved: a size
+// larger than the area (less the frame) becomes the area's, and the window
+// is moved just so far that it lies wholly inside, its frame included. A
+// place remembered on a large monitor thus fits a small one, and no size of
+// the settings file opens a window larger than the screen.
+Kurvenfensterlage AufDemBildschirm(const Kurvenfensterlage& lage, QRect verfuegbar,
+                                   QMargins rahmen);
 
 }  // namespace rvest::einstellungen
