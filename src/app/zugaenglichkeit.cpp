@@ -212,8 +212,8 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) const {
                     // the special rates only where the progression clause applies
                     if (calc::Ergebnisliste[i].tabelle == eintrag.tabelle &&
                         !calc::Ergebnisliste[i].istBetrag() &&
-                        (calc::Ergebnisliste[i].bedingung != calc::Bedingung::Progression ||
-                         sitzung.eingaben().progression != 0))
+                        rvest::selection::Gilt(calc::Ergebnisliste[i].bedingung,
+                                               sitzung.eingaben()))
                         name += QStringLiteral(", ") + beschriftung(i) + u' ' + wert(i);
             } else {
                 // the table is named where the caption does not name it already

@@ -76,71 +76,88 @@ std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, const Ein
             calc::Erweitert(bei11->splitting.steuer - prog->splitting.steuer) * 100 / zehntelE;
     }
     return prog;
+}
 
-    // An amount of the tariff's currency in hundredths of the display currency:
-    // converted to the nearest cent where a DM year is shown in euro, or whole
-    // there where ganz.
-    calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
-        if (!mitCent) return calc::Int128{betrag} * 100;
-        return ganz ? calc::Int128{calc::InEuroGerundet(betrag)} * 100
-                    : calc::Int128{calc::InEuroGerundet(betrag * 100)};
+// An amount of the tariff's currency in hundredths of the display currency:
+// converted to the nearest cent where a DM year is shown in euro, or whole
+// there where ganz.
+calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
+    if (!mitCent) return calc::Int128{betrag} * 100;
+    return ganz ? calc::Int128{calc::InEuroGerundet(betrag)} * 100
+                : calc::Int128{calc::InEuroGerundet(betrag * 100)};
+}
+
+// The children: the comparison of both tables on the income of the
+// Ergebnis, with the special rate where a progression income is given. The
+// Ergebnis then shows the assessed taxes, its average rates divide them by
+// the stepped income, and its marginal rates take an income 10 % higher
+// with the same allowances and Kindergeld; the surcharges later take each
+// table's base. No result for a number of children outside 0 to 15.
+bool WendeKinderAn(Werte& werte, const Eingaben& eingaben, const Steuerjahr& jahr) {
+    calc::Ergebnis& e = werte.ergebnis;
+    const calc::Tarifsteuer tarif(jahr.zeile);
+    std::optional<calc::Progressionssteuer> mitProgression;
+    std::optional<std::int64_t> p;
+    if (eingaben.progression != 0) {
+        p = ProgressionInTarifwaehrung(eingaben.progression, e.MitCent);
+        if (!p) return false;
+        mitProgression.emplace(jahr.zeile, *p);
+    }
+    const calc::Steuertabellen& steuer =
+        mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
+    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, eingaben.kinder, jahr.kinder, steuer);
+    if (!werte.kinder) return false;
+    const calc::KinderSpalte& grund = werte.kinder->grund;
+    const calc::KinderSpalte& splitting = werte.kinder->splitting;
+    // The special rate shown is the one the assessed tax applies: where the
+    // allowances came off, that of the income less them.
+    if (p && werte.progression) {
+        const auto ersetze = [&](const calc::KinderSpalte& spalte,
+                                 calc::Sondersatz calc::Progression::*tabelle) {
+            if (spalte.freibetraege == 0) return true;
+            const std::optional<calc::Progression> gemindert =
+                calc::BerechneProgression(jahr.zeile, e.EinkommenTarif - spalte.freibetraege, *p);
+            if (!gemindert) return false;
+            (*werte.progression).*tabelle = (*gemindert).*tabelle;
+            return true;
+        };
+        if (!ersetze(grund, &calc::Progression::grund) ||
+            !ersetze(splitting, &calc::Progression::splitting))
+            return false;
     }
 
-    // The children: the comparison of both tables on the income of the
-    // Ergebnis, with the special rate where a progression income is given. The
-    // Ergebnis then shows the assessed taxes, its average rates divide them by
-    // the stepped income, and its marginal rates take an income 10 % higher
-    // with the same allowances and Kindergeld; the surcharges later take each
-    // table's base. No result for a number of children outside 0 to 15.
-    bool WendeKinderAn(Werte & werte, const Eingaben& eingaben, const Steuerjahr& jahr) {
-        calc::Ergebnis& e = werte.ergebnis;
-        const calc::Tarifsteuer tarif(jahr.zeile);
-        std::optional<calc::Progressionssteuer> mitProgression;
-        if (eingaben.progression != 0) {
-            const std::optional<std::int64_t> p =
-                ProgressionInTarifwaehrung(eingaben.progression, e.MitCent);
-            if (!p) return false;
-            mitProgression.emplace(jahr.zeile, *p);
-        }
-        const calc::Steuertabellen& steuer =
-            mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
-        werte.kinder = calc::BerechneKinder(e.EinkommenTarif, eingaben.kinder, jahr.kinder, steuer);
-        if (!werte.kinder) return false;
-        const calc::KinderSpalte& grund = werte.kinder->grund;
-        const calc::KinderSpalte& splitting = werte.kinder->splitting;
-
-        const double teiler = e.MitCent ? calc::AnzeigeTeilerEuro : 1.0;
-        e.GrundBetragTarif = grund.steuer;
-        e.SplittBetragTarif = splitting.steuer;
-        e.GrundBetrag = calc::Erweitert(grund.steuer) / teiler;
-        e.SplittBetrag = calc::Erweitert(splitting.steuer) / teiler;
-        if (e.SaetzeGueltig) {
-            const std::int64_t x = e.EinkommenTarif / jahr.zeile.schritt * jahr.zeile.schritt;
-            const calc::Erweitert lx = x;
-            e.GrundMittSatz = calc::Erweitert(grund.steuer) * 100 / lx;
-            e.SplittMittSatz = calc::Erweitert(splitting.steuer) * 100 / lx;
-            // The marginal rate for an income 10 % higher with the same choice
-            // for each child: the tax of that income less the same allowances,
-            // plus the same Kindergeld. Where no allowances came off, that is
-            // the rate the Ergebnis already holds, the clause's where it applies.
-            const std::int64_t x11 = Ganz(calc::EinsKommaEins * lx).value_or(x);
-            const calc::Erweitert zehntelX = calc::EinZehntel * lx;
-            const auto grenzsatz = [&](const calc::KinderSpalte& spalte, auto tabelle) {
-                const std::int64_t bei11 =
-                    (steuer.*tabelle)(x11 - spalte.freibetraege) + spalte.hinzugerechnet;
-                return calc::Erweitert(bei11 - spalte.steuer) * 100 / zehntelX;
-            };
-            if (grund.freibetraege != 0)
-                e.GrundGrenzSatz = grenzsatz(grund, &calc::Steuertabellen::grund);
-            if (splitting.freibetraege != 0)
-                e.SplittGrenzSatz = grenzsatz(splitting, &calc::Steuertabellen::splitting);
-        }
-        werte.kinderBetraege = {InAnzeige(grund.kindergeld, e.MitCent),
-                                InAnzeige(splitting.kindergeld, e.MitCent),
-                                InAnzeige(grund.freibetraege, e.MitCent, true),
-                                InAnzeige(splitting.freibetraege, e.MitCent, true)};
-        return true;
+    const double teiler = e.MitCent ? calc::AnzeigeTeilerEuro : 1.0;
+    e.GrundBetragTarif = grund.steuer;
+    e.SplittBetragTarif = splitting.steuer;
+    e.GrundBetrag = calc::Erweitert(grund.steuer) / teiler;
+    e.SplittBetrag = calc::Erweitert(splitting.steuer) / teiler;
+    if (e.SaetzeGueltig) {
+        const std::int64_t x = e.EinkommenTarif / jahr.zeile.schritt * jahr.zeile.schritt;
+        const calc::Erweitert lx = x;
+        e.GrundMittSatz = calc::Erweitert(grund.steuer) * 100 / lx;
+        e.SplittMittSatz = calc::Erweitert(splitting.steuer) * 100 / lx;
+        // The marginal rate for an income 10 % higher with the same choice
+        // for each child: the tax of that income less the same allowances,
+        // plus the same Kindergeld. Where no allowances came off, that is
+        // the rate the Ergebnis already holds, the clause's where it applies.
+        const std::int64_t x11 = Ganz(calc::EinsKommaEins * lx).value_or(x);
+        const calc::Erweitert zehntelX = calc::EinZehntel * lx;
+        const auto grenzsatz = [&](const calc::KinderSpalte& spalte, auto tabelle) {
+            const std::int64_t bei11 =
+                (steuer.*tabelle)(x11 - spalte.freibetraege) + spalte.hinzugerechnet;
+            return calc::Erweitert(bei11 - spalte.steuer) * 100 / zehntelX;
+        };
+        if (grund.freibetraege != 0)
+            e.GrundGrenzSatz = grenzsatz(grund, &calc::Steuertabellen::grund);
+        if (splitting.freibetraege != 0)
+            e.SplittGrenzSatz = grenzsatz(splitting, &calc::Steuertabellen::splitting);
     }
+    werte.kinderBetraege = {InAnzeige(grund.kindergeld, e.MitCent),
+                            InAnzeige(splitting.kindergeld, e.MitCent),
+                            InAnzeige(grund.freibetraege, e.MitCent, true),
+                            InAnzeige(splitting.freibetraege, e.MitCent, true)};
+    return true;
+}
 
 }  // namespace
 

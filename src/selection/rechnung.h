@@ -51,6 +51,22 @@ struct Eingaben {
     int kinder = 0;  // the number of children, 0 to 15, each for the whole year
 };
 
+// Whether the results of a calc::Bedingung belong to these inputs: always,
+// the special rates where a progression income is given, what the children
+// give where there are children. The window shows and copies by it; the
+// command line asks instead whether the option was given.
+constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
+    switch (bedingung) {
+        case calc::Bedingung::Progression:
+            return eingaben.progression != 0;
+        case calc::Bedingung::Kinder:
+            return eingaben.kinder > 0;
+        case calc::Bedingung::Immer:
+            break;
+    }
+    return true;
+}
+
 // How the texts are written: the separators, and the euro mark of the hints
 // ("EUR" when eurStattSymbol, else the euro sign).
 struct Darstellung {

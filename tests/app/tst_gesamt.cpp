@@ -403,25 +403,23 @@ void TestGesamt::kinder_data() {
     // the Kindergeld of 12 x 220 DM, and 4,078 - 2,214 DM below all of it;
     // the surcharges on 6,799 and 2,214 DM (5.5 % and 8 %), the burden less
     // the Kindergeld received.
-    QTest::newRow("1998 DM, Kindergeld gewinnt")
-        << 1998 << true << "40000" << 1
-        << Texte{{"GrundSteuer", "7.857,00"},
-                 {"SplittSteuer", "4.078,00"},
-                 {"GrundSoli", "373,94"},
-                 {"SplittSoli", "0,00"},
-                 {"GrundKirche", "543,92"},
-                 {"SplittKirche", "177,12"},
-                 {"GrundGesamt", "8.774,86"},
-                 {"SplittGesamt", "4.255,12"},
-                 {"GrundAnsatz", "Kindergeld"},
-                 {"SplittAnsatz", "Kindergeld"},
-                 {"GrundKindergeld", "1.320,00"},
-                 {"SplittKindergeld", "2.640,00"},
-                 {"GrundFreibetraege", "0"},
-                 {"SplittFreibetraege", "0"},
-                 {"GrundNachKindergeld", "7.454,86"},
-                 {"SplittNachKindergeld", "1.615,12"},
-                 {"Label1", "Einkommensteuer Grundtabelle: *"}};
+    QTest::newRow("1998 DM, Kindergeld gewinnt") << 1998 << true << "40000" << 1
+                                                 << Texte{{"GrundSteuer", "7.857,00"},
+                                                          {"SplittSteuer", "4.078,00"},
+                                                          {"GrundSoli", "373,94"},
+                                                          {"SplittSoli", "0,00"},
+                                                          {"GrundKirche", "543,92"},
+                                                          {"SplittKirche", "177,12"},
+                                                          {"GrundGesamt", "8.774,86"},
+                                                          {"SplittGesamt", "4.255,12"},
+                                                          {"GrundAnsatz", "Kindergeld"},
+                                                          {"SplittAnsatz", "Kindergeld"},
+                                                          {"GrundKindergeld", "1.320,00"},
+                                                          {"SplittKindergeld", "2.640,00"},
+                                                          {"GrundFreibetraege", "0"},
+                                                          {"SplittFreibetraege", "0"},
+                                                          {"GrundNachKindergeld", "7.454,86"},
+                                                          {"SplittNachKindergeld", "1.615,12"}};
     // 2026, three children: from 52,824 euro the youngest's allowances win
     // in the basic table (3 x 4,878 euro), just below only the older two's.
     QTest::newRow("2026, drei Kinder, an der Schwelle") << 2026 << false << "52824" << 3

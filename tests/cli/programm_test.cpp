@@ -1169,6 +1169,35 @@ TEST(CliProgression, NullWieOhneOption) {
     }
 }
 
+// Both household options: the special rates' columns, then the children's.
+// 2026, 100,000 with 20,000 under the clause and one child, the basic
+// table: less the allowances of 4,878 the income is 95,122 and the sum
+// 115,122, taxed 37,215 by the table: 32.3265 %, 30,749 on 95,122; the
+// saving against 32,720 without them beats half the Kindergeld, 1,554, so
+// the tax is 30,749 + 1,554, and the surcharge 11.9 % of 30,749 - 20,350.
+TEST(CliHaushalt, ProgressionUndKinder) {
+    const Lauf lauf =
+        Starte({"--csv", "-y", "2026", "--progression", "20000", "--children", "1", "100000"}, En);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string kopf =
+        "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
+        "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_special_rate,"
+        "splitting_special_rate,basic_child_benefit,splitting_child_benefit,basic_allowances,"
+        "splitting_allowances,basic_soli,splitting_soli,basic_church_tax,splitting_church_tax,"
+        "basic_total,splitting_total\n";
+    ASSERT_TRUE(lauf.aus.starts_with(kopf)) << lauf.aus;
+    std::vector<std::string> spalten;
+    std::istringstream felder(lauf.aus.substr(kopf.size()));
+    for (std::string feld; std::getline(felder, feld, ',');) spalten.push_back(feld);
+    ASSERT_EQ(spalten.size(), 21u) << lauf.aus;
+    EXPECT_EQ(spalten[3], "32303");
+    EXPECT_EQ(spalten[9], "32.3265");
+    EXPECT_EQ(spalten[11], "1554.00");
+    EXPECT_EQ(spalten[13], "4878");
+    EXPECT_EQ(spalten[15], "1237.48");
+    EXPECT_EQ(spalten[19], "33540.48");
+}
+
 TEST(CliHilfe, BeschreibtDieProgression) {
     const Lauf lauf = Starte({"--help"});
     for (const char* text : {"--progression AMOUNT", "section 32b EStG", "basic_special_rate",

@@ -356,7 +356,7 @@ void TestEinstellungen::lesen_data() {
     // The children: 0 to 15 as a strict integer, after the church tax.
     QTest::newRow("Kinder 3 neben der Kirchensteuer")
         << QByteArray("[Zuschlag]\nKinder=3\nKirchensteuer=8\n")
-        << Einstellungen{Neuestes, false, 290, 180, false, 8, 3} << keine;
+        << Einstellungen{Neuestes, false, 290, 180, false, 8, 0, 3} << keine;
     QTest::newRow("Kinder 16: keine Zahl von Kindern")
         << QByteArray("[Zuschlag]\nKinder=16\n") << vorgabe << QStringList{KeineKinderzahl("16")};
     QTest::newRow("Kinder -1: keine Zahl von Kindern")
