@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The core's hot paths: one tariff call per tariff family, one whole
-// recalculation, the six surcharge amounts of one result, and the
-// formatters, each at typical incomes. Targets: a BerechneErgebnis within
-// 500 ns; the surcharges with their six texts well below 1 us, as the
-// million-row table writes them beside every row. Run: build/bench/rvest_bench
+// recalculation, one with the progression clause, the six surcharge amounts
+// of one result, and the formatters, each at typical incomes. Targets: a
+// BerechneErgebnis within 500 ns, and a recalculation with the clause too;
+// the surcharges with their six texts well below 1 us, as the million-row
+// table writes them beside every row; a recalculation with three children,
+// the comparison included, below 2 us. Run: build/bench/rvest_bench
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
+#include "calc/kinder.h"
+#include "calc/progression.h"
 #include "calc/zahlformat.h"
 #include "calc/zuschlag.h"
 #include "selection/jahre.h"
+#include "selection/rechnung.h"
 
 namespace {
 
@@ -48,6 +54,68 @@ BENCHMARK_CAPTURE(BerechneErgebnis, 2024, 2024, true, 45000.0);
 BENCHMARK_CAPTURE(BerechneErgebnis, 2002_03, 2002, true, 45000.0);
 BENCHMARK_CAPTURE(BerechneErgebnis, 1995_DM, 1995, false, 90000.0);
 BENCHMARK_CAPTURE(BerechneErgebnis, 1995_euro_entry, 1995, true, 45000.0);
+
+// The recalculation with three children: the ordinary result, then the
+// comparison of both tables, oldest child first, and the surcharges' base.
+// At the incomes below the splitting table's allowances win for the older
+// children and not for the youngest, so its base costs a tariff call of its own.
+void MitKindern(benchmark::State& state, int kalenderjahr, double eingabe) {
+    const rvest::selection::Steuerjahr& jahr =
+        *rvest::selection::JahrNachKalenderjahr(kalenderjahr);
+    const rvest::calc::Tarifsteuer steuer(jahr.zeile);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eingabe);
+        const auto ergebnis = rvest::calc::Berechne(eingabe, jahr.zeile, false);
+        benchmark::DoNotOptimize(ergebnis);
+        benchmark::DoNotOptimize(
+            rvest::calc::BerechneKinder(ergebnis->EinkommenTarif, 3, jahr.kinder, steuer));
+    }
+}
+
+BENCHMARK_CAPTURE(MitKindern, 2026_three_children, 2026, 100000.0);
+BENCHMARK_CAPTURE(MitKindern, 2000_DM_three_children, 2000, 130000.0);
+
+// The same through the door, as every front end recalculates: the
+// comparison, the assessed taxes and rates, and the surcharges on the base.
+void RechneMitKindern(benchmark::State& state, int kalenderjahr, double eingabe) {
+    const rvest::selection::Eingaben eingaben{
+        .jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
+        .euroEingabe = false,
+        .eingabe = eingabe,
+        .kirchensteuer = rvest::calc::Kirchensteuer::Neun,
+        .kinder = 3};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eingaben);
+        benchmark::DoNotOptimize(rvest::selection::RechneWerte(eingaben));
+    }
+}
+
+BENCHMARK_CAPTURE(RechneMitKindern, 2026_three_children, 2026, 100000.0);
+BENCHMARK_CAPTURE(RechneMitKindern, 2000_DM_three_children, 2000, 130000.0);
+
+// A recalculation with the progression clause: the ordinary results, then
+// the special rates and taxes of both tables for the whole-unit income and
+// P in hundredths (a DM year with euro entry takes both in whole DM).
+void BerechneMitProgression(benchmark::State& state, int kalenderjahr, bool euroEingabe,
+                            double eingabe, double progression) {
+    const rvest::calc::TarifZeile& zeile =
+        rvest::selection::JahrNachKalenderjahr(kalenderjahr)->zeile;
+    const bool inDm = euroEingabe && zeile.waehrung == rvest::calc::TarifWaehrung::DM;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eingabe);
+        benchmark::DoNotOptimize(progression);
+        benchmark::DoNotOptimize(rvest::calc::Berechne(eingabe, zeile, euroEingabe));
+        const double einkommen = inDm ? *rvest::calc::EuroInGanzeDm(eingabe) : eingabe;
+        const double p = inDm ? *rvest::calc::EuroInGanzeDm(progression) : progression;
+        benchmark::DoNotOptimize(rvest::calc::BerechneProgression(
+            zeile, static_cast<std::int64_t>(einkommen), static_cast<std::int64_t>(p * 100)));
+    }
+}
+
+BENCHMARK_CAPTURE(BerechneMitProgression, 2025_joint_example, 2025, true, 100000.0, 20000.0);
+BENCHMARK_CAPTURE(BerechneMitProgression, 2025_repaid, 2025, true, 40000.0, -3000.0);
+BENCHMARK_CAPTURE(BerechneMitProgression, 2002_03, 2002, true, 45000.0, 12000.0);
+BENCHMARK_CAPTURE(BerechneMitProgression, 1995_euro_entry, 1995, true, 45000.0, 12000.0);
 
 const rvest::calc::Trennzeichen Deutsch{".", ","};
 

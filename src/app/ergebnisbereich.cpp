@@ -2,10 +2,13 @@
 #include "app/ergebnisbereich.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QToolButton>
 
 #include "app/gestaltung.h"
+#include "calc/zahlformat.h"
 #include "selection/sitzung.h"
+#include "selection/waehrung.h"
 
 namespace rvest::app {
 
@@ -222,6 +225,26 @@ Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
         if (e.zeigt == Zeigt::Waehrung) bindung_.bindeWaehrung(label, e.ergebnis);
         this->*e.label = label;
     }
+    // The marks of the taxes: at the left end of each table's caption, above it.
+    const struct {
+        QLabel* Ergebnisbereich::*label;
+        const char* name;
+        QRect lage;
+        const QColor& farbe;
+    } marken[] = {{&Ergebnisbereich::GrundMarke, "GrundMarke", {0, 51, 9, 17}, Blau},
+                  {&Ergebnisbereich::SplittMarke, "SplittMarke", {0, 90, 9, 17}, Marineblau}};
+    for (const auto& m : marken) {
+        auto* marke = new QLabel(QStringLiteral("*"), fenster);
+        marke->setObjectName(m.name);
+        marke->setGeometry(m.lage);
+        marke->setFont(Arial(13, true));
+        marke->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Faerbe(marke, QPalette::WindowText, m.farbe);
+        marke->setAccessibleName(QStringLiteral("Hinweis zur Steuer"));
+        marke->hide();
+        this->*m.label = marke;
+    }
+
     // The labels' menu learns of the mouse over the amounts.
     for (const Ergebnisbindung::Bindung& b : bindung_.bindungen())
         if (bindung_.betragsTabelle(b.label)) b.label->setMouseTracking(true);
@@ -256,6 +279,32 @@ void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
     if (Label2->toolTip() != einkommen) Label2->setToolTip(einkommen);
 
     bindung_.zeige(sitzung.texte(), QString::fromUtf8(sitzung.waehrungsText()));
+
+    // What changes the taxes besides the income, one reason to a paragraph.
+    QStringList gruende;
+    if (const std::int64_t p = sitzung.eingaben().progression; p != 0) {
+        std::string betrag;
+        calc::HundertstelAnhaengen(betrag, p, sitzung.trennzeichen());
+        gruende << QStringLiteral(
+                       "Mit Progressionsvorbehalt (§ 32b EStG):\nSteuer zum besonderen "
+                       "Steuersatz\nbei Progressionseinkünften von\n%1 %2")
+                       .arg(QString::fromStdString(betrag),
+                            QString::fromUtf8(selection::OhneBlank(sitzung.waehrungsText())));
+    }
+    if (const int kinder = sitzung.eingaben().kinder; kinder > 0)
+        gruende << QStringLiteral(
+                       "Mit %1 %2: festgesetzte Einkommensteuer\nnach der Günstigerprüfung, "
+                       "Zuschlag\nund Kirchensteuer nach Abzug\naller Kinderfreibeträge")
+                       .arg(kinder)
+                       .arg(kinder == 1 ? QStringLiteral("Kind") : QStringLiteral("Kindern"));
+    const QString hinweis = gruende.join(QStringLiteral("\n\n"));
+    for (QLabel* marke : {GrundMarke, SplittMarke}) {
+        marke->setVisible(!gruende.isEmpty());
+        if (marke->toolTip() != hinweis) {
+            marke->setToolTip(hinweis);
+            marke->setAccessibleDescription(hinweis);
+        }
+    }
 }
 
 void Ergebnisbereich::zeigeFalte(bool aufgeklappt) const {

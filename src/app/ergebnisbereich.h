@@ -3,6 +3,11 @@
 // of both tables, their taxes with the currency beside them, their average
 // and marginal rates, the currency button EuBtn and the fold button. It
 // draws itself from the Sitzung and from whether the window is unfolded.
+//
+// Where an input beside the income changes the taxes (an income under the
+// progression clause, children), a mark stands at each tax's caption and its tooltip
+// says what applies, so that no one reads a tax that does not belong to the
+// inputs. Without such an input the area looks as it always did.
 #pragma once
 
 #include <functional>
@@ -52,6 +57,8 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
+    QLabel* GrundMarke = nullptr;  // the marks of the taxes, shown while an input applies
+    QLabel* SplittMarke = nullptr;
 
 private:
     Ergebnisbindung bindung_;

@@ -2,17 +2,27 @@
 // GesamtSeite: the page "Gesamt", the whole burden of both tables. A grid of
 // the tax, the solidarity surcharge, the church tax and their total, every
 // amount with two decimals so that each column adds up, below the
-// church-tax choice. The page lays itself out, and so follows double size.
+// church-tax choice, the entry of the progression income and the number of
+// children. Where the progression income is not 0 the special rate of each
+// table stands below its tax, and the tax, the surcharges and the totals are
+// those of the clause. With children the tax is the assessed one, and rows
+// below say per table whether the allowances or the Kindergeld applied, the
+// Kindergeld of the year, the allowances deducted and the burden less the
+// Kindergeld. The page lays itself out, and so follows double size.
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/ergebnisbindung.h"
 
 class QButtonGroup;
 class QLabel;
+class QLineEdit;
+class QSpinBox;
 class QWidget;
 
 namespace rvest::selection {
@@ -23,8 +33,12 @@ namespace rvest::app {
 
 class GesamtSeite {
 public:
-    // kirchensteuer runs with the percentage the user chose: 0, 8 or 9.
-    GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer);
+    // kirchensteuer runs with the percentage the user chose: 0, 8 or 9;
+    // progression with the amount typed, in hundredths, whenever the entry
+    // holds a readable amount (an empty entry is 0); kinder with the number
+    // of children typed or stepped to.
+    GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
+                std::function<void(std::int64_t)> progression, std::function<void(int)> kinder);
 
     // The choice, the currency, the amounts and the rules in the hints.
     void zeige(const rvest::selection::Sitzung& sitzung) const;
@@ -35,6 +49,8 @@ public:
     std::optional<QString> betrag(const QWidget* widget) const;
 
     QButtonGroup* KirchensteuerKnoepfe = nullptr;  // its ids the percentages
+    QLineEdit* Progressionseinkuenfte = nullptr;
+    QSpinBox* Kinder = nullptr;
 
 private:
     Ergebnisbindung bindung_;
@@ -46,6 +62,14 @@ private:
     QLabel* SplittSoli = nullptr;
     QLabel* GrundKirche = nullptr;
     QLabel* SplittKirche = nullptr;
+    QLabel* SondersatzText = nullptr;  // the special rates' row, shown with the clause
+    QLabel* GrundSondersatz = nullptr;
+    QLabel* SplittSondersatz = nullptr;
+    QLabel* GrundAnsatz = nullptr;  // "Freibeträge" or "Kindergeld"
+    QLabel* SplittAnsatz = nullptr;
+    QLabel* GrundNachKindergeld = nullptr;
+    QLabel* SplittNachKindergeld = nullptr;
+    std::vector<QLabel*> kinderZeilen_;  // shown only with children
 };
 
 }  // namespace rvest::app

@@ -131,6 +131,20 @@ bool Kurvenbild::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
     return true;
 }
 
+bool Kurvenbild::setzeProgression(std::int64_t hundertstel) {
+    if (hundertstel == haushalt_.progression) return false;
+    haushalt_.progression = hundertstel;
+    berechneKurven();
+    return true;
+}
+
+bool Kurvenbild::setzeKinder(int kinder) {
+    if (kinder == haushalt_.kinder) return false;
+    haushalt_.kinder = kinder;
+    berechneKurven();
+    return true;
+}
+
 bool Kurvenbild::betraegeInDm() const {
     return selection::BetraegeInDm(jahr_, euroEingabe_);
 }
@@ -142,11 +156,11 @@ void Kurvenbild::berechneKurven() {
     einkommensachse_ = selection::Einkommensachse(einkommen_, inDm);
     const double bis = einkommensachse_.maximum;
     const double schritt = bis / Punktzahl;
-    kurve_ = selection::Kurve(jahr_, euroEingabe_, 0, bis, schritt, kirchensteuer_);
+    kurve_ = selection::Kurve(jahr_, euroEingabe_, 0, bis, schritt, kirchensteuer_, haushalt_);
     vergleichskurve_.clear();
     if (vergleich_ != KeinVergleich)
-        vergleichskurve_ =
-            selection::Vergleichskurve(vergleich_, inDm, 0, bis, schritt, kirchensteuer_);
+        vergleichskurve_ = selection::Vergleichskurve(vergleich_, inDm, 0, bis, schritt,
+                                                      kirchensteuer_, haushalt_);
     double hoechster = 0;
     for (const auto* punkte : {&kurve_, &vergleichskurve_})
         for (const Kurvenpunkt& p : *punkte)
@@ -157,7 +171,7 @@ void Kurvenbild::berechneKurven() {
 }
 
 void Kurvenbild::berechneMarke() {
-    marke_ = selection::PunktBei(einkommen_, jahr_, euroEingabe_, kirchensteuer_);
+    marke_ = selection::PunktBei(einkommen_, jahr_, euroEingabe_, kirchensteuer_, haushalt_);
     if (marke_ && !(einkommen_ >= 0 && einkommen_ <= einkommensachse_.maximum)) marke_.reset();
 }
 
@@ -171,11 +185,27 @@ QString Kurvenbild::Jahrestext(int jahrIndex) {
 
 QString Kurvenbild::legendentext(const Kurvenart& art) const {
     QString text = QString::fromUtf8(art.legende);
-    if (art.satz != &Kurvenpunkt::gesamtMittSatz) return text;
     // what the whole burden adds to the tax
-    if (kirchensteuer_ == calc::Kirchensteuer::Keine) return text + QStringLiteral(" (mit Soli)");
-    return text + QStringLiteral(" (mit Soli und %1 % Kirchensteuer)")
-                      .arg(static_cast<int>(kirchensteuer_));
+    if (art.satz == &Kurvenpunkt::gesamtMittSatz) {
+        const int n = haushalt_.kinder;
+        const QString kinder = n == 0   ? QString()
+                               : n == 1 ? QStringLiteral(", 1 Kind")
+                                        : QStringLiteral(", %1 Kinder").arg(n);
+        if (kirchensteuer_ == calc::Kirchensteuer::Keine)
+            text += QStringLiteral(" (mit Soli") + kinder + QLatin1Char(')');
+        else
+            text += QStringLiteral(" (mit Soli und %1 % Kirchensteuer")
+                        .arg(static_cast<int>(kirchensteuer_)) +
+                    kinder + QLatin1Char(')');
+    }
+    // the progression income, the same at every income of the axis
+    if (haushalt_.progression != 0) {
+        std::string betrag;
+        calc::HundertstelAnhaengen(betrag, haushalt_.progression, RegionaleTrennzeichen());
+        text += QStringLiteral(", § 32b: %1 %2 Progressionseinkünfte")
+                    .arg(QString::fromStdString(betrag), waehrungstext());
+    }
+    return text;
 }
 
 QString Kurvenbild::waehrungstext() const {
@@ -226,11 +256,12 @@ QString Kurvenbild::zeigertext(double einkommen) const {
                QStringLiteral(" (Splitting ") + Prozent(p.splittMittSatz) +
                QStringLiteral("), gesamt ") + Prozent(p.gesamtMittSatz);
     };
-    if (const auto p = selection::PunktBei(einkommen, jahr_, euroEingabe_, kirchensteuer_))
+    if (const auto p =
+            selection::PunktBei(einkommen, jahr_, euroEingabe_, kirchensteuer_, haushalt_))
         text += QStringLiteral(": ") + saetze(*p);
     if (vergleich_ != KeinVergleich)
         if (const auto v = selection::VergleichspunktBei(einkommen, vergleich_, betraegeInDm(),
-                                                         kirchensteuer_))
+                                                         kirchensteuer_, haushalt_))
             text +=
                 QStringLiteral("; ") + Jahrestext(vergleich_) + QStringLiteral(": ") + saetze(*v);
     return text;

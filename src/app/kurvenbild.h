@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     bool setzeVergleichsjahr(int jahrIndex);  // KeinVergleich: none
     bool setzeEuroZeichen(const QString& zeichen);
     bool setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
+    // The progression income in hundredths of the entry currency, fixed
+    // along the income axis; the legend names it.
+    bool setzeProgression(std::int64_t hundertstel);
+    bool setzeKinder(int kinder);  // the whole burden's curve follows them
 
     int jahr() const { return jahr_; }
     int vergleichsjahr() const { return vergleich_; }
@@ -85,6 +90,7 @@ private:
     int vergleich_ = KeinVergleich;
     QString euroZeichen_ = QStringLiteral("€");
     calc::Kirchensteuer kirchensteuer_ = calc::Kirchensteuer::Keine;
+    selection::Haushalt haushalt_;  // the progression income and the children
 
     selection::Achse einkommensachse_;
     selection::Achse satzachse_;

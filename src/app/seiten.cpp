@@ -48,7 +48,8 @@ Seiten::Seiten(QWidget* fenster, Handler handler) {
                                        std::move(handler.webseite), std::move(handler.ueber));
     gesamt = std::make_unique<GesamtSeite>(
         NeueSeite(PageControl1, "TabSheet4", QStringLiteral("Gesamt")),
-        std::move(handler.kirchensteuer));
+        std::move(handler.kirchensteuer), std::move(handler.progression),
+        std::move(handler.kinder));
     PageControl1->setCurrentIndex(0);
 }
 

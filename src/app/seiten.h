@@ -3,6 +3,7 @@
 // "Uhr", "Info" and "Gesamt", each page a part of its own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -23,10 +24,12 @@ class RegisterSeiten;
 class Seiten {
 public:
     struct Handler {
-        std::function<void(int)> jahr;           // a radio item chosen: its year index
-        std::function<void()> webseite;          // the maker's address clicked
-        std::function<void()> ueber;             // the about button
-        std::function<void(int)> kirchensteuer;  // 0, 8 or 9 chosen
+        std::function<void(int)> jahr;                  // a radio item chosen: its year index
+        std::function<void()> webseite;                 // the maker's address clicked
+        std::function<void()> ueber;                    // the about button
+        std::function<void(int)> kirchensteuer;         // 0, 8 or 9 chosen
+        std::function<void(std::int64_t)> progression;  // the progression income typed, hundredths
+        std::function<void(int)> kinder;                // the number of children, 0 to 15
     };
 
     Seiten(QWidget* fenster, Handler handler);

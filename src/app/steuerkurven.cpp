@@ -130,6 +130,14 @@ void Steuerkurven::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
     geaendert(bild_.setzeKirchensteuer(kirchensteuer));
 }
 
+void Steuerkurven::setzeProgression(std::int64_t hundertstel) {
+    geaendert(bild_.setzeProgression(hundertstel));
+}
+
+void Steuerkurven::setzeKinder(int kinder) {
+    geaendert(bild_.setzeKinder(kinder));
+}
+
 void Steuerkurven::setzeVergleichsjahr(int jahrIndex) {
     // the choice runs VergleichsjahrChange, as a choice by the user does
     const int eintrag = Vergleichsjahr->findData(jahrIndex);

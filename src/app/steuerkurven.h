@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QSize>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
 #include "app/einstellungen/dateiersetzung.h"
@@ -40,6 +41,8 @@ public:
     void setzeEuroZeichen(const QString& zeichen);
     // The church tax of the whole burden's curve.
     void setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
+    void setzeProgression(std::int64_t hundertstel);  // hundredths of the entry currency
+    void setzeKinder(int kinder);
     void setzeVergleichsjahr(int jahrIndex);  // Kurvenbild::KeinVergleich: none
 
     const Kurvenbild& bild() const { return bild_; }

@@ -73,7 +73,10 @@ Thauptform::Thauptform(QWidget* parent)
     seiten_ = std::make_unique<Seiten>(
         this, Seiten::Handler{[this](int jahr) { RadioGroup1Click(jahr); },
                               [this] { Label7Click(); }, [this] { ber1Click(); },
-                              [this](int prozent) { KirchensteuerClick(prozent); }});
+                              [this](int prozent) { KirchensteuerClick(prozent); },
+                              [this](std::int64_t p) { ProgressionChange(p); },
+                              [this](int kinder) { KinderChange(kinder); }});
+
     eingabe_ = std::make_unique<Eingabebereich>(this, [this] { EingabeChange(); });
     menues_ = std::make_unique<Menues>(this);
     verbindeMenues();

@@ -36,8 +36,8 @@ void Thauptform::merkeKurvenfensterlage() {
 }
 
 // The year the recalculation uses, the entry currency, the euro mark and the
-// income and the church tax of the whole burden, as the window's model holds
-// them.
+// income, the church tax of the whole burden and the progression income, as
+// the window's model holds them.
 void Thauptform::aktualisiereKurven() {
     if (!Kurvenfenster) return;
     Kurvenfenster->setzeJahr(sitzung_.rechenIndex());
@@ -45,6 +45,8 @@ void Thauptform::aktualisiereKurven() {
     Kurvenfenster->setzeEuroZeichen(QString::fromUtf8(sitzung_.waehrung()));
     Kurvenfenster->setzeEinkommen(sitzung_.eingabe());
     Kurvenfenster->setzeKirchensteuer(sitzung_.kirchensteuer());
+    Kurvenfenster->setzeProgression(sitzung_.eingaben().progression);
+    Kurvenfenster->setzeKinder(sitzung_.eingaben().kinder);
 }
 
 }  // namespace rvest::app

@@ -54,6 +54,8 @@ void Thauptform::FormCreate() {
     // Read as none where the file holds no valid rate.
     sitzung_.setzeKirchensteuer(calc::KirchensteuerNachProzent(gelesen.werte.kirchensteuer)
                                     .value_or(calc::Kirchensteuer::Keine));
+    sitzung_.setze(&selection::Eingaben::progression, gelesen.werte.progression);
+    sitzung_.setze(&selection::Eingaben::kinder, gelesen.werte.kinder);
 
     // Every run starts with euro entry; only the euro mark is remembered.
     aktualisiere(sitzung_.setzeEuroEingabe(true));
@@ -99,6 +101,8 @@ void Thauptform::FormClose() {
     werte.jahr = sitzung_.auswahl();  // -1 when no year is selected
     werte.zeichenEur = sitzung_.eurStattSymbol();
     werte.kirchensteuer = static_cast<int>(sitzung_.kirchensteuer());
+    werte.progression = sitzung_.eingaben().progression;
+    werte.kinder = sitzung_.eingaben().kinder;
     const QPoint ecke = aussenEcke();
     werte.links = ecke.x();
     werte.oben = ecke.y();

@@ -110,13 +110,15 @@ void Thauptform::kopiereSplittingtabelle2Click() {
 }
 
 // The whole result at once, for a spreadsheet: every result a label of the
-// window shows, the surcharges and totals of the page "Gesamt" included.
+// window shows for the inputs given, the surcharges and totals of the page "Gesamt" included.
 // A table of several lines goes to the clipboard directly: Edit1 holds one.
 void Thauptform::ErgebnisKopieren2Click() {
     std::vector<bool> gezeigt(calc::Ergebnisliste.size(), false);
     for (const Ergebnisbindung* bindung : {&ergebnisse_->bindung(), &seiten_->gesamt->bindung()})
         for (const Ergebnisbindung::Bindung& b : bindung->bindungen())
-            if (!b.waehrung) gezeigt[b.position] = true;
+            if (!b.waehrung &&
+                selection::Gilt(calc::Ergebnisliste[b.position].bedingung, sitzung_.eingaben()))
+                gezeigt[b.position] = true;
     QApplication::clipboard()->setText(ErgebnisTabelle(sitzung_, gezeigt));
 }
 

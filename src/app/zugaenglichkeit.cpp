@@ -90,6 +90,7 @@ QAccessibleInterface* Zugangsfabrik(const QString&, QObject* objekt) {
 // A caption or text as it is spoken: "+ 10%" reads "plus 10 Prozent".
 QString Gesprochen(QString text) {
     text.replace(QStringLiteral("+ "), QStringLiteral("plus "));
+    text.replace(QStringLiteral(" %"), QStringLiteral("%"));
     text.replace(QStringLiteral("%"), QStringLiteral(" Prozent"));
     if (text.endsWith(u':')) text.chop(1);
     return text.trimmed();
@@ -208,8 +209,11 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) const {
                 name = QStringLiteral("Einkommensteuer") + tabelle + QStringLiteral(": ") +
                        wert(position);
                 for (std::size_t i = 0; i < calc::Ergebnisliste.size(); ++i)
+                    // the special rates only where the progression clause applies
                     if (calc::Ergebnisliste[i].tabelle == eintrag.tabelle &&
-                        !calc::Ergebnisliste[i].istBetrag())
+                        !calc::Ergebnisliste[i].istBetrag() &&
+                        rvest::selection::Gilt(calc::Ergebnisliste[i].bedingung,
+                                               sitzung.eingaben()))
                         name += QStringLiteral(", ") + beschriftung(i) + u' ' + wert(i);
             } else {
                 // the table is named where the caption does not name it already

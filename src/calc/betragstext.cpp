@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calc/betragstext.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace rvest::calc {
 namespace {
@@ -84,6 +86,43 @@ std::string OhneBlankUndWaehrung(std::string_view text) {
         }
     }
     return std::string(rest);
+}
+
+std::optional<std::int64_t> SchlichtInHundertstel(std::string_view schlicht) {
+    const bool negativ = schlicht.starts_with('-');
+    if (negativ) schlicht.remove_prefix(1);
+    const std::size_t punkt = std::min(schlicht.find('.'), schlicht.size());
+    std::string_view bruch = schlicht.substr(std::min(punkt + 1, schlicht.size()));
+    if (bruch.size() > 2) {
+        if (bruch.find_first_not_of('0', 2) != std::string_view::npos) return std::nullopt;
+        bruch = bruch.substr(0, 2);
+    }
+    const std::string_view ganz = schlicht.substr(0, punkt);
+    if (ganz.empty() && bruch.empty()) return std::nullopt;  // "", "-", "."
+    // Summed as a negative number, which reaches one step further.
+    std::int64_t wert = 0;
+    const auto ziffer = [&wert](char c) {
+        return IstZiffer(c) && !__builtin_mul_overflow(wert, std::int64_t{10}, &wert) &&
+               !__builtin_sub_overflow(wert, std::int64_t{c - '0'}, &wert);
+    };
+    for (const char c : ganz)
+        if (!ziffer(c)) return std::nullopt;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (!ziffer(i < bruch.size() ? bruch[i] : '0')) return std::nullopt;
+    if (negativ) return wert;
+    if (wert == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
+    return -wert;
+}
+
+std::optional<std::int64_t> BetragInHundertstel(std::string_view text) {
+    std::string schlicht = OhneBlankUndWaehrung(text);
+    if (schlicht.empty()) return 0;
+    if (const std::optional<GruppierterBetrag> g = LeseGruppiertenBetrag(schlicht)) {
+        if (g->mehrdeutig) return std::nullopt;
+        return SchlichtInHundertstel(g->schlicht);
+    }
+    std::replace(schlicht.begin(), schlicht.end(), ',', '.');
+    return SchlichtInHundertstel(schlicht);
 }
 
 }  // namespace rvest::calc

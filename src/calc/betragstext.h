@@ -17,6 +17,7 @@
 // fifty in a script.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,5 +36,19 @@ std::optional<GruppierterBetrag> LeseGruppiertenBetrag(std::string_view text);
 // without tabs and line breaks at either end, then without one currency mark
 // ("€", "EUR" or "DM") at its start or its end. UTF-8 in, UTF-8 out.
 std::string OhneBlankUndWaehrung(std::string_view text);
+
+// The exact amount of a plain number text ("-", digits, "." and decimals, as
+// GruppierterBetrag::schlicht) in hundredths: "-1234.5" gives -123450. None
+// where a digit beyond the second decimal is not 0, where it leaves the
+// signed 64-bit range, or where it is no such text. An amount of cents, such
+// as the progression income, is never rounded.
+std::optional<std::int64_t> SchlichtInHundertstel(std::string_view schlicht);
+
+// An amount as the window's entries of amounts take it, in hundredths: a
+// grouped German amount ("15.000,00", "1.234.567"), or digits with at most
+// one "." or "," as decimal separator, a leading "-" allowed, blanks and a
+// currency mark ignored. An ambiguous "15.000" is refused, as is everything
+// SchlichtInHundertstel refuses; an empty text is 0.
+std::optional<std::int64_t> BetragInHundertstel(std::string_view text);
 
 }  // namespace rvest::calc

@@ -3,15 +3,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace rvest::calc {
 namespace {
-
-// The legal constants as the recalculation uses them: extended-precision
-// values nearest to the decimals; the display divisor alone is a double.
-constexpr double AnzeigeTeilerEuro = 1.95583;
-constexpr Erweitert EinsKommaEins = Erweitert::Dezimal("1.1");
-constexpr Erweitert EinZehntel = Erweitert::Dezimal("0.1");
 
 constexpr Erweitert Int64Grenze = 0x1p63;  // 2^63: the first value beyond int64
 
@@ -73,6 +68,12 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
     // Whole and below the stepped income, so within 64 bits wherever x is.
     e.GrundBetragTarif = static_cast<std::int64_t>(tx);
     e.SplittBetragTarif = static_cast<std::int64_t>(ty) * 2;
+    // Every income whose steps fit 64 bits fits itself, but for +-2^63 with
+    // a step of 36 or 54: -2^63 is the lowest value, and 2^63 - 1 has the
+    // same steps as 2^63, which neither step divides.
+    e.EinkommenTarif =
+        TruncInt64(einkommen).value_or(einkommen < 0 ? std::numeric_limits<std::int64_t>::min()
+                                                     : std::numeric_limits<std::int64_t>::max());
     e.SaetzeGueltig = *x > 0;
     if (e.SaetzeGueltig) {
         // The marginal rates take the tariff at 1.1 times the stepped

@@ -48,6 +48,13 @@ struct TarifZeile {
 
 // The legal conversion rate, DM per euro, in extended precision.
 inline constexpr Erweitert UmrechnungDmJeEuro = Erweitert::Dezimal("1.95583");
+// The marginal rates' factors, extended values nearest to the decimals: the
+// income 10 % higher and its tenth.
+inline constexpr Erweitert EinsKommaEins = Erweitert::Dezimal("1.1");
+inline constexpr Erweitert EinZehntel = Erweitert::Dezimal("0.1");
+// The same as the divisor that brings a DM tax into euro for display: a
+// double, as the recalculation has always divided by it.
+inline constexpr double AnzeigeTeilerEuro = 1.95583;
 
 // A euro entry in a DM year as the recalculation takes it: converted at the
 // legal rate and truncated toward zero to whole DM; nothing where that leaves
@@ -68,6 +75,10 @@ struct Ergebnis {
     // whole amounts: T(x) and 2 T(y). The surcharges are levied on these.
     std::int64_t GrundBetragTarif = 0;
     std::int64_t SplittBetragTarif = 0;
+    // The income the steps are taken from, in whole units of the tariff's
+    // currency, truncated toward zero: the entry, or the whole DM of a euro
+    // entry. The allowances for children are deducted from it.
+    std::int64_t EinkommenTarif = 0;
 };
 
 // Computes the results for an entry value in a year of the given row.

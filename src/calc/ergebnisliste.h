@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "calc/ergebnis.h"
+#include "calc/progression.h"
 #include "calc/zahlformat.h"
 #include "calc/zuschlag.h"
 
@@ -38,18 +39,36 @@ enum class ErgebnisArt {
     Betrag,      // an amount: with cents where the Ergebnis says MitCent, else whole
     CentBetrag,  // an amount that always carries cents; the surcharges are such
     Satz,        // a rate in whole percent; "0%" where the rates are undefined
+    GanzBetrag,  // an amount in whole units always; the allowances for children are such
+    Sondersatz,  // the progression clause's special rate: percent with exactly four
+                 // decimals, as the rate is cut ("24,0250 %"); 0 without the clause
 };
 
 // The table a result belongs to; the readable block groups by it.
 enum class Tabelle { Grund, Splitting };
 
-// What an entry reads its value from: the Ergebnis of a recalculation and
-// the surcharges computed from it (BerechneZuschlaege, with the year's rule
-// and the church-tax choice), both filled by the calculation's one door
-// (Rechne, selection/rechnung.h).
+// What the children give each table, in hundredths of the display currency:
+// the Kindergeld of the year counted for the table, and the allowances
+// deducted from its income (0 where the Kindergeld sufficed), converted to
+// euro and rounded to whole euro where a DM year is shown in euro. All 0
+// without children.
+struct KinderBetraege {
+    Int128 GrundKindergeld = 0;
+    Int128 SplittKindergeld = 0;
+    Int128 GrundFreibetraege = 0;  // a whole amount: a multiple of 100
+    Int128 SplittFreibetraege = 0;
+};
+
+// What an entry reads its value from: the Ergebnis of a recalculation, the
+// surcharges computed from it (BerechneZuschlaege, with the year's rule and
+// the church-tax choice) and what the children give, all filled by the
+// calculation's one door (Rechne, selection/rechnung.h), and the progression
+// clause's special rates where the clause applies (none: the rates read 0).
 struct ErgebnisQuelle {
     const Ergebnis& ergebnis;
     const Zuschlaege& zuschlaege;
+    const KinderBetraege& kinder;
+    const Progression* progression = nullptr;
 };
 
 // When an entry is shown: always, or only where the household input it
@@ -63,24 +82,34 @@ struct ErgebnisEintrag {
     std::string_view beschriftung;  // German caption of the readable block
     ErgebnisArt art;
     Tabelle tabelle;
-    // Where the value stands: one of the two is set.
+    // Where the value stands: one of the three is set.
     Erweitert Ergebnis::*feld = nullptr;
-    Int128 Zuschlaege::*hundertstel = nullptr;  // exact, in hundredths; never an Erweitert
+    Int128 Zuschlaege::*hundertstel = nullptr;      // exact, in hundredths; never an Erweitert
+    Sondersatz Progression::*sondersatz = nullptr;  // its satz, in millionths
     Bedingung bedingung = Bedingung::Immer;
+    Int128 KinderBetraege::*kinder = nullptr;  // exact, in hundredths
 
-    constexpr bool istBetrag() const { return art != ErgebnisArt::Satz; }
+    constexpr bool istBetrag() const {
+        return art != ErgebnisArt::Satz && art != ErgebnisArt::Sondersatz;
+    }
 };
 
 // The results in their order: the CSV columns, the JSON keys and the
 // window's results.
 // clang-format off
-inline constexpr std::array<ErgebnisEintrag, 12> Ergebnisliste{{
+inline constexpr std::array<ErgebnisEintrag, 18> Ergebnisliste{{
     {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
     {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
     {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
     {"splitting_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittMittSatz},
     {"basic_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundGrenzSatz},
     {"splitting_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittGrenzSatz},
+    {"basic_special_rate", "besonderer Steuersatz", ErgebnisArt::Sondersatz, Tabelle::Grund, nullptr, nullptr, &Progression::grund, Bedingung::Progression},
+    {"splitting_special_rate", "besonderer Steuersatz", ErgebnisArt::Sondersatz, Tabelle::Splitting, nullptr, nullptr, &Progression::splitting, Bedingung::Progression},
+    {"basic_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::GrundKindergeld},
+    {"splitting_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::SplittKindergeld},
+    {"basic_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::GrundFreibetraege},
+    {"splitting_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::SplittFreibetraege},
     {"basic_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundSoli},
     {"splitting_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittSoli},
     {"basic_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundKirchensteuer},
@@ -91,11 +120,20 @@ inline constexpr std::array<ErgebnisEintrag, 12> Ergebnisliste{{
 // clang-format on
 
 // Each entry reads one field; an exact amount in hundredths is written with
-// its two decimals.
+// its two decimals, a special rate with its four, or as a whole amount; what
+// the clause and the children give shows only with their inputs.
 constexpr bool EintraegeStimmig() {
     for (const ErgebnisEintrag& e : Ergebnisliste) {
-        if ((e.feld == nullptr) == (e.hundertstel == nullptr)) return false;
+        if ((e.feld != nullptr) + (e.hundertstel != nullptr) + (e.sondersatz != nullptr) +
+                (e.kinder != nullptr) !=
+            1)
+            return false;
         if (e.hundertstel && e.art != ErgebnisArt::CentBetrag) return false;
+        if ((e.sondersatz != nullptr) != (e.art == ErgebnisArt::Sondersatz)) return false;
+        if ((e.sondersatz != nullptr) != (e.bedingung == Bedingung::Progression)) return false;
+        if ((e.art == ErgebnisArt::GanzBetrag) != (e.kinder && e.art != ErgebnisArt::CentBetrag))
+            return false;
+        if ((e.kinder != nullptr) != (e.bedingung == Bedingung::Kinder)) return false;
     }
     return true;
 }
@@ -137,6 +175,12 @@ enum class Textform {
     Zahl,     // the bare number of CSV and JSON: "12345", "25", "0" for an undefined rate
 };
 
+// A special rate in millionths written exactly, with its four decimals behind
+// trenn.dezimal: 240250 gives "24,0250 %" for the window, "24.0250" as a bare
+// number. The rate lies in [0, 100 %): no grouping, no sign.
+void SondersatzAnhaengen(std::string& ziel, std::int64_t millionstel, const Trennzeichen& trenn,
+                         Textform form);
+
 // The text of one result, appended to ziel. With Textform::Zahl the caller
 // passes separators without grouping and with a decimal point. Inline: the
 // command line's tables call it for every cell, and a loop over the list
@@ -148,6 +192,20 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
         HundertstelAnhaengen(ziel, quelle.zuschlaege.*eintrag.hundertstel, trenn);
         return;
     }
+    if (eintrag.sondersatz) {
+        SondersatzAnhaengen(ziel,
+                            quelle.progression ? (quelle.progression->*eintrag.sondersatz).satz : 0,
+                            trenn, form);
+        return;
+    }
+    if (eintrag.kinder) {
+        const Int128 hundertstel = quelle.kinder.*eintrag.kinder;
+        if (eintrag.art == ErgebnisArt::GanzBetrag)
+            ZahlformatAnhaengen(ziel, BetragMuster, Erweitert(hundertstel / 100), trenn);
+        else
+            HundertstelAnhaengen(ziel, hundertstel, trenn);
+        return;
+    }
     const Ergebnis& e = quelle.ergebnis;
     std::string_view muster;
     switch (eintrag.art) {
@@ -155,7 +213,11 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
             muster = e.MitCent ? BetragMusterCent : BetragMuster;
             break;
         case ErgebnisArt::CentBetrag:
+        case ErgebnisArt::Sondersatz:  // read above; never here
             muster = BetragMusterCent;
+            break;
+        case ErgebnisArt::GanzBetrag:
+            muster = BetragMuster;
             break;
         case ErgebnisArt::Satz:
             // Where x is not above zero the rates have no value; the window

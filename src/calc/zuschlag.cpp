@@ -49,7 +49,8 @@ Int128 WieGezeigt(std::int64_t steuer, Erweitert betrag, bool mitCent) {
 }
 
 // Surcharge, church tax and total of one table, in hundredths of the display
-// currency. betrag is the tax as the result label gets it.
+// currency. steuer and betrag are the tax shown, whole in the tariff's
+// currency and as the result label gets it; basis is the surcharges' base.
 struct Spalte {
     Int128 soli;
     Int128 kirchensteuer;
@@ -58,28 +59,34 @@ struct Spalte {
 };
 
 template <class Ganz>
-Spalte BerechneSpalteIn(Ganz steuer, Erweitert betrag, Ganz freigrenze, const ZuschlagRegel& regel,
-                        Kirchensteuer kirchensteuer, bool mitCent) {
-    Ganz soli = Soli(steuer, freigrenze, regel);
+Spalte BerechneSpalteIn(std::int64_t steuer, Erweitert betrag, Ganz basis, Ganz freigrenze,
+                        const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
+    Ganz soli = Soli(basis, freigrenze, regel);
     // p percent of a whole tax, in hundredths, is the tax times p: never a fraction.
-    Ganz kirche = steuer * static_cast<int>(kirchensteuer);
+    Ganz kirche = basis * static_cast<int>(kirchensteuer);
     if (mitCent) {
         soli = PfennigInCent(soli);
         kirche = PfennigInCent(kirche);
     }
-    const Int128 gezeigt = WieGezeigt(static_cast<std::int64_t>(steuer), betrag, mitCent);
+    const Int128 gezeigt = WieGezeigt(steuer, betrag, mitCent);
     return {soli, kirche, gezeigt + soli + kirche, gezeigt};
 }
 
-Spalte BerechneSpalte(std::int64_t steuer, Erweitert betrag, std::int64_t freigrenze,
-                      const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
-    if (steuer < GrenzeFuer64Bit)
-        return BerechneSpalteIn<std::int64_t>(steuer, betrag, freigrenze, regel, kirchensteuer,
-                                              mitCent);
-    return BerechneSpalteIn<Int128>(steuer, betrag, freigrenze, regel, kirchensteuer, mitCent);
+Spalte BerechneSpalte(std::int64_t steuer, Erweitert betrag, std::int64_t basis,
+                      std::int64_t freigrenze, const ZuschlagRegel& regel,
+                      Kirchensteuer kirchensteuer, bool mitCent) {
+    if (basis < GrenzeFuer64Bit)
+        return BerechneSpalteIn<std::int64_t>(steuer, betrag, basis, freigrenze, regel,
+                                              kirchensteuer, mitCent);
+    return BerechneSpalteIn<Int128>(steuer, betrag, basis, freigrenze, regel, kirchensteuer,
+                                    mitCent);
 }
 
 }  // namespace
+
+std::int64_t InEuroGerundet(std::int64_t dm) {
+    return static_cast<std::int64_t>(PfennigInCent<Int128>(dm));
+}
 
 std::optional<Kirchensteuer> KirchensteuerNachProzent(int prozent) {
     switch (prozent) {
@@ -96,11 +103,18 @@ std::optional<Kirchensteuer> KirchensteuerNachProzent(int prozent) {
 
 Zuschlaege BerechneZuschlaege(const Ergebnis& ergebnis, const ZuschlagRegel& regel,
                               Kirchensteuer kirchensteuer) {
-    const Spalte grund = BerechneSpalte(ergebnis.GrundBetragTarif, ergebnis.GrundBetrag,
+    return BerechneZuschlaege(ergebnis, regel, kirchensteuer, ergebnis.GrundBetragTarif,
+                              ergebnis.SplittBetragTarif);
+}
+
+Zuschlaege BerechneZuschlaege(const Ergebnis& ergebnis, const ZuschlagRegel& regel,
+                              Kirchensteuer kirchensteuer, std::int64_t grundBasis,
+                              std::int64_t splittBasis) {
+    const Spalte grund = BerechneSpalte(ergebnis.GrundBetragTarif, ergebnis.GrundBetrag, grundBasis,
                                         regel.freigrenze, regel, kirchensteuer, ergebnis.MitCent);
     const Spalte splitt =
-        BerechneSpalte(ergebnis.SplittBetragTarif, ergebnis.SplittBetrag, 2 * regel.freigrenze,
-                       regel, kirchensteuer, ergebnis.MitCent);
+        BerechneSpalte(ergebnis.SplittBetragTarif, ergebnis.SplittBetrag, splittBasis,
+                       2 * regel.freigrenze, regel, kirchensteuer, ergebnis.MitCent);
     return {grund.soli,   splitt.soli,   grund.kirchensteuer, splitt.kirchensteuer,
             grund.gesamt, splitt.gesamt, grund.steuer,        splitt.steuer};
 }

@@ -75,6 +75,10 @@ private:
 
 enum class Kirchensteuer { Keine = 0, Acht = 8, Neun = 9 };
 
+// A whole amount of DM (or of pfennig) in euro (or cent) at the legal rate,
+// rounded to the nearest: never a tie, as 195583 shares no factor with 2 or 5.
+std::int64_t InEuroGerundet(std::int64_t dm);
+
 // The church-tax choice from its percentage: 0, 8 or 9; none for anything else.
 std::optional<Kirchensteuer> KirchensteuerNachProzent(int prozent);
 
@@ -93,6 +97,16 @@ struct Zuschlaege {
 
 Zuschlaege BerechneZuschlaege(const Ergebnis& ergebnis, const ZuschlagRegel& regel,
                               Kirchensteuer kirchensteuer);
+
+// The same with the base of both surcharges given per table, in whole units
+// of the tariff's currency, apart from the tax shown (the Ergebnis's
+// GrundBetrag and SplittBetrag, which the totals add): with children the
+// surcharges are levied on the tax of the income less all their allowances,
+// whatever the income tax itself is. The overload above takes the tax shown
+// as the base.
+Zuschlaege BerechneZuschlaege(const Ergebnis& ergebnis, const ZuschlagRegel& regel,
+                              Kirchensteuer kirchensteuer, std::int64_t grundBasis,
+                              std::int64_t splittBasis);
 
 // The rules as the window's hints state them, with the user's separators.
 // The surcharge's in the tariff's currency (waehrung: "DM", "€" or "EUR"),

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "calc/betragstext.h"
 #include "cli/meldung.h"
 
 namespace rvest::cli {
@@ -52,7 +53,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                                              bool eingabeIstTerminal) {
     Aufruf aufruf;
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
-    std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText;
+    std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
+        kinderText;
     bool dm = false, csv = false, json = false, nurEinkommen = false;
 
     for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -106,6 +108,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             gut = mitWert(tabellenText);
         } else if (name == "--church-tax") {
             gut = mitWert(kirchensteuerText);
+        } else if (name == "--progression") {
+            gut = mitWert(progressionText);
+        } else if (name == "--children") {
+            gut = mitWert(kinderText);
         } else if (name == "--dm") {
             gut = ohneWert(dm);
         } else if (name == "--csv") {
@@ -148,6 +154,42 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             rate == "8" ? calc::Kirchensteuer::Acht : calc::Kirchensteuer::Neun;
     }
 
+    if (kinderText) {
+        // A whole number in digits, nothing before or after it.
+        const std::string_view n = *kinderText;
+        int kinder = -1;
+        const auto [ende, fehler] = std::from_chars(n.data(), n.data() + n.size(), kinder);
+        if (fehler != std::errc{} || ende != n.data() + n.size() || kinder < 0 ||
+            kinder > calc::KinderHoechstens)
+            return "--children " + Zitat(n) + ": the number of children is 0 to 15";
+        aufruf.eingaben.kinder = kinder;
+        aufruf.kinderGegeben = true;
+    }
+    if (progressionText) {
+        // Read as an income is, a negative amount (repaid benefits) too, and
+        // kept exact in cents.
+        const std::string_view text = *progressionText;
+        std::variant<Einkommen, Lesefehler> p = LeseBetrag(text, true);
+        if (const Lesefehler* fehler = std::get_if<Lesefehler>(&p))
+            return EinkommenAbgelehnt(text, *fehler, "--progression");
+        const std::string& schlicht = std::get<Einkommen>(p).text;
+        const std::optional<std::int64_t> hundertstel = calc::SchlichtInHundertstel(schlicht);
+        if (!hundertstel) {
+            const std::size_t punkt = schlicht.find('.');
+            const bool mehrAlsCent =
+                punkt != std::string::npos &&
+                schlicht.find_first_not_of('0', punkt + 3) != std::string::npos;
+            return "--progression " + Zitat(text) +
+                   (mehrAlsCent ? " has more than two decimals (cents)"
+                                : " is beyond the supported range");
+        }
+        aufruf.eingaben.progression = *hundertstel;
+        aufruf.progressionGegeben = true;
+        // With no income at all the amount must still have a result.
+        if (!BerechneFuer(aufruf, 0).has_value())
+            return "--progression " + Zitat(text) + " is beyond the supported range";
+    }
+
     if (tabellenText) {
         std::string grund;
         aufruf.tabelle = LeseTabelle(*tabellenText, grund);
@@ -186,8 +228,9 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 
 std::string Hilfetext() {
     std::string text =
-        "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--csv | --json]\n"
-        "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
+        "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
+        "                 [--children N] [--csv | --json] [--table FROM:TO:STEP]\n"
+        "                 [--] [INCOME ...]\n"
         "\n"
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
@@ -210,12 +253,37 @@ std::string Hilfetext() {
         "With each table's tax come the solidarity surcharge, the church tax (none unless\n"
         "--church-tax is given) and the total, to the cent: the surcharges are computed\n"
         "on the table's tax in the tariff's currency (DM up to 2001), the splitting\n"
-        "table's with the limit of two persons; no capping, no child allowances.\n"
+        "table's with the limit of two persons; no capping.\n"
+        "\n"
+        "With --children N each of the N children counts for the whole year. Per table\n"
+        "and child, from the oldest, the tax saved by the child's allowances is weighed\n"
+        "against its Kindergeld: where the saving is larger, the allowances come off the\n"
+        "income and the Kindergeld is added to the tax. The splitting table is a married\n"
+        "couple with both parents' allowances and the whole Kindergeld, the basic table\n"
+        "one parent with one parent's allowances and half the Kindergeld. The surcharges\n"
+        "are levied on the tax of the income less all the allowances; tax, rates,\n"
+        "surcharges and total follow the assessed tax, and the columns\n"
+        "basic_child_benefit, splitting_child_benefit (the Kindergeld of the year\n"
+        "counted for the table) and basic_allowances, splitting_allowances (what came\n"
+        "off the income, 0 where the Kindergeld sufficed) follow the rates. In 1995\n"
+        "allowance and Kindergeld stood side by side: only the Kindergeld is shown.\n"
+        "With --progression as well, the comparison and the surcharges' base take the\n"
+        "special rates of the incomes less the allowances, the AMOUNT unchanged.\n"
         "\n"
         "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n";
     text += "  --dm                  incomes in DM (only for " + DmJahre() + ")\n";
     text +=
         "  --church-tax RATE     church tax of RATE percent, 8 or 9 (default: none)\n"
+        "  --progression AMOUNT  income under the progression clause (section 32b EStG:\n"
+        "                        wage replacement benefits, exempt foreign income), in\n"
+        "                        the currency of the incomes, written as an income, to\n"
+        "                        the cent; negative for repaid benefits. It raises the\n"
+        "                        rate: each table's tax on INCOME + AMOUNT over that\n"
+        "                        sum, cut to four decimals of a percent, taxes INCOME.\n"
+        "                        Adds basic_special_rate and splitting_special_rate\n"
+        "                        (percent, four decimals) after the marginal rates; the\n"
+        "                        taxes, rates, surcharges and totals follow the clause.\n"
+        "  --children N          N children, 0 to 15 (default: none, and no child columns)\n"
         "  --csv                 comma-separated values with a header line\n"
         "  --json                an array of JSON objects\n"
         "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME;\n"

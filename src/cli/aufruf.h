@@ -2,8 +2,9 @@
 // The command line of rvest-cli, read and checked as a whole before anything
 // is printed:
 //
-//   rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--csv | --json]
-//             [--table FROM:TO:STEP] [--] [INCOME | - ...]
+//   rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]
+//             [--children N]
+//             [--csv | --json] [--table FROM:TO:STEP] [--] [INCOME | - ...]
 //
 // Options may stand anywhere before "--"; after it every argument is an
 // income, a negative one included. "-" stands for the incomes of standard
@@ -32,8 +33,16 @@ struct Aufruf {
     const selection::Steuerjahr* jahr = nullptr;  // set when art is Rechnen
     int kalenderjahr = 0;  // as given, or the last calendar year of the newest tariff
     // The inputs of every row but its income: the year's row, the entry
-    // currency (--dm), the church tax (--church-tax 8 or 9).
+    // currency (--dm), the church tax (--church-tax 8 or 9), the progression
+    // income (--progression, in hundredths of the entry currency), the
+    // children (--children N).
     selection::Eingaben eingaben;
+    // --progression was given, 0 too: the special rates are written, and
+    // without it the output is what it always was.
+    bool progressionGegeben = false;
+    // --children was given: the results that belong to the children are
+    // written, and only then.
+    bool kinderGegeben = false;
     Form form = Form::Lesbar;
     std::vector<Einkommen> einkommen;  // in the order given
     std::optional<Tabelle> tabelle;    // its rows follow the incomes

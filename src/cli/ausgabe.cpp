@@ -66,6 +66,9 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
       trenn_(trenn),
       titel_(aufruf.jahr->fensterTitel),
       mitKirchensteuer_(aufruf.eingaben.kirchensteuer != calc::Kirchensteuer::Keine) {
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Immer)] = true;
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Progression)] = aufruf.progressionGegeben;
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Kinder)] = aufruf.kinderGegeben;
     zeichen_ = selection::OhneBlank(aufruf.eingaben.euroEingabe ? selection::EuroSymbol
                                                                 : selection::DmText);
 
@@ -79,9 +82,11 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
             puffer_ += ',';
         }
         for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste) {
+            if (!zeigt(eintrag)) continue;
             puffer_ += eintrag.schluessel;
-            puffer_ += &eintrag == &Ergebnisliste.back() ? '\n' : ',';
+            puffer_ += ',';
         }
+        puffer_.back() = '\n';
         kopf_ = jahr + "," + std::string(waehrung) + ",";
     } else if (form_ == Form::Json) {
         puffer_ += "[\n";
@@ -109,6 +114,7 @@ void Ausgabe::zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quel
 // decimal point; a rate the window shows as "0%" is 0.
 void Ausgabe::zahlen(const calc::ErgebnisQuelle& quelle, bool json) {
     for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste) {
+        if (!zeigt(eintrag)) continue;
         puffer_ += ',';
         if (json) {
             puffer_ += '"';
@@ -130,6 +136,7 @@ void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& que
     std::array<std::string, Ergebnisliste.size()> texte;
     std::size_t breite = Breite(eingabe);
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
+        if (!zeigt(Ergebnisliste[i])) continue;
         texte[i] = calc::ErgebnisText(Ergebnisliste[i], quelle, trenn_);
         if (Ergebnisliste[i].istBetrag()) breite = std::max(breite, Breite(texte[i]));
     }
@@ -142,7 +149,7 @@ void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& que
         const auto betragszeilen = [&](bool kopf) {
             for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
                 const calc::ErgebnisEintrag& eintrag = Ergebnisliste[i];
-                if (eintrag.tabelle != tabelle || !eintrag.istBetrag() ||
+                if (eintrag.tabelle != tabelle || !eintrag.istBetrag() || !zeigt(eintrag) ||
                     calc::IstTabellenkopf(i) != kopf ||
                     (calc::IstKirchensteuer(eintrag) && !mitKirchensteuer_))
                     continue;
@@ -153,7 +160,9 @@ void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& que
         betragszeilen(true);
         bool ersterSatz = true;
         for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
-            if (Ergebnisliste[i].tabelle != tabelle || Ergebnisliste[i].istBetrag()) continue;
+            if (Ergebnisliste[i].tabelle != tabelle || Ergebnisliste[i].istBetrag() ||
+                !zeigt(Ergebnisliste[i]))
+                continue;
             puffer_ += ersterSatz ? Einzug : ", ";
             puffer_ += Ergebnisliste[i].beschriftung;
             puffer_ += ' ';

@@ -4,6 +4,7 @@
 // store nor a system call per row.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ private:
     void lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle);
     void zahlen(const calc::ErgebnisQuelle& quelle, bool json);
     void schreiben();
+    bool zeigt(const calc::ErgebnisEintrag& eintrag) const {
+        return zeigt_[static_cast<std::size_t>(eintrag.bedingung)];
+    }
 
     std::FILE* ziel_;
     Form form_;
@@ -44,7 +48,10 @@ private:
     std::string titel_;                     // the window caption of the year
     std::string_view zeichen_;              // currency mark of the readable form
     bool mitKirchensteuer_;                 // the readable form shows the church tax
-    std::string kopf_;                      // year and currency, as every row starts
+    // Whether the entries of each calc::Bedingung are written: always, and
+    // those of a household input where its option was given.
+    std::array<bool, 3> zeigt_{};
+    std::string kopf_;  // year and currency, as every row starts
     std::string puffer_;
     bool ersteZeile_ = true;
     int fehler_ = 0;

@@ -96,10 +96,10 @@ std::string Zitat(std::string_view text) {
     return zitat;
 }
 
-std::string EinkommenAbgelehnt(std::string_view text, Lesefehler fehler) {
-    if (fehler == Lesefehler::Mehrdeutig)
-        return "income " + Zitat(text) + " is ambiguous: " + BeideLesarten(text);
-    return "income " + Zitat(text) + " is not a number";
+std::string EinkommenAbgelehnt(std::string_view text, Lesefehler fehler, std::string_view was) {
+    const std::string anfang = std::string(was) + " " + Zitat(text);
+    if (fehler == Lesefehler::Mehrdeutig) return anfang + " is ambiguous: " + BeideLesarten(text);
+    return anfang + " is not a number";
 }
 
 std::string UeberGrenzeAbgelehnt(std::string_view text) {

@@ -21,7 +21,10 @@ std::string Zitat(std::string_view text);
 
 // Why an income is refused: "income '1e5' is not a number", or for an
 // ambiguous one "income '50.000' is ambiguous: write 50000 or ...".
-std::string EinkommenAbgelehnt(std::string_view text, Lesefehler fehler);
+// was names the amount for an option's value: "--progression '1e5' is not a
+// number".
+std::string EinkommenAbgelehnt(std::string_view text, Lesefehler fehler,
+                               std::string_view was = "income");
 
 // Why a text above GroessteExakteEinkommen is refused, naming the limit:
 // "'…' is above 1887707671, the largest income with exact results".

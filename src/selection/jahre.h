@@ -2,8 +2,9 @@
 // The year table: for each position of the year selector, every fact the
 // program knows of that tax year. The window builds its radio group, year
 // submenu, shortcuts and captions from it, the command line its --year
-// choice, the recalculation its tariff and table step, and the surcharges
-// their rule; nothing else repeats these facts.
+// choice, the recalculation its tariff and table step, the surcharges
+// their rule, and the comparison for children its amounts; nothing else
+// repeats these facts.
 #pragma once
 
 #include <iosfwd>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "calc/ergebnis.h"
+#include "calc/kinder.h"
 #include "calc/zuschlag.h"
 
 namespace rvest::selection {
@@ -28,6 +30,7 @@ struct Steuerjahr {
     std::string_view tarifName;     // name of the tariff function, e.g. "Tarif1996_97"
     calc::TarifZeile zeile;         // tariff, its currency and table step
     calc::ZuschlagRegel soli;       // solidarity surcharge: rate, limit per person, relief share
+    calc::KinderRegel kinder;       // allowances for children and Kindergeld
     bool radioMarke = false;        // the submenu item shows a dot instead of a tick
 
     bool istDmJahr() const { return zeile.waehrung == calc::TarifWaehrung::DM; }

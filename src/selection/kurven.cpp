@@ -61,14 +61,41 @@ calc::Erweitert Grenzsatz(const calc::TarifZeile& zeile, const std::vector<doubl
     return differenz * 100 / (rechts - links);
 }
 
+// The household with its DM progression income in euro hundredths, brought
+// down toward minus infinity, for a euro year read on a DM axis: exactly, as
+// 100000 DM are 195583 euro.
+Haushalt InEuro(const Haushalt& haushalt) {
+    __extension__ typedef __int128 Int128;
+    const Int128 mal100000 = static_cast<Int128>(haushalt.progression) * 100000;
+    Int128 euro = mal100000 / 195583;
+    if (mal100000 % 195583 != 0 && mal100000 < 0) --euro;
+    return {static_cast<std::int64_t>(euro), haushalt.kinder};
+}
+
+// The marginal rate with the progression clause: r + E / S (T'(S) - r), in
+// percent, with r the special rate and S the sum brought down.
+calc::Erweitert GrenzsatzMitProgression(const calc::TarifZeile& zeile,
+                                        const std::vector<double>& grenzen, double einkommen,
+                                        calc::Erweitert progression, calc::Erweitert satzProzent) {
+    const calc::Erweitert genau = calc::Erweitert(einkommen) + progression;
+    auto ganz = static_cast<std::int64_t>(genau);
+    if (calc::Erweitert(ganz) > genau) --ganz;
+    if (ganz <= 0) return 0;
+    const auto summe = static_cast<double>(ganz);
+    const calc::Erweitert anteil = calc::Erweitert(std::max(0.0, einkommen)) / summe;
+    return satzProzent + anteil * (Grenzsatz(zeile, grenzen, summe) - satzProzent);
+}
+
 // The point of a year at an entry value, the year's zone bounds at hand.
 std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<double>& grenzen,
                                  double eingabe, bool euroEingabe,
-                                 calc::Kirchensteuer kirchensteuer) {
+                                 calc::Kirchensteuer kirchensteuer, const Haushalt& haushalt) {
     const auto werte = RechneWerte({.jahrIndex = jahr.index,
                                     .euroEingabe = euroEingabe,
                                     .eingabe = eingabe,
-                                    .kirchensteuer = kirchensteuer});
+                                    .kirchensteuer = kirchensteuer,
+                                    .progression = haushalt.progression,
+                                    .kinder = haushalt.kinder});
     const auto tarifEinkommen = TarifEinkommen(eingabe, jahr.istDmJahr() && euroEingabe);
     if (!werte || !tarifEinkommen) return std::nullopt;
 
@@ -77,7 +104,16 @@ std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<doubl
     Kurvenpunkt p;
     p.einkommen = eingabe;
     p.grundSteuer = ergebnis.GrundBetrag;
-    p.grundGrenzSatz = Grenzsatz(jahr.zeile, grenzen, *tarifEinkommen);
+    if (werte->progression) {
+        const calc::Erweitert umrechnung =
+            jahr.istDmJahr() && euroEingabe ? UmrechnungDmJeEuro : calc::Erweitert(1.0);
+        p.grundGrenzSatz =
+            GrenzsatzMitProgression(jahr.zeile, grenzen, *tarifEinkommen,
+                                    calc::Erweitert(haushalt.progression) * umrechnung / 100,
+                                    calc::Erweitert(werte->progression->grund.satz) / 10000);
+    } else {
+        p.grundGrenzSatz = Grenzsatz(jahr.zeile, grenzen, *tarifEinkommen);
+    }
     if (ergebnis.SaetzeGueltig) {
         p.grundMittSatz = ergebnis.GrundMittSatz;
         p.splittMittSatz = ergebnis.SplittMittSatz;
@@ -122,43 +158,46 @@ int Steigungsschritt(const calc::TarifZeile& zeile) {
 }
 
 std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe,
-                                    calc::Kirchensteuer kirchensteuer) {
+                                    calc::Kirchensteuer kirchensteuer, const Haushalt& haushalt) {
     const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
     if (!jahr) return std::nullopt;
     return Punkt(*jahr, tariffs::Zonengrenzen(jahr->zeile.tarif), eingabe, euroEingabe,
-                 kirchensteuer);
+                 kirchensteuer, haushalt);
 }
 
 std::vector<Kurvenpunkt> Kurve(int jahrIndex, bool euroEingabe, double von, double bis,
-                               double schritt, calc::Kirchensteuer kirchensteuer) {
+                               double schritt, calc::Kirchensteuer kirchensteuer,
+                               const Haushalt& haushalt) {
     const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
     if (!jahr) return {};
     const std::vector<double> grenzen = tariffs::Zonengrenzen(jahr->zeile.tarif);
     return Punkte(von, bis, schritt, [&](double einkommen) {
-        return Punkt(*jahr, grenzen, einkommen, euroEingabe, kirchensteuer);
+        return Punkt(*jahr, grenzen, einkommen, euroEingabe, kirchensteuer, haushalt);
     });
 }
 
 std::optional<Kurvenpunkt> VergleichspunktBei(double einkommen, int jahrIndex, bool achseInDm,
-                                              calc::Kirchensteuer kirchensteuer) {
+                                              calc::Kirchensteuer kirchensteuer,
+                                              const Haushalt& haushalt) {
     const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
     if (!achseInDm || (jahr && jahr->istDmJahr()))
-        return PunktBei(einkommen, jahrIndex, !achseInDm, kirchensteuer);
+        return PunktBei(einkommen, jahrIndex, !achseInDm, kirchensteuer, haushalt);
     return AufDmAchse(PunktBei(static_cast<double>(einkommen / UmrechnungDmJeEuro), jahrIndex, true,
-                               kirchensteuer),
+                               kirchensteuer, InEuro(haushalt)),
                       einkommen);
 }
 
 std::vector<Kurvenpunkt> Vergleichskurve(int jahrIndex, bool achseInDm, double von, double bis,
-                                         double schritt, calc::Kirchensteuer kirchensteuer) {
+                                         double schritt, calc::Kirchensteuer kirchensteuer,
+                                         const Haushalt& haushalt) {
     const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
     if (!achseInDm || (jahr && jahr->istDmJahr()))
-        return Kurve(jahrIndex, !achseInDm, von, bis, schritt, kirchensteuer);
+        return Kurve(jahrIndex, !achseInDm, von, bis, schritt, kirchensteuer, haushalt);
     if (!jahr) return {};
     const std::vector<double> grenzen = tariffs::Zonengrenzen(jahr->zeile.tarif);
     return Punkte(von, bis, schritt, [&](double einkommen) {
         return AufDmAchse(Punkt(*jahr, grenzen, static_cast<double>(einkommen / UmrechnungDmJeEuro),
-                                true, kirchensteuer),
+                                true, kirchensteuer, InEuro(haushalt)),
                           einkommen);
     });
 }

@@ -6,9 +6,10 @@
 // to draw them on.
 //
 // Every point is the window's own calculation (RechneWerte, rechnung.h) at
-// its income, so a DM year under euro entry gives euro amounts from the DM
-// tariff exactly as the window shows them, and the average rates are the
-// window's, before they are rounded to whole percent.
+// its income, with the progression income fixed where one is given (the
+// clause then sets the tax and the rates at every income of the axis), so a DM year under euro
+// entry gives euro amounts from the DM tariff exactly as the window shows them, and the average
+// rates are the window's, before they are rounded to whole percent.
 //
 // The marginal rate is the slope of the zone's formula at the income: the
 // tariff's difference across a window around the stepped income divided by
@@ -21,8 +22,14 @@
 // one slope step, taken on the income's side of the bound. So the curve is
 // smooth inside a zone and jumps at a bound from one point to the next, and
 // at a zone's first income it shows that zone's rate.
+//
+// Under the progression clause the tax at an income E is E r(S), with the
+// sum S = E + P and the special rate r(S) = T(S) / S; its slope in E is
+// r + E / S (T'(S) - r), where T'(S) is the tariff's slope at S taken as
+// above.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,28 +55,40 @@ struct Kurvenpunkt {
 // to whole table steps. The marginal rate's window is ten of them wide.
 int Steigungsschritt(const calc::TarifZeile& zeile);
 
-// The point at one entry value, its whole burden with the church tax given;
+// The household's inputs a curve keeps fixed along its income axis: the
+// progression income in hundredths of the entry currency and the number of
+// children.
+struct Haushalt {
+    std::int64_t progression = 0;
+    int kinder = 0;
+};
+
+// The point at one entry value, its whole burden with the church tax and
+// the children given (the tax and its rates then the assessed tax's);
 // no point outside the year table or where the recalculation leaves its range.
 std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe,
-                                    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine);
+                                    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine,
+                                    const Haushalt& haushalt = {});
 
 // The points from von on, schritt apart, up to bis included; points that the
 // recalculation cannot give are left out. No points for a step that is not
 // positive and finite.
 std::vector<Kurvenpunkt> Kurve(int jahrIndex, bool euroEingabe, double von, double bis,
                                double schritt,
-                               calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine);
+                               calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine,
+                               const Haushalt& haushalt = {});
 
 // A year drawn for comparison on another year's income axis: on a euro axis
 // a DM year converts its incomes as under euro entry; on a DM axis a euro
 // year is read at the euro equivalent of each DM income at the legal rate,
-// and its tax comes back in DM.
+// and its tax comes back in DM; the progression income, given in the axis'
+// currency, is read the same way.
 std::optional<Kurvenpunkt> VergleichspunktBei(
     double einkommen, int jahrIndex, bool achseInDm,
-    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine);
+    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine, const Haushalt& haushalt = {});
 std::vector<Kurvenpunkt> Vergleichskurve(
     int jahrIndex, bool achseInDm, double von, double bis, double schritt,
-    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine);
+    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine, const Haushalt& haushalt = {});
 
 // Whether the amounts of a year are in DM: a DM year under DM entry.
 bool BetraegeInDm(int jahrIndex, bool euroEingabe);

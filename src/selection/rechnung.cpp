@@ -1,21 +1,186 @@
 // SPDX-License-Identifier: MIT
 #include "selection/rechnung.h"
 
+#include <cmath>
+
 #include "selection/jahre.h"
 #include "selection/waehrung.h"
 
 namespace rvest::selection {
+namespace {
+
+// A value truncated toward zero to a whole 64-bit amount, or nothing beyond
+// that range.
+std::optional<std::int64_t> Ganz(calc::Erweitert wert) {
+    if (!(Betrag(wert) < calc::Erweitert(0x1p63))) return std::nullopt;
+    return static_cast<std::int64_t>(wert);
+}
+
+// The progression income in hundredths of the tariff's currency. A euro
+// amount in a DM year is converted at the legal rate exactly (a cent is
+// 1.95583 pfennig) and brought down, toward minus infinity, to whole pfennig;
+// its cents count in full and it is not cut to whole DM as the income is.
+// The clause brings down only the sum: with the income in whole DM,
+// floor(E + floor(100 P) / 100) is floor(E + P), so the sum is the exactly
+// converted one brought down to whole DM, for repaid benefits too.
+std::optional<std::int64_t> ProgressionInTarifwaehrung(std::int64_t hundertstel, bool umrechnen) {
+    if (!umrechnen) return hundertstel;
+    constexpr std::int64_t PfennigJeCentMal100000 = 195583;
+    std::int64_t mal100000 = 0;
+    if (__builtin_mul_overflow(hundertstel, PfennigJeCentMal100000, &mal100000))
+        return std::nullopt;
+    const std::int64_t pfennig = mal100000 / 100000;
+    return (mal100000 % 100000 != 0 && mal100000 < 0) ? pfennig - 1 : pfennig;
+}
+
+// The progression clause's step: the special rates for the income and the
+// progression income, and their taxes in place of the tariff's in the
+// Ergebnis, so that everything shown and the surcharges levied follow them.
+// The average rates divide these taxes by the stepped income, as the
+// ordinary ones do; the marginal rates compare them with the clause's taxes
+// of the whole income 10 % higher, the progression income kept, over that
+// tenth (the clause works on the whole income, not its table step). Nothing
+// where an amount leaves the 64-bit range.
+std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, const Eingaben& eingaben,
+                                                    const calc::TarifZeile& zeile) {
+    const bool umrechnen = e.MitCent;  // a DM year under euro entry
+    const std::optional<double> dm =
+        umrechnen ? calc::EuroInGanzeDm(eingaben.eingabe) : std::optional<double>(eingaben.eingabe);
+    if (!dm) return std::nullopt;
+    const std::optional<std::int64_t> einkommen = Ganz(*dm);
+    const std::optional<std::int64_t> p =
+        ProgressionInTarifwaehrung(eingaben.progression, umrechnen);
+    if (!einkommen || !p) return std::nullopt;
+    const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, *einkommen, *p);
+    if (!prog) return std::nullopt;
+
+    const double teiler = umrechnen ? calc::AnzeigeTeilerEuro : 1.0;
+    e.GrundBetrag = calc::Erweitert(prog->grund.steuer) / teiler;
+    e.SplittBetrag = calc::Erweitert(prog->splitting.steuer) / teiler;
+    e.GrundBetragTarif = prog->grund.steuer;
+    e.SplittBetragTarif = prog->splitting.steuer;
+    if (e.SaetzeGueltig) {
+        // x is the stepped income; the clause itself taxes the whole income E.
+        const std::int64_t x = *einkommen / zeile.schritt * zeile.schritt;
+        const std::optional<std::int64_t> e11 = Ganz(calc::EinsKommaEins * *einkommen);
+        if (!e11) return std::nullopt;
+        const auto bei11 = calc::BerechneProgression(zeile, *e11, *p);
+        if (!bei11) return std::nullopt;
+        const calc::Erweitert lx = x;
+        const calc::Erweitert zehntelE = calc::EinZehntel * *einkommen;
+        e.GrundMittSatz = calc::Erweitert(prog->grund.steuer) * 100 / lx;
+        e.SplittMittSatz = calc::Erweitert(prog->splitting.steuer) * 100 / lx;
+        e.GrundGrenzSatz =
+            calc::Erweitert(bei11->grund.steuer - prog->grund.steuer) * 100 / zehntelE;
+        e.SplittGrenzSatz =
+            calc::Erweitert(bei11->splitting.steuer - prog->splitting.steuer) * 100 / zehntelE;
+    }
+    return prog;
+}
+
+// An amount of the tariff's currency in hundredths of the display currency:
+// converted to the nearest cent where a DM year is shown in euro, or whole
+// there where ganz.
+calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
+    if (!mitCent) return calc::Int128{betrag} * 100;
+    return ganz ? calc::Int128{calc::InEuroGerundet(betrag)} * 100
+                : calc::Int128{calc::InEuroGerundet(betrag * 100)};
+}
+
+// The children: the comparison of both tables on the income of the
+// Ergebnis, with the special rate where a progression income is given. The
+// Ergebnis then shows the assessed taxes, its average rates divide them by
+// the stepped income, and its marginal rates take an income 10 % higher
+// with the same allowances and Kindergeld; the surcharges later take each
+// table's base. No result for a number of children outside 0 to 15.
+bool WendeKinderAn(Werte& werte, const Eingaben& eingaben, const Steuerjahr& jahr) {
+    calc::Ergebnis& e = werte.ergebnis;
+    const calc::Tarifsteuer tarif(jahr.zeile);
+    std::optional<calc::Progressionssteuer> mitProgression;
+    std::optional<std::int64_t> p;
+    if (eingaben.progression != 0) {
+        p = ProgressionInTarifwaehrung(eingaben.progression, e.MitCent);
+        if (!p) return false;
+        mitProgression.emplace(jahr.zeile, *p);
+    }
+    const calc::Steuertabellen& steuer =
+        mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
+    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, eingaben.kinder, jahr.kinder, steuer);
+    if (!werte.kinder) return false;
+    const calc::KinderSpalte& grund = werte.kinder->grund;
+    const calc::KinderSpalte& splitting = werte.kinder->splitting;
+    // The special rate shown is the one the assessed tax applies: where the
+    // allowances came off, that of the income less them.
+    if (p && werte.progression) {
+        const auto ersetze = [&](const calc::KinderSpalte& spalte,
+                                 calc::Sondersatz calc::Progression::*tabelle) {
+            if (spalte.freibetraege == 0) return true;
+            const std::optional<calc::Progression> gemindert =
+                calc::BerechneProgression(jahr.zeile, e.EinkommenTarif - spalte.freibetraege, *p);
+            if (!gemindert) return false;
+            (*werte.progression).*tabelle = (*gemindert).*tabelle;
+            return true;
+        };
+        if (!ersetze(grund, &calc::Progression::grund) ||
+            !ersetze(splitting, &calc::Progression::splitting))
+            return false;
+    }
+
+    const double teiler = e.MitCent ? calc::AnzeigeTeilerEuro : 1.0;
+    e.GrundBetragTarif = grund.steuer;
+    e.SplittBetragTarif = splitting.steuer;
+    e.GrundBetrag = calc::Erweitert(grund.steuer) / teiler;
+    e.SplittBetrag = calc::Erweitert(splitting.steuer) / teiler;
+    if (e.SaetzeGueltig) {
+        const std::int64_t x = e.EinkommenTarif / jahr.zeile.schritt * jahr.zeile.schritt;
+        const calc::Erweitert lx = x;
+        e.GrundMittSatz = calc::Erweitert(grund.steuer) * 100 / lx;
+        e.SplittMittSatz = calc::Erweitert(splitting.steuer) * 100 / lx;
+        // The marginal rate for an income 10 % higher with the same choice
+        // for each child: the tax of that income less the same allowances,
+        // plus the same Kindergeld. Where no allowances came off, that is
+        // the rate the Ergebnis already holds, the clause's where it applies.
+        const std::int64_t x11 = Ganz(calc::EinsKommaEins * lx).value_or(x);
+        const calc::Erweitert zehntelX = calc::EinZehntel * lx;
+        const auto grenzsatz = [&](const calc::KinderSpalte& spalte, auto tabelle) {
+            const std::int64_t bei11 =
+                (steuer.*tabelle)(x11 - spalte.freibetraege) + spalte.hinzugerechnet;
+            return calc::Erweitert(bei11 - spalte.steuer) * 100 / zehntelX;
+        };
+        if (grund.freibetraege != 0)
+            e.GrundGrenzSatz = grenzsatz(grund, &calc::Steuertabellen::grund);
+        if (splitting.freibetraege != 0)
+            e.SplittGrenzSatz = grenzsatz(splitting, &calc::Steuertabellen::splitting);
+    }
+    werte.kinderBetraege = {InAnzeige(grund.kindergeld, e.MitCent),
+                            InAnzeige(splitting.kindergeld, e.MitCent),
+                            InAnzeige(grund.freibetraege, e.MitCent, true),
+                            InAnzeige(splitting.freibetraege, e.MitCent, true)};
+    return true;
+}
+
+}  // namespace
 
 std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
     if (!jahr) return std::nullopt;
-    const std::optional<calc::Ergebnis> ergebnis =
+    std::optional<calc::Ergebnis> ergebnis =
         calc::Berechne(eingaben.eingabe, jahr->zeile, eingaben.euroEingabe);
     if (!ergebnis) return std::nullopt;
+    Werte werte{*ergebnis, {}, std::nullopt, std::nullopt, {}};
     // The household's inputs take their steps here, between the Ergebnis
     // and the surcharges that are levied on it.
-    return Werte{*ergebnis,
-                 calc::BerechneZuschlaege(*ergebnis, jahr->soli, eingaben.kirchensteuer)};
+    if (eingaben.progression != 0) {
+        werte.progression = WendeProgressionAn(werte.ergebnis, eingaben, jahr->zeile);
+        if (!werte.progression) return std::nullopt;
+    }
+    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben, *jahr)) return std::nullopt;
+    werte.zuschlaege =
+        werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer,
+                                                werte.kinder->grund.zuschlagBasis,
+                                                werte.kinder->splitting.zuschlagBasis)
+                     : calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer);
+    return werte;
 }
 
 Rechnung Rechne(const Eingaben& eingaben, const Darstellung& darstellung) {
@@ -30,7 +195,13 @@ Rechnung Rechne(const Eingaben& eingaben, const Darstellung& darstellung) {
     for (const calc::Tabelle tabelle : {calc::Tabelle::Grund, calc::Tabelle::Splitting})
         r.soliHinweis[static_cast<std::size_t>(tabelle)] = calc::SoliRegelText(
             jahr->soli, tabelle == calc::Tabelle::Splitting, zeichen, darstellung.trenn);
-    r.kirchensteuerHinweis = calc::KirchensteuerRegelText(eingaben.kirchensteuer);
+    // With children the church tax is levied on the tax less all their
+    // allowances, which the hint then says in place of their absence.
+    r.kirchensteuerHinweis =
+        eingaben.kinder > 0 && eingaben.kirchensteuer != calc::Kirchensteuer::Keine
+            ? std::to_string(static_cast<int>(eingaben.kirchensteuer)) +
+                  " % der Einkommensteuer\nnach Abzug aller\nKinderfreibeträge,\nohne Kappung"
+            : calc::KirchensteuerRegelText(eingaben.kirchensteuer);
 
     r.werte = RechneWerte(eingaben);
     if (!r.werte) return r;

@@ -3,8 +3,14 @@
 // Sitzung, rvest-cli, the curves) puts its inputs in here and shows what
 // comes out; none of them assembles the chain itself:
 //
-//   Eingaben (year row, entry currency, entry value, church tax)
+//   Eingaben (year row, entry currency, entry value, church tax,
+//   progression income, children)
 //     -> BerechneErgebnis (selection/jahre.h): the year's tariff and step
+//     -> the progression clause (calc/progression.h) where its income is
+//        not 0: the special rates, whose taxes replace the Ergebnis's
+//     -> with children, BerechneKinder (calc/kinder.h): the assessed tax in
+//        place of the tariff's (with the special rates where the clause
+//        applies), and the surcharges' base
 //     -> BerechneZuschlaege (calc/zuschlag.h): surcharge, church tax, total
 //     -> Werte: the numbers every result of the result list reads
 //     -> Rechnung: the texts of the result list, the taxes with cents and
@@ -20,12 +26,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/ergebnis.h"
 #include "calc/ergebnisliste.h"
+#include "calc/kinder.h"
+#include "calc/progression.h"
 #include "calc/zahlformat.h"
 #include "calc/zuschlag.h"
 
@@ -37,12 +46,26 @@ struct Eingaben {
     bool euroEingabe = true;  // the entry is in euro; matters in the DM years only
     double eingabe = 0;       // the taxable income as typed, in the entry currency
     calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine;
-
-    // Room for the household's inputs, each with its step in RechneWerte:
-    //   an income under the progression clause: an exact amount in the entry
-    //   currency, negative ones included;
-    //   the number of children, 0 to 15.
+    // hundredths of the entry currency, negative allowed; 0: the clause does not apply
+    std::int64_t progression = 0;
+    int kinder = 0;  // the number of children, 0 to 15, each for the whole year
 };
+
+// Whether the results of a calc::Bedingung belong to these inputs: always,
+// the special rates where a progression income is given, what the children
+// give where there are children. The window shows and copies by it; the
+// command line asks instead whether the option was given.
+constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
+    switch (bedingung) {
+        case calc::Bedingung::Progression:
+            return eingaben.progression != 0;
+        case calc::Bedingung::Kinder:
+            return eingaben.kinder > 0;
+        case calc::Bedingung::Immer:
+            break;
+    }
+    return true;
+}
 
 // How the texts are written: the separators, and the euro mark of the hints
 // ("EUR" when eurStattSymbol, else the euro sign).
@@ -55,8 +78,18 @@ struct Darstellung {
 struct Werte {
     calc::Ergebnis ergebnis;
     calc::Zuschlaege zuschlaege;  // on the Ergebnis, with the year's rule and the church tax
+    // Set when Eingaben::progression != 0: the special rates, and the taxes
+    // that then stand in the Ergebnis and carry the surcharges.
+    std::optional<calc::Progression> progression;
+    // Set when kinder > 0, in whole units of the tariff's currency. The
+    // Ergebnis's taxes and rates are then the assessed tax's, and the
+    // surcharges are levied on each table's zuschlagBasis.
+    std::optional<calc::KinderErgebnis> kinder;
+    calc::KinderBetraege kinderBetraege;  // kinder in the display currency; 0 without children
 
-    calc::ErgebnisQuelle quelle() const { return {ergebnis, zuschlaege}; }
+    calc::ErgebnisQuelle quelle() const {
+        return {ergebnis, zuschlaege, kinderBetraege, progression ? &*progression : nullptr};
+    }
 };
 
 // Everything a front end shows of one calculation.

@@ -122,10 +122,12 @@ public:
     // hints: the row in use, in the tariff's currency.
     const std::string& soliHinweis(calc::Tabelle tabelle) const;
     const std::string& kirchensteuerHinweis() const { return rechnung_.kirchensteuerHinweis; }
+    const calc::Trennzeichen& trenn() const { return trenn_; }  // as the texts are written
     std::string_view fensterTitel() const;
     std::string_view waehrungsText() const;  // beside both amounts: "DM" or the euro mark
-    std::string anzeigeFormat() const;       // the entry's display format
-    bool euBtnAktiv() const;                 // the entry currency may be chosen
+    const calc::Trennzeichen& trennzeichen() const { return trenn_; }  // as given
+    std::string anzeigeFormat() const;                                 // the entry's display format
+    bool euBtnAktiv() const;  // the entry currency may be chosen
     bool grenzhinweisFaellig() const { return calc::BrauchtGrenzhinweis(eingaben_.eingabe); }
 
 private:

@@ -114,11 +114,14 @@ inline void Druecke(QKeyCombination taste) {
 }
 
 // The result labels as the window shows them, in the order of the result
-// list: each found by the entry it is bound to, whatever its name.
+// list: each found by the entry it is bound to, whatever its name; those of
+// the children only where children are given.
 inline QStringList Ergebnisse(const Thauptform& fenster) {
     QStringList texte;
     const QList<QLabel*> labels = fenster.findChildren<QLabel*>();
+    const bool kinder = fenster.sitzung().eingaben().kinder > 0;
     for (const rvest::calc::ErgebnisEintrag& eintrag : rvest::calc::Ergebnisliste) {
+        if (eintrag.bedingung == rvest::calc::Bedingung::Kinder && !kinder) continue;
         const QString schluessel = QString::fromUtf8(
             eintrag.schluessel.data(), static_cast<qsizetype>(eintrag.schluessel.size()));
         for (const QLabel* label : labels)
@@ -134,13 +137,16 @@ inline QStringList Erwartet(double wert, int jahrIndex, bool euroEingabe,
                             const rvest::calc::Trennzeichen& trenn = {},
                             rvest::calc::Kirchensteuer kirche = rvest::calc::Kirchensteuer::Keine) {
     QStringList texte;
-    for (const std::string& text : rvest::selection::Rechne({.jahrIndex = jahrIndex,
-                                   .euroEingabe = euroEingabe,
-                                   .eingabe = wert,
-                                   .kirchensteuer = kirche},
-                                                            {.trenn = trenn})
-                                       .texte)
-        texte << QString::fromStdString(text);
+    const std::vector<std::string> alle = rvest::selection::Rechne({.jahrIndex = jahrIndex,
+                                                                    .euroEingabe = euroEingabe,
+                                                                    .eingabe = wert,
+                                                                    .kirchensteuer = kirche},
+                                                                   {.trenn = trenn})
+                                              .texte;
+    // without children the window shows no entry of theirs
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        if (rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Kinder)
+            texte << QString::fromStdString(alle[i]);
     return texte;
 }
 

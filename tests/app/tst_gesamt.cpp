@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolTip>
 
 #include "../calc/soligesetz.h"
@@ -54,6 +56,14 @@ qint64 Hundertstel(QString text) {
     return text.left(komma).toLongLong() * 100 + text.mid(komma + 1).toLongLong();
 }
 
+// Types the number of children into the page's spin box, as the keyboard does.
+void TippeKinder(Thauptform& f, int kinder) {
+    auto* kasten = Teil<QSpinBox>(f, "Kinder");
+    kasten->setFocus();
+    kasten->selectAll();
+    QTest::keyClicks(kasten, QString::number(kinder));
+}
+
 const QString Dateiname = QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
 
 }  // namespace
@@ -74,6 +84,12 @@ private slots:
     void namen();
     void jedesTeilBenannt();
     void gemerkt();
+    void kinder_data();
+    void kinder();
+    void kinderGemerkt();
+    void progression_data();
+    void progression();
+    void progressionGemerkt();
     void falscheEinstellung_data();
     void falscheEinstellung();
 
@@ -317,6 +333,9 @@ void TestGesamt::namen_data() {
         {"SoliText", "Solidaritätszuschlag"},
         {"KirchensteuerText", "Kirchensteuer"},
         {"GesamtText", "Gesamtbelastung"},
+        {"ProgressionText", "Progressionseinkünfte"},
+        {"Progressionseinkuenfte", "Progressionseinkünfte"},
+        {"SondersatzText", "Steuersatz § 32b"},
         {"GrundSteuer", "Einkommensteuer Grundtabelle"},
         {"SplittSteuer", "Einkommensteuer Splittingtabelle"},
         {"GrundSoli", "Solidaritätszuschlag nach der Grundtabelle: 0,00 Euro"},
@@ -369,6 +388,213 @@ void TestGesamt::gemerkt() {
     QCOMPARE(Ergebnisse(g),
              Erwartet(50000, g.jahrIndex(), true, {".", ","}, calc::Kirchensteuer::Neun));
     QVERIFY(Hundertstel(Teil<QLabel>(g, "GrundKirche")->text()) > 0);
+}
+
+using Texte = QList<QPair<QString, QString>>;
+
+void TestGesamt::kinder_data() {
+    QTest::addColumn<int>("kalenderjahr");
+    QTest::addColumn<bool>("dm");
+    QTest::addColumn<QString>("einkommen");
+    QTest::addColumn<int>("kinder");
+    QTest::addColumn<Texte>("texte");
+
+    // 40,000 DM, one child: the saving of 7,857 - 6,799 DM stays below half
+    // the Kindergeld of 12 x 220 DM, and 4,078 - 2,214 DM below all of it;
+    // the surcharges on 6,799 and 2,214 DM (5.5 % and 8 %), the burden less
+    // the Kindergeld received.
+    QTest::newRow("1998 DM, Kindergeld gewinnt") << 1998 << true << "40000" << 1
+                                                 << Texte{{"GrundSteuer", "7.857,00"},
+                                                          {"SplittSteuer", "4.078,00"},
+                                                          {"GrundSoli", "373,94"},
+                                                          {"SplittSoli", "0,00"},
+                                                          {"GrundKirche", "543,92"},
+                                                          {"SplittKirche", "177,12"},
+                                                          {"GrundGesamt", "8.774,86"},
+                                                          {"SplittGesamt", "4.255,12"},
+                                                          {"GrundAnsatz", "Kindergeld"},
+                                                          {"SplittAnsatz", "Kindergeld"},
+                                                          {"GrundKindergeld", "1.320,00"},
+                                                          {"SplittKindergeld", "2.640,00"},
+                                                          {"GrundFreibetraege", "0"},
+                                                          {"SplittFreibetraege", "0"},
+                                                          {"GrundNachKindergeld", "7.454,86"},
+                                                          {"SplittNachKindergeld", "1.615,12"}};
+    // 2026, three children: from 52,824 euro the youngest's allowances win
+    // in the basic table (3 x 4,878 euro), just below only the older two's.
+    QTest::newRow("2026, drei Kinder, an der Schwelle") << 2026 << false << "52824" << 3
+                                                        << Texte{{"GrundAnsatz", "Freibeträge"},
+                                                                 {"GrundFreibetraege", "14.634"},
+                                                                 {"SplittAnsatz", "Kindergeld"},
+                                                                 {"SplittFreibetraege", "0"}};
+    QTest::newRow("2026, drei Kinder, knapp darunter")
+        << 2026 << false << "52823" << 3
+        << Texte{{"GrundAnsatz", "Freibeträge für 2 von 3"}, {"GrundFreibetraege", "9.756"}};
+    // 2019, one child: 66,508 euro for the couple (2 x 3,810 euro).
+    QTest::newRow("2019, ein Kind, Splitting an der Schwelle")
+        << 2019 << false << "66508" << 1
+        << Texte{{"SplittAnsatz", "Freibeträge"}, {"SplittFreibetraege", "7.620"}};
+    QTest::newRow("2019, ein Kind, Splitting knapp darunter")
+        << 2019 << false << "66507" << 1
+        << Texte{{"SplittAnsatz", "Kindergeld"}, {"SplittFreibetraege", "0"}};
+    // 1995: side by side, only the Kindergeld of 12 x 70 DM, half of it
+    QTest::newRow("1995 DM, nebeneinander") << 1995 << true << "100000" << 1
+                                            << Texte{{"GrundAnsatz", "beides"},
+                                                     {"GrundKindergeld", "420,00"},
+                                                     {"GrundSteuer", "30.743,00"}};
+}
+
+// Children typed into the page: its rows, and the main window's mark.
+void TestGesamt::kinder() {
+    QFETCH(int, kalenderjahr);
+    QFETCH(bool, dm);
+    QFETCH(QString, einkommen);
+    QFETCH(int, kinder);
+    QFETCH(Texte, texte);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    WaehleKirchensteuer(f, 8);
+    Rechne(f, kalenderjahr, dm, einkommen);
+    QVERIFY(Teil<QLabel>(f, "GrundKindergeld")->isHidden());
+    QVERIFY(Teil<QLabel>(f, "GrundMarke")->isHidden());
+
+    TippeKinder(f, kinder);
+    QCOMPARE(f.sitzung().eingaben().kinder, kinder);
+    QVERIFY(!Teil<QLabel>(f, "GrundKindergeld")->isHidden());
+    for (const auto& [name, text] : texte)
+        QCOMPARE(Teil<QLabel>(f, name.toUtf8().constData())->text(), text);
+    for (const char* marke : {"GrundMarke", "SplittMarke"}) {
+        QVERIFY(!Teil<QLabel>(f, marke)->isHidden());
+        QVERIFY(Teil<QLabel>(f, marke)->toolTip().contains(QStringLiteral("Kind")));
+    }
+    QCOMPARE(Teil<QLabel>(f, "Label1")->text(), QStringLiteral("Einkommensteuer Grundtabelle:"));
+
+    // back to none: the rows go, the mark goes
+    TippeKinder(f, 0);
+    QVERIFY(Teil<QLabel>(f, "GrundKindergeld")->isHidden());
+    QVERIFY(Teil<QLabel>(f, "GrundMarke")->isHidden());
+}
+
+// The number of children is written once given, and read at the next start.
+void TestGesamt::kinderGemerkt() {
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        QVERIFY(f.close());
+    }
+    QFile ohne(datei);
+    QVERIFY(ohne.open(QIODevice::ReadOnly));
+    QVERIFY(!ohne.readAll().contains("Kinder"));
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        Aufklappen(f);
+        TippeKinder(f, 2);
+        QVERIFY(f.close());
+    }
+    QFile gelesen(datei);
+    QVERIFY(gelesen.open(QIODevice::ReadOnly));
+    QVERIFY(gelesen.readAll().contains("\r\nKinder=2\r\n"));
+    Thauptform g;
+    QVERIFY(Starte(g));
+    QCOMPARE(Teil<QSpinBox>(g, "Kinder")->value(), 2);
+    QCOMPARE(g.sitzung().eingaben().kinder, 2);
+}
+
+// Types the progression income into the page's entry, as the user does.
+void TippeProgression(Thauptform& f, const QString& text) {
+    Aufklappen(f);
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(Teil<QWidget>(f, "TabSheet4"));
+    auto* eingabe = Teil<QLineEdit>(f, "Progressionseinkuenfte");
+    eingabe->setFocus();
+    eingabe->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(eingabe, Qt::Key_Delete);
+    else
+        QTest::keyClicks(eingabe, text);
+}
+
+void TestGesamt::progression_data() {
+    QTest::addColumn<QString>("einkommen");
+    QTest::addColumn<QString>("progression");
+    QTest::addColumn<int>("kirche");
+    QTest::addColumn<QStringList>("betraege");
+    QTest::addColumn<QStringList>("saetze");
+
+    // 2025. A couple with 100,000 and 20,000 of benefits: 28,830 on 120,000
+    // is 24.0250 %; the single person's 39,488 on 120,000 is 32.9066 %,
+    // whose surcharge is 11.9 % of 32,906 - 19,950.
+    QTest::newRow("zusammen 100000 mit 20000")
+        << "100000"
+        << "20000" << 0 << QStringList{"32.906,00", "24.025,00", "1.541,76",  "0,00",
+                                       "0,00",      "0,00",      "34.447,76", "24.025,00"}
+        << QStringList{"32,9066 %", "24,0250 %"};
+    // A single person with 40,000 and 15,000 (a grouped amount): 12,509 on
+    // 55,000 is 22.7436 %; the church tax is 9 % of the tax with the clause.
+    QTest::newRow("einzeln 40000 mit 15.000,00, 9 %")
+        << "40000"
+        << "15.000,00" << 9 << QStringList{"9.097,00", "5.242,00", "0,00",     "0,00",
+                                           "818,73",   "471,78",   "9.915,73", "5.713,78"}
+        << QStringList{"22,7436 %", "13,1054 %"};
+    // Repaid benefits: a joint 40,000 less 3,000 at 2,540 / 37,000.
+    QTest::newRow("zurückgezahlt")
+        << "40000"
+        << "-3000" << 0 << QStringList{"6.895,00", "2.745,00", "0,00",     "0,00",
+                                       "0,00",     "0,00",     "6.895,00", "2.745,00"}
+        << QStringList{"17,2378 %", "6,8648 %"};
+}
+
+// The entry on the page: the special rates beside the taxes, the taxes,
+// surcharges and totals of the clause on the page and in the main window,
+// which marks its taxes; emptied, everything is as without it.
+void TestGesamt::progression() {
+    QFETCH(QString, einkommen);
+    QFETCH(QString, progression);
+    QFETCH(int, kirche);
+    QFETCH(QStringList, betraege);
+    QFETCH(QStringList, saetze);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    WaehleKirchensteuer(f, kirche == 9 ? 8 : 9);
+    Rechne(f, 2025, false, einkommen);
+    WaehleKirchensteuer(f, kirche);
+    TippeProgression(f, progression);
+
+    QCOMPARE(Betraege(f), betraege);
+    QCOMPARE((QStringList{Teil<QLabel>(f, "GrundSondersatz")->text(),
+                          Teil<QLabel>(f, "SplittSondersatz")->text()}),
+             saetze);
+    QVERIFY(Teil<QLabel>(f, "GrundSondersatz")->isVisible());
+    QCOMPARE(Teil<QLabel>(f, "Label4")->text(), betraege[0].chopped(3));
+    QCOMPARE(Teil<QLabel>(f, "Label5")->text(), betraege[1].chopped(3));
+    for (const char* marke : {"GrundMarke", "SplittMarke"}) {
+        QVERIFY(Teil<QLabel>(f, marke)->isVisible());
+        QVERIFY(Teil<QLabel>(f, marke)->toolTip().contains(QStringLiteral("§ 32b EStG")));
+    }
+
+    TippeProgression(f, QString());
+    QVERIFY(!Teil<QLabel>(f, "GrundSondersatz")->isVisible());
+    QVERIFY(!Teil<QLabel>(f, "GrundMarke")->isVisible());
+    QCOMPARE(Ergebnisse(f), Erwartet(einkommen.toDouble(), f.jahrIndex(), true, {".", ","},
+                                     *calc::KirchensteuerNachProzent(kirche)));
+}
+
+// The progression income is written once used and read back at the next start.
+void TestGesamt::progressionGemerkt() {
+    {
+        Thauptform f;
+        QVERIFY(Starte(f));
+        TippeProgression(f, QStringLiteral("20000"));
+        QVERIFY(f.close());
+    }
+    QFile gelesen(datei);
+    QVERIFY(gelesen.open(QIODevice::ReadOnly));
+    QVERIFY(gelesen.readAll().endsWith("\r\n[Zuschlag]\r\nProgression=2000000\r\n"));
+
+    Thauptform g;
+    QVERIFY(Starte(g));
+    QCOMPARE(Teil<QLineEdit>(g, "Progressionseinkuenfte")->text(), QStringLiteral("20000,00"));
+    QVERIFY(Teil<QLabel>(g, "GrundMarke")->isVisibleTo(&g));
 }
 
 void TestGesamt::falscheEinstellung_data() {

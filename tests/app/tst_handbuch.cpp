@@ -150,6 +150,8 @@ void TestHandbuch::einstellungsdatei() {
     rvest::einstellungen::Einstellungen werte;
     werte.doppelt = true;
     werte.kirchensteuer = 9;
+    werte.progression = 2000000;
+    werte.kinder = 2;
     QVERIFY(!rvest::einstellungen::SchreibeEinstellungen(werte, pfad));
     QVERIFY(!rvest::einstellungen::SchreibeKurvenfensterlage({10, 20, 640, 400}, pfad));
     QFile datei(pfad);

@@ -94,14 +94,15 @@ void TestHauptform::startzustand() {
     QCOMPARE(EingabeVon(f)->displayFormat(), QStringLiteral(",0.      € "));
     // in the order of the result list: the taxes, the average and the
     // marginal rates, the surcharges, the church taxes and the totals
-    QCOMPARE(Ergebnisse(f), QStringList({"0", "0", "0%", "0%", "0%", "0%", "0,00", "0,00", "0,00",
-                                         "0,00", "0,00", "0,00"}));
+    QCOMPARE(Ergebnisse(f), QStringList({"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
+                                         "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
 
     QCOMPARE(QApplication::focusWidget(), EingabeVon(f));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50000"));
     QCOMPARE(EingabeVon(f)->value(), 50000.0);
-    QCOMPARE(Ergebnisse(f), QStringList({"10.548", "5.700", "21%", "11%", "36%", "27%", "0,00",
-                                         "0,00", "0,00", "0,00", "10.548,00", "5.700,00"}));
+    QCOMPARE(Ergebnisse(f),
+             QStringList({"10.548", "5.700", "21%", "11%", "36%", "27%", "0,0000 %", "0,0000 %",
+                          "0,00", "0,00", "0,00", "0,00", "10.548,00", "5.700,00"}));
 }
 
 void TestHauptform::tippenZeigtAlleErgebnisse_data() {

@@ -333,23 +333,35 @@ void TestZwischenablage::ergebnisKopieren() {
     }
 
     const selection::Steuerjahr& jahr = *selection::JahrNachIndex(f.jahrIndex());
-    const QStringList t = Erwartet(50000.5, f.jahrIndex(), true, {".", ","},
-                                   static_cast<rvest::calc::Kirchensteuer>(kirche));
+    const std::vector<std::string> t =
+        selection::Rechne({.jahrIndex = f.jahrIndex(),
+                           .eingabe = 50000.5,
+                           .kirchensteuer = static_cast<rvest::calc::Kirchensteuer>(kirche)},
+                          {.trenn = {".", ","}})
+            .texte;
+    const auto text = [&](const std::string& schluessel) {
+        return QString::fromStdString(t.at(rvest::calc::ErgebnisPosition(schluessel)));
+    };
     const QString amtlich = QStringLiteral("%1\t%2\n");
     QString erwartet = amtlich.arg("Steuerjahr", QString::number(jahr.vonJahr)) +
                        QStringLiteral("Zu versteuerndes Einkommen\t50.000,5\tEuro\n") +
                        amtlich.arg("Kirchensteuer", kirche ? QStringLiteral("%1 %").arg(kirche)
                                                            : QStringLiteral("keine")) +
                        QStringLiteral("\nBeträge in Euro\tGrundtabelle\tSplittingtabelle\n");
-    const char* zeilen[] = {
-        "Einkommensteuer",      "relativer Steuersatz", "Grenzsteuersatz für + 10%",
-        "Solidaritätszuschlag", "Kirchensteuer",        "Gesamtbelastung"};
-    for (int i = 0; i < 6; ++i)
+    // the results without a household input: none of theirs
+    const char* zeilen[][2] = {{"Einkommensteuer", "tax"},
+                               {"relativer Steuersatz", "average_rate"},
+                               {"Grenzsteuersatz für + 10%", "marginal_rate"},
+                               {"Solidaritätszuschlag", "soli"},
+                               {"Kirchensteuer", "church_tax"},
+                               {"Gesamtbelastung", "total"}};
+    for (const auto& [titel, art] : zeilen)
         erwartet += QStringLiteral("%1\t%2\t%3\n")
-                        .arg(QString::fromUtf8(zeilen[i]), t[2 * i], t[2 * i + 1]);
+                        .arg(QString::fromUtf8(titel), text(std::string("basic_") + art),
+                             text(std::string("splitting_") + art));
     QCOMPARE(QApplication::clipboard()->text(), erwartet);
-    QVERIFY(t[0].contains(u'.'));          // grouped, as "12.950"
-    QCOMPARE(t[10].contains(u','), true);  // the total with its cents
+    QVERIFY(text("basic_tax").contains(u'.'));    // grouped, as "12.950"
+    QVERIFY(text("basic_total").contains(u','));  // the total with its cents
 }
 
 void TestZwischenablage::gesamtbetragPerDoppelklick_data() {

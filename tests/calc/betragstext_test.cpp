@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace rvest::calc {
@@ -72,6 +74,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Bereinigt{"€ 5 €", "5€"}, Bereinigt{"5 € 5", "5€5"},
                     // a tab inside stays: two spreadsheet cells are no amount
                     Bereinigt{"100\t200", "100\t200"}, Bereinigt{"", ""}));
+
+// An amount of cents, exact: grouped or plain, never rounded, an ambiguous
+// or an unreadable text refused.
+struct Cents {
+    const char* text;
+    std::optional<std::int64_t> hundertstel;
+};
+
+void PrintTo(const Cents& f, std::ostream* os) {
+    *os << '"' << f.text << '"';
+}
+
+class InHundertstel : public testing::TestWithParam<Cents> {};
+
+TEST_P(InHundertstel, GenauOderGarNicht) {
+    EXPECT_EQ(BetragInHundertstel(GetParam().text), GetParam().hundertstel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, InHundertstel,
+    testing::Values(Cents{"15.000,00", 1500000}, Cents{"1.234.567", 123456700},
+                    Cents{"-3.000,5 €", -300050}, Cents{"20000", 2000000}, Cents{"0,01", 1},
+                    Cents{"-,5", -50}, Cents{"7.", 700}, Cents{"2,500", 250}, Cents{"", 0},
+                    Cents{"-92233720368547758,08", INT64_MIN},
+                    // refused: ambiguous, beyond the cent, beyond 64 bits, no number
+                    Cents{"15.000", std::nullopt}, Cents{"2,505", std::nullopt},
+                    Cents{"92233720368547758,08", std::nullopt}, Cents{"-", std::nullopt},
+                    Cents{",", std::nullopt}, Cents{"1,2,3", std::nullopt},
+                    Cents{"1e5", std::nullopt}, Cents{"5.5.", std::nullopt}));
 
 }  // namespace
 }  // namespace rvest::calc

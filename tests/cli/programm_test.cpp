@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -246,6 +248,19 @@ const std::string CsvKopf =
     "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_soli,"
     "splitting_soli,basic_church_tax,splitting_church_tax,basic_total,splitting_total\n";
 
+// With --children the four columns of the children follow the rates.
+const std::string CsvKopfKinder =
+    "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
+    "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_child_benefit,"
+    "splitting_child_benefit,basic_allowances,splitting_allowances,basic_soli,"
+    "splitting_soli,basic_church_tax,splitting_church_tax,basic_total,splitting_total\n";
+// With --progression the special rates follow the marginal rates.
+const std::string CsvKopfProgression =
+    "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
+    "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_special_rate,"
+    "splitting_special_rate,basic_soli,splitting_soli,basic_church_tax,splitting_church_tax,"
+    "basic_total,splitting_total\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Formen, Ausgabeform,
     testing::Values(
@@ -342,6 +357,47 @@ INSTANTIATE_TEST_SUITE_P(
                           "2025,EUR,100001,31088,21382,31,21,42,36,1325.42,0.00,0.00,0.00,32413.42,"
                           "21382.00\n"},
         Ausgabe{"json", De, {"--json", "--year=1995", "20000", "100000"}, Json1995},
+        // The progression clause in 2025. A couple with 100,000 and 20,000 of
+        // benefits: 28,830 on 120,000 is 24.0250 %, a tax of 24,025; the
+        // single person's 39,488 on 120,000 is 32.9066 %, 32,906, whose
+        // surcharge is the relief zone's 11.9 % of 32,906 - 19,950. The
+        // marginal rates compare the taxes of 110,000 with the same 20,000.
+        Ausgabe{"progression_csv",
+                En,
+                {"--csv", "--year", "2025", "--progression", "20000", "100000"},
+                CsvKopfProgression + "2025,EUR,100000,32906,24025,33,24,41,37,32.9066,24.0250,"
+                                     "1541.76,0.00,0.00,0.00,34447.76,24025.00\n"},
+        // A single person with 40,000 and 15,000 (written as a German amount):
+        // 12,509 on 55,000 is 22.7436 %, 9,097, and the church tax is 9 % of it.
+        Ausgabe{"progression_json",
+                De,
+                {"--json", "-y", "2025", "--progression=15.000,00", "--church-tax", "9", "40000"},
+                "[\n"
+                "  {\"year\":2025,\"entry_currency\":\"EUR\",\"income\":40000,"
+                "\"basic_tax\":9097,\"splitting_tax\":5242,\"basic_average_rate\":23,"
+                "\"splitting_average_rate\":13,\"basic_marginal_rate\":34,"
+                "\"splitting_marginal_rate\":24,\"basic_special_rate\":22.7436,"
+                "\"splitting_special_rate\":13.1054,\"basic_soli\":0.00,\"splitting_soli\":0.00,"
+                "\"basic_church_tax\":818.73,\"splitting_church_tax\":471.78,"
+                "\"basic_total\":9915.73,\"splitting_total\":5713.78}\n"
+                "]\n"},
+        // Repaid benefits lower the rate: a joint 40,000 less 3,000 is taxed
+        // at 2,540 / 37,000, cut to 6.8648 %.
+        Ausgabe{"progression_lesbar",
+                De,
+                {"-y", "2025", "--progression", "-3000", "40000"},
+                "RV ESt 2025\n"
+                "Das zu versteuernde Einkommen:       40000 €\n"
+                "Einkommensteuer Grundtabelle:        6.895 €\n"
+                "  relativer Steuersatz 17%, Grenzsteuersatz für + 10% 33%, besonderer "
+                "Steuersatz 17,2378 %\n"
+                "  Solidaritätszuschlag:               0,00 €\n"
+                "  Gesamtbelastung:                6.895,00 €\n"
+                "Einkommensteuer Splittingtabelle:    2.745 €\n"
+                "  relativer Steuersatz 7%, Grenzsteuersatz für + 10% 26%, besonderer "
+                "Steuersatz 6,8648 %\n"
+                "  Solidaritätszuschlag:               0,00 €\n"
+                "  Gesamtbelastung:                2.745,00 €\n"},
         // 12356 is the first income the 2026 tariff taxes
         Ausgabe{"tabelle_nach_einkommen",
                 En,
@@ -425,6 +481,53 @@ INSTANTIATE_TEST_SUITE_P(
                 CsvKopf + "1998,EUR,100000,41307.27,30381.99,41,30,53,48,2271.90,1671.01,3304.58,"
                           "2430.56,46883.75,34483.56\n"},
         Ausgabe{"lesbar_c_kurzoption", "C", {"-y", "1995", "100000"}, LesbarDeutsch1995},
+        // 1998, 40,000 DM, one child. Basic: T(40,000) = 7,857 DM; less
+        // 3,456 DM T(36,544) = 6,799 DM saves 1,058 DM, below half the
+        // Kindergeld of 12 x 220 DM: the tax stays, the surcharges are
+        // levied on 6,799 DM (5.5 % = 373.94, 8 % = 543.92). The rates: 7,857
+        // over the stepped 39,960 DM is 20 %; at 43,956 DM the Kindergeld
+        // still wins (T = 9,108 against T(40,500) = 8,025), so (9,108 -
+        // 7,857) / 3,996 = 31 %. Splitting: 4,078 DM, the base 2 T(16,544) =
+        // 2,214 DM below the limit of 3,672 DM, 8 % = 177.12.
+        Ausgabe{"kinder_csv",
+                En,
+                {"--csv", "-y", "1998", "--dm", "--church-tax", "8", "--children", "1", "40000"},
+                CsvKopfKinder + "1998,DM,40000,7857,4078,20,10,31,27,1320.00,2640.00,0,0,373.94,"
+                                "0.00,543.92,177.12,8774.86,4255.12\n"},
+        Ausgabe{"kinder_lesbar",
+                De,
+                {"-y", "1998", "--dm", "--church-tax", "8", "--children=1", "40000"},
+                "RV ESt 1998\n"
+                "Das zu versteuernde Einkommen:       40000 DM\n"
+                "Einkommensteuer Grundtabelle:        7.857 DM\n"
+                "  relativer Steuersatz 20%, Grenzsteuersatz für + 10% 31%\n"
+                "  Kindergeld:                     1.320,00 DM\n"
+                "  abgezogene Kinderfreibeträge:          0 DM\n"
+                "  Solidaritätszuschlag:             373,94 DM\n"
+                "  Kirchensteuer:                    543,92 DM\n"
+                "  Gesamtbelastung:                8.774,86 DM\n"
+                "Einkommensteuer Splittingtabelle:    4.078 DM\n"
+                "  relativer Steuersatz 10%, Grenzsteuersatz für + 10% 27%\n"
+                "  Kindergeld:                     2.640,00 DM\n"
+                "  abgezogene Kinderfreibeträge:          0 DM\n"
+                "  Solidaritätszuschlag:               0,00 DM\n"
+                "  Kirchensteuer:                    177,12 DM\n"
+                "  Gesamtbelastung:                4.255,12 DM\n"},
+        // no children given as 0: the columns are there, and nothing else changes
+        Ausgabe{
+            "kinder_null_json",
+            De,
+            {"--json", "--year", "1998", "--dm", "--church-tax", "8", "--children", "0", "100000"},
+            "[\n"
+            "  {\"year\":1998,\"entry_currency\":\"DM\",\"income\":100000,"
+            "\"basic_tax\":30742,\"splitting_tax\":22080,\"basic_average_rate\":31,"
+            "\"splitting_average_rate\":22,\"basic_marginal_rate\":48,"
+            "\"splitting_marginal_rate\":33,\"basic_child_benefit\":0.00,"
+            "\"splitting_child_benefit\":0.00,\"basic_allowances\":0,"
+            "\"splitting_allowances\":0,\"basic_soli\":1690.81,\"splitting_soli\":1214.40,"
+            "\"basic_church_tax\":2459.36,\"splitting_church_tax\":1766.40,"
+            "\"basic_total\":34892.17,\"splitting_total\":25060.80}\n"
+            "]\n"},
         // German grouped amounts read as written, the income column in the
         // plain form; "0.125" and "12.5" are no grouping and keep their reading
         Ausgabe{
@@ -762,11 +865,22 @@ INSTANTIATE_TEST_SUITE_P(
                Kanal(Zeilen(10000, 10000) + "x\n" + Zeilen(10000, 20000))},
         // one range per call
         Falsch{{"--table", "1:2:1", "--table=3:4:1"}, "--table given twice"},
+        // the progression income: refused as an income is, and kept to the cent
+        Falsch{{"--progression", "1e5", "1"}, "--progression '1e5' is not a number"},
+        Falsch{{"--progression", "50.000", "1"}, "--progression '50.000' is ambiguous: write"},
+        Falsch{{"--progression", "1,234", "1"}, "'1,234' has more than two decimals"},
+        Falsch{{"--progression", "99999999999999999999", "1"}, "'99999999999999999999' is beyond"},
+        Falsch{{"--progression=", "1"}, "--progression '' is not a number"},
+        Falsch{{"1", "--progression"}, "--progression needs a value"},
         // church tax: 8 or 9 percent, as typed; none is no rate to give
         Falsch{{"--church-tax", "0", "1"}, "--church-tax '0'"},
         Falsch{{"--church-tax", "7", "1"}, "'7'"}, Falsch{{"--church-tax=10", "1"}, "'10'"},
         Falsch{{"--church-tax", "8.0", "1"}, "'8.0'"}, Falsch{{"--church-tax", "9%", "1"}, "'9%'"},
         Falsch{{"--church-tax", "acht", "1"}, "'acht'"},
+        Falsch{{"--children", "16", "1"}, "--children '16': the number of children is 0 to 15"},
+        Falsch{{"--children", "-1", "1"}, "'-1'"}, Falsch{{"--children=2.5", "1"}, "'2.5'"},
+        Falsch{{"--children", "zwei", "1"}, "'zwei'"}, Falsch{{"--children=", "1"}, "''"},
+        Falsch{{"1", "--children"}, "--children needs a value"},
         Falsch{{"--church-tax=", "1"}, "--church-tax ''"},
         Falsch{{"1", "--church-tax"}, "--church-tax needs a value"},
         // the message stays one line and does nothing to the terminal
@@ -952,8 +1066,142 @@ TEST(CliKurzoptionen, WieDieLangen) {
 // The surcharges and their limits are stated where the options are.
 TEST(CliHilfe, BeschreibtDieKirchensteuer) {
     const Lauf lauf = Starte({"--help"});
-    for (const char* text : {"--church-tax RATE", "solidarity surcharge",
-                             "no capping, no child allowances", "limit of two persons"})
+    for (const char* text :
+         {"--church-tax RATE", "solidarity surcharge", "no capping", "limit of two persons",
+          "--children N", "half the Kindergeld", "less all the allowances"})
+        EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
+}
+
+// The incomes from which the allowances of the youngest of one, two and
+// three children win for good, as the door's test states them: just below
+// only the older children's allowances come off, at and above all of them.
+struct KinderSchwelle {
+    const char* name;
+    std::vector<std::string> jahr;  // --year and --dm
+    int kinder;
+    std::int64_t grund, splitting;           // break-even incomes
+    std::int64_t grundJeKind, splittJeKind;  // allowances per child
+};
+
+void PrintTo(const KinderSchwelle& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class KinderSchwellen : public testing::TestWithParam<KinderSchwelle> {};
+
+TEST_P(KinderSchwellen, KnappDarunterDaraufDarueber) {
+    const KinderSchwelle& f = GetParam();
+    std::vector<std::string> argumente = f.jahr;
+    for (const char* a : {"--csv", "--children"}) argumente.push_back(a);
+    argumente.push_back(std::to_string(f.kinder));
+    for (const std::int64_t schwelle : {f.grund, f.splitting})
+        for (const std::int64_t abstand : {-1, 0, 1})
+            argumente.push_back(std::to_string(schwelle + abstand));
+    const Lauf lauf = Starte(argumente, De);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+
+    // the allowance columns of the six rows
+    std::istringstream zeilen(lauf.aus);
+    std::string zeile;
+    std::getline(zeilen, zeile);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(std::getline(zeilen, zeile));
+        std::vector<std::string> spalten;
+        std::istringstream felder(zeile);
+        for (std::string feld; std::getline(felder, feld, ',');) spalten.push_back(feld);
+        ASSERT_EQ(spalten.size(), 19u) << zeile;
+        const bool splitting = i >= 3;
+        const int mit = i % 3 == 0 ? f.kinder - 1 : f.kinder;
+        const std::int64_t jeKind = splitting ? f.splittJeKind : f.grundJeKind;
+        EXPECT_EQ(spalten[splitting ? 12 : 11], std::to_string(mit * jeKind)) << zeile;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Jahre, KinderSchwellen,
+    testing::Values(
+        KinderSchwelle{"Dm2000Ein", {"-y", "2000", "--dm"}, 1, 48492, 96984, 4968, 9936},
+        KinderSchwelle{"Dm2000Zwei", {"-y", "2000", "--dm"}, 2, 53460, 106920, 4968, 9936},
+        KinderSchwelle{"Dm2000Drei", {"-y", "2000", "--dm"}, 3, 71928, 143856, 4968, 9936},
+        KinderSchwelle{"Jahr2009Ein", {"-y", "2009"}, 1, 37359, 74718, 3012, 6024},
+        KinderSchwelle{"Jahr2009Zwei", {"-y", "2009"}, 2, 40371, 80742, 3012, 6024},
+        KinderSchwelle{"Jahr2009Drei", {"-y", "2009"}, 3, 45989, 91978, 3012, 6024},
+        KinderSchwelle{"Jahr2019Ein", {"-y", "2019"}, 1, 33254, 66508, 3810, 7620},
+        KinderSchwelle{"Jahr2019Zwei", {"-y", "2019"}, 2, 37064, 74128, 3810, 7620},
+        KinderSchwelle{"Jahr2019Drei", {"-y", "2019"}, 3, 43054, 86108, 3810, 7620},
+        KinderSchwelle{"Jahr2026Ein", {"-y", "2026"}, 1, 43068, 86136, 4878, 9756},
+        KinderSchwelle{"Jahr2026Zwei", {"-y", "2026"}, 2, 47946, 95892, 4878, 9756},
+        KinderSchwelle{"Jahr2026Drei", {"-y", "2026"}, 3, 52824, 105648, 4878, 9756}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+// --progression 0 writes the special rates' columns, as 0, and every other
+// number as without the option, for rows of arguments, of a table and of
+// standard input, in a DM and a euro year; only the two columns of each row
+// set the outputs apart.
+TEST(CliProgression, NullWieOhneOption) {
+    const std::vector<std::vector<std::string>> aufrufe{
+        {"--csv", "-y", "1998", "--church-tax", "8", "50000", "--table", "0:100000:25000"},
+        {"--json", "-y", "2002", "10007,99", "-"},
+        {"--csv", "-y", "1997", "--dm", "-"}};
+    for (const auto& aufruf : aufrufe) {
+        SCOPED_TRACE(aufruf.front() + " " + aufruf[2]);
+        std::vector<std::string> mitNull = aufruf;
+        mitNull.insert(mitNull.begin() + 1, {"--progression", "0"});
+        const Lauf ohne = Starte(aufruf, De, Kanal("12345\n"));
+        Lauf null = Starte(mitNull, De, Kanal("12345\n"));
+        ASSERT_EQ(ohne.status, 0);
+        ASSERT_EQ(null.status, 0);
+        const bool json = aufruf.front() == "--json";
+        const std::string zeilenSpalten =
+            json ? ",\"basic_special_rate\":0.0000,\"splitting_special_rate\":0.0000"
+                 : ",0.0000,0.0000";
+        std::size_t zeilen = 0;
+        for (std::size_t stelle = 0;
+             (stelle = null.aus.find(zeilenSpalten, stelle)) != null.aus.npos; ++zeilen)
+            null.aus.erase(stelle, zeilenSpalten.size());
+        EXPECT_EQ(zeilen, json ? 2u : Zeilenzahl(ohne.aus) - 1);
+        if (!json) {
+            ASSERT_TRUE(null.aus.starts_with(CsvKopfProgression));
+            null.aus.replace(0, CsvKopfProgression.size(), CsvKopf);
+        }
+        EXPECT_EQ(null.aus, ohne.aus);
+    }
+}
+
+// Both household options: the special rates' columns, then the children's.
+// 2026, 100,000 with 20,000 under the clause and one child, the basic
+// table: less the allowances of 4,878 the income is 95,122 and the sum
+// 115,122, taxed 37,215 by the table: 32.3265 %, 30,749 on 95,122; the
+// saving against 32,720 without them beats half the Kindergeld, 1,554, so
+// the tax is 30,749 + 1,554, and the surcharge 11.9 % of 30,749 - 20,350.
+TEST(CliHaushalt, ProgressionUndKinder) {
+    const Lauf lauf =
+        Starte({"--csv", "-y", "2026", "--progression", "20000", "--children", "1", "100000"}, En);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string kopf =
+        "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
+        "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_special_rate,"
+        "splitting_special_rate,basic_child_benefit,splitting_child_benefit,basic_allowances,"
+        "splitting_allowances,basic_soli,splitting_soli,basic_church_tax,splitting_church_tax,"
+        "basic_total,splitting_total\n";
+    ASSERT_TRUE(lauf.aus.starts_with(kopf)) << lauf.aus;
+    std::vector<std::string> spalten;
+    std::istringstream felder(lauf.aus.substr(kopf.size()));
+    for (std::string feld; std::getline(felder, feld, ',');) spalten.push_back(feld);
+    ASSERT_EQ(spalten.size(), 21u) << lauf.aus;
+    EXPECT_EQ(spalten[3], "32303");
+    EXPECT_EQ(spalten[9], "32.3265");
+    EXPECT_EQ(spalten[11], "1554.00");
+    EXPECT_EQ(spalten[13], "4878");
+    EXPECT_EQ(spalten[15], "1237.48");
+    EXPECT_EQ(spalten[19], "33540.48");
+}
+
+TEST(CliHilfe, BeschreibtDieProgression) {
+    const Lauf lauf = Starte({"--help"});
+    for (const char* text : {"--progression AMOUNT", "section 32b EStG", "basic_special_rate",
+                             "negative for repaid benefits"})
         EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
 }
 

@@ -26,13 +26,16 @@ namespace QTest {
 template <>
 char* toString(const Einstellungen& e) {
     return qstrdup(
-        QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4, doppelt %5, Kirchensteuer %6}")
+        QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4, doppelt %5, Kirchensteuer %6, "
+                       "Progression %7, Kinder %8}")
             .arg(e.jahr)
             .arg(e.zeichenEur ? QStringLiteral("EUR") : QStringLiteral("€"))
             .arg(e.links)
             .arg(e.oben)
             .arg(e.doppelt)
             .arg(e.kirchensteuer)
+            .arg(e.progression)
+            .arg(e.kinder)
             .toUtf8()
             .constData());
 }
@@ -66,6 +69,8 @@ private slots:
     void bestehendeDatei();
     void kirchensteuerSchreiben_data();
     void kirchensteuerSchreiben();
+    void progressionSchreiben_data();
+    void progressionSchreiben();
     void schreibfehler_data();
     void schreibfehler();
     void verknuepfung_data();
@@ -98,6 +103,11 @@ void Schreibe(const QString& pfad, const QByteArray& inhalt) {
 
 QString KeinIntegerwert(const QString& wert) {
     return QStringLiteral("'") + wert + QStringLiteral("' ist kein gültiger Integerwert.");
+}
+
+QString KeineKinderzahl(const QString& wert) {
+    return QStringLiteral("'") + wert +
+           QStringLiteral("' ist keine gültige Zahl von Kindern (0 bis 15).");
 }
 
 QString KeinKirchensteuersatz(const QString& wert) {
@@ -224,6 +234,8 @@ void TestEinstellungen::rundreise_data() {
         << Einstellungen{3, false, 1, 2, false, 8} << Einstellungen{3, false, 1, 2, false, 8};
     QTest::newRow("Kirchensteuer 9 %")
         << Einstellungen{23, true, 1, 2, false, 9} << Einstellungen{23, true, 1, 2, false, 9};
+    QTest::newRow("15 Kinder") << Einstellungen{23, true, 1, 2, false, 9, 15}
+                               << Einstellungen{23, true, 1, 2, false, 9, 15};
 }
 
 // Written at one close, read at the next start, over a file that already
@@ -341,6 +353,17 @@ void TestEinstellungen::lesen_data() {
         << Einstellungen{Neuestes, false, 290, 180, false, 8} << keine;
     QTest::newRow("Kirchensteuer 0")
         << QByteArray("[Zuschlag]\nKirchensteuer=0\n") << vorgabe << keine;
+    // The children: 0 to 15 as a strict integer, after the church tax.
+    QTest::newRow("Kinder 3 neben der Kirchensteuer")
+        << QByteArray("[Zuschlag]\nKinder=3\nKirchensteuer=8\n")
+        << Einstellungen{Neuestes, false, 290, 180, false, 8, 0, 3} << keine;
+    QTest::newRow("Kinder 16: keine Zahl von Kindern")
+        << QByteArray("[Zuschlag]\nKinder=16\n") << vorgabe << QStringList{KeineKinderzahl("16")};
+    QTest::newRow("Kinder -1: keine Zahl von Kindern")
+        << QByteArray("[Zuschlag]\nKinder=-1\n") << vorgabe << QStringList{KeineKinderzahl("-1")};
+    QTest::newRow("Kinder kein Integer, nach dem falschen Kirchensteuersatz gemeldet")
+        << QByteArray("[Zuschlag]\nKinder=zwei\nKirchensteuer=7\n") << vorgabe
+        << QStringList{KeinKirchensteuersatz("7"), KeinIntegerwert("zwei")};
     QTest::newRow("Kirchensteuer in einem anderen Abschnitt zählt nicht")
         << QByteArray("[Tab]\nKirchensteuer=9\n") << vorgabe << keine;
     QTest::newRow("Kirchensteuer 7: kein Satz")
@@ -360,6 +383,21 @@ void TestEinstellungen::lesen_data() {
         << QByteArray("[Zuschlag]\nKirchensteuer=8.5\n[Tab]\nJahr=x\nZeichen=1\n")
         << Einstellungen{Neuestes, true, 290, 180}
         << QStringList{KeinIntegerwert("x"), KeinIntegerwert("8.5")};
+
+    // The progression income: hundredths as a strict decimal integer of 64
+    // bits, negative too; anything else is reported and read as none.
+    QTest::newRow("Progression 20.000,00")
+        << QByteArray("[Zuschlag]\nKirchensteuer=8\nProgression=2000000\n")
+        << Einstellungen{Neuestes, false, 290, 180, false, 8, 2000000} << keine;
+    QTest::newRow("Progression negativ, jenseits von 32 Bit")
+        << QByteArray("[zuschlag]\nprogression= -30000000000\n")
+        << Einstellungen{Neuestes, false, 290, 180, false, 0, -30000000000} << keine;
+    QTest::newRow("Progression mit Komma: kein Integer")
+        << QByteArray("[Zuschlag]\nProgression=20000,00\n") << vorgabe
+        << QStringList{KeinIntegerwert("20000,00")};
+    QTest::newRow("Progression jenseits von 64 Bit")
+        << QByteArray("[Zuschlag]\nProgression=9223372036854775808\n") << vorgabe
+        << QStringList{KeinIntegerwert("9223372036854775808")};
 
     QTest::newRow("1 MiB fremde Schlüssel")
         << "[Tab]\n" + QByteArray("a=b\n").repeated(Groesste / 4 - 4) + "Jahr=13\n"
@@ -590,6 +628,36 @@ void TestEinstellungen::kirchensteuerSchreiben() {
     const QString datei = pfad(Dateiname);
     if (!vorher.isEmpty()) Schreibe(datei, vorher);
     const Einstellungen werte{3, false, 1, 2, false, kirchensteuer};
+
+    QCOMPARE(SchreibeEinstellungen(werte, datei), std::nullopt);
+
+    QCOMPARE(Inhalt(datei), nachher);
+    QCOMPARE(LeseEinstellungen(datei).werte, werte);
+}
+
+void TestEinstellungen::progressionSchreiben_data() {
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<qint64>("progression");
+    QTest::addColumn<QByteArray>("nachher");
+
+    const QByteArray ohne("[Tab]\r\nJahr=3\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=1\r\noben=2\r\n");
+    QTest::newRow("keine, nie gebraucht: die Datei bleibt ohne") << ohne << qint64(0) << ohne;
+    QTest::newRow("gegeben: im Abschnitt der Kirchensteuer")
+        << ohne << qint64(-300050) << ohne + "\r\n[Zuschlag]\r\nProgression=-300050\r\n";
+    QTest::newRow("zurück zu keiner: 0 bleibt vermerkt")
+        << ohne + "\r\n[Zuschlag]\r\nProgression=2000000\r\n"
+        << qint64(0) << ohne + "\r\n[Zuschlag]\r\nProgression=0\r\n";
+}
+
+// The progression income is written only once it was used, as the church tax.
+void TestEinstellungen::progressionSchreiben() {
+    QFETCH(QByteArray, vorher);
+    QFETCH(qint64, progression);
+    QFETCH(QByteArray, nachher);
+    const QString datei = pfad(Dateiname);
+    Schreibe(datei, vorher);
+    Einstellungen werte{3, false, 1, 2, false, 0};
+    werte.progression = progression;
 
     QCOMPARE(SchreibeEinstellungen(werte, datei), std::nullopt);
 

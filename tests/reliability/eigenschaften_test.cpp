@@ -122,7 +122,7 @@ TEST_P(EuroGrenzsatz, AngezeigtNieNegativ) {
         for (const char* schluessel : {"basic_marginal_rate", "splitting_marginal_rate"}) {
             const calc::ErgebnisEintrag& eintrag =
                 calc::Ergebnisliste[calc::ErgebnisPosition(schluessel)];
-            const std::string satz = calc::ErgebnisText(eintrag, {*ergebnis, {}}, trenn);
+            const std::string satz = calc::ErgebnisText(eintrag, {*ergebnis, {}, {}}, trenn);
             if (satz.starts_with('-')) verstoesse.Melde(eingabe, "marginal rate " + satz);
         }
     });

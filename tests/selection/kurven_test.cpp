@@ -11,6 +11,7 @@
 
 #include "../tariffs/erweitert_druck.h"
 #include "selection/jahre.h"
+#include "selection/rechnung.h"
 #include "tariffs/tarife.h"
 
 namespace rvest::selection {
@@ -263,6 +264,28 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
             }
         }
     }
+}
+
+// With a progression income the curve follows the clause with it fixed: the
+// tax is the door's, and the marginal rate is the slope of E r(E + P). In
+// 2025 a single 40,000 with 15,000 has r = 22.7436 %; the tariff's slope at
+// 55,000 is (2 x 176.64 z + 2,397) / 10,000 with z = 3.7557, 37.2381 %; so
+// 22.7436 + 40/55 (37.2381 - 22.7436) = 33.2851 %, a point higher than the
+// 31.9 % of the tariff's own slope at 40,000, within the curve's 0.1 %.
+TEST(Kurven, FolgtDemProgressionsvorbehalt) {
+    const int j2025 = J2026 - 1;
+    const auto punkt = PunktBei(40000, j2025, true, calc::Kirchensteuer::Keine, {.progression = 1500000});
+    const auto werte = RechneWerte(
+        {.jahrIndex = j2025, .euroEingabe = true, .eingabe = 40000, .progression = 1500000});
+    ASSERT_TRUE(punkt && werte);
+    EXPECT_EQ(punkt->grundSteuer, 9097);
+    EXPECT_EQ(punkt->grundSteuer, werte->ergebnis.GrundBetrag);
+    EXPECT_EQ(punkt->grundMittSatz, werte->ergebnis.GrundMittSatz);
+    EXPECT_NEAR(static_cast<double>(punkt->grundGrenzSatz), 33.2851, 0.1);
+    // the same curve, point for point
+    const auto kurve = Kurve(j2025, true, 40000, 40000, 1, calc::Kirchensteuer::Keine, {.progression = 1500000});
+    ASSERT_EQ(kurve.size(), 1u);
+    EXPECT_EQ(kurve[0], *punkt);
 }
 
 // The splitting table taxes a couple as twice one spouse with half the

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "selection/jahre.h"
@@ -29,7 +32,9 @@ struct Fall {
     double eingabe;
     Kirchensteuer kirche;
     // in the order of the result list: the two taxes, the average and the
-    // marginal rates, the surcharges, the church taxes and the totals
+    // marginal rates, the special rates (0 without the progression clause),
+    // the Kindergeld and the allowances (nothing without children), the
+    // surcharges, the church taxes and the totals
     std::vector<std::string> texte;
     std::array<std::string, 2> steuerMitCent;
 };
@@ -41,30 +46,36 @@ void PrintTo(const Fall& f, std::ostream* os) {
 // clang-format off
 const Fall faelle[] = {
     {"DmJahrDmEingabeKirche8", 1998, false, 100000, Kirchensteuer::Acht,
-     {"30.742", "22.080", "31%", "22%", "48%", "33%",
+     {"30.742", "22.080", "31%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
+      "0,00", "0,00", "0", "0",
       "1.690,81", "1.214,40", "2.459,36", "1.766,40", "34.892,17", "25.060,80"},
      {"30.742,00", "22.080,00"}},
     // the DM tariff's results brought to euro with cents; the rates are the DM ones
     {"DmJahrEuroEingabeKirche8", 1998, true, 50000, Kirchensteuer::Acht,
-     {"15.190,99", "10.928,35", "30%", "22%", "48%", "33%",
+     {"15.190,99", "10.928,35", "30%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
+      "0,00", "0,00", "0", "0",
       "835,50", "601,06", "1.215,28", "874,27", "17.241,77", "12.403,68"},
      {"15.190,99", "10.928,35"}},
     // 10007.99 is taken to 9972, half of it to 4968; DM entry means nothing here
     {"Jahr2002StufeVon36", 2002, false, 10007.99, Kirchensteuer::Keine,
-     {"611", "0", "6%", "0%", "24%", "0%",
+     {"611", "0", "6%", "0%", "24%", "0%", "0,0000 %", "0,0000 %",
+      "0,00", "0,00", "0", "0",
       "0,00", "0,00", "0,00", "0,00", "611,00", "0,00"},
      {"611,00", "0,00"}},
     {"EuroJahrKirche9", 2024, true, 100000, Kirchensteuer::Neun,
-     {"31.397", "21.812", "31%", "22%", "42%", "37%",
+     {"31.397", "21.812", "31%", "22%", "42%", "37%", "0,0000 %", "0,0000 %",
+      "0,00", "0,00", "0", "0",
       "1.578,77", "0,00", "2.825,73", "1.963,08", "35.801,50", "23.775,08"},
      {"31.397,00", "21.812,00"}},
     {"Negativ", 1995, false, -100, Kirchensteuer::Keine,
-     {"0", "0", "0%", "0%", "0%", "0%",
+     {"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
+      "0,00", "0,00", "0", "0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
     // a DM year under euro entry writes even nothing with cents
     {"NullMitEuroEingabeImDmJahr", 1995, true, 0, Kirchensteuer::Neun,
-     {"0,00", "0,00", "0%", "0%", "0%", "0%",
+     {"0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
+      "0,00", "0,00", "0", "0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
 };
@@ -185,6 +196,347 @@ TEST(TuerOhneErgebnis, KeineTexte) {
         EXPECT_EQ(r.soliHinweis[0].empty(), !JahrNachIndex(e.jahrIndex));
     }
 }
+
+// ---------------------------------------------------------------------------
+// Children through the door.
+
+// The text of one result by its key, in the window's form or as the command
+// line's bare number.
+std::string Text(const Werte& werte, std::string_view schluessel,
+                 calc::Textform form = calc::Textform::Anzeige) {
+    const calc::Trennzeichen trenn =
+        form == calc::Textform::Zahl ? calc::Trennzeichen{"", "."} : De;
+    return calc::ErgebnisText(calc::Ergebnisliste[calc::ErgebnisPosition(schluessel)],
+                              werte.quelle(), trenn, form);
+}
+
+// The incomes from which the allowances of the youngest of one, two and
+// three children win for good (an income in DM typed as DM for 2000): just
+// below only the older children's allowances come off, at and above all of
+// them. The allowances per child and table are the law's: 2000 3,456 DM +
+// 1,512 DM, 2009 1,932 + 1,080 euro, 2019 2,490 + 1,320, 2026 3,414 + 1,464,
+// twice that for the splitting table.
+struct SchwellenFall {
+    const char* name;
+    int kalenderjahr;
+    bool euro;
+    bool splitting;
+    int kinder;
+    std::int64_t schwelle;
+    std::int64_t jeKind;
+};
+
+void PrintTo(const SchwellenFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+// clang-format off
+const SchwellenFall schwellenFaelle[] = {
+    {"Dm2000Grund1", 2000, false, false, 1, 48492, 4968},
+    {"Dm2000Grund2", 2000, false, false, 2, 53460, 4968},
+    {"Dm2000Grund3", 2000, false, false, 3, 71928, 4968},
+    {"Dm2000Splitting1", 2000, false, true, 1, 96984, 9936},
+    {"Dm2000Splitting2", 2000, false, true, 2, 106920, 9936},
+    {"Dm2000Splitting3", 2000, false, true, 3, 143856, 9936},
+    {"Jahr2009Grund1", 2009, true, false, 1, 37359, 3012},
+    {"Jahr2009Grund2", 2009, true, false, 2, 40371, 3012},
+    {"Jahr2009Grund3", 2009, true, false, 3, 45989, 3012},
+    {"Jahr2009Splitting1", 2009, true, true, 1, 74718, 6024},
+    {"Jahr2009Splitting2", 2009, true, true, 2, 80742, 6024},
+    {"Jahr2009Splitting3", 2009, true, true, 3, 91978, 6024},
+    {"Jahr2019Grund1", 2019, true, false, 1, 33254, 3810},
+    {"Jahr2019Grund2", 2019, true, false, 2, 37064, 3810},
+    {"Jahr2019Grund3", 2019, true, false, 3, 43054, 3810},
+    {"Jahr2019Splitting1", 2019, true, true, 1, 66508, 7620},
+    {"Jahr2019Splitting2", 2019, true, true, 2, 74128, 7620},
+    {"Jahr2019Splitting3", 2019, true, true, 3, 86108, 7620},
+    {"Jahr2026Grund1", 2026, true, false, 1, 43068, 4878},
+    {"Jahr2026Grund2", 2026, true, false, 2, 47946, 4878},
+    {"Jahr2026Grund3", 2026, true, false, 3, 52824, 4878},
+    {"Jahr2026Splitting1", 2026, true, true, 1, 86136, 9756},
+    {"Jahr2026Splitting2", 2026, true, true, 2, 95892, 9756},
+    {"Jahr2026Splitting3", 2026, true, true, 3, 105648, 9756},
+};
+// clang-format on
+
+class KinderSchwelle : public testing::TestWithParam<SchwellenFall> {};
+
+TEST_P(KinderSchwelle, KnappDarunterDaraufDarueber) {
+    const SchwellenFall& f = GetParam();
+    const std::string_view schluessel = f.splitting ? "splitting_allowances" : "basic_allowances";
+    for (const std::int64_t abstand : {-1, 0, 1}) {
+        const std::optional<Werte> werte =
+            RechneWerte({.jahrIndex = Index(f.kalenderjahr),
+                         .euroEingabe = f.euro,
+                         .eingabe = static_cast<double>(f.schwelle + abstand),
+                         .kinder = f.kinder});
+        ASSERT_TRUE(werte.has_value());
+        const int mitFreibetraegen = abstand < 0 ? f.kinder - 1 : f.kinder;
+        EXPECT_EQ(Text(*werte, schluessel, calc::Textform::Zahl),
+                  std::to_string(f.jeKind * mitFreibetraegen))
+            << f.schwelle + abstand;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jahre, KinderSchwelle, testing::ValuesIn(schwellenFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Worked by hand, with the tariff's tax of the incomes from the results
+// without children.
+struct KinderFall {
+    const char* name;
+    int kalenderjahr;
+    bool euro;
+    double eingabe;
+    Kirchensteuer kirche;
+    int kinder;
+    std::int64_t progression;  // hundredths
+    std::vector<std::pair<std::string_view, std::string>> texte;
+};
+
+void PrintTo(const KinderFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const KinderFall kinderFaelle[] = {
+    // 1998, 40,000 DM, one child. Basic table: T(40,000) = 7,857 DM, less
+    // 3,456 DM T(36,544) = 6,799 DM; the saving of 1,058 DM stays below half
+    // the Kindergeld of 12 x 220 DM, so the tax stays 7,857 DM, but the
+    // surcharges are levied on 6,799 DM: 5.5 % = 373.94 (the relief share,
+    // 20 % of 6,799 - 1,836, is larger), 8 % = 543.92. Splitting table:
+    // 4,078 DM against 2 T(16,544) = 2,214 DM less 6,912 DM; the saving of
+    // 1,864 DM stays below 2,640 DM; 2,214 DM lie below the limit of
+    // 3,672 DM, 8 % of them = 177.12.
+    {"KindergeldGewinntBasisMitFreibetraegen",
+     1998,
+     false,
+     40000,
+     Kirchensteuer::Acht,
+     1,
+     0,
+     {{"basic_tax", "7.857"},
+      {"splitting_tax", "4.078"},
+      {"basic_child_benefit", "1.320,00"},
+      {"splitting_child_benefit", "2.640,00"},
+      {"basic_allowances", "0"},
+      {"splitting_allowances", "0"},
+      {"basic_soli", "373,94"},
+      {"basic_church_tax", "543,92"},
+      {"basic_total", "8.774,86"},
+      {"splitting_soli", "0,00"},
+      {"splitting_church_tax", "177,12"},
+      {"splitting_total", "4.255,12"}}},
+    // The same in euro: the DM amounts converted to the nearest cent, the
+    // allowances to whole euro.
+    {"KindergeldInEuro",
+     1998,
+     true,
+     20452,
+     Kirchensteuer::Keine,
+     1,
+     0,
+     {{"basic_child_benefit", "674,91"},
+      {"splitting_child_benefit", "1.349,81"},
+      {"basic_allowances", "0"}}},
+    // 2026, 100,000 euro and 20,000 euro under the progression clause, one
+    // child, basic table. Without the allowances: T(120,000) = 39,264, the
+    // rate 32.7200 %, the tax 32,720. With them: 95,122 euro, T(115,122) =
+    // 37,215, the rate 32.3265 %, the tax 30,749. The saving of 1,971 beats
+    // half the Kindergeld, 1,554: the tax is 30,749 + 1,554 = 32,303, 32 %
+    // of the income, and the surcharge is levied on 30,749: the relief share
+    // 11.9 % of 10,399 = 1,237.48 is below 5.5 %.
+    {"MitProgression",
+     2026,
+     true,
+     100000,
+     Kirchensteuer::Keine,
+     1,
+     2000000,
+     {{"basic_tax", "32.303"},
+      {"basic_average_rate", "32%"},
+      {"basic_child_benefit", "1.554,00"},
+      {"basic_allowances", "4.878"},
+      {"basic_soli", "1.237,48"},
+      {"basic_total", "33.540,48"}}},
+};
+
+class KinderTuer : public testing::TestWithParam<KinderFall> {};
+
+TEST_P(KinderTuer, Texte) {
+    const KinderFall& f = GetParam();
+    const std::optional<Werte> werte = RechneWerte({.jahrIndex = Index(f.kalenderjahr),
+                                                    .euroEingabe = f.euro,
+                                                    .eingabe = f.eingabe,
+                                                    .kirchensteuer = f.kirche,
+                                                    .progression = f.progression,
+                                                    .kinder = f.kinder});
+    ASSERT_TRUE(werte.has_value());
+    for (const auto& [schluessel, text] : f.texte)
+        EXPECT_EQ(Text(*werte, schluessel), text) << schluessel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KinderTuer, testing::ValuesIn(kinderFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With children the church tax's hint names its base.
+TEST(KinderTuer, KirchensteuerHinweisNenntDieFreibetraege) {
+    const Rechnung r = Rechne({.jahrIndex = Index(2026),
+                               .eingabe = 50000,
+                               .kirchensteuer = Kirchensteuer::Neun,
+                               .kinder = 2},
+                              {.trenn = De});
+    EXPECT_EQ(r.kirchensteuerHinweis,
+              "9 % der Einkommensteuer\nnach Abzug aller\nKinderfreibeträge,\nohne Kappung");
+}
+
+// One child shows, even in 1995 (its Kindergeld); more than 15 give no result.
+TEST(KinderTuer, EinKindZeigtSichUndHoechstens15) {
+    for (const int jahr : {1995, 2000, 2026}) {
+        const Eingaben ohne{
+            .jahrIndex = Index(jahr), .eingabe = 123456, .kirchensteuer = Kirchensteuer::Neun};
+        Eingaben eins = ohne;
+        eins.kinder = 1;
+        EXPECT_NE(Rechne(ohne, {.trenn = De}).texte, Rechne(eins, {.trenn = De}).texte) << jahr;
+        Eingaben zuViele = ohne;
+        zuViele.kinder = 16;
+        EXPECT_FALSE(RechneWerte(zuViele).has_value());
+    }
+}
+
+// The progression clause through the door: the special rate beside each
+// table's tax, and the tax, the rates, the surcharges and the totals that
+// follow it. The values are the published examples' and the law's.
+
+struct ProgressionsFall {
+    const char* name;
+    int kalenderjahr;
+    double eingabe;
+    std::int64_t progression;  // hundredths
+    Kirchensteuer kirche;
+    std::vector<std::pair<std::string_view, std::string>> erwartet;  // key, text
+};
+
+void PrintTo(const ProgressionsFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+// clang-format off
+const ProgressionsFall progressionsFaelle[] = {
+    // A couple with 100,000 and 20,000 of benefits: 28,830 on 120,000 is 24.0250 %.
+    {"Zusammen100000Mit20000", 2025, 100000, 2000000, Kirchensteuer::Keine,
+     {{"splitting_special_rate", "24,0250 %"}, {"splitting_tax", "24.025"},
+      {"splitting_average_rate", "24%"}, {"splitting_total", "24.025,00"}}},
+    // A single person with 40,000 and 15,000: 12,509 on 55,000 is 22.7436 %;
+    // the church tax is 9 % of the tax with the clause.
+    {"Einzeln40000Mit15000", 2025, 40000, 1500000, Kirchensteuer::Neun,
+     {{"basic_special_rate", "22,7436 %"}, {"basic_tax", "9.097"},
+      {"basic_church_tax", "818,73"}, {"basic_total", "9.915,73"}}},
+    // Repaid benefits lower the rate: a joint 40,000 less 3,000 is taxed at
+    // 2,540 / 37,000 = 6.86486... %, cut to 6.8648, and 2,745.92 brought down.
+    {"ZurueckgezahltGemeinsam", 2025, 40000, -300000, Kirchensteuer::Keine,
+     {{"splitting_special_rate", "6,8648 %"}, {"splitting_tax", "2.745"}}},
+    // The surcharge is levied on the tax with the clause: 100,000 with 50,000
+    // is taxed at 52,088 / 150,000 = 34.7253 %, 34,725, whose surcharge is
+    // the relief zone's 11.9 % of 34,725 - 19,950 (not 1,325.42 of 31,088).
+    {"ZuschlagAufDieSondersatzsteuer", 2025, 100000, 5000000, Kirchensteuer::Neun,
+     {{"basic_special_rate", "34,7253 %"}, {"basic_tax", "34.725"},
+      {"basic_soli", "1.758,22"}, {"basic_church_tax", "3.125,25"},
+      {"basic_total", "39.608,47"}}},
+    // S <= 0: the rate is 0, and so is the tax.
+    {"SummeNichtPositiv", 2025, 30000, -4000050, Kirchensteuer::Neun,
+     {{"basic_special_rate", "0,0000 %"}, {"splitting_special_rate", "0,0000 %"},
+      {"basic_tax", "0"}, {"splitting_tax", "0"}, {"basic_total", "0,00"},
+      {"basic_average_rate", "0%"}}},
+    // No taxable income pays nothing, whatever the rate.
+    {"OhneEinkommen", 2025, 0, 5000000, Kirchensteuer::Keine,
+     {{"basic_tax", "0"}, {"splitting_tax", "0"}, {"basic_average_rate", "0%"}}},
+};
+// clang-format on
+
+class TuerProgression : public testing::TestWithParam<ProgressionsFall> {};
+
+TEST_P(TuerProgression, SondersatzUndWasIhmFolgt) {
+    const ProgressionsFall& f = GetParam();
+    const Rechnung r = Rechne({.jahrIndex = Index(f.kalenderjahr),
+                               .eingabe = f.eingabe,
+                               .kirchensteuer = f.kirche,
+                               .progression = f.progression},
+                              {.trenn = De});
+    ASSERT_TRUE(r.werte.has_value());
+    ASSERT_TRUE(r.werte->progression.has_value());
+    for (const auto& [schluessel, text] : f.erwartet)
+        EXPECT_EQ(r.texte.at(calc::ErgebnisPosition(schluessel)), text) << schluessel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TuerProgression, testing::ValuesIn(progressionsFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A progression income of 0 leaves everything as it was, and no clause.
+TEST(TuerProgressionNull, WieOhneKlausel) {
+    for (const Fall& f : faelle) {
+        const std::optional<Werte> w = RechneWerte({.jahrIndex = Index(f.kalenderjahr),
+                                                    .euroEingabe = f.euro,
+                                                    .eingabe = f.eingabe,
+                                                    .kirchensteuer = f.kirche,
+                                                    .progression = 0});
+        ASSERT_TRUE(w.has_value()) << f.name;
+        EXPECT_FALSE(w->progression.has_value()) << f.name;
+    }
+}
+
+// In a DM year a euro entry takes the income to whole DM and the progression
+// income to whole pfennig, exactly at 1.95583 and brought down: the same DM
+// taxes and rates as the DM entry of those amounts, shown in euro with cents.
+struct DmFall {
+    const char* name;
+    double euro;
+    std::int64_t euroCent;
+    double dm;             // the income in whole DM
+    std::int64_t pfennig;  // the progression income, exactly converted, brought down
+};
+
+void PrintTo(const DmFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const DmFall dmFaelle[] = {
+    {"Leistungen", 50000, 1000000, 97791, 1955830},
+    // -0.51 euro is -0.9974733 DM: brought down to -1.00, not cut to 0
+    {"ZurueckgezahltMitCent", 50000, -51, 97791, -100},
+    {"CentDesProgressionseinkommens", 30000.99, 123456, 58676, 241458},
+};
+
+class TuerProgressionDm : public testing::TestWithParam<DmFall> {};
+
+TEST_P(TuerProgressionDm, EuroEingabeWieDmEingabe) {
+    const DmFall& f = GetParam();
+    const std::optional<Werte> euro = RechneWerte({.jahrIndex = Index(1998),
+                                                   .euroEingabe = true,
+                                                   .eingabe = f.euro,
+                                                   .progression = f.euroCent});
+    const std::optional<Werte> dm = RechneWerte({.jahrIndex = Index(1998),
+                                                 .euroEingabe = false,
+                                                 .eingabe = f.dm,
+                                                 .progression = f.pfennig});
+    ASSERT_TRUE(euro && dm);
+    ASSERT_TRUE(euro->progression && dm->progression);
+    EXPECT_TRUE(euro->progression->angewandt);
+    EXPECT_EQ(euro->progression->grund.satz, dm->progression->grund.satz);
+    EXPECT_EQ(euro->progression->splitting.satz, dm->progression->splitting.satz);
+    EXPECT_EQ(euro->ergebnis.GrundBetragTarif, dm->ergebnis.GrundBetragTarif);
+    EXPECT_EQ(euro->ergebnis.SplittBetragTarif, dm->ergebnis.SplittBetragTarif);
+    EXPECT_TRUE(euro->ergebnis.MitCent);
+    // the shown tax is the DM tax in euro, to the cent
+    const std::size_t steuer = calc::ErgebnisPosition("basic_tax");
+    const std::string text = calc::ErgebnisText(calc::Ergebnisliste[steuer], euro->quelle(), De);
+    EXPECT_EQ(text,
+              calc::Zahlformat(
+                  "###,##0.00",
+                  calc::Erweitert(dm->ergebnis.GrundBetragTarif) / calc::AnzeigeTeilerEuro, De));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TuerProgressionDm, testing::ValuesIn(dmFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rvest::selection

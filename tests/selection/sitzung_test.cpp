@@ -94,8 +94,9 @@ TEST(Sitzung, Start) {
     EXPECT_FALSE(s.grenzhinweisFaellig());
     // row 0 with euro entry: euro amounts with cents
     ASSERT_TRUE(s.ergebnis().has_value());
-    EXPECT_EQ(s.texte(), (std::vector<std::string>{"0,00", "0,00", "0%", "0%", "0%", "0%", "0,00",
-                                                   "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(s.texte(), (std::vector<std::string>{
+                             "0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %", "0,00",
+                             "0,00", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(s.kirchensteuer(), calc::Kirchensteuer::Keine);
 }
 
@@ -355,7 +356,11 @@ TEST_P(Belastung, ZuschlaegeUndSteuernMitCent) {
     EXPECT_EQ(s.setzeKirchensteuer(f.kirche), 1);
     EXPECT_EQ(s.kirchensteuer(), f.kirche);
     const std::vector<std::string>& texte = s.texte();
-    EXPECT_EQ(std::vector<std::string>(texte.begin() + 6, texte.end()), f.zuschlaege);
+    // the surcharges follow the rates, the special rates and what the
+    // children give
+    EXPECT_EQ(
+        std::vector<std::string>(texte.begin() + calc::ErgebnisPosition("basic_soli"), texte.end()),
+        f.zuschlaege);
     EXPECT_EQ(s.steuerMitCent(), f.steuern);
     EXPECT_EQ(s.texte(), Texte(s.rechenIndex(), f.euro, 100000, f.kirche));
 

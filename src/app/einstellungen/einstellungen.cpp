@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +44,27 @@ constexpr Schluessel Kirchensteuer{"Zuschlag", "Kirchensteuer"};
 
 bool IstKirchensteuersatz(int prozent) {
     return prozent == 0 || prozent == 8 || prozent == 9;
+}
+
+// ---- [Zuschlag]: the progression income, in hundredths ---------------------
+constexpr Schluessel Progression{"Zuschlag", "Progression"};
+
+// ---- [Zuschlag]: the number of children ------------------------------------
+constexpr Schluessel Kinder{"Zuschlag", "Kinder"};
+constexpr int KinderHoechstens = 15;
+
+// ---------------------------------------------------------------------------
+
+// A decimal integer of 64 bits after leading blanks and an optional sign,
+// nothing after it.
+std::optional<std::int64_t> Hundertstel(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (text.starts_with('+')) text.remove_prefix(1);
+    std::int64_t wert = 0;
+    const char* ende = text.data() + text.size();
+    const auto [rest, fehler] = std::from_chars(text.data(), ende, wert);
+    if (fehler != std::errc{} || rest != ende) return std::nullopt;
+    return wert;
 }
 
 // ---------------------------------------------------------------------------
@@ -302,6 +325,20 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
                               .arg(WertAlsText(Unmaskiert(wert).toStdString()));
         werte.kirchensteuer = vorgabe.kirchensteuer;
     }
+    if (const char* wert = ini.GetValue(Progression.abschnitt, Progression.name)) {
+        const std::optional<std::int64_t> p = Hundertstel(wert);
+        if (!p)
+            gelesen.fehler << QStringLiteral("'%1' ist kein gültiger Integerwert.")
+                                  .arg(WertAlsText(Unmaskiert(wert).toStdString()));
+        werte.progression = p.value_or(vorgabe.progression);
+    }
+    werte.kinder = streng(Kinder, vorgabe.kinder);
+    if (werte.kinder < 0 || werte.kinder > KinderHoechstens) {
+        const char* wert = ini.GetValue(Kinder.abschnitt, Kinder.name);
+        gelesen.fehler << QStringLiteral("'%1' ist keine gültige Zahl von Kindern (0 bis 15).")
+                              .arg(WertAlsText(Unmaskiert(wert).toStdString()));
+        werte.kinder = vorgabe.kinder;
+    }
     return gelesen;
 }
 
@@ -313,8 +350,8 @@ namespace {
 // the quiet value is remembered. A file that never used it stays as it was.
 struct Eintrag {
     Schluessel schluessel;
-    int wert;
-    std::optional<int> stillerWert = std::nullopt;
+    std::int64_t wert;
+    std::optional<std::int64_t> stillerWert = std::nullopt;
 };
 
 // Sets the keys to their values in the file and writes it, keeping
@@ -368,7 +405,9 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
                                      {Links, werte.links},
                                      {Oben, werte.oben},
                                      {Doppelt, werte.doppelt ? 1 : 0, 0},
-                                     {Kirchensteuer, werte.kirchensteuer, 0}});
+                                     {Kirchensteuer, werte.kirchensteuer, 0},
+                                     {Progression, werte.progression, 0},
+                                     {Kinder, werte.kinder, 0}});
 }
 
 // ---- The curves window's place: the section [Steuerkurven] ----

@@ -13,6 +13,9 @@
 //
 //   [Zuschlag]
 //   Kirchensteuer=9   the church-tax choice: 0 (none), 8 or 9 percent
+//   Progression=2000000   the income under the progression clause, in
+//                     hundredths of the entry currency (20,000.00); 0: none
+//   Kinder=2          the number of children, 0 to 15
 //
 // Reading (LeseEinstellungen)
 //   - Section and key names are compared without regard to case.
@@ -33,6 +36,12 @@
 //     the message of the strict keys, an integer other than 0, 8 or 9 the
 //     message "'<value>' ist kein gültiger Kirchensteuersatz (0, 8 oder 9).";
 //     both then read as none (0), as does a file without the section.
+//   - Progression is read strictly, after the church tax: a decimal integer
+//     of 64 bits ("-300000" too), leading blanks and a sign allowed, nothing
+//     after it; anything else gives the message of the strict keys and 0.
+//   - Kinder is read strictly after it: no integer gives the message of the
+//     strict keys, an integer outside 0 to 15 the message "'<value>' ist
+//     keine gültige Zahl von Kindern (0 bis 15).", and both read as none.
 //   - A Jahr below 0 reads as the newest year (VorgabeJahr), like a missing
 //     key. A Jahr above the newest
 //     year index is returned as it stands; the window takes the newest year.
@@ -57,8 +66,9 @@
 //
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
-//   - [Zuschlag] Kirchensteuer is written where it says something: when a
-//     church tax is chosen, or when the file holds the key already (so that
+//   - [Zuschlag] Kirchensteuer, Progression and Kinder are written where
+//     they say something: when a church tax is chosen, a progression income
+//     or children given, or when the file holds the key already (so that
 //     going back to none is remembered). Without it a file stays as the
 //     Windows program writes it. A new section comes after the others.
 //   - A new file, and the folders above it, are created. It holds [Tab] with
@@ -95,6 +105,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace rvest::einstellungen {
@@ -104,12 +115,14 @@ int VorgabeJahr();
 
 // The remembered values; the defaults are those of a missing file.
 struct Einstellungen {
-    int jahr = VorgabeJahr();  // Tab/Jahr: the year index
-    bool zeichenEur = false;   // Tab/Zeichen: the euro mark is "EUR"
-    int links = 290;           // Lage/links: the window's outer left edge
-    int oben = 180;            // Lage/oben: the window's outer top edge
-    bool doppelt = false;      // Ansicht/doppelt: the window is at double size
-    int kirchensteuer = 0;     // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
+    int jahr = VorgabeJahr();      // Tab/Jahr: the year index
+    bool zeichenEur = false;       // Tab/Zeichen: the euro mark is "EUR"
+    int links = 290;               // Lage/links: the window's outer left edge
+    int oben = 180;                // Lage/oben: the window's outer top edge
+    bool doppelt = false;          // Ansicht/doppelt: the window is at double size
+    int kirchensteuer = 0;         // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
+    std::int64_t progression = 0;  // Zuschlag/Progression: hundredths, negative allowed
+    int kinder = 0;                // Zuschlag/Kinder: 0 to 15
 
     bool operator==(const Einstellungen&) const = default;
 };
