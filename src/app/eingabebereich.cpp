@@ -21,6 +21,16 @@ namespace {
 constexpr int EingabeSchrift = 16;
 constexpr int EingabeSchriftDoppelt = 35;
 
+// The entry's place. 13 pixels wider than the 161 it was drawn with, up to a
+// pixel short of the collapsed window's edge: the calculator's button takes
+// its room inside the field, and the widest value below the limit,
+// "1.000.000.000      € ", would otherwise lose its first digits. At double
+// size the button's picture doubles too, and the larger font leaves the
+// doubled place short by 14 pixels: the entry then reaches from 2 pixels
+// beside the euro button to the window's edge.
+constexpr QRect EingabeLage(32, 21, 174, 25);
+constexpr QRect EingabeLageDoppelt(60, 42, 354, 50);
+
 }  // namespace
 
 Eingabebereich::Eingabebereich(QWidget* fenster, std::function<void()> geaendert) {
@@ -31,11 +41,7 @@ Eingabebereich::Eingabebereich(QWidget* fenster, std::function<void()> geaendert
 
     Eingabe = new Zahleingabe(fenster);
     Eingabe->setObjectName("Eingabe");
-    // 13 pixels wider than the 161 it was drawn with, up to a pixel short of
-    // the collapsed window's edge: the calculator's button takes its room
-    // inside the field, and the widest value below the limit,
-    // "1.000.000.000      € ", would otherwise lose its first digits.
-    Eingabe->setGeometry(32, 21, 174, 25);
+    Eingabe->setGeometry(EingabeLage);
     Eingabe->setFont(gestaltung::Arial(16, true));
     Eingabe->setProperty("tag", 0);
     QObject::connect(Eingabe, &Zahleingabe::geaendert, Eingabe,
@@ -49,6 +55,7 @@ void Eingabebereich::zeige(const rvest::selection::Sitzung& sitzung) const {
 }
 
 void Eingabebereich::zeigeGroesse(bool doppelt) const {
+    Eingabe->setGeometry(doppelt ? EingabeLageDoppelt : EingabeLage);
     QFont schrift = Eingabe->font();
     schrift.setPixelSize(doppelt ? EingabeSchriftDoppelt : EingabeSchrift);
     Eingabe->setFont(schrift);

@@ -27,7 +27,7 @@ public:
     // The entry's tag (the row the recalculation uses), its display format
     // and what a screen reader hears of its currency.
     void zeige(const rvest::selection::Sitzung& sitzung) const;
-    // The entry's font at normal or double size.
+    // The entry's font and place at normal or double size.
     void zeigeGroesse(bool doppelt) const;
 
     // Copies the text as an edit copies its selection; an empty text copies

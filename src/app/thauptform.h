@@ -68,8 +68,9 @@ public:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 signals:
-    // A control's spoken name changed and was announced to screen readers;
-    // for whoever wants to hear it where no reader runs.
+    // A control's spoken name changed and was announced to screen readers, or
+    // the notification Ansage showed with the new taxes; for whoever wants to
+    // hear it where no reader runs.
     void angesagt(QWidget* teil);
 
 protected:

@@ -36,13 +36,15 @@ void Thauptform::JahrClick(int jahrIndex) {
 }
 
 // The first activation puts the remembered year in force in full and puts
-// the focus into the entry, so that typing works at once; later activations
-// find both as they were left and change nothing.
+// the focus into the entry, so that typing works at once, and ends the start
+// for screen readers; later activations find all as they were left and
+// change nothing.
 void Thauptform::FormActivate() {
     if (!zustand_.ersteAktivierung) return;
     zustand_.ersteAktivierung = false;
     aktualisiere(sitzung_.setzeJahr(sitzung_.jahrIndex()));
     eingabe_->Eingabe->setFocus(Qt::ActiveWindowFocusReason);
+    zugaenglichkeit_->beginneAnsagen();
 }
 
 // A click on EuBtn switches the entry currency; in a euro year the button

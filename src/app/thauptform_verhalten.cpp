@@ -16,6 +16,7 @@
 #include "app/registerseiten.h"
 #include "app/seiten.h"
 #include "app/thauptform.h"
+#include "app/zahleingabe.h"
 
 namespace rvest::app {
 
@@ -38,12 +39,14 @@ QRect Skaliert(const QRect& lage, int zaehler, int nenner) {
                  Skaliert(lage.y() + lage.height(), zaehler, nenner) - oben);
 }
 
-// The marks of radio buttons and check boxes at twice their size: the style
-// draws them into the square it measures for them, so a doubled measure
-// doubles the mark. Fonts and geometry scale by themselves; these measures
-// are the style's own. The calculator's button keeps its size: the entry's
-// widest value needs the room at double size.
-class DoppelteMarken : public QProxyStyle {
+// The marks of radio buttons and check boxes and the picture of the entry's
+// calculator button at twice their size: the style draws them into the
+// squares it measures for them, so a doubled measure doubles the picture.
+// Fonts and geometry scale by themselves; these measures are the style's
+// own. The calculator's button moves to the entry's edge, where the edge's
+// frame and the picture's own border keep it apart: the entry's widest value
+// needs the room at double size.
+class DoppelteMasse : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric mass, const QStyleOption* option,
                     const QWidget* widget) const override {
@@ -55,7 +58,10 @@ public:
             case PM_IndicatorHeight:
             case PM_RadioButtonLabelSpacing:
             case PM_CheckBoxLabelSpacing:
+            case PM_LineEditIconSize:
                 return 2 * wert;
+            case PM_LineEditIconMargin:
+                return 0;
             default:
                 return wert;
         }
@@ -95,16 +101,17 @@ void Thauptform::grossClick() {
     const int zaehler = doppelt ? 2 : 1;
     const int nenner = doppelt ? 1 : 2;
 
-    // The radio buttons' dots.
-    auto* marken = findChild<QStyle*>(QStringLiteral("DoppelteMarken"));
-    if (!marken) {
-        marken = new DoppelteMarken;
-        marken->setObjectName("DoppelteMarken");
-        marken->setParent(this);
+    // The radio buttons' dots and the calculator's picture.
+    auto* masse = findChild<QStyle*>(QStringLiteral("DoppelteMasse"));
+    if (!masse) {
+        masse = new DoppelteMasse;
+        masse->setObjectName("DoppelteMasse");
+        masse->setParent(this);
     }
     for (QAbstractButton* knopf : findChildren<QAbstractButton*>())
         if (qobject_cast<QRadioButton*>(knopf) || qobject_cast<QCheckBox*>(knopf))
-            knopf->setStyle(doppelt ? marken : nullptr);
+            knopf->setStyle(doppelt ? masse : nullptr);
+    eingabe_->Eingabe->setStyle(doppelt ? masse : nullptr);
 
     // The controls placed by hand: those on the window and on the pages that
     // have no layout; the others follow their layouts.

@@ -46,19 +46,28 @@ std::optional<double> LeseZahl(QString text) {
     return std::nullopt;
 }
 
-// The calculator button's picture: a small pocket calculator.
-QIcon RechnerSymbol() {
-    QPixmap bild(16, 16);
+// The calculator button's picture: a small pocket calculator, drawn for
+// the button's normal size and for twice that, where the entry shows it at
+// double size.
+QPixmap RechnerBild(int faktor) {
+    QPixmap bild(16 * faktor, 16 * faktor);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
-    maler.setPen(QColor(64, 64, 64));
-    maler.setBrush(QColor(232, 232, 232));
-    maler.drawRect(2, 0, 11, 15);
+    maler.scale(faktor, faktor);  // areas only, which scale to whole pixels
+    const QColor dunkel(64, 64, 64);
+    maler.fillRect(2, 0, 12, 16, dunkel);  // the outline
+    maler.fillRect(3, 1, 10, 14, QColor(232, 232, 232));
     maler.fillRect(4, 2, 8, 3, QColor(160, 190, 160));
     for (int zeile = 0; zeile < 3; ++zeile)
         for (int spalte = 0; spalte < 3; ++spalte)
-            maler.fillRect(4 + 3 * spalte, 7 + 3 * zeile, 2, 2, QColor(64, 64, 64));
-    return QIcon(bild);
+            maler.fillRect(4 + 3 * spalte, 7 + 3 * zeile, 2, 2, dunkel);
+    return bild;
+}
+
+QIcon RechnerSymbol() {
+    QIcon symbol(RechnerBild(1));
+    symbol.addPixmap(RechnerBild(2));
+    return symbol;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/analoguhr.h"
@@ -31,10 +32,19 @@ namespace calc = rvest::calc;
 namespace {
 
 constexpr const char* Verborgen = "Edit1";
+constexpr const char* Benachrichtigung = "Ansage";
+
+// How long the taxes stay the same before they are announced: longer than
+// the pause between two keys of someone typing a number.
+constexpr int Ruhezeit = 500;  // milliseconds
+
+bool IstFensterteil(const QObject* objekt, const char* name) {
+    return objekt->objectName() == QLatin1String(name) &&
+           qobject_cast<const Thauptform*>(objekt->parent());
+}
 
 bool IstVerborgen(const QObject* objekt) {
-    return objekt->objectName() == QLatin1String(Verborgen) &&
-           qobject_cast<const Thauptform*>(objekt->parent());
+    return IstFensterteil(objekt, Verborgen);
 }
 
 // The window without Edit1 among its children.
@@ -81,9 +91,18 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
 };
 
+// Ansage: a notification, which a reader speaks, name first, when it shows.
+// Its widget stays hidden: only its announcement says that it shows.
+class AnsageZugang : public QAccessibleWidget {
+public:
+    explicit AnsageZugang(QWidget* ansage) : QAccessibleWidget(ansage, QAccessible::Notification) {}
+};
+
 QAccessibleInterface* Zugangsfabrik(const QString&, QObject* objekt) {
     if (auto* fenster = qobject_cast<Thauptform*>(objekt)) return new HauptformZugang(fenster);
     if (IstVerborgen(objekt)) return new VerborgenerZugang(static_cast<QWidget*>(objekt));
+    if (IstFensterteil(objekt, Benachrichtigung))
+        return new AnsageZugang(static_cast<QWidget*>(objekt));
     return nullptr;
 }
 
@@ -106,6 +125,12 @@ QString AlsSatz(const QString& hinweis) {
     return hinweis.simplified();
 }
 
+// Qt announces every description it is given, a reader would hear the same
+// description again after every key: only a new one is given.
+void Beschreibe(QWidget* teil, const QString& beschreibung) {
+    if (teil->accessibleDescription() != beschreibung) teil->setAccessibleDescription(beschreibung);
+}
+
 }  // namespace
 
 void InstalliereZugangsfabrik() {
@@ -116,7 +141,19 @@ void InstalliereZugangsfabrik() {
 Zugaenglichkeit::Zugaenglichkeit(QWidget* fenster, const Ergebnisbereich& ergebnisse,
                                  const Eingabebereich& eingabe, const Seiten& seiten,
                                  std::function<void(QWidget*)> angesagt)
-    : ergebnisse_(ergebnisse), eingabe_(eingabe), seiten_(seiten), angesagt_(std::move(angesagt)) {
+    : ergebnisse_(ergebnisse),
+      eingabe_(eingabe),
+      seiten_(seiten),
+      angesagt_(std::move(angesagt)),
+      Ansage(new QWidget(fenster)),
+      Ansagepause(new QTimer(fenster)) {
+    Ansage->setObjectName(Benachrichtigung);
+    Ansage->hide();
+    Ansagepause->setObjectName("Ansagepause");
+    Ansagepause->setSingleShot(true);
+    Ansagepause->setInterval(Ruhezeit);
+    QObject::connect(Ansagepause, &QTimer::timeout, Ansagepause, [this] { sageAn(); });
+
     // Controls with a hint describe themselves by it; the others say here
     // what they are for.
     for (QWidget* teil : fenster->findChildren<QWidget*>())
@@ -177,7 +214,21 @@ void Zugaenglichkeit::benenne(QWidget* teil, const QString& name) const {
     angesagt_(teil);
 }
 
-void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) const {
+void Zugaenglichkeit::beginneAnsagen() {
+    ansagen_ = true;
+}
+
+// The notification shows: readers speak its name.
+void Zugaenglichkeit::sageAn() {
+    zuletztAngesagt_ = Ansage->accessibleName();
+    for (const QAccessible::Event art : {QAccessible::ObjectHide, QAccessible::ObjectShow}) {
+        QAccessibleEvent ereignis(Ansage, art);
+        QAccessible::updateAccessibility(&ereignis);
+    }
+    angesagt_(Ansage);
+}
+
+void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
     const std::vector<std::string>& texte = sitzung.texte();
     const QString waehrung =
         sitzung.waehrungsText() == "DM" ? QStringLiteral("DM") : QStringLiteral("Euro");
@@ -191,8 +242,8 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) const {
         return Gesprochen(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
 
-    eingabe_.Eingabe->setAccessibleDescription(QStringLiteral("Betrag in ") + waehrung);
-    ergebnisse_.Label2->setAccessibleDescription(AlsSatz(ergebnisse_.Label2->toolTip()));
+    Beschreibe(eingabe_.Eingabe, QStringLiteral("Betrag in ") + waehrung);
+    Beschreibe(ergebnisse_.Label2, AlsSatz(ergebnisse_.Label2->toolTip()));
     const std::vector<Ergebnisbindung::Bindung>* alle[] = {&ergebnisse_.bindung().bindungen(),
                                                            &seiten_.gesamt->bindung().bindungen()};
     for (const auto* bindungen : alle)
@@ -224,6 +275,25 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) const {
             benenne(label, name);
         }
     }
+
+    // "Einkommensteuer nach der Grundtabelle: 14.233 Euro, nach der
+    // Splittingtabelle: 8.434 Euro"
+    QString steuern;
+    for (std::size_t position = 0; position < calc::Ergebnisliste.size(); ++position)
+        if (calc::IstTabellenkopf(position))
+            steuern += (steuern.isEmpty() ? QStringLiteral("Einkommensteuer nach der ")
+                                          : QStringLiteral(", nach der ")) +
+                       Tabellenname(calc::Ergebnisliste[position].tabelle) + QStringLiteral(": ") +
+                       wert(position);
+    Ansage->setAccessibleName(steuern);
+    // Until the window's start is over there is nothing to say; nor is there
+    // after a change back to the taxes last announced before the new ones
+    // settled.
+    if (!ansagen_) zuletztAngesagt_ = steuern;
+    if (steuern == zuletztAngesagt_)
+        Ansagepause->stop();
+    else
+        Ansagepause->start();
 }
 
 }  // namespace rvest::app

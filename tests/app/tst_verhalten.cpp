@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's behaviour: folding, double size and back, stay on top.
 #include <QClipboard>
+#include <QImage>
 #include <QLayout>
 #include <QStyle>
 
@@ -50,6 +51,17 @@ bool GleicheMasse(const QMap<QString, Masse>& ist, const QMap<QString, Masse>& s
             return false;
         }
     return true;
+}
+
+// The calculator button's picture as it is drawn: the rows and columns that
+// hold its outline's colour.
+QSize Rechnerbild(Thauptform& f) {
+    const QImage bild = EingabeVon(f)->findChild<QToolButton*>()->grab().toImage();
+    QRect umriss;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) == QColor(64, 64, 64)) umriss |= QRect(x, y, 1, 1);
+    return umriss.size();
 }
 
 void Falte(Thauptform& f) {
@@ -122,9 +134,9 @@ void TestVerhalten::doppelteGroesse_data() {
     QTest::newRow("aufgeklappt") << true;
 }
 
-// F12 doubles every control placed by hand, edges and fonts, with the
-// entry's font and the tabs' height set apart; F12 again gives back the
-// window exactly as it was.
+// F12 doubles every control placed by hand, edges and fonts, the radio dots
+// and the calculator's picture, with the entry's font and place and the
+// tabs' height set apart; F12 again gives back the window exactly as it was.
 void TestVerhalten::doppelteGroesse() {
     QFETCH(bool, aufgeklappt);
     Thauptform f;
@@ -136,6 +148,8 @@ void TestVerhalten::doppelteGroesse() {
     const QSize normalGross = f.size();
     const int punkt = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
     const QPoint ecke = f.frameGeometry().topLeft();
+    const QSize rechnerbild = Rechnerbild(f);
+    QVERIFY(!rechnerbild.isEmpty());
     QCOMPARE(EingabeVon(f)->font().pixelSize(), 16);
     QCOMPARE(seiten->reiterHoehe(), 20);
     // Every hand-placed control counts, including those of the page "Info".
@@ -153,11 +167,15 @@ void TestVerhalten::doppelteGroesse() {
         m.schrift *= 2;
     }
     doppelt["Eingabe"].schrift = 35;  // 26 points, where doubling gives 24
+    // the larger font and the doubled calculator's picture need the room from
+    // beside the euro button to the window's edge
+    doppelt["Eingabe"].lage = QRect(60, 42, 354, 50);
     QVERIFY(GleicheMasse(VonHandPlaziert(f), doppelt));
     QCOMPARE(seiten->reiterHoehe(), 30);
     QCOMPARE(RadioKnoepfe(f)->button(0)->font().pixelSize(),
              22);  // inherited from the page control
-    // the radio dots grow with the rest
+    // the radio dots and the calculator's picture grow with the rest
+    QCOMPARE(Rechnerbild(f), rechnerbild * 2);
     for (QAbstractButton* knopf : {RadioKnoepfe(f)->button(0), Teil<QAbstractButton>(f, "Kirche9")})
         QCOMPARE(knopf->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, knopf),
                  2 * punkt);
@@ -170,6 +188,7 @@ void TestVerhalten::doppelteGroesse() {
     QCOMPARE(f.size(), normalGross);
     QCOMPARE(f.frameGeometry().topLeft(), ecke);
     QVERIFY(GleicheMasse(VonHandPlaziert(f), normal));
+    QCOMPARE(Rechnerbild(f), rechnerbild);
     QCOMPARE(seiten->reiterHoehe(), 20);
     for (const char* name : {"SoliText", "GrundSoli", "Kirche9", "GesamtText", "SplittGesamt"})
         QCOMPARE(Teil<QWidget>(f, name)->font().pixelSize(), 11);

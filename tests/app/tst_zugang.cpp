@@ -43,6 +43,7 @@ private slots:
     void ergebnisseGesprochen();
     void edit1NichtImBaum();
     void neuberechnungWirdAngesagt();
+    void steuernAngesagt();
 };
 
 void TestZugang::initTestCase() {
@@ -213,6 +214,43 @@ void TestZugang::neuberechnungWirdAngesagt() {
     angesagt.clear();
     Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_E));
     QCOMPARE(angesagt, QStringList());
+}
+
+// Typing a number announces its taxes once, after the last digit, and not
+// while the digits come: the notification Ansage shows, with the taxes as
+// its name. A change that leaves the taxes as announced, or that goes back
+// to them before it settled, announces nothing.
+void TestZugang::steuernAngesagt() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    KlickeRadio(f, selection::JahrNachKalenderjahr(2024)->index);
+    auto* pause = f.findChild<QTimer*>(QStringLiteral("Ansagepause"));
+    QVERIFY(pause);
+    QTRY_VERIFY(!pause->isActive());  // the year's change has been said
+    QStringList ansagen;
+    connect(&f, &Thauptform::angesagt, this, [&](QWidget* teil) {
+        if (Zugang(teil)->role() == QAccessible::Notification) ansagen << Name(teil);
+    });
+
+    Tippe(f, QStringLiteral("50000"));
+    QCOMPARE(ansagen, QStringList());
+    QVERIFY(pause->isActive());
+    const QStringList steuern{
+        "Einkommensteuer nach der Grundtabelle: 10.906 Euro, nach der Splittingtabelle: 6.114 "
+        "Euro"};
+    QTRY_COMPARE(ansagen, steuern);
+    QVERIFY(!pause->isActive());
+
+    Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_E));  // "EUR" is spoken "Euro" too
+    QVERIFY(!pause->isActive());
+    QVERIFY(EingabeVon(f)->hasFocus());
+    QTest::keyClick(EingabeVon(f), Qt::Key_Backspace);  // 5000
+    QTest::keyClicks(EingabeVon(f), QStringLiteral("0"));
+    QVERIFY(!pause->isActive());
+
+    QTest::keyClick(EingabeVon(f), Qt::Key_Backspace);
+    QTRY_COMPARE(ansagen, steuern + QStringList{"Einkommensteuer nach der Grundtabelle: 0 Euro, "
+                                                "nach der Splittingtabelle: 0 Euro"});
 }
 
 FENSTERTEST_MAIN(TestZugang)
