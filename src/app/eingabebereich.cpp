@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/eingabebereich.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <algorithm>
@@ -81,6 +84,31 @@ bool Eingabebereich::ersetzeText(const QString& text) const {
 
 void Eingabebereich::parke() const {
     Edit1->setFocus();
+}
+
+// Edit1 holds the focus only so that the entry shows its display format; it
+// lies outside the window, and what is typed there would go nowhere. A
+// character (the entry refuses what is no part of a number, with its beep)
+// and the keys that delete move to the entry; Tab, the function keys and the
+// keys with Ctrl or Alt keep their ways. A button that holds the focus (a
+// year's radio item just clicked) has no use for the characters of a number,
+// and passes those on too. The entry takes the focus as a click would put
+// it there, at the end of its text.
+bool Eingabebereich::holeTaste(QKeyEvent* event) const {
+    const QWidget* fokus = QApplication::focusWidget();
+    const bool geparkt = fokus == Edit1;
+    if (!geparkt && !qobject_cast<const QAbstractButton*>(fokus)) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    const bool loescht = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    const bool zeichen = !text.isEmpty() && text.at(0).isPrint();
+    const bool zahlzeichen = zeichen && QStringLiteral("0123456789.,-").contains(text.at(0));
+    if (geparkt ? !(loescht || zeichen) : !zahlzeichen) return false;
+    Eingabe->setFocus(Qt::MouseFocusReason);
+    Eingabe->end(false);
+    QApplication::sendEvent(Eingabe, event);
+    return true;
 }
 
 }  // namespace rvest::app

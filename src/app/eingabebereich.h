@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -40,6 +41,10 @@ public:
     // the entry's already.
     bool ersetzeText(const QString& text) const;
     void parke() const;  // the focus into Edit1
+    // A key typed while the focus is parked in Edit1 is meant for the entry:
+    // the focus goes back there and the key arrives in it. True when the key
+    // was one of those.
+    bool holeTaste(QKeyEvent* event) const;
 
     QLineEdit* Edit1 = nullptr;
     Zahleingabe* Eingabe = nullptr;

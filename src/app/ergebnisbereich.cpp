@@ -14,7 +14,9 @@ using namespace gestaltung;
 namespace {
 
 // The tooltips; a line feed separates their lines.
+// The income is rounded down in the year's own currency.
 const QString EinkommenHinweis = QStringLiteral("... wird immer auf\nganze DM abgerundet");
+const QString EinkommenHinweisEuro = QStringLiteral("... wird immer auf\nganze Euro abgerundet");
 const QString GrundHinweis =
     QStringLiteral("Anzuwenden bei einzeln\nveranlagten Steuerpflichtigen.");
 const QString SplittKurzHinweis = QStringLiteral("Anzuwenden bei zusammen\nveranlagten Eheleuten.");
@@ -248,6 +250,9 @@ void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
     if (EuBtn->palette().color(QPalette::Active, QPalette::ButtonText) != farbe)
         Faerbe(EuBtn, QPalette::ButtonText, farbe);
     EuBtn->setEnabled(sitzung.euBtnAktiv());
+    const rvest::selection::Steuerjahr* jahr = rvest::selection::JahrNachIndex(sitzung.rechenIndex());
+    const QString& einkommen = jahr && !jahr->istDmJahr() ? EinkommenHinweisEuro : EinkommenHinweis;
+    if (Label2->toolTip() != einkommen) Label2->setToolTip(einkommen);
 
     bindung_.zeige(sitzung.texte(), QString::fromUtf8(sitzung.waehrungsText()));
 }

@@ -146,6 +146,11 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer)
     raster->setColumnStretch(2, 1);
 }
 
+std::optional<QString> GesamtSeite::betrag(const QWidget* widget) const {
+    if (widget != GrundSteuer && widget != SplittSteuer && !bindung_.gebunden(widget)) return {};
+    return static_cast<const QLabel*>(widget)->text();
+}
+
 void GesamtSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
     bindung_.zeige(sitzung.texte(), {});
     {

@@ -5,7 +5,9 @@
 // church-tax choice. The page lays itself out, and so follows double size.
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <optional>
 
 #include "app/ergebnisbindung.h"
 
@@ -28,6 +30,9 @@ public:
     void zeige(const rvest::selection::Sitzung& sitzung) const;
 
     const Ergebnisbindung& bindung() const { return bindung_; }
+    // The amount a label of the page shows, for a copy; none for the
+    // page's other labels.
+    std::optional<QString> betrag(const QWidget* widget) const;
 
     QButtonGroup* KirchensteuerKnoepfe = nullptr;  // its ids the percentages
 

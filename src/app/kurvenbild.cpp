@@ -11,6 +11,7 @@
 #include "calc/ergebnisliste.h"
 #include "calc/zahlformat.h"
 #include "selection/jahre.h"
+#include "selection/rechnung.h"
 
 namespace rvest::app {
 
@@ -191,8 +192,19 @@ QStringList Kurvenbild::markentexte() const {
             Zahl(mitCent ? calc::BetragMusterCent : calc::BetragMuster, marke_->grundSteuer) +
             waehrung,
         QStringLiteral("Durchschnittssatz ") + Prozent(marke_->grundMittSatz),
-        QStringLiteral("Grenzsteuersatz ") + Prozent(marke_->grundGrenzSatz),
+        QStringLiteral("Grenzsteuersatz ") + Prozent(marke_->grundGrenzSatz) + fuerZehnProzent(),
     };
+}
+
+// The main window's marginal rate is another quantity: the rate on an income
+// 10 % higher, in whole percent. Named beside the curve's slope, the two
+// differ visibly rather than under one name.
+QString Kurvenbild::fuerZehnProzent() const {
+    const std::optional<selection::Werte> werte = selection::RechneWerte(
+        {.jahrIndex = jahr_, .euroEingabe = euroEingabe_, .eingabe = marke_->einkommen});
+    if (!werte || !werte->ergebnis.SaetzeGueltig) return {};
+    return QStringLiteral(", für +10 %: ") + Zahl(calc::SatzMuster, werte->ergebnis.GrundGrenzSatz) +
+           QStringLiteral(" %");
 }
 
 QRectF Kurvenbild::Zeichenfeld(const QRectF& flaeche) {

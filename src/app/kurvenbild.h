@@ -76,6 +76,7 @@ public:
 private:
     void berechneKurven();
     void berechneMarke();
+    QString fuerZehnProzent() const;
     bool betraegeInDm() const;
 
     int jahr_ = 0;

@@ -72,8 +72,10 @@ Menues::Menues(QWidget* fenster) : fenster_(fenster) {
     gross = Eintrag(PopupMenu2, "gross", QStringLiteral("&doppelte Größe"), "F12");
     gross->setCheckable(true);
     Eintrag(PopupMenu2, "Steuerkurven1", QStringLiteral("Steuer&kurven…"), "F6");
+    Eintrag(PopupMenu2, "Gesamtbelastung1", QStringLiteral("&Gesamtbelastung"), "F8");
     mnuEUZ = Eintrag(PopupMenu2, "mnuEUZ", QStringLiteral("EUR statt Symbol"), "Ctrl+E");
     mnuEUZ->setCheckable(true);
+    Eintrag(PopupMenu2, "ErgebnisKopieren2", QStringLiteral("E&rgebnis kopieren"), "Ctrl+Shift+C");
     Trenner(PopupMenu2, "N3");
     baueJahrMenue();
     Trenner(PopupMenu2, "N2");
@@ -97,6 +99,26 @@ Menues::Menues(QWidget* fenster) : fenster_(fenster) {
     N4 = PopupMenu1->addSeparator();
     N4->setObjectName("N4");
     Einfgen1 = Eintrag(PopupMenu1, "Einfgen1", QStringLiteral("Einfügen"), "Ctrl+V");
+
+    ohneFremdeTasten(PopupMenu2, false);
+    ohneFremdeTasten(PopupMenu1, true);
+}
+
+// An item shows a key only where the key reaches it: Ctrl+5 is 2005+06's,
+// not 2015's too, and Ctrl+E switches the euro mark rather than copying the
+// income. An item of the labels' menu, which no key reaches itself, shows
+// the key of its twin in the window's menu, the item that runs the same
+// command ("kopiereGrundtabelle1" and "kopiereGrundtabelle2"). The keys'
+// way does not change: the first item that carries a key keeps it.
+void Menues::ohneFremdeTasten(QMenu* menue, bool zwillinge) const {
+    for (QAction* eintrag : menue->actions()) {
+        if (QMenu* unter = eintrag->menu()) ohneFremdeTasten(unter, zwillinge);
+        if (eintrag->shortcut().isEmpty()) continue;
+        const QAction* erreicht = ErsterEintrag(PopupMenu2, eintrag->shortcut(), true).eintrag;
+        QString name = eintrag->objectName();
+        if (zwillinge && name.endsWith(u'1')) name.back() = u'2';
+        if (!erreicht || erreicht->objectName() != name) eintrag->setShortcut({});
+    }
 }
 
 // The year submenu, one item per row of the year table.

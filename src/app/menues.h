@@ -10,7 +10,8 @@
 // although 2015 shows the same key, and Alt+8 selects 1998 rather than the
 // radio item that underlines its 8. Qt lets neither a hidden action's
 // shortcut fire nor two actions share one, so the window matches the keys
-// itself (tastendruck) and the actions' shortcuts are there to be shown.
+// itself (tastendruck) and the actions' shortcuts are there to be shown,
+// where the key reaches the item.
 #pragma once
 
 #include <vector>
@@ -59,6 +60,8 @@ public:
 
 private:
     void baueJahrMenue();
+    // zwillinge: the items are the labels' menu's, whose keys their twins take.
+    void ohneFremdeTasten(QMenu* menue, bool zwillinge) const;
 
     QWidget* fenster_;
     QAction* N4 = nullptr;

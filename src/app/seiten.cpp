@@ -59,6 +59,14 @@ void Seiten::zeige(const rvest::selection::Sitzung& sitzung) const {
     gesamt->zeige(sitzung);
 }
 
+void Seiten::zeigeFalte(bool aufgeklappt) const {
+    PageControl1->setVisible(aufgeklappt);
+}
+
+void Seiten::zeigeGesamt() const {
+    PageControl1->setCurrentWidget(PageControl1->findChild<QWidget*>("TabSheet4"));
+}
+
 void Seiten::zeigeGroesse(bool doppelt) const {
     PageControl1->setReiterHoehe(doppelt ? ReiterhoeheDoppelt : Reiterhoehe);
 }

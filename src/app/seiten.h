@@ -36,6 +36,10 @@ public:
     // The tabs' height at normal or double size; the pages placed by hand
     // are scaled with the window's controls, the others follow their layouts.
     void zeigeGroesse(bool doppelt) const;
+    // Folded, the pages lie beyond the window's edge: hidden, they take
+    // neither the focus nor keys.
+    void zeigeFalte(bool aufgeklappt) const;
+    void zeigeGesamt() const;  // the page "Gesamt" in front
 
     RegisterSeiten* PageControl1 = nullptr;
     AnalogUhr* JvAnalogClock1 = nullptr;

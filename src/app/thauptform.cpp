@@ -14,6 +14,7 @@
 
 #include "app/eingabebereich.h"
 #include "app/ergebnisbereich.h"
+#include "app/gesamtseite.h"
 #include "app/gestaltung.h"
 #include "app/menues.h"
 #include "app/seiten.h"
@@ -97,6 +98,8 @@ void Thauptform::verbindeMenues() {
     verbinde("Tooltips1", &Thauptform::Tooltips1Click);
     verbinde("gross", &Thauptform::grossClick);
     verbinde("Steuerkurven1", &Thauptform::Steuerkurven1Click);
+    verbinde("Gesamtbelastung1", &Thauptform::Gesamtbelastung1Click);
+    verbinde("ErgebnisKopieren2", &Thauptform::ErgebnisKopieren2Click);
     verbinde("mnuEUZ", &Thauptform::mnuEUZClick);
     verbinde("raus", &Thauptform::rausClick);
     for (std::size_t i = 0; i < menues_->jahreintraege.size(); ++i) {
@@ -170,8 +173,11 @@ bool Thauptform::eventFilter(QObject* objekt, QEvent* event) {
 
 bool Thauptform::tastendruck(QKeyEvent* event) {
     if (menues_->tastendruck(event)) return true;
-    if (event->key() == Qt::Key_F5) oeffneMenue(menues_->PopupMenu2, FensterMenueAbstand);
-    return false;  // F5 goes on to the focused control
+    if (event->key() == Qt::Key_F5) {
+        oeffneMenue(menues_->PopupMenu2, FensterMenueAbstand);
+        return false;  // F5 goes on to the focused control
+    }
+    return eingabe_->holeTaste(event);
 }
 
 void Thauptform::contextMenuEvent(QContextMenuEvent* event) {
@@ -183,10 +189,14 @@ void Thauptform::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // A double click on an amount or its currency opens the labels' menu beside
-// its table; on a caption, a rate or the free surface the window's menu.
+// its table; on a caption, a rate or the free surface the window's menu. An
+// amount of the page "Gesamt" is copied at once, as the labels' menu copies
+// a tax.
 void Thauptform::mouseDoubleClickEvent(QMouseEvent* event) {
     const QWidget* unter = childAt(event->position().toPoint());
-    if (const auto tabelle = ergebnisse_->betragsTabelle(unter)) {
+    if (const std::optional<QString> betrag = seiten_->gesamt->betrag(unter)) {
+        eingabe_->kopiere(*betrag);
+    } else if (const auto tabelle = ergebnisse_->betragsTabelle(unter)) {
         oeffneMenue(menues_->PopupMenu1, BetragsMenueAbstand(*tabelle));
     } else if (!unter || ergebnisse_->istBeschriftung(unter)) {
         oeffneMenue(menues_->PopupMenu2, FensterMenueAbstand);

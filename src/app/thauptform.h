@@ -111,6 +111,7 @@ private:
     void grossClick();
     void Ontop1Click();
     void Tooltips1Click();
+    void Gesamtbelastung1Click();
     bool zeigeHinweis(QWidget* widget, const QHelpEvent* frage);
     bool tastendruck(QKeyEvent* event);
     void oeffneMenue(QMenu* menue, QPoint abstand);
@@ -126,6 +127,7 @@ private:
     void kopiereGrundtabelle2Click();
     void kopiereSplittingtabelle2Click();
     void Einfgen2Click();
+    void ErgebnisKopieren2Click();
     void Hilfe1Click();
     void ber1Click();
     void Label7Click();

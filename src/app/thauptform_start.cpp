@@ -16,6 +16,7 @@
 #include "app/einstellungen/einstellungen.h"
 #include "app/einstellungen/fensterlage.h"
 #include "app/ergebnisbereich.h"
+#include "app/seiten.h"
 #include "app/steuerkurven.h"
 #include "app/thauptform.h"
 
@@ -35,6 +36,7 @@ constexpr const char* VerloreneEinstellungen =
 void Thauptform::FormCreate() {
     // Collapsed: the client ends at the fold button.
     setFixedSize(ergebnisse_->breite(false), ergebnisse_->hoehe());
+    seiten_->zeigeFalte(false);
 
     einstellungsdatei_ = einstellungen::Einstellungspfad();
     const einstellungen::GeleseneEinstellungen gelesen =

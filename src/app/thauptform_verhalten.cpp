@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 // How the window behaves beyond its calculation: folding, double size, stay
 // on top and its hints.
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QHelpEvent>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QToolTip>
 #include <QWindow>
 #include <cmath>
@@ -34,6 +38,30 @@ QRect Skaliert(const QRect& lage, int zaehler, int nenner) {
                  Skaliert(lage.y() + lage.height(), zaehler, nenner) - oben);
 }
 
+// The marks of radio buttons and check boxes at twice their size: the style
+// draws them into the square it measures for them, so a doubled measure
+// doubles the mark. Fonts and geometry scale by themselves; these measures
+// are the style's own. The calculator's button keeps its size: the entry's
+// widest value needs the room at double size.
+class DoppelteMarken : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric mass, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int wert = QProxyStyle::pixelMetric(mass, option, widget);
+        switch (mass) {
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_RadioButtonLabelSpacing:
+            case PM_CheckBoxLabelSpacing:
+                return 2 * wert;
+            default:
+                return wert;
+        }
+    }
+};
+
 void SkaliereSchrift(QWidget* widget, int zaehler, int nenner) {
     QFont schrift = widget->font();
     if (schrift.pixelSize() > 0)
@@ -48,8 +76,16 @@ void SkaliereSchrift(QWidget* widget, int zaehler, int nenner) {
 void Thauptform::SpeedButton1Click() {
     zustand_.aufgeklappt = !zustand_.aufgeklappt;
     ergebnisse_->zeigeFalte(zustand_.aufgeklappt);
+    seiten_->zeigeFalte(zustand_.aufgeklappt);
     setFixedSize(ergebnisse_->breite(zustand_.aufgeklappt), height());
     eingabe_->parke();
+}
+
+// The page "Gesamt" with the surcharges and the totals, in the unfolded
+// window.
+void Thauptform::Gesamtbelastung1Click() {
+    if (!zustand_.aufgeklappt) SpeedButton1Click();
+    seiten_->zeigeGesamt();
 }
 
 // Each command switches between double and normal size.
@@ -58,6 +94,17 @@ void Thauptform::grossClick() {
     const bool doppelt = zustand_.doppelt;
     const int zaehler = doppelt ? 2 : 1;
     const int nenner = doppelt ? 1 : 2;
+
+    // The radio buttons' dots.
+    auto* marken = findChild<QStyle*>(QStringLiteral("DoppelteMarken"));
+    if (!marken) {
+        marken = new DoppelteMarken;
+        marken->setObjectName("DoppelteMarken");
+        marken->setParent(this);
+    }
+    for (QAbstractButton* knopf : findChildren<QAbstractButton*>())
+        if (qobject_cast<QRadioButton*>(knopf) || qobject_cast<QCheckBox*>(knopf))
+            knopf->setStyle(doppelt ? marken : nullptr);
 
     // The controls placed by hand: those on the window and on the pages that
     // have no layout; the others follow their layouts.

@@ -13,16 +13,82 @@
 #include <optional>
 
 #include "app/eingabebereich.h"
+#include "app/ergebnisbereich.h"
+#include "app/gesamtseite.h"
+#include "app/seiten.h"
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
 #include "calc/betragstext.h"
 #include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
+#include "selection/rechnung.h"
 
 namespace rvest::app {
 
 namespace calc = rvest::calc;
 namespace selection = rvest::selection;
+
+namespace {
+
+QString AlsText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A result's row caption: the table's tax is the income tax, the others
+// keep their caption without its colon.
+QString Zeilentitel(std::size_t position) {
+    if (calc::IstTabellenkopf(position)) return QStringLiteral("Einkommensteuer");
+    QString text = AlsText(calc::Ergebnisliste[position].beschriftung);
+    if (text.endsWith(u':')) text.chop(1);
+    return text;
+}
+
+// The inputs and the results as a table for a spreadsheet: a row per
+// line, the cells apart by tabs, the numbers as a German spreadsheet reads
+// them ("50.000", "1.234,56", "25%") whatever the user's regional settings.
+// First the inputs, then after an empty line a row per result with the
+// basic table's value and the splitting table's beside it; gezeigt holds
+// the positions of the results the window shows.
+QString ErgebnisTabelle(const selection::Sitzung& sitzung, const std::vector<bool>& gezeigt) {
+    const calc::Trennzeichen deutsch{".", ","};
+    const selection::Eingaben& eingaben = sitzung.eingaben();
+    const selection::Rechnung rechnung = selection::Rechne(eingaben, {.trenn = deutsch});
+    const selection::Steuerjahr* jahr = selection::JahrNachIndex(eingaben.jahrIndex);
+    const auto waehrung = [](bool euro) { return euro ? QStringLiteral("Euro") : QStringLiteral("DM"); };
+    const auto zeile = [](const QStringList& zellen) { return zellen.join(u'\t') + u'\n'; };
+
+    QString tabelle;
+    if (jahr)
+        tabelle += zeile({QStringLiteral("Steuerjahr"),
+                          jahr->vonJahr == jahr->bisJahr
+                              ? QString::number(jahr->vonJahr)
+                              : QStringLiteral("%1 bis %2").arg(jahr->vonJahr).arg(jahr->bisJahr)});
+    tabelle += zeile({QStringLiteral("Zu versteuerndes Einkommen"),
+                      QString::fromStdString(calc::Zahlformat("#,##0.##", eingaben.eingabe, deutsch)),
+                      waehrung(eingaben.euroEingabe || (jahr && !jahr->istDmJahr()))});
+    const int kirche = static_cast<int>(eingaben.kirchensteuer);
+    tabelle += zeile({QStringLiteral("Kirchensteuer"),
+                      kirche ? QStringLiteral("%1 %").arg(kirche) : QStringLiteral("keine")});
+    if (rechnung.texte.empty()) return tabelle;
+
+    tabelle += u'\n';
+    tabelle += zeile({QStringLiteral("Beträge in ") + waehrung(sitzung.waehrungsText() != "DM"),
+                      QStringLiteral("Grundtabelle"), QStringLiteral("Splittingtabelle")});
+    // Each result of the basic table with its twin of the splitting table,
+    // whose key says "splitting" where its own says "basic".
+    for (std::size_t i = 0; i < calc::Ergebnisliste.size(); ++i) {
+        const std::string_view schluessel = calc::Ergebnisliste[i].schluessel;
+        if (!schluessel.starts_with("basic_")) continue;
+        const std::size_t zwilling = calc::ErgebnisPosition(
+            "splitting_" + std::string(schluessel.substr(std::string_view("basic_").size())));
+        if (zwilling == calc::Ergebnisliste.size() || !(gezeigt[i] || gezeigt[zwilling])) continue;
+        tabelle += zeile({Zeilentitel(i), QString::fromStdString(rechnung.texte[i]),
+                          QString::fromStdString(rechnung.texte[zwilling])});
+    }
+    return tabelle;
+}
+
+}  // namespace
 
 // The income as the entry holds it, not as its display format shows it:
 // without grouping and currency mark. An income of zero is an empty text.
@@ -38,6 +104,17 @@ void Thauptform::kopiereGrundtabelle2Click() {
 void Thauptform::kopiereSplittingtabelle2Click() {
     eingabe_->kopiere(
         QString::fromStdString(sitzung_.texte()[calc::ErgebnisPosition("splitting_tax")]));
+}
+
+// The whole result at once, for a spreadsheet: every result a label of the
+// window shows, the surcharges and totals of the page "Gesamt" included.
+// A table of several lines goes to the clipboard directly: Edit1 holds one.
+void Thauptform::ErgebnisKopieren2Click() {
+    std::vector<bool> gezeigt(calc::Ergebnisliste.size(), false);
+    for (const Ergebnisbindung* bindung : {&ergebnisse_->bindung(), &seiten_->gesamt->bindung()})
+        for (const Ergebnisbindung::Bindung& b : bindung->bindungen())
+            if (!b.waehrung) gezeigt[b.position] = true;
+    QApplication::clipboard()->setText(ErgebnisTabelle(sitzung_, gezeigt));
 }
 
 // The clipboard's text replaces the whole entry; a text that is no number

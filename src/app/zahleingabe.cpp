@@ -8,8 +8,10 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <cmath>
+#include <optional>
 
 #include "app/rechner.h"
+#include "calc/betragstext.h"
 
 namespace rvest::app {
 
@@ -21,8 +23,28 @@ rvest::calc::Trennzeichen RegionaleTrennzeichen() {
 namespace {
 
 // Everything that can still become a number while it is typed: "", "-",
-// "12,", "-,5" ...; either decimal separator, at most one of them.
-const QRegularExpression ZahlMuster(QStringLiteral("-?[0-9]*([.,][0-9]*)?"));
+// "12,", "-,5" ...; either decimal separator, at most one of them; or an
+// amount grouped with thousands points as a German letter writes it,
+// "1.234.567,89" (the validator lets its beginnings, "1.234.5", through).
+const QRegularExpression ZahlMuster(
+    QStringLiteral("-?[0-9]*([.,][0-9]*)?|-?[1-9][0-9]{0,2}(\\.[0-9]{3})+(,[0-9]*)?"));
+
+// A whole text as a number: a grouped amount as the amount ("80.000" is
+// eighty thousand, as the window writes it and as a paste reads it), every
+// other text with "." or "," as its decimal separator ("0.125", "12.5",
+// "12,5"). More digits than a double holds read as infinity, which no tax
+// table reaches, rather than as 0, whose results would be wrong.
+std::optional<double> LeseZahl(QString text) {
+    if (const std::optional<rvest::calc::GruppierterBetrag> betrag =
+            rvest::calc::LeseGruppiertenBetrag(text.toStdString()))
+        text = QString::fromStdString(betrag->schlicht);
+    else
+        text.replace(u',', u'.');
+    bool ok = false;
+    const double wert = text.toDouble(&ok);
+    if (ok || std::isinf(wert)) return wert;
+    return std::nullopt;
+}
 
 // The calculator button's picture: a small pocket calculator.
 QIcon RechnerSymbol() {
@@ -58,14 +80,13 @@ Zahleingabe::Zahleingabe(QWidget* parent) : QLineEdit(parent) {
     connect(rechnerAktion_, &QAction::triggered, this, &Zahleingabe::oeffneRechner);
 }
 
+// A text on its way to a number ("1.234.5" before "1.234.567", "80.000,"
+// before "80.000,5") reads as its longest beginning that is one; "" and "-"
+// read as 0.
 double Zahleingabe::value() const {
-    QString text = eigenerText_;
-    text.replace(u',', u'.');
-    bool ok = false;
-    const double wert = text.toDouble(&ok);
-    // More digits than a double holds read as infinity, which no tax table
-    // reaches, rather than as 0, whose results would be wrong.
-    return ok || std::isinf(wert) ? wert : 0.0;
+    for (qsizetype laenge = eigenerText_.size(); laenge > 0; --laenge)
+        if (const std::optional<double> wert = LeseZahl(eigenerText_.left(laenge))) return *wert;
+    return 0.0;
 }
 
 void Zahleingabe::setValue(double wert) {

@@ -191,6 +191,7 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) const {
     };
 
     eingabe_.Eingabe->setAccessibleDescription(QStringLiteral("Betrag in ") + waehrung);
+    ergebnisse_.Label2->setAccessibleDescription(AlsSatz(ergebnisse_.Label2->toolTip()));
     const std::vector<Ergebnisbindung::Bindung>* alle[] = {&ergebnisse_.bindung().bindungen(),
                                                            &seiten_.gesamt->bindung().bindungen()};
     for (const auto* bindungen : alle)

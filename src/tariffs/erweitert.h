@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace rvest::tariffs {
 
@@ -51,7 +52,20 @@ public:
 
     // Exact for 64-bit integers; a 128-bit integer is rounded to 64 bits.
     template <std::integral G>
-    constexpr Erweitert(G ganz) : Erweitert(static_cast<SInt128>(ganz)) {}  // NOLINT
+    constexpr Erweitert(G ganz) {  // NOLINT
+        if constexpr (sizeof(G) <= sizeof(std::uint64_t)) {
+            // Exact: the magnitude shifted up to its leading bit.
+            const auto u = static_cast<std::uint64_t>(ganz);
+            const std::uint64_t betrag = ganz < 0 ? 0 - u : u;
+            if (betrag == 0) return;
+            const int n = std::countl_zero(betrag);
+            negativ_ = ganz < 0;
+            exponent_ = static_cast<std::uint16_t>(ExponentBias + 63 - n);
+            mantisse_ = betrag << n;
+        } else {
+            *this = Erweitert(static_cast<SInt128>(ganz));
+        }
+    }
     constexpr Erweitert(SInt128 ganz)  // NOLINT
         : Erweitert(Runde(ganz < 0, 0,
                           ganz < 0 ? -static_cast<UInt128>(ganz) : static_cast<UInt128>(ganz),
@@ -159,6 +173,25 @@ private:
         return r;
     }
 
+    // hoch * 2^64 / divisor for hoch < divisor: the quotient and the remainder.
+    struct Geteilt {
+        std::uint64_t q;
+        std::uint64_t r;
+    };
+    static constexpr Geteilt Teile(std::uint64_t hoch, std::uint64_t divisor) {
+#if defined(__x86_64__)
+        if (!std::is_constant_evaluated()) {
+            std::uint64_t q;
+            std::uint64_t r;
+            __asm__("divq %[d]" : "=a"(q), "=d"(r) : [d] "rm"(divisor), "a"(std::uint64_t{0}), "d"(hoch));
+            return {q, r};
+        }
+#endif
+        const UInt128 zaehler = UInt128{hoch} << 64;
+        const auto q = static_cast<std::uint64_t>(zaehler / divisor);
+        return {q, static_cast<std::uint64_t>(zaehler - UInt128{q} * divisor)};
+    }
+
     // The value (sig + a fraction below its last bit, when klebrig) * 2^exp
     // rounded to nearest, ties to even, to stellen bits with the last bit's
     // exponent at least expMin: the significand q < 2^stellen, or 2^(stellen-1)
@@ -198,6 +231,23 @@ private:
 
     // The extended value nearest to (sig + klebrig) * 2^exp.
     static constexpr Erweitert Runde(bool negativ, int exp, UInt128 sig, bool klebrig) {
+        // The common case, a product or quotient of normals with a normal
+        // result: more than 64 bits, the s above them dropped, in 64-bit steps.
+        const auto hoch = static_cast<std::uint64_t>(sig >> 64);
+        if (hoch != 0 && exp + 64 - std::countl_zero(hoch) >= ExpMin) {
+            const auto tief = static_cast<std::uint64_t>(sig);
+            const int s = 64 - std::countl_zero(hoch);  // 1..64
+            std::uint64_t q = s == 64 ? hoch : (hoch << (64 - s)) | (tief >> s);
+            const std::uint64_t weg = s == 64 ? tief : tief << (64 - s);  // the dropped bits, at the top
+            q += weg > Eins63 || (weg == Eins63 && (klebrig || (q & 1) != 0));
+            int biased = exp + s - ExpMin + 1;
+            if (q == 0) {  // rounded up to 2^64
+                q = Eins63;
+                ++biased;
+            }
+            if (biased >= ExponentVoll) return Unendlich(negativ);
+            return AusFeldern(negativ, static_cast<std::uint16_t>(biased), q);
+        }
         if (sig == 0) return Null(negativ);
         const Gerundet g = RundeAuf(sig, exp, klebrig, 64, ExpMin);
         if (g.q == 0) return Null(negativ);
@@ -249,8 +299,9 @@ constexpr Erweitert::Erweitert(double x) {
                            : AusFeldern(negativ, ExponentVoll, Eins63 | Leise | (bruch << 11));
     } else if (exp == 0) {
         *this = Runde(negativ, -1074, bruch, false);
-    } else {
-        *this = Runde(negativ, exp - 1075, bruch | (std::uint64_t{1} << 52), false);
+    } else {  // normal: the same value with 11 more zero bits
+        *this = AusFeldern(negativ, static_cast<std::uint16_t>(exp - 1023 + ExponentBias),
+                           Eins63 | (bruch << 11));
     }
 }
 
@@ -295,8 +346,12 @@ constexpr Erweitert operator*(const Erweitert& a, const Erweitert& b) {
 
 constexpr Erweitert operator/(const Erweitert& a, const Erweitert& b) {
     using UInt128 = Erweitert::UInt128;
-    if (a.istNaN() || b.istNaN()) return Erweitert::NaNWahl(a, b);
     const bool negativ = a.negativ_ != b.negativ_;
+    // By ±1 (a table step of one euro, amounts not converted) a finite value
+    // is its own quotient.
+    if (b.exponent_ == Erweitert::ExponentBias && b.mantisse_ == Erweitert::Eins63 && a.istEndlich())
+        return Erweitert::AusFeldern(negativ, a.exponent_, a.mantisse_);
+    if (a.istNaN() || b.istNaN()) return Erweitert::NaNWahl(a, b);
     if (!a.istEndlich())
         return b.istEndlich() ? Erweitert::Unendlich(negativ) : Erweitert::Unbestimmt();
     if (!b.istEndlich()) return Erweitert::Null(negativ);
@@ -310,12 +365,16 @@ constexpr Erweitert operator/(const Erweitert& a, const Erweitert& b) {
     const int nb = std::countl_zero(b.mantisse_);
     const std::uint64_t ma = a.mantisse_ << na;
     const std::uint64_t mb = b.mantisse_ << nb;
-    const UInt128 zaehler = UInt128{ma} << 64;
-    const UInt128 q = zaehler / mb;
-    UInt128 rest = (zaehler - q * mb) << 1;
-    const bool bit = rest >= mb;
-    if (bit) rest -= mb;
-    return Erweitert::Runde(negativ, (a.Exp() - na) - (b.Exp() - nb) - 65, (q << 1) | bit, rest != 0);
+    // ma < 2 mb, so the quotient's bit 64 is ma >= mb, and the division of
+    // the rest (ma - mb or ma) * 2^64 by mb has a 64-bit quotient: one
+    // hardware division where there is one, not the 128-bit library call.
+    const bool oben = ma >= mb;
+    const auto [q, r] = Erweitert::Teile(oben ? ma - mb : ma, mb);
+    // One more quotient bit: 2r >= mb, without letting 2r overflow.
+    const bool bit = r >= mb - r;
+    const std::uint64_t rest = bit ? r - (mb - r) : r << 1;
+    const UInt128 quotient = (UInt128{oben} << 65) | (UInt128{q} << 1) | bit;
+    return Erweitert::Runde(negativ, (a.Exp() - na) - (b.Exp() - nb) - 65, quotient, rest != 0);
 }
 
 constexpr std::partial_ordering operator<=>(const Erweitert& a, const Erweitert& b) {

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
+#include <algorithm>
 
 #include "app/registerseiten.h"
 #include "fensterhilfe.h"
@@ -55,6 +56,8 @@ private slots:
     void jahreInFuenfSpalten_data();
     void jahreInFuenfSpalten();
     void vierSeiten();
+    void einkommenHinweis_data();
+    void einkommenHinweis();
     void gesamtSeite_data();
     void gesamtSeite();
 };
@@ -182,7 +185,7 @@ void TestHauptform::grenzhinweis_data() {
 }
 
 // The notice comes up, and the results are shown all the same; the focus
-// is then in Edit1, so that further keys do not change the entry.
+// is then parked in Edit1, and the next key typed goes to the entry.
 void TestHauptform::grenzhinweis() {
     QFETCH(QString, getippt);
     QFETCH(double, wert);
@@ -202,8 +205,9 @@ void TestHauptform::grenzhinweis() {
     QCOMPARE(m.symbol, QMessageBox::Information);
     QCOMPARE(m.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
     QTRY_COMPARE(QApplication::focusWidget(), Teil<QWidget>(f, "Edit1"));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    QCOMPARE(EingabeVon(f)->eigenerText(), getippt);
+    Druecke(QKeyCombination(Qt::Key_Backspace));
+    QCOMPARE(QApplication::focusWidget(), EingabeVon(f));
+    QCOMPARE(EingabeVon(f)->eigenerText(), getippt.chopped(1));
     QCOMPARE(meldungen.gesehen.size(), 1);
 }
 
@@ -467,6 +471,36 @@ void TestHauptform::gesamtSeite() {
             QCOMPARE(
                 Teil<QWidget>(f, (QByteArray(spalte) + art).constData())->geometry().right(),
                 Teil<QWidget>(f, (QByteArray(spalte) + "Steuer").constData())->geometry().right());
+}
+
+void TestHauptform::einkommenHinweis_data() {
+    QTest::addColumn<int>("jahrIndex");
+    QTest::addColumn<bool>("dmEingabe");
+    QTest::addColumn<QString>("einheit");
+
+    const auto jahre = selection::Steuerjahre();
+    const auto erstesEuroJahr =
+        std::find_if(jahre.begin(), jahre.end(), [](const auto& j) { return !j.istDmJahr(); });
+    QTest::newRow("DM-Jahr, Euro-Eingabe") << ErstesDmJahr().index << false << "DM";
+    QTest::newRow("DM-Jahr, DM-Eingabe") << ErstesDmJahr().index << true << "DM";
+    QTest::newRow("erstes Euro-Jahr") << erstesEuroJahr->index << false << "Euro";
+    QTest::newRow("neuestes Jahr") << selection::NeuestesJahr().index << false << "Euro";
+}
+
+// The income's hint names the currency the year's tariff rounds it in, and a
+// screen reader hears the same.
+void TestHauptform::einkommenHinweis() {
+    QFETCH(int, jahrIndex);
+    QFETCH(bool, dmEingabe);
+    QFETCH(QString, einheit);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    KlickeRadio(f, jahrIndex);
+    if (dmEingabe) QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
+    auto* label = Teil<QLabel>(f, "Label2");
+    QCOMPARE(label->toolTip(), QStringLiteral("... wird immer auf\nganze %1 abgerundet").arg(einheit));
+    QVERIFY(label->accessibleDescription().contains(QStringLiteral("ganze ") + einheit));
 }
 
 FENSTERTEST_MAIN(TestHauptform)

@@ -40,6 +40,7 @@ private slots:
     void eintraege_data();
     void eintraege();
     void jahrMenue();
+    void gezeigteTastenWirken();
     void deutscheTastennamen();
     void labelmenueVerliertEinfuegen();
     void oeffnen_data();
@@ -62,7 +63,9 @@ void TestMenues::fenstermenueWieGezeigt() {
                                "&Tooltips",
                                "&doppelte Größe",
                                "Steuer&kurven…",
+                               "&Gesamtbelastung",
                                "EUR statt Symbol",
+                               "E&rgebnis kopieren",
                                "-",
                                "Steuer&jahr",
                                "-",
@@ -93,9 +96,15 @@ void TestMenues::eintraege_data() {
     QTest::newRow("Steuerkurven1") << "Steuerkurven1"
                                    << "Steuer&kurven…"
                                    << "F6" << true << true;
+    QTest::newRow("Gesamtbelastung1") << "Gesamtbelastung1"
+                                      << "&Gesamtbelastung"
+                                      << "F8" << true << true;
     QTest::newRow("mnuEUZ") << "mnuEUZ"
                             << "EUR statt Symbol"
                             << "Strg+E" << true << true;
+    QTest::newRow("ErgebnisKopieren2") << "ErgebnisKopieren2"
+                                       << "E&rgebnis kopieren"
+                                       << "Strg+Umsch+C" << true << true;
     QTest::newRow("ber1") << "ber1"
                           << "&über"
                           << "" << false << false;
@@ -107,16 +116,17 @@ void TestMenues::eintraege_data() {
                                               << "Strg+S" << false << true;
     QTest::newRow("kopiereEinkommen2") << "kopiereEinkommen2"
                                        << "kopiere &Einkommen"
-                                       << "Strg+E" << false << true;
+                                       << "" << false << true;
     QTest::newRow("Einfgen2") << "Einfgen2"
                               << "Einfügen"
                               << "Strg+V" << false << true;
     QTest::newRow("raus") << "raus"
                           << "Sch&ließen\tAlt+F4"
                           << "" << true << true;
+    // Ctrl+E switches the euro mark: the income's copy shows no key.
     QTest::newRow("kopiereEinkommen1") << "kopiereEinkommen1"
                                        << "kopiere &Einkommen"
-                                       << "Strg+E" << true << true;
+                                       << "" << true << true;
     QTest::newRow("kopiereGrundtabelle1") << "kopiereGrundtabelle1"
                                           << "kopiere &Grundtabelle"
                                           << "Strg+G" << true << true;
@@ -151,24 +161,58 @@ void TestMenues::eintraege() {
     }
 }
 
-// One item per row of the year table, shown with its German key text; the
-// item of 2015 alone carries a radio mark.
+// One item per row of the year table, shown with its German key text where
+// the key reaches it: 2015, 2017 and 2019 would show the keys of 2005+06,
+// 2007+08 and 2009, which come first. The item of 2015 alone carries a
+// radio mark.
 void TestMenues::jahrMenue() {
     Thauptform f;
     auto* menue = Teil<QMenu>(f, "Steuerjahr1");
     const QList<QAction*> eintraege = menue->actions();
     QCOMPARE(eintraege.size(), qsizetype(selection::Steuerjahre().size()));
     QStringList radioMarken;
+    QStringList ohneTaste;
     for (const selection::Steuerjahr& j : selection::Steuerjahre()) {
         const QAction* eintrag = eintraege[j.index];
         QCOMPARE(eintrag->objectName(), QString::fromUtf8(j.menuName));
         QCOMPARE(eintrag->text(), QString::fromUtf8(j.menuText));
-        QCOMPARE(TastenText(eintrag), QString::fromUtf8(j.kuerzel).replace("Ctrl+", "Strg+"));
+        if (!j.kuerzel.empty() && TastenText(eintrag).isEmpty()) ohneTaste << eintrag->objectName();
+        if (!TastenText(eintrag).isEmpty())
+            QCOMPARE(TastenText(eintrag),
+                     QString::fromUtf8(j.kuerzel).replace("Ctrl+", "Strg+"));
         QVERIFY(eintrag->isVisible() && eintrag->isEnabled() && eintrag->isCheckable());
         if (eintrag->actionGroup() && eintrag->actionGroup()->isExclusive())
             radioMarken << eintrag->objectName();
     }
     QCOMPARE(radioMarken, QStringList{"J2015"});
+    QCOMPARE(ohneTaste, (QStringList{"J2015", "J2017", "J2019"}));
+}
+
+// Every key an item shows reaches it, typed anywhere in the window: the item
+// of the window's menu itself, an item of the labels' menu through its twin
+// there, which runs the same command.
+void TestMenues::gezeigteTastenWirken() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Meldungen boxen;  // F1's help message
+    int geprueft = 0;
+    for (QMenu* menue : {Teil<QMenu>(f, "PopupMenu2"), Teil<QMenu>(f, "Steuerjahr1"),
+                         Teil<QMenu>(f, "PopupMenu1")}) {
+        for (const QAction* eintrag : menue->actions()) {
+            if (eintrag->shortcut().isEmpty()) continue;
+            QString name = eintrag->objectName();
+            if (menue->objectName() == QLatin1String("PopupMenu1")) name.back() = u'2';
+            QSignalSpy laeufe(Teil<QAction>(f, name.toLatin1().constData()), &QAction::triggered);
+            // back from the curves window or the help message
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            EingabeVon(f)->setFocus();
+            Druecke(eintrag->shortcut()[0]);
+            QVERIFY2(laeufe.count() == 1, qPrintable(eintrag->objectName()));
+            ++geprueft;
+        }
+    }
+    QVERIFY(geprueft > 20);
 }
 
 void TestMenues::deutscheTastennamen() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window's behaviour: folding, double size and back, stay on top.
+#include <QClipboard>
 #include <QLayout>
+#include <QStyle>
 
 #include "app/registerseiten.h"
 #include "fensterhilfe.h"
@@ -69,6 +71,12 @@ private slots:
     void menuesBeiDoppelterGroesse_data();
     void menuesBeiDoppelterGroesse();
     void immerSichtbar();
+    void tastenNachDemParken_data();
+    void tastenNachDemParken();
+    void zugeklapptOhneVerborgeneTeile_data();
+    void zugeklapptOhneVerborgeneTeile();
+    void gesamtbelastung_data();
+    void gesamtbelastung();
 };
 
 void TestVerhalten::falten_data() {
@@ -126,6 +134,7 @@ void TestVerhalten::doppelteGroesse() {
     auto* seiten = Teil<RegisterSeiten>(f, "PageControl1");
     const QMap<QString, Masse> normal = VonHandPlaziert(f);
     const QSize normalGross = f.size();
+    const int punkt = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
     const QPoint ecke = f.frameGeometry().topLeft();
     QCOMPARE(EingabeVon(f)->font().pixelSize(), 16);
     QCOMPARE(seiten->reiterHoehe(), 20);
@@ -148,6 +157,10 @@ void TestVerhalten::doppelteGroesse() {
     QCOMPARE(seiten->reiterHoehe(), 30);
     QCOMPARE(RadioKnoepfe(f)->button(0)->font().pixelSize(),
              22);  // inherited from the page control
+    // the radio dots grow with the rest
+    for (QAbstractButton* knopf : {RadioKnoepfe(f)->button(0), Teil<QAbstractButton>(f, "Kirche9")})
+        QCOMPARE(knopf->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, knopf),
+                 2 * punkt);
     // the page "Gesamt" follows its layout, its fonts those of the page control
     for (const char* name : {"SoliText", "GrundSoli", "Kirche9", "GesamtText", "SplittGesamt"})
         QCOMPARE(Teil<QWidget>(f, name)->font().pixelSize(), 22);
@@ -160,6 +173,9 @@ void TestVerhalten::doppelteGroesse() {
     QCOMPARE(seiten->reiterHoehe(), 20);
     for (const char* name : {"SoliText", "GrundSoli", "Kirche9", "GesamtText", "SplittGesamt"})
         QCOMPARE(Teil<QWidget>(f, name)->font().pixelSize(), 11);
+    QCOMPARE(RadioKnoepfe(f)->button(0)->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
+                                                              nullptr, RadioKnoepfe(f)->button(0)),
+             punkt);
 }
 
 void TestVerhalten::anzeigeformat_data() {
@@ -260,6 +276,109 @@ void TestVerhalten::immerSichtbar() {
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
     }
+}
+
+void TestVerhalten::tastenNachDemParken_data() {
+    QTest::addColumn<QString>("anlass");
+    QTest::addColumn<QString>("getippt");    // typed where the focus went
+    QTest::addColumn<QString>("eigenerText");  // the entry's text afterwards
+
+    QTest::newRow("aufgeklappt") << "falten" << "5" << "10005";
+    QTest::newRow("auf- und zugeklappt") << "zweimal falten" << "0" << "10000";
+    QTest::newRow("eingefügt") << "einfügen" << "7" << "20007";
+    QTest::newRow("Jahr geklickt") << "Jahr" << "5" << "10005";
+    QTest::newRow("Löschtaste nach dem Falten") << "falten" << "\b" << "100";
+    QTest::newRow("Buchstabe abgewiesen") << "falten" << "x" << "1000";
+}
+
+// Folding, a paste or a click on a year leave the focus outside the entry;
+// what is typed next arrives in the entry, which takes the focus back, and
+// the results follow it.
+void TestVerhalten::tastenNachDemParken() {
+    QFETCH(QString, anlass);
+    QFETCH(QString, getippt);
+    QFETCH(QString, eigenerText);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Tippe(f, QStringLiteral("1000"));
+    if (anlass.endsWith(QLatin1String("falten"))) Falte(f);
+    if (anlass == QLatin1String("zweimal falten")) Falte(f);
+    if (anlass == QStringLiteral("einfügen")) {
+        QApplication::clipboard()->setText(QStringLiteral("2000"));
+        Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+    }
+    if (anlass == QLatin1String("Jahr")) KlickeRadio(f, rvest::selection::NeuestesJahr().index - 1);
+    QVERIFY(!EingabeVon(f)->hasFocus());
+
+    const QChar zeichen = getippt.at(0);
+    Druecke(zeichen == u'\b' ? QKeyCombination(Qt::Key_Backspace)
+                              : QKeyCombination(Qt::Key(zeichen.toUpper().unicode())));
+    QCOMPARE(QApplication::focusWidget(), EingabeVon(f));
+    QCOMPARE(EingabeVon(f)->eigenerText(), eigenerText);
+    QCOMPARE(Ergebnisse(f), Erwartet(EingabeVon(f)->value(), f.jahrIndex(), true,
+                                     RegionaleTrennzeichen()));
+}
+
+void TestVerhalten::zugeklapptOhneVerborgeneTeile_data() {
+    QTest::addColumn<bool>("aufgeklappt");
+    QTest::newRow("zugeklappt") << false;
+    QTest::newRow("aufgeklappt") << true;
+}
+
+// Tab walks through what the user sees: folded, the page control and its
+// pages stay out of the chain, and keys that would choose on them (arrows,
+// Space) change nothing. Unfolded, the pages are in it again.
+void TestVerhalten::zugeklapptOhneVerborgeneTeile() {
+    QFETCH(bool, aufgeklappt);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (aufgeklappt) Aufklappen(f);
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentIndex(3);  // the church tax's radio items
+    EingabeVon(f)->setFocus();
+    const QRect sichtbar = f.rect();
+    bool seitenErreicht = false;
+    for (int i = 0; i < 12; ++i) {
+        Druecke(QKeyCombination(Qt::Key_Tab));
+        QWidget* fokus = QApplication::focusWidget();
+        QVERIFY(fokus && fokus->isVisible());
+        const QRect lage(fokus->mapTo(&f, QPoint(0, 0)), fokus->size());
+        QVERIFY2(sichtbar.intersects(lage), qPrintable(fokus->objectName()));
+        seitenErreicht |= Teil(f, "PageControl1")->isAncestorOf(fokus);
+        for (const Qt::Key taste : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
+            if (fokus != EingabeVon(f)) Druecke(QKeyCombination(taste));
+    }
+    QCOMPARE(seitenErreicht, aufgeklappt);
+    if (!aufgeklappt) QCOMPARE(f.sitzung().kirchensteuer(), rvest::calc::Kirchensteuer::Keine);
+}
+
+void TestVerhalten::gesamtbelastung_data() {
+    QTest::addColumn<bool>("aufgeklappt");
+    QTest::addColumn<bool>("taste");  // F8, else the menu's item
+
+    QTest::newRow("zugeklappt, F8") << false << true;
+    QTest::newRow("zugeklappt, Menü") << false << false;
+    QTest::newRow("aufgeklappt, F8") << true << true;
+}
+
+// F8 and "Gesamtbelastung" unfold the window where it is folded, leave it
+// unfolded where it is, and show the page "Gesamt".
+void TestVerhalten::gesamtbelastung() {
+    QFETCH(bool, aufgeklappt);
+    QFETCH(bool, taste);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (aufgeklappt) Aufklappen(f);
+    auto* seiten = Teil<QTabWidget>(f, "PageControl1");
+    QCOMPARE(seiten->currentIndex(), 0);
+    if (taste)
+        Druecke(QKeyCombination(Qt::Key_F8));
+    else
+        Teil<QAction>(f, "Gesamtbelastung1")->trigger();
+    QCOMPARE(Teil<QToolButton>(f, "SpeedButton1")->text(), QStringLiteral("<"));
+    QCOMPARE(f.width(), 483);
+    QVERIFY(seiten->isVisible());
+    QCOMPARE(seiten->currentWidget(), Teil(f, "TabSheet4"));
 }
 
 FENSTERTEST_MAIN(TestVerhalten)

@@ -75,6 +75,26 @@ void TestZahleingabe::tippen_data() {
                                              << "5" << 5.0 << 1;
     QTest::newRow("Leerzeichen abgewiesen") << "1 000"
                                             << "1000" << 1000.0 << 1;
+    // Thousands points as the window writes them: read as the amount.
+    QTest::newRow("Tausenderpunkt") << "80.000"
+                                    << "80.000" << 80000.0 << 0;
+    QTest::newRow("Tausenderpunkte und Cent") << "1.234.567,89"
+                                              << "1.234.567,89" << 1234567.89 << 0;
+    QTest::newRow("Null vorn ist Dezimalpunkt") << "0.125"
+                                                << "0.125" << 0.125 << 0;
+    QTest::newRow("vier Ziffern nach dem Punkt") << "1.2345"
+                                                 << "1.2345" << 1.2345 << 0;
+    // On the way there: the longest beginning that is a number.
+    QTest::newRow("halbe Gruppe") << "80.0"
+                                  << "80.0" << 80.0 << 0;
+    QTest::newRow("halbe zweite Gruppe") << "1.234.5"
+                                         << "1.234.5" << 1234.0 << 0;
+    QTest::newRow("Komma ohne Cent") << "80.000,"
+                                     << "80.000," << 80000.0 << 0;
+    QTest::newRow("Gruppe zu lang abgewiesen") << "1.234.5678"
+                                               << "1.234.567" << 1234567.0 << 1;
+    QTest::newRow("Punkt nach Komma abgewiesen") << "1.234,5.6"
+                                                 << "1.234,56" << 1234.56 << 1;
 }
 
 void TestZahleingabe::tippen() {

@@ -68,7 +68,7 @@ void TestZugang::namenUndBeschreibungen_data() {
                                   << "Fenster auf- oder zuklappen.";
     QTest::newRow("Label2") << "Label2"
                             << "Das zu versteuernde Einkommen"
-                            << "... wird immer auf ganze DM abgerundet";
+                            << "... wird immer auf ganze Euro abgerundet";
     QTest::newRow("Label1") << "Label1"
                             << "Einkommensteuer Grundtabelle"
                             << "Überschrift der Ergebnisse nach der Grundtabelle";

@@ -51,6 +51,12 @@ private slots:
     void nullKopiertNichts();
     void einfuegen_data();
     void einfuegen();
+    void getipptWieEingefuegt_data();
+    void getipptWieEingefuegt();
+    void ergebnisKopieren_data();
+    void ergebnisKopieren();
+    void gesamtbetragPerDoppelklick_data();
+    void gesamtbetragPerDoppelklick();
 };
 
 void TestZwischenablage::kopieren_data() {
@@ -253,6 +259,125 @@ void TestZwischenablage::einfuegen() {
                                                         eingabe->value(), RegionaleTrennzeichen());
     QCOMPARE(eingabe->text(), QString::fromStdString(anzeige));
     QCOMPARE(QApplication::clipboard()->text(), ablage);  // a paste leaves the clipboard alone
+}
+
+void TestZwischenablage::getipptWieEingefuegt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wert");
+
+    QTest::newRow("Tausenderpunkt") << "80.000" << 80000.0;
+    QTest::newRow("Tausenderpunkte und Cent") << "1.234.567,89" << 1234567.89;
+    QTest::newRow("Null vorn") << "0.125" << 0.125;
+    QTest::newRow("Dezimalpunkt") << "12.5" << 12.5;
+    QTest::newRow("Dezimalkomma") << "12,5" << 12.5;
+}
+
+// A number typed reads as the same number pasted: grouped amounts as the
+// amount, the others as decimal numbers; the results are that number's.
+void TestZwischenablage::getipptWieEingefuegt() {
+    QFETCH(QString, text);
+    QFETCH(double, wert);
+
+    Thauptform getippt;
+    QVERIFY(Starte(getippt));
+    Tippe(getippt, text);
+    QCOMPARE(EingabeVon(getippt)->value(), wert);
+    QCOMPARE(Ergebnisse(getippt), Erwartet(wert, getippt.jahrIndex(), true, RegionaleTrennzeichen()));
+
+    Thauptform eingefuegt;
+    QVERIFY(Starte(eingefuegt));
+    QApplication::clipboard()->setText(text);
+    Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+    QCOMPARE(EingabeVon(eingefuegt)->value(), wert);
+    QCOMPARE(Ergebnisse(eingefuegt), Ergebnisse(getippt));
+}
+
+void TestZwischenablage::ergebnisKopieren_data() {
+    QTest::addColumn<QString>("weg");  // the key, or the item of a menu
+    QTest::addColumn<bool>("dmJahr");  // the first DM year under euro entry, else the start year
+    QTest::addColumn<int>("kirche");   // percent chosen on the page "Gesamt"
+
+    QTest::newRow("Strg+Umsch+C") << "Ctrl+Shift+C" << false << 0;
+    QTest::newRow("Menü des Fensters, 9 %") << "ErgebnisKopieren2" << false << 9;
+    QTest::newRow("Strg+Umsch+C, DM-Jahr, 8 %") << "Ctrl+Shift+C" << true << 8;
+}
+
+// The inputs, then every result of both tables in a row of its own, cells
+// apart by tabs and numbers written the German way, as a German spreadsheet
+// reads them when the text is pasted.
+void TestZwischenablage::ergebnisKopieren() {
+    QFETCH(QString, weg);
+    QFETCH(bool, dmJahr);
+    QFETCH(int, kirche);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (dmJahr) KlickeRadio(f, ErstesDmJahr());
+    if (kirche) {
+        Aufklappen(f);
+        Teil<QTabWidget>(f, "PageControl1")->setCurrentIndex(3);
+        QTest::mouseClick(Teil<QAbstractButton>(f, kirche == 8 ? "Kirche8" : "Kirche9"),
+                          Qt::LeftButton);
+    }
+    Tippe(f, QStringLiteral("50000,5"));
+
+    if (weg.startsWith(QLatin1String("Ctrl+"))) {
+        Druecke(QKeySequence(weg, QKeySequence::PortableText)[0]);
+    } else {
+        auto* menue = Teil<QMenu>(f, "PopupMenu2");
+        menue->popup(f.frameGeometry().topLeft());
+        QVERIFY(QTest::qWaitForWindowExposed(menue));
+        QTest::mouseClick(menue, Qt::LeftButton, {},
+                          menue->actionGeometry(Teil<QAction>(f, "ErgebnisKopieren2")).center());
+    }
+
+    const selection::Steuerjahr& jahr = *selection::JahrNachIndex(f.jahrIndex());
+    const QStringList t = Erwartet(50000.5, f.jahrIndex(), true, {".", ","},
+                                   static_cast<rvest::calc::Kirchensteuer>(kirche));
+    const QString amtlich = QStringLiteral("%1\t%2\n");
+    QString erwartet = amtlich.arg("Steuerjahr", QString::number(jahr.vonJahr)) +
+                       QStringLiteral("Zu versteuerndes Einkommen\t50.000,5\tEuro\n") +
+                       amtlich.arg("Kirchensteuer", kirche ? QStringLiteral("%1 %").arg(kirche)
+                                                          : QStringLiteral("keine")) +
+                       QStringLiteral("\nBeträge in Euro\tGrundtabelle\tSplittingtabelle\n");
+    const char* zeilen[] = {"Einkommensteuer",      "relativer Steuersatz",
+                            "Grenzsteuersatz für + 10%", "Solidaritätszuschlag",
+                            "Kirchensteuer",        "Gesamtbelastung"};
+    for (int i = 0; i < 6; ++i)
+        erwartet += QStringLiteral("%1\t%2\t%3\n").arg(QString::fromUtf8(zeilen[i]), t[2 * i],
+                                                        t[2 * i + 1]);
+    QCOMPARE(QApplication::clipboard()->text(), erwartet);
+    QVERIFY(t[0].contains(u'.'));            // grouped, as "12.950"
+    QCOMPARE(t[10].contains(u','), true);   // the total with its cents
+}
+
+void TestZwischenablage::gesamtbetragPerDoppelklick_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("kopiert");
+
+    QTest::newRow("Steuer Grundtabelle") << "GrundSteuer" << true;
+    QTest::newRow("Soli Splittingtabelle") << "SplittSoli" << true;
+    QTest::newRow("Kirchensteuer Grundtabelle") << "GrundKirche" << true;
+    QTest::newRow("Gesamtbelastung Splittingtabelle") << "SplittGesamt" << true;
+    QTest::newRow("Beschriftung") << "GesamtText" << false;
+}
+
+// A double click on an amount of the page "Gesamt" copies it as the page
+// shows it, without the currency; a caption copies nothing.
+void TestZwischenablage::gesamtbetragPerDoppelklick() {
+    QFETCH(QString, label);
+    QFETCH(bool, kopiert);
+
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Tippe(f, QStringLiteral("50000"));
+    Aufklappen(f);
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentIndex(3);
+    auto* betrag = Teil<QLabel>(f, label.toLatin1().constData());
+    QVERIFY(!betrag->text().isEmpty());
+    QTest::mouseDClick(betrag, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), kopiert ? betrag->text() : Unberuehrt);
+    if (auto* menue = Teil<QMenu>(f, "PopupMenu2"); menue->isVisible()) menue->hide();
 }
 
 FENSTERTEST_MAIN(TestZwischenablage)

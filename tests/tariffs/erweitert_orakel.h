@@ -115,7 +115,13 @@ inline std::string Vergleiche(Operation op, const Erweitert& a, const Erweitert&
             __extension__ typedef unsigned __int128 UInt128;
             const Int128 n = static_cast<Int128>((static_cast<UInt128>(a.mantisse()) << 64) | b.mantisse());
             const Int128 klein = n >> (a.exponent() & 127);  // every width of integer
-            return bits(Erweitert(klein), static_cast<long double>(klein));
+            // The 64-bit integers take their own exact way in.
+            const auto ganz64 = static_cast<std::int64_t>(klein);
+            const auto natuerlich64 = static_cast<std::uint64_t>(klein);
+            std::string r = bits(Erweitert(klein), static_cast<long double>(klein));
+            if (r.empty()) r = bits(Erweitert(ganz64), static_cast<long double>(ganz64));
+            if (r.empty()) r = bits(Erweitert(natuerlich64), static_cast<long double>(natuerlich64));
+            return r;
         }
     }
     return {};

@@ -62,6 +62,9 @@ const Paar paare[] = {
     {"UnendlichMitUnendlich", Inf, Inf},
     {"UnendlichMitNull", Inf, 0.0L},
     {"NanMitEins", Nan, 1.0L},
+    // Division by ±1 takes its own way: subnormal and infinite dividends too.
+    {"SubnormaleMitEins", LDBL_TRUE_MIN * 3, 1.0L},
+    {"UnendlichMitEins", Inf, 1.0L},
     {"NanMitUnendlich", Nan, Inf},
     // The recalculation's constants and steps with incomes it meets.
     {"Umrechnung", 1.95583L, 45000.0L},
