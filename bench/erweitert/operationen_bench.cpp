@@ -30,23 +30,23 @@ void Miss(benchmark::State& state, Operation op) {
     }
 }
 
-#define RVEST_OPERATION(name, ausdruck)                                                 \
-    void name##_software(benchmark::State& s) {                                        \
+#define RVEST_OPERATION(name, ausdruck)                                                      \
+    void name##_software(benchmark::State& s) {                                              \
         Miss<Erweitert>(s, [](const Erweitert& a, const Erweitert& b) { return ausdruck; }); \
-    }                                                                                   \
-    void name##_x87(benchmark::State& s) {                                              \
-        Miss<long double>(s, [](long double a, long double b) { return ausdruck; });    \
-    }                                                                                   \
-    BENCHMARK(name##_software);                                                         \
+    }                                                                                        \
+    void name##_x87(benchmark::State& s) {                                                   \
+        Miss<long double>(s, [](long double a, long double b) { return ausdruck; });         \
+    }                                                                                        \
+    BENCHMARK(name##_software);                                                              \
     BENCHMARK(name##_x87);
 
 RVEST_OPERATION(plus, a + b)
 RVEST_OPERATION(minus, a - b)
-RVEST_OPERATION(mal, a * b)
+RVEST_OPERATION(mal, a* b)
 RVEST_OPERATION(durch, a / b)
 RVEST_OPERATION(kleiner, a < b)
-RVEST_OPERATION(als_double, static_cast<double>(a * b))
-RVEST_OPERATION(als_int64, static_cast<std::int64_t>(a * b))
+RVEST_OPERATION(als_double, static_cast<double>(a* b))
+RVEST_OPERATION(als_int64, static_cast<std::int64_t>(a* b))
 
 void aus_double_software(benchmark::State& s) {
     std::size_t i = 0;

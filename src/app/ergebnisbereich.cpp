@@ -250,7 +250,8 @@ void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
     if (EuBtn->palette().color(QPalette::Active, QPalette::ButtonText) != farbe)
         Faerbe(EuBtn, QPalette::ButtonText, farbe);
     EuBtn->setEnabled(sitzung.euBtnAktiv());
-    const rvest::selection::Steuerjahr* jahr = rvest::selection::JahrNachIndex(sitzung.rechenIndex());
+    const rvest::selection::Steuerjahr* jahr =
+        rvest::selection::JahrNachIndex(sitzung.rechenIndex());
     const QString& einkommen = jahr && !jahr->istDmJahr() ? EinkommenHinweisEuro : EinkommenHinweis;
     if (Label2->toolTip() != einkommen) Label2->setToolTip(einkommen);
 

@@ -7,8 +7,7 @@
 
 namespace rvest::app {
 
-Informationsbox::Informationsbox(const QString& text, QWidget* eigner,
-                                 const QString& zusatzknopf)
+Informationsbox::Informationsbox(const QString& text, QWidget* eigner, const QString& zusatzknopf)
     : QMessageBox(QMessageBox::Information, QStringLiteral("Informationen"), text, QMessageBox::Ok,
                   eigner) {
     if (zusatzknopf.isEmpty()) return;

@@ -203,8 +203,8 @@ QString Kurvenbild::fuerZehnProzent() const {
     const std::optional<selection::Werte> werte = selection::RechneWerte(
         {.jahrIndex = jahr_, .euroEingabe = euroEingabe_, .eingabe = marke_->einkommen});
     if (!werte || !werte->ergebnis.SaetzeGueltig) return {};
-    return QStringLiteral(", für +10 %: ") + Zahl(calc::SatzMuster, werte->ergebnis.GrundGrenzSatz) +
-           QStringLiteral(" %");
+    return QStringLiteral(", für +10 %: ") +
+           Zahl(calc::SatzMuster, werte->ergebnis.GrundGrenzSatz) + QStringLiteral(" %");
 }
 
 QRectF Kurvenbild::Zeichenfeld(const QRectF& flaeche) {

@@ -61,8 +61,7 @@ QStringList UeberText() {
 
 // The short help, and from its button the manual.
 void Thauptform::Hilfe1Click() {
-    if (zeigeInformation(Hilfetext().join(u'\n'), QStringLiteral("&Handbuch")))
-        ZeigeHandbuch(this);
+    if (zeigeInformation(Hilfetext().join(u'\n'), QStringLiteral("&Handbuch"))) ZeigeHandbuch(this);
 }
 
 void Thauptform::ber1Click() {

@@ -54,7 +54,9 @@ QString ErgebnisTabelle(const selection::Sitzung& sitzung, const std::vector<boo
     const selection::Eingaben& eingaben = sitzung.eingaben();
     const selection::Rechnung rechnung = selection::Rechne(eingaben, {.trenn = deutsch});
     const selection::Steuerjahr* jahr = selection::JahrNachIndex(eingaben.jahrIndex);
-    const auto waehrung = [](bool euro) { return euro ? QStringLiteral("Euro") : QStringLiteral("DM"); };
+    const auto waehrung = [](bool euro) {
+        return euro ? QStringLiteral("Euro") : QStringLiteral("DM");
+    };
     const auto zeile = [](const QStringList& zellen) { return zellen.join(u'\t') + u'\n'; };
 
     QString tabelle;
@@ -63,9 +65,10 @@ QString ErgebnisTabelle(const selection::Sitzung& sitzung, const std::vector<boo
                           jahr->vonJahr == jahr->bisJahr
                               ? QString::number(jahr->vonJahr)
                               : QStringLiteral("%1 bis %2").arg(jahr->vonJahr).arg(jahr->bisJahr)});
-    tabelle += zeile({QStringLiteral("Zu versteuerndes Einkommen"),
-                      QString::fromStdString(calc::Zahlformat("#,##0.##", eingaben.eingabe, deutsch)),
-                      waehrung(eingaben.euroEingabe || (jahr && !jahr->istDmJahr()))});
+    tabelle +=
+        zeile({QStringLiteral("Zu versteuerndes Einkommen"),
+               QString::fromStdString(calc::Zahlformat("#,##0.##", eingaben.eingabe, deutsch)),
+               waehrung(eingaben.euroEingabe || (jahr && !jahr->istDmJahr()))});
     const int kirche = static_cast<int>(eingaben.kirchensteuer);
     tabelle += zeile({QStringLiteral("Kirchensteuer"),
                       kirche ? QStringLiteral("%1 %").arg(kirche) : QStringLiteral("keine")});

@@ -155,7 +155,8 @@ Dezimal LangsamDezimal(const Felder& f) {
     std::string rueckwaerts;  // N's digits, the last first
     std::uint32_t gruppe = 0;
     while (n.teileDurchMilliarde(gruppe))
-        for (int i = 0; i < 9; ++i, gruppe /= 10) rueckwaerts += static_cast<char>('0' + gruppe % 10);
+        for (int i = 0; i < 9; ++i, gruppe /= 10)
+            rueckwaerts += static_cast<char>('0' + gruppe % 10);
     while (rueckwaerts.back() == '0') rueckwaerts.pop_back();  // the leading zeros of the top group
     const int laenge = static_cast<int>(rueckwaerts.size());
     auto ziffer = [&](int i) {  // the i-th digit from the front; zeros beyond the end

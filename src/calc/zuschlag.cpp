@@ -58,8 +58,8 @@ struct Spalte {
 };
 
 template <class Ganz>
-Spalte BerechneSpalteIn(Ganz steuer, Erweitert betrag, Ganz freigrenze,
-                        const ZuschlagRegel& regel, Kirchensteuer kirchensteuer, bool mitCent) {
+Spalte BerechneSpalteIn(Ganz steuer, Erweitert betrag, Ganz freigrenze, const ZuschlagRegel& regel,
+                        Kirchensteuer kirchensteuer, bool mitCent) {
     Ganz soli = Soli(steuer, freigrenze, regel);
     // p percent of a whole tax, in hundredths, is the tax times p: never a fraction.
     Ganz kirche = steuer * static_cast<int>(kirchensteuer);

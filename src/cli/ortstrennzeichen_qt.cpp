@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "cli/ortstrennzeichen.h"
-
 #include <QLocale>
+
+#include "cli/ortstrennzeichen.h"
 
 namespace rvest::cli {
 

@@ -33,7 +33,8 @@ std::optional<double> TarifEinkommen(double eingabe, bool umrechnen) {
 // The marginal rate in percent at the income x in the tariff's currency: the
 // tariff's difference across the window around x brought down to its table
 // step s, inside the zone of s (see kurven.h).
-calc::Erweitert Grenzsatz(const calc::TarifZeile& zeile, const std::vector<double>& grenzen, double x) {
+calc::Erweitert Grenzsatz(const calc::TarifZeile& zeile, const std::vector<double>& grenzen,
+                          double x) {
     const double stufe = zeile.schritt;
     const double s = std::floor(x / stufe) * stufe;
     double zoneAb = -std::numeric_limits<double>::infinity();
@@ -56,8 +57,7 @@ calc::Erweitert Grenzsatz(const calc::TarifZeile& zeile, const std::vector<doubl
         links = nachOben ? s : s - h;
         rechts = nachOben ? s + h : s;
     }
-    const calc::Erweitert differenz =
-        calc::Erweitert(zeile.tarif(rechts)) - zeile.tarif(links);
+    const calc::Erweitert differenz = calc::Erweitert(zeile.tarif(rechts)) - zeile.tarif(links);
     return differenz * 100 / (rechts - links);
 }
 
@@ -85,8 +85,8 @@ std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<doubl
         // rate scaled by the total over the tax as shown, both in hundredths.
         // The factor first: it is exactly 1 where nothing is added.
         if (z.GrundSteuer > 0)
-            p.gesamtMittSatz = ergebnis.GrundMittSatz * (calc::Erweitert(z.GrundGesamt) /
-                                                         calc::Erweitert(z.GrundSteuer));
+            p.gesamtMittSatz = ergebnis.GrundMittSatz *
+                               (calc::Erweitert(z.GrundGesamt) / calc::Erweitert(z.GrundSteuer));
     }
     return p;
 }

@@ -32,7 +32,7 @@
 namespace rvest::selection {
 
 struct Kurvenpunkt {
-    double einkommen = 0;            // the entry value, in the entry currency
+    double einkommen = 0;                // the entry value, in the entry currency
     calc::Erweitert grundSteuer = 0;     // basic-table tax in the display currency
     calc::Erweitert grundGrenzSatz = 0;  // percent: the slope of the basic table
     calc::Erweitert grundMittSatz = 0;   // percent; 0 where the window shows no rates

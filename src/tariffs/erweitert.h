@@ -183,7 +183,9 @@ private:
         if (!std::is_constant_evaluated()) {
             std::uint64_t q;
             std::uint64_t r;
-            __asm__("divq %[d]" : "=a"(q), "=d"(r) : [d] "rm"(divisor), "a"(std::uint64_t{0}), "d"(hoch));
+            __asm__("divq %[d]"
+                    : "=a"(q), "=d"(r)
+                    : [d] "rm"(divisor), "a"(std::uint64_t{0}), "d"(hoch));
             return {q, r};
         }
 #endif
@@ -238,7 +240,8 @@ private:
             const auto tief = static_cast<std::uint64_t>(sig);
             const int s = 64 - std::countl_zero(hoch);  // 1..64
             std::uint64_t q = s == 64 ? hoch : (hoch << (64 - s)) | (tief >> s);
-            const std::uint64_t weg = s == 64 ? tief : tief << (64 - s);  // the dropped bits, at the top
+            const std::uint64_t weg =
+                s == 64 ? tief : tief << (64 - s);  // the dropped bits, at the top
             q += weg > Eins63 || (weg == Eins63 && (klebrig || (q & 1) != 0));
             int biased = exp + s - ExpMin + 1;
             if (q == 0) {  // rounded up to 2^64
@@ -266,8 +269,8 @@ private:
         if (b.mantisse_ == 0) return a;
         // x the larger magnitude: its significand shifted up by 63 bits leaves
         // room below for the smaller one and above for a carry.
-        const bool tauschen = a.exponent_ < b.exponent_ ||
-                              (a.exponent_ == b.exponent_ && a.mantisse_ < b.mantisse_);
+        const bool tauschen =
+            a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.mantisse_ < b.mantisse_);
         const Erweitert& x = tauschen ? b : a;
         const Erweitert& y = tauschen ? a : b;
         const int abstand = x.Exp() - y.Exp();
@@ -329,7 +332,7 @@ constexpr Erweitert::operator double() const {
 constexpr Erweitert::operator std::int64_t() const {
     constexpr std::int64_t Unbestimmt = std::numeric_limits<std::int64_t>::min();
     if (exponent_ >= ExponentBias + 63) return Unbestimmt;  // |wert| >= 2^63, inf, NaN
-    if (exponent_ < ExponentBias) return 0;                  // |wert| < 1
+    if (exponent_ < ExponentBias) return 0;                 // |wert| < 1
     const std::uint64_t betrag = mantisse_ >> (ExponentBias + 63 - exponent_);
     return negativ_ ? -static_cast<std::int64_t>(betrag) : static_cast<std::int64_t>(betrag);
 }
@@ -349,7 +352,8 @@ constexpr Erweitert operator/(const Erweitert& a, const Erweitert& b) {
     const bool negativ = a.negativ_ != b.negativ_;
     // By ±1 (a table step of one euro, amounts not converted) a finite value
     // is its own quotient.
-    if (b.exponent_ == Erweitert::ExponentBias && b.mantisse_ == Erweitert::Eins63 && a.istEndlich())
+    if (b.exponent_ == Erweitert::ExponentBias && b.mantisse_ == Erweitert::Eins63 &&
+        a.istEndlich())
         return Erweitert::AusFeldern(negativ, a.exponent_, a.mantisse_);
     if (a.istNaN() || b.istNaN()) return Erweitert::NaNWahl(a, b);
     if (!a.istEndlich())
@@ -433,8 +437,10 @@ consteval Erweitert Erweitert::Dezimal(std::string_view text) {
         bool minus = false;
         int e = 0;
         for (++i; i < text.size(); ++i) {
-            if (text[i] == '-') minus = true;
-            else if (text[i] != '+') e = e * 10 + (text[i] - '0');
+            if (text[i] == '-')
+                minus = true;
+            else if (text[i] != '+')
+                e = e * 10 + (text[i] - '0');
         }
         zehner += minus ? -e : e;
     }

@@ -92,8 +92,8 @@ double Exakt::AlsDouble() const {
     }
     Erweitert wert = n_;
     if (dez_ > 0)
-        wert /= ZehnerPotenzen[static_cast<std::size_t>(
-            dez_ > MaxZehnerPotenz ? MaxZehnerPotenz : dez_)];
+        wert /= ZehnerPotenzen[static_cast<std::size_t>(dez_ > MaxZehnerPotenz ? MaxZehnerPotenz
+                                                                               : dez_)];
     return static_cast<double>(MalZweiHoch(wert, -bin_));
 }
 

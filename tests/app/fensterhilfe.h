@@ -23,8 +23,8 @@
 #include "app/zahleingabe.h"
 #include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
-#include "selection/sitzung.h"
 #include "selection/rechnung.h"
+#include "selection/sitzung.h"
 
 using namespace rvest::app;
 

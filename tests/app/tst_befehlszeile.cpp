@@ -29,9 +29,10 @@ void OhneBildschirm(QProcess& programm) {
 void TestBefehlszeile::antworten_data() {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QStringList>("enthaelt");  // lines of the output, in this order
-    const QStringList hilfe{QStringLiteral("Usage: " RVEST_PROGRAMM " [options]"),
-                            QStringLiteral("  -h, --help     Displays help on commandline options."),
-                            QStringLiteral("  -v, --version  Displays version information.")};
+    const QStringList hilfe{
+        QStringLiteral("Usage: " RVEST_PROGRAMM " [options]"),
+        QStringLiteral("  -h, --help     Displays help on commandline options."),
+        QStringLiteral("  -v, --version  Displays version information.")};
     const QStringList version{QStringLiteral("rvest " RVEST_VERSION)};
     QTest::newRow("--help") << QStringList{"--help"} << hilfe;
     QTest::newRow("-h") << QStringList{"-h"} << hilfe;
@@ -53,7 +54,8 @@ void TestBefehlszeile::antworten() {
     QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
     QVERIFY2(programm.exitCode() == 0, qPrintable(fehler));
     QCOMPARE(fehler, QString());
-    const QStringList zeilen = QString::fromLocal8Bit(programm.readAllStandardOutput()).split(u'\n');
+    const QStringList zeilen =
+        QString::fromLocal8Bit(programm.readAllStandardOutput()).split(u'\n');
     QCOMPARE(zeilen.back(), QString());  // ends with a line break
     qsizetype ab = 0;
     for (const QString& zeile : enthaelt) {

@@ -132,8 +132,8 @@ void TestHandbuch::tasten() {
         QString name = OhneMarke(eintrag->text());
         if (name.endsWith(u'…')) name.chop(1);
         QVERIFY2(zeile->second.contains(name),
-                 qPrintable(taste + QStringLiteral(": ") + zeile->second + QStringLiteral(
-                                                                 " nennt nicht ") + name));
+                 qPrintable(taste + QStringLiteral(": ") + zeile->second +
+                            QStringLiteral(" nennt nicht ") + name));
     }
     const QStringList eigene{QStringLiteral("F5"), QStringLiteral("Tab"), QStringLiteral("Alt+F4")};
     for (const auto& [taste, wirkung] : tabelle)
@@ -181,8 +181,9 @@ void TestHandbuch::einstellungsdatei() {
 void TestHandbuch::jahre() {
     Thauptform f;
     const auto jahre = rvest::selection::Steuerjahre();
-    const QString spanne =
-        QStringLiteral("Steuerjahre %1 bis %2").arg(jahre.front().vonJahr).arg(jahre.back().bisJahr);
+    const QString spanne = QStringLiteral("Steuerjahre %1 bis %2")
+                               .arg(jahre.front().vonJahr)
+                               .arg(jahre.back().bisJahr);
     QVERIFY2(ZeigeHandbuch(&f)->document()->toPlainText().simplified().contains(spanne),
              qPrintable(spanne));
 }

@@ -100,9 +100,8 @@ void TestHauptform::startzustand() {
     QCOMPARE(QApplication::focusWidget(), EingabeVon(f));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50000"));
     QCOMPARE(EingabeVon(f)->value(), 50000.0);
-    QCOMPARE(Ergebnisse(f),
-             QStringList({"10.548", "5.700", "21%", "11%", "36%", "27%", "0,00", "0,00", "0,00",
-                          "0,00", "10.548,00", "5.700,00"}));
+    QCOMPARE(Ergebnisse(f), QStringList({"10.548", "5.700", "21%", "11%", "36%", "27%", "0,00",
+                                         "0,00", "0,00", "0,00", "10.548,00", "5.700,00"}));
 }
 
 void TestHauptform::tippenZeigtAlleErgebnisse_data() {
@@ -499,7 +498,8 @@ void TestHauptform::einkommenHinweis() {
     KlickeRadio(f, jahrIndex);
     if (dmEingabe) QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
     auto* label = Teil<QLabel>(f, "Label2");
-    QCOMPARE(label->toolTip(), QStringLiteral("... wird immer auf\nganze %1 abgerundet").arg(einheit));
+    QCOMPARE(label->toolTip(),
+             QStringLiteral("... wird immer auf\nganze %1 abgerundet").arg(einheit));
     QVERIFY(label->accessibleDescription().contains(QStringLiteral("ganze ") + einheit));
 }
 

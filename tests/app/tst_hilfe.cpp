@@ -38,7 +38,8 @@ QStringList UeberZeilen() {
     QStringList zeilen{"RV ESt  -  Einkommensteuerrechner", "Version 13.0  -  01.01.2026", "",
                        "Copyright (c) 2026 The RV ESt developers", "Lizenz: MIT"};
     if (!std::empty(HerstellerAngaben)) {
-        zeilen << "" << "Hersteller:";
+        zeilen << ""
+               << "Hersteller:";
         for (const char* zeile : HerstellerAngaben) zeilen << QString::fromUtf8(zeile);
     }
     zeilen << QStringLiteral("https://") + QString::fromUtf8(HerstellerWebseite);

@@ -178,8 +178,7 @@ void TestMenues::jahrMenue() {
         QCOMPARE(eintrag->text(), QString::fromUtf8(j.menuText));
         if (!j.kuerzel.empty() && TastenText(eintrag).isEmpty()) ohneTaste << eintrag->objectName();
         if (!TastenText(eintrag).isEmpty())
-            QCOMPARE(TastenText(eintrag),
-                     QString::fromUtf8(j.kuerzel).replace("Ctrl+", "Strg+"));
+            QCOMPARE(TastenText(eintrag), QString::fromUtf8(j.kuerzel).replace("Ctrl+", "Strg+"));
         QVERIFY(eintrag->isVisible() && eintrag->isEnabled() && eintrag->isCheckable());
         if (eintrag->actionGroup() && eintrag->actionGroup()->isExclusive())
             radioMarken << eintrag->objectName();

@@ -181,9 +181,10 @@ void TestSteuerkurven::folgtDemHauptfenster() {
     // beside the curve's slope, the main window's rate for an income 10 %
     // higher, named apart
     QStringList mitFenstersatz = markentexte;
-    mitFenstersatz[3] += QStringLiteral(", für +10 %: ") +
-                         Ergebnisse(f)[rvest::calc::ErgebnisPosition("basic_marginal_rate")].chopped(1) +
-                         QStringLiteral(" %");
+    mitFenstersatz[3] +=
+        QStringLiteral(", für +10 %: ") +
+        Ergebnisse(f)[rvest::calc::ErgebnisPosition("basic_marginal_rate")].chopped(1) +
+        QStringLiteral(" %");
     QCOMPARE(bild.markentexte(), mitFenstersatz);
     // the tax as the main window shows it
     QVERIFY(markentexte[1].startsWith(QStringLiteral("Steuer ") + Ergebnisse(f)[0] + " "));

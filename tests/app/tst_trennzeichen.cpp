@@ -27,12 +27,18 @@ void TestTrennzeichen::trennzeichen_data() {
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("euroJahr");  // 100,000 euro in 2026, basic table
     QTest::addColumn<QString>("dmJahr");    // 25,000 euro in 1997, basic table, with cents
-    QTest::newRow("C") << QByteArray("C") << "30.864" << "5.477,47";
-    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << "30.864" << "5.477,47";
-    QTest::newRow("unbekannt") << QByteArray("xx_YY.UTF-8") << "30.864" << "5.477,47";
-    QTest::newRow("deutsch") << QByteArray("de_DE.UTF-8") << "30.864" << "5.477,47";
-    QTest::newRow("schweizerisch") << QByteArray("de_CH.UTF-8") << "30’864" << "5’477.47";
-    QTest::newRow("englisch") << QByteArray("en_US.UTF-8") << "30,864" << "5,477.47";
+    QTest::newRow("C") << QByteArray("C") << "30.864"
+                       << "5.477,47";
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << "30.864"
+                             << "5.477,47";
+    QTest::newRow("unbekannt") << QByteArray("xx_YY.UTF-8") << "30.864"
+                               << "5.477,47";
+    QTest::newRow("deutsch") << QByteArray("de_DE.UTF-8") << "30.864"
+                             << "5.477,47";
+    QTest::newRow("schweizerisch") << QByteArray("de_CH.UTF-8") << "30’864"
+                                   << "5’477.47";
+    QTest::newRow("englisch") << QByteArray("en_US.UTF-8") << "30,864"
+                              << "5,477.47";
 }
 
 void TestTrennzeichen::trennzeichen() {

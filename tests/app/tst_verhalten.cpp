@@ -280,15 +280,27 @@ void TestVerhalten::immerSichtbar() {
 
 void TestVerhalten::tastenNachDemParken_data() {
     QTest::addColumn<QString>("anlass");
-    QTest::addColumn<QString>("getippt");    // typed where the focus went
+    QTest::addColumn<QString>("getippt");      // typed where the focus went
     QTest::addColumn<QString>("eigenerText");  // the entry's text afterwards
 
-    QTest::newRow("aufgeklappt") << "falten" << "5" << "10005";
-    QTest::newRow("auf- und zugeklappt") << "zweimal falten" << "0" << "10000";
-    QTest::newRow("eingefügt") << "einfügen" << "7" << "20007";
-    QTest::newRow("Jahr geklickt") << "Jahr" << "5" << "10005";
-    QTest::newRow("Löschtaste nach dem Falten") << "falten" << "\b" << "100";
-    QTest::newRow("Buchstabe abgewiesen") << "falten" << "x" << "1000";
+    QTest::newRow("aufgeklappt") << "falten"
+                                 << "5"
+                                 << "10005";
+    QTest::newRow("auf- und zugeklappt") << "zweimal falten"
+                                         << "0"
+                                         << "10000";
+    QTest::newRow("eingefügt") << "einfügen"
+                               << "7"
+                               << "20007";
+    QTest::newRow("Jahr geklickt") << "Jahr"
+                                   << "5"
+                                   << "10005";
+    QTest::newRow("Löschtaste nach dem Falten") << "falten"
+                                                << "\b"
+                                                << "100";
+    QTest::newRow("Buchstabe abgewiesen") << "falten"
+                                          << "x"
+                                          << "1000";
 }
 
 // Folding, a paste or a click on a year leave the focus outside the entry;
@@ -313,11 +325,11 @@ void TestVerhalten::tastenNachDemParken() {
 
     const QChar zeichen = getippt.at(0);
     Druecke(zeichen == u'\b' ? QKeyCombination(Qt::Key_Backspace)
-                              : QKeyCombination(Qt::Key(zeichen.toUpper().unicode())));
+                             : QKeyCombination(Qt::Key(zeichen.toUpper().unicode())));
     QCOMPARE(QApplication::focusWidget(), EingabeVon(f));
     QCOMPARE(EingabeVon(f)->eigenerText(), eigenerText);
-    QCOMPARE(Ergebnisse(f), Erwartet(EingabeVon(f)->value(), f.jahrIndex(), true,
-                                     RegionaleTrennzeichen()));
+    QCOMPARE(Ergebnisse(f),
+             Erwartet(EingabeVon(f)->value(), f.jahrIndex(), true, RegionaleTrennzeichen()));
 }
 
 void TestVerhalten::zugeklapptOhneVerborgeneTeile_data() {

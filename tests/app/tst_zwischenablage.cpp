@@ -282,7 +282,8 @@ void TestZwischenablage::getipptWieEingefuegt() {
     QVERIFY(Starte(getippt));
     Tippe(getippt, text);
     QCOMPARE(EingabeVon(getippt)->value(), wert);
-    QCOMPARE(Ergebnisse(getippt), Erwartet(wert, getippt.jahrIndex(), true, RegionaleTrennzeichen()));
+    QCOMPARE(Ergebnisse(getippt),
+             Erwartet(wert, getippt.jahrIndex(), true, RegionaleTrennzeichen()));
 
     Thauptform eingefuegt;
     QVERIFY(Starte(eingefuegt));
@@ -338,17 +339,17 @@ void TestZwischenablage::ergebnisKopieren() {
     QString erwartet = amtlich.arg("Steuerjahr", QString::number(jahr.vonJahr)) +
                        QStringLiteral("Zu versteuerndes Einkommen\t50.000,5\tEuro\n") +
                        amtlich.arg("Kirchensteuer", kirche ? QStringLiteral("%1 %").arg(kirche)
-                                                          : QStringLiteral("keine")) +
+                                                           : QStringLiteral("keine")) +
                        QStringLiteral("\nBeträge in Euro\tGrundtabelle\tSplittingtabelle\n");
-    const char* zeilen[] = {"Einkommensteuer",      "relativer Steuersatz",
-                            "Grenzsteuersatz für + 10%", "Solidaritätszuschlag",
-                            "Kirchensteuer",        "Gesamtbelastung"};
+    const char* zeilen[] = {
+        "Einkommensteuer",      "relativer Steuersatz", "Grenzsteuersatz für + 10%",
+        "Solidaritätszuschlag", "Kirchensteuer",        "Gesamtbelastung"};
     for (int i = 0; i < 6; ++i)
-        erwartet += QStringLiteral("%1\t%2\t%3\n").arg(QString::fromUtf8(zeilen[i]), t[2 * i],
-                                                        t[2 * i + 1]);
+        erwartet += QStringLiteral("%1\t%2\t%3\n")
+                        .arg(QString::fromUtf8(zeilen[i]), t[2 * i], t[2 * i + 1]);
     QCOMPARE(QApplication::clipboard()->text(), erwartet);
-    QVERIFY(t[0].contains(u'.'));            // grouped, as "12.950"
-    QCOMPARE(t[10].contains(u','), true);   // the total with its cents
+    QVERIFY(t[0].contains(u'.'));          // grouped, as "12.950"
+    QCOMPARE(t[10].contains(u','), true);  // the total with its cents
 }
 
 void TestZwischenablage::gesamtbetragPerDoppelklick_data() {

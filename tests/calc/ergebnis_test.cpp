@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "selection/jahre.h"
 #include "../tariffs/erweitert_druck.h"
+#include "selection/jahre.h"
 
 namespace rvest::calc {
 namespace {
@@ -58,16 +58,16 @@ Ergebnis AusStufen(tariffs::Tarif tarif, double x, double y, bool mitCent) {
 
 // An income taken down to a whole multiple of the step, toward zero.
 double Gestuft(double einkommen, long long schritt) {
-    return static_cast<double>(
-        static_cast<std::int64_t>(einkommen / Erweitert(schritt)) * schritt);
+    return static_cast<double>(static_cast<std::int64_t>(einkommen / Erweitert(schritt)) * schritt);
 }
 
 // The whole recalculation for an entry value inside the supported range.
 Ergebnis Referenz(double eingabe, const TarifZeile& zeile, bool euroEingabe) {
     const bool umrechnen = zeile.waehrung == TarifWaehrung::DM && euroEingabe;
     // a euro entry in a DM year becomes whole DM at the extended 1.95583
-    const double einkommen =
-        umrechnen ? static_cast<double>(static_cast<std::int64_t>(eingabe * Erweitert::Dezimal("1.95583"))) : eingabe;
+    const double einkommen = umrechnen ? static_cast<double>(static_cast<std::int64_t>(
+                                             eingabe * Erweitert::Dezimal("1.95583")))
+                                       : eingabe;
     const double haelfte = einkommen / 2;
     return AusStufen(zeile.tarif, Gestuft(einkommen, zeile.schritt),
                      Gestuft(haelfte, zeile.schritt), umrechnen);
@@ -211,8 +211,8 @@ TEST(BerechneGrenzsatz, NimmtDasUngestufteZehnprozentMehr) {
     const tariffs::Tarif tarif = ZeileVon(23).tarif;
     const auto e = BerechneErgebnis(12345.99, 23, false);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->GrundGrenzSatz,
-              (Erweitert(tarif(13579.5)) - tarif(12345)) * 100 / (Erweitert::Dezimal("0.1") * 12345));
+    EXPECT_EQ(e->GrundGrenzSatz, (Erweitert(tarif(13579.5)) - tarif(12345)) * 100 /
+                                     (Erweitert::Dezimal("0.1") * 12345));
 }
 
 // ---------------------------------------------------------------------------

@@ -4,12 +4,13 @@
 // decimals; the bare numbers of CSV and JSON; the keys under which the
 // command line writes the results.
 #include "calc/ergebnisliste.h"
-#include "../tariffs/erweitert_druck.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+
+#include "../tariffs/erweitert_druck.h"
 
 namespace rvest::calc {
 namespace {
@@ -38,11 +39,14 @@ Ergebnis Mit(Erweitert grund, Erweitert splitt, Erweitert grundMitt, Erweitert s
     return {grund, splitt, grundMitt, splittMitt, grundGrenz, splittGrenz, saetzeGueltig, mitCent};
 }
 
-const Ergebnis Ganz = Mit(1234567, 999.5, 24.5, Erweitert::Dezimal("0.4"), 2.5, Erweitert::Dezimal("62.49999999999999999"), true, false);
-const Ergebnis Cent = Mit(Erweitert::Dezimal("511.29188"), 0.125, Erweitert::Dezimal("12.3"), Erweitert::Dezimal("45.6"), 0, 100, true, true);
+const Ergebnis Ganz = Mit(1234567, 999.5, 24.5, Erweitert::Dezimal("0.4"), 2.5,
+                          Erweitert::Dezimal("62.49999999999999999"), true, false);
+const Ergebnis Cent = Mit(Erweitert::Dezimal("511.29188"), 0.125, Erweitert::Dezimal("12.3"),
+                          Erweitert::Dezimal("45.6"), 0, 100, true, true);
 const Ergebnis Undefiniert = Mit(0, 0, 55, 66, 77, 88, false, false);
 const Ergebnis UndefiniertCent = Mit(0, 0, 55, 66, 77, 88, false, true);
-const Ergebnis Negativ = Mit(-54, -1234.5, -3.5, 0, -Erweitert::Dezimal("0.4"), Erweitert::Dezimal("1234.4"), true, true);
+const Ergebnis Negativ = Mit(-54, -1234.5, -3.5, 0, -Erweitert::Dezimal("0.4"),
+                             Erweitert::Dezimal("1234.4"), true, true);
 
 // In the order basic and splitting surcharge, church tax, total. 2^64 + 1
 // hundredths has no Erweitert: only an exact path writes its last digit.

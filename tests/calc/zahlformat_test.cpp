@@ -2,7 +2,6 @@
 // Zahlformat: the result labels' patterns and the entry's display formats,
 // with German, English and French separators.
 #include "calc/zahlformat.h"
-#include "../tariffs/erweitert_druck.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "../tariffs/erweitert_druck.h"
 
 namespace rvest::calc {
 namespace {
@@ -133,18 +134,18 @@ tariffs::Int128 ZahlDesTexts(Erweitert wert, int stellen) {
 
 TEST(ZahlformatGerundet, WieDerGeschriebeneText) {
     std::vector<Erweitert> werte = {0,
-                                      0.125,
-                                      -0.125,
-                                      Erweitert::Dezimal("0.005"),
-                                      -Erweitert::Dezimal("0.004"),
-                                      2.675,
-                                      Erweitert::Dezimal("511.29188"),
-                                      Erweitert::Dezimal("62.49999999999999999"),
-                                      Erweitert::Dezimal("999999.995"),
-                                      Erweitert::Dezimal("12345678901234567.89"),
-                                      4139999999999980544.0,
-                                      1e30,
-                                      -1e35};
+                                    0.125,
+                                    -0.125,
+                                    Erweitert::Dezimal("0.005"),
+                                    -Erweitert::Dezimal("0.004"),
+                                    2.675,
+                                    Erweitert::Dezimal("511.29188"),
+                                    Erweitert::Dezimal("62.49999999999999999"),
+                                    Erweitert::Dezimal("999999.995"),
+                                    Erweitert::Dezimal("12345678901234567.89"),
+                                    4139999999999980544.0,
+                                    1e30,
+                                    -1e35};
     for (const Fall& f : faelle) werte.push_back(f.wert);
     std::mt19937_64 zufall(1234);
     std::uniform_real_distribution<double> zehnerpotenz(-4, 25);

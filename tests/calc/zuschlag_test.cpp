@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "selection/jahre.h"
 #include "../tariffs/erweitert_druck.h"
+#include "selection/jahre.h"
 
 namespace rvest::calc {
 namespace {

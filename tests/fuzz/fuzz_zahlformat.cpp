@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // Any canonical extended value, NaN and infinities included.
     if (groesse < rvest::fuzz::ErweitertBytes) return 0;
     const auto wert = rvest::fuzz::ErweitertAusBytes(daten);
-    const std::string_view muster(reinterpret_cast<const char*>(daten) + rvest::fuzz::ErweitertBytes,
-                                  groesse - rvest::fuzz::ErweitertBytes);
+    const std::string_view muster(
+        reinterpret_cast<const char*>(daten) + rvest::fuzz::ErweitertBytes,
+        groesse - rvest::fuzz::ErweitertBytes);
 
     const rvest::calc::Trennzeichen trenn{"\xE2\x80\xAF", ","};  // a three-byte group separator
     const std::string text = rvest::calc::Zahlformat(muster, wert, trenn);

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "../tariffs/erweitert_druck.h"
 #include "bereich.h"
 #include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
-#include "../tariffs/erweitert_druck.h"
 
 namespace rvest::test {
 namespace {
@@ -79,15 +79,15 @@ TEST_P(Splitting, ZweimalDieGrundsteuerDerGestuftenHaelfte) {
         const long long einkommen = umrechnen ? static_cast<std::int64_t>(eingabe * DmJeEuro)
                                               : static_cast<long long>(eingabe);
         const auto halbGestuft = static_cast<double>(einkommen / (2 * schritt) * schritt);
-        const Erweitert soll =
-            Erweitert(jahr.zeile.tarif(halbGestuft)) * 2 / teiler;
+        const Erweitert soll = Erweitert(jahr.zeile.tarif(halbGestuft)) * 2 / teiler;
 
         const auto ergebnis =
             selection::BerechneErgebnis(eingabe, jahr.index, GetParam().euroEingabe);
         if (!ergebnis) {
             verstoesse.Melde(eingabe, "no result");
         } else if (ergebnis->SplittBetrag != soll) {
-            verstoesse.Melde(eingabe, "splitting tax " + testing::PrintToString(ergebnis->SplittBetrag) +
+            verstoesse.Melde(eingabe, "splitting tax " +
+                                          testing::PrintToString(ergebnis->SplittBetrag) +
                                           ", twice the tax of " + std::to_string(halbGestuft) +
                                           " is " + testing::PrintToString(soll));
         }

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <limits>
 
+#include "../tariffs/erweitert_druck.h"
 #include "selection/jahre.h"
 #include "tariffs/tarife.h"
-#include "../tariffs/erweitert_druck.h"
 
 namespace rvest::selection {
 namespace {
@@ -303,7 +303,8 @@ TEST(Kurven, VergleichAufDerAchseDesJahres) {
     ASSERT_EQ(inDm.size(), 101u);
     for (const Kurvenpunkt& p : inDm) {
         SCOPED_TRACE(p.einkommen);
-        const auto euro = PunktBei(static_cast<double>(p.einkommen / Erweitert::Dezimal("1.95583")), J2026, true);
+        const auto euro =
+            PunktBei(static_cast<double>(p.einkommen / Erweitert::Dezimal("1.95583")), J2026, true);
         ASSERT_TRUE(euro);
         EXPECT_EQ(p.grundGrenzSatz, euro->grundGrenzSatz);
         EXPECT_EQ(p.grundMittSatz, euro->grundMittSatz);

@@ -20,7 +20,8 @@ namespace rvest::tariffs::orakel {
 inline long double AlsLong(const Erweitert& e) {
     unsigned char bytes[sizeof(long double)] = {};
     const std::uint64_t mantisse = e.mantisse();
-    const std::uint16_t kopf = static_cast<std::uint16_t>(e.exponent() | (e.negativ() ? 0x8000 : 0));
+    const std::uint16_t kopf =
+        static_cast<std::uint16_t>(e.exponent() | (e.negativ() ? 0x8000 : 0));
     std::memcpy(bytes, &mantisse, sizeof mantisse);
     std::memcpy(bytes + sizeof mantisse, &kopf, sizeof kopf);
     long double x;
@@ -49,22 +50,41 @@ inline std::string Text(const Erweitert& e) {
     return text;
 }
 
-enum class Operation { Plus, Minus, Mal, Durch, Vergleich, AlsDouble, AlsInt64, AusDouble, AusInt128 };
+enum class Operation {
+    Plus,
+    Minus,
+    Mal,
+    Durch,
+    Vergleich,
+    AlsDouble,
+    AlsInt64,
+    AusDouble,
+    AusInt128
+};
 inline constexpr Operation Operationen[] = {
-    Operation::Plus,      Operation::Minus,    Operation::Mal,       Operation::Durch,
-    Operation::Vergleich, Operation::AlsDouble, Operation::AlsInt64, Operation::AusDouble,
-    Operation::AusInt128};
+    Operation::Plus,     Operation::Minus,     Operation::Mal,
+    Operation::Durch,    Operation::Vergleich, Operation::AlsDouble,
+    Operation::AlsInt64, Operation::AusDouble, Operation::AusInt128};
 inline const char* Name(Operation op) {
     switch (op) {
-        case Operation::Plus: return "plus";
-        case Operation::Minus: return "minus";
-        case Operation::Mal: return "times";
-        case Operation::Durch: return "divided";
-        case Operation::Vergleich: return "compare";
-        case Operation::AlsDouble: return "to_double";
-        case Operation::AlsInt64: return "to_int64";
-        case Operation::AusDouble: return "from_double";
-        case Operation::AusInt128: return "from_int128";
+        case Operation::Plus:
+            return "plus";
+        case Operation::Minus:
+            return "minus";
+        case Operation::Mal:
+            return "times";
+        case Operation::Durch:
+            return "divided";
+        case Operation::Vergleich:
+            return "compare";
+        case Operation::AlsDouble:
+            return "to_double";
+        case Operation::AlsInt64:
+            return "to_int64";
+        case Operation::AusDouble:
+            return "from_double";
+        case Operation::AusInt128:
+            return "from_int128";
     }
     return "?";
 }
@@ -83,13 +103,17 @@ inline std::string Vergleiche(Operation op, const Erweitert& a, const Erweitert&
                Text(soft) + ", hardware " + Text(h);
     };
     switch (op) {
-        case Operation::Plus: return bits(a + b, la + lb);
-        case Operation::Minus: return bits(a - b, la - lb);
-        case Operation::Mal: return bits(a * b, la * lb);
-        case Operation::Durch: return bits(a / b, la / lb);
+        case Operation::Plus:
+            return bits(a + b, la + lb);
+        case Operation::Minus:
+            return bits(a - b, la - lb);
+        case Operation::Mal:
+            return bits(a * b, la * lb);
+        case Operation::Durch:
+            return bits(a / b, la / lb);
         case Operation::Vergleich: {
-            const bool soft[] = {a == b, a != b, a < b, a <= b, a > b, a >= b};
-            const bool hart[] = {la == lb, la != lb, la < lb, la <= lb, la > lb, la >= lb};
+            const bool soft[] = {a == b, a != b, a<b, a <= b, a> b, a >= b};
+            const bool hart[] = {la == lb, la != lb, la<lb, la <= lb, la> lb, la >= lb};
             if (std::memcmp(soft, hart, sizeof soft) == 0) return {};
             return "compare(" + Text(a) + ", " + Text(b) + ") differs";
         }
@@ -113,14 +137,16 @@ inline std::string Vergleiche(Operation op, const Erweitert& a, const Erweitert&
         case Operation::AusInt128: {
             __extension__ typedef __int128 Int128;
             __extension__ typedef unsigned __int128 UInt128;
-            const Int128 n = static_cast<Int128>((static_cast<UInt128>(a.mantisse()) << 64) | b.mantisse());
+            const Int128 n =
+                static_cast<Int128>((static_cast<UInt128>(a.mantisse()) << 64) | b.mantisse());
             const Int128 klein = n >> (a.exponent() & 127);  // every width of integer
             // The 64-bit integers take their own exact way in.
             const auto ganz64 = static_cast<std::int64_t>(klein);
             const auto natuerlich64 = static_cast<std::uint64_t>(klein);
             std::string r = bits(Erweitert(klein), static_cast<long double>(klein));
             if (r.empty()) r = bits(Erweitert(ganz64), static_cast<long double>(ganz64));
-            if (r.empty()) r = bits(Erweitert(natuerlich64), static_cast<long double>(natuerlich64));
+            if (r.empty())
+                r = bits(Erweitert(natuerlich64), static_cast<long double>(natuerlich64));
             return r;
         }
     }
@@ -149,7 +175,8 @@ public:
         if (art < 20)
             exponent = static_cast<std::uint16_t>(1 + gen_() % 0x7ffe);
         else if (art < 26)  // near the ends of the range
-            exponent = static_cast<std::uint16_t>(gen_() & 1 ? 1 + gen_() % 70 : 0x7ffe - gen_() % 70);
+            exponent =
+                static_cast<std::uint16_t>(gen_() & 1 ? 1 + gen_() % 70 : 0x7ffe - gen_() % 70);
         else  // the magnitudes of money and rates
             exponent = static_cast<std::uint16_t>(16383 - 70 + gen_() % 140);
         return Erweitert::AusFeldern(negativ, exponent, Mantisse() | (std::uint64_t{1} << 63));
@@ -170,9 +197,12 @@ public:
 private:
     std::uint64_t Mantisse() {
         switch (gen_() % 4) {
-            case 0: return ~std::uint64_t{0} << (gen_() % 64);  // ones then zeros
-            case 1: return std::uint64_t{1} << (gen_() % 64) | (gen_() & 1);
-            default: return gen_();
+            case 0:
+                return ~std::uint64_t{0} << (gen_() % 64);  // ones then zeros
+            case 1:
+                return std::uint64_t{1} << (gen_() % 64) | (gen_() & 1);
+            default:
+                return gen_();
         }
     }
     std::mt19937_64 gen_;

@@ -101,7 +101,8 @@ TEST(WieDerX87, NanAuswahl) {
     const Erweitert signalisierend = Erweitert::AusFeldern(false, 0x7fff, 0x8000000000009999);
     const Erweitert leiseNegativ = -leise;
     for (const Erweitert& a : {leise, leiseGroesser, signalisierend, leiseNegativ})
-        for (const Erweitert& b : {leise, leiseGroesser, signalisierend, leiseNegativ, Erweitert(1.0)})
+        for (const Erweitert& b :
+             {leise, leiseGroesser, signalisierend, leiseNegativ, Erweitert(1.0)})
             for (const Operation op : Operationen) EXPECT_EQ(orakel::Vergleiche(op, a, b), "");
 }
 
