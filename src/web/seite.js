@@ -3,7 +3,8 @@
 // year table and result list, and on every change of an input asks the core
 // for one recalculation and shows its texts. The curves are computed anew
 // only where the year, the entry currency, the church tax or the income
-// axis changes; otherwise only the income's marker moves.
+// axis changes; otherwise only the income's marker moves. At the start
+// they follow the first result by a frame.
 //
 // Every text of a result comes from the core as the window shows it; the
 // page adds nothing but the currency sign after an amount. Each value
@@ -11,6 +12,27 @@
 
 Module['onRuntimeInitialized'] = function () {
   RvestSeite.starte();
+};
+
+// The module stands in this script as base64 text (emscripten's
+// wasmBinaryFile, a data URL). It is decoded, compiled and started at once,
+// within the script, instead of by a fetch of that URL and two promises, each
+// of which waits for a task of its own: the first result is then shown when
+// the script has run. A browser that does not compile it on the spot gets
+// the promise.
+Module['instantiateWasm'] = function (einfuhren, fertig) {
+  const text = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
+  const code = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+    : Uint8Array.from(atob(text), (zeichen) => zeichen.charCodeAt(0));
+  let instanz;
+  try {
+    instanz = new WebAssembly.Instance(new WebAssembly.Module(code), einfuhren);
+  } catch (e) {
+    WebAssembly.instantiate(code, einfuhren).then((ergebnis) => fertig(ergebnis.instance, ergebnis.module));
+    return {};
+  }
+  fertig(instanz, null);
+  return instanz.exports;
 };
 
 var RvestSeite = (function () {
@@ -219,8 +241,44 @@ var RvestSeite = (function () {
   const xVon = (e) => Links + (e / kurven.x.maximum) * (Breite - Links - Rechts);
   const yVon = (s) => Hoehe - Unten - (s / kurven.y.maximum) * (Hoehe - Oben - Unten);
 
+  // The drawing's lasting parts, built once: the grid with the ticks, the
+  // curves, the captions of the axes and the marker. A new axis changes
+  // the grid's children and the curves' paths; nothing else is built anew.
+  let zeichnung = null;
+  function baueZeichnung() {
+    const marke = neu('g', { id: 'marke' });
+    marke.append(neu('line', { class: 'marke', y1: Oben }));
+    for (let k = 0; k < Kurvennamen.length; ++k) {
+      marke.append(neu('circle', { class: 'markpunkt', r: 3.5, style: 'fill: var(--k' + k + ')' }));
+    }
+    marke.append(neu('text', { y: Oben - 8 }));
+    zeichnung = {
+      gitter: neu('g', {}),
+      pfade: Kurvennamen.map((name, k) => neu('path', { class: 'kurve k' + k })),
+      einheit: neu('text', { 'text-anchor': 'end' }),
+      marke: marke,
+    };
+    element('kurven').replaceChildren(zeichnung.gitter,
+      neu('text', { x: Links - 6, y: Oben - 8, 'text-anchor': 'end' }, '%'),
+      zeichnung.einheit, ...zeichnung.pfade, marke);
+  }
+
+  // The drawing takes the width it is given; measured at the start and
+  // when the window's width changes, never within a keystroke, whose
+  // layout would otherwise be done twice.
+  function messeZeichnung() {
+    Breite = Math.round(element('kurven').getBoundingClientRect().width) || 640;
+    Hoehe = Math.round(Math.min(340, Math.max(240, Breite * 0.55)));
+    element('kurven').setAttribute('viewBox', '0 0 ' + Breite + ' ' + Hoehe);
+    zeichnung.einheit.setAttribute('x', Breite - Rechts);
+    zeichnung.einheit.setAttribute('y', Hoehe - 4);
+    zeichnung.marke.firstChild.setAttribute('y2', Hoehe - Unten);
+  }
+
+  // The curves are drawn once the first result is shown (kurvenFrei).
+  let kurvenFrei = false;
   function zeichne(r, eingaben) {
-    if (!r.marke) {
+    if (!r.marke || !kurvenFrei) {
       zeigeMarke(null);
       return;
     }
@@ -235,10 +293,6 @@ var RvestSeite = (function () {
   }
 
   function zeichneKurven(zeichen) {
-    const svg = element('kurven');
-    Breite = Math.round(svg.getBoundingClientRect().width) || 640;
-    Hoehe = Math.round(Math.min(340, Math.max(240, Breite * 0.55)));
-    svg.setAttribute('viewBox', '0 0 ' + Breite + ' ' + Hoehe);
     const teile = [];
     const unten = Hoehe - Unten;
     kurven.y.ticks.forEach(function (tick, i) {
@@ -251,27 +305,20 @@ var RvestSeite = (function () {
       teile.push(neu('line', { class: i ? 'gitter' : 'achse', x1: x, x2: x, y1: Oben, y2: unten }));
       teile.push(neu('text', { x: x, y: unten + 16, 'text-anchor': 'middle' }, kurven.x.texte[i]));
     });
-    teile.push(neu('text', { x: Links - 6, y: Oben - 8, 'text-anchor': 'end' }, '%'));
-    teile.push(neu('text', { x: Breite - Rechts, y: Hoehe - 4, 'text-anchor': 'end' },
-      'zu versteuerndes Einkommen in ' + zeichen));
-    for (let k = 0; k < Kurvennamen.length; ++k) {
+    zeichnung.gitter.replaceChildren(...teile);
+    setzeText(zeichnung.einheit, 'zu versteuerndes Einkommen in ' + zeichen);
+    zeichnung.pfade.forEach(function (pfad, k) {
       let d = '';
       for (const p of kurven.punkte) d += (d ? 'L' : 'M') + xVon(p[0]).toFixed(1) + ' ' + yVon(p[k + 1]).toFixed(1);
-      teile.push(neu('path', { class: 'kurve k' + k, d: d }));
-    }
-    const marke = neu('g', { id: 'marke' });
-    marke.append(neu('line', { class: 'marke', y1: Oben, y2: unten }));
-    for (let k = 0; k < Kurvennamen.length; ++k) marke.append(neu('circle', { class: 'markpunkt', r: 3.5, style: 'fill: var(--k' + k + ')' }));
-    marke.append(neu('text', { y: Oben - 8 }));
-    teile.push(marke);
-    svg.replaceChildren(...teile);
+      pfad.setAttribute('d', d);
+    });
   }
 
   function zeigeMarke(r) {
-    const marke = element('marke');
+    const marke = zeichnung.marke;
     const beschreibung = element('kurvenbeschreibung');
     const sichtbar = r && r.marke && kurven && r.marke.einkommen >= 0 && r.marke.einkommen <= kurven.x.maximum;
-    if (marke) marke.style.display = sichtbar ? '' : 'none';
+    marke.style.display = sichtbar ? '' : 'none';
     if (!sichtbar) {
       setzeText(beschreibung, '');
       return;
@@ -302,6 +349,7 @@ var RvestSeite = (function () {
     liste = rufe('rvest_liste', [], []);
     baueJahre();
     baueListe();
+    baueZeichnung();
     const eingabe = element('einkommen');
     element('eingaben').addEventListener('submit', (ereignis) => ereignis.preventDefault());
     eingabe.addEventListener('input', aktualisiere);
@@ -312,13 +360,21 @@ var RvestSeite = (function () {
     for (const knopf of document.querySelectorAll('input[type=radio]')) knopf.addEventListener('change', aktualisiere);
     // A new width draws the curves anew to fit it.
     window.addEventListener('resize', function () {
-      if (Math.round(element('kurven').getBoundingClientRect().width) === Breite) return;
+      if (!kurvenFrei || Math.round(element('kurven').getBoundingClientRect().width) === Breite) return;
+      messeZeichnung();
       kurvenSchluessel = '';
       aktualisiere();
     });
     aktualisiere();
     eingabe.focus();
     document.documentElement.dataset.bereit = String(performance.now());
+    // The results are painted first; the curves follow in the next frame.
+    requestAnimationFrame(() => setTimeout(function () {
+      kurvenFrei = true;
+      messeZeichnung();
+      aktualisiere();
+      document.documentElement.dataset.kurven = String(performance.now());
+    }));
   }
 
   return { starte: starte, aktualisiere: aktualisiere, jahre: () => jahre };

@@ -47,9 +47,11 @@ def starte_browser(breite=1000, hoehe=1200):
 
 
 def oeffne(browser):
+    """Opens the page and waits until its curves are drawn, a frame after
+    its first result."""
     browser.get('file://' + os.path.abspath(ARGS.seite))
     for _ in range(200):
-        if browser.execute_script('return document.documentElement.dataset.bereit'):
+        if browser.execute_script('return document.documentElement.dataset.kurven'):
             return
         time.sleep(0.05)
     raise AssertionError('the page did not get ready: ' + repr(browser.get_log('browser')))
