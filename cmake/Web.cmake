@@ -27,15 +27,10 @@ if(NOT RVEST_EMCMAKE OR NOT RVEST_EMXX)
   return()
 endif()
 
-# The page's build uses ccache where it is installed, as the native build
-# may: its sources are the core's, compiled again by every fresh build.
+# The page's build starts its compiler as the native build does (ccache,
+# where CMAKE_CXX_COMPILER_LAUNCHER names it). Not on its own: a fresh
+# machine's empty cache costs the page's build more than it saves.
 set(rvest_web_starter ${CMAKE_CXX_COMPILER_LAUNCHER})
-if(NOT rvest_web_starter)
-  find_program(RVEST_CCACHE ccache)
-  if(RVEST_CCACHE)
-    set(rvest_web_starter ${RVEST_CCACHE})
-  endif()
-endif()
 
 include(ExternalProject)
 cmake_host_system_information(RESULT rvest_web_kerne QUERY NUMBER_OF_LOGICAL_CORES)

@@ -9,7 +9,8 @@
 //   rvest_rechne()  one recalculation of a typed text: every entry's text as
 //                   the window shows it and as rvest-cli's JSON writes it,
 //                   the caption, the currency, the limit notice, the marker
-//   rvest_kurven()  the curves and their axes for a year and an income
+//   rvest_kurven()  the curves' axes for a year and an income, and where in
+//                   the module's memory their points stand
 //
 // A recalculation goes through the calculation's one door
 // (selection::Rechne) with all inputs of the call; nothing is kept between
@@ -17,10 +18,12 @@
 #include <emscripten/emscripten.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "calc/betragstext.h"
 #include "calc/ergebnisliste.h"
@@ -72,12 +75,13 @@ public:
     }
     Json& zahl(double wert) {
         char ziffern[32];
-        // Finite always: the curves hold no NaN, and a bound of an axis is
-        // a few million at most. Six digits draw a point to a pixel's tenth.
+        // Finite always: a bound of an axis is a few million at most. Six
+        // digits place the marker to a pixel's tenth.
         std::snprintf(ziffern, sizeof ziffern, "%.6g", std::isfinite(wert) ? wert : 0.0);
         text_ += ziffern;
         return *this;
     }
+    Json& ganzzahl(std::uintptr_t wert) { return roh(std::to_string(wert)); }
     Json& wahr(bool wert) { return roh(wert ? "true" : "false"); }
     Json& schluessel(std::string_view name) {
         if (!text_.empty() && text_.back() != '{' && text_.back() != '[') text_ += ',';
@@ -186,6 +190,7 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
     const cli::Einkommen& einkommen = std::get<cli::Einkommen>(gelesen);
 
     // A euro tariff takes euro entry only, as the window's currency button.
+    // A household input comes as a parameter of its own and sets its field.
     const selection::Eingaben eingaben{
         .jahrIndex = jahrIndex,
         .euroEingabe = euroEingabe != 0 || !jahr->istDmJahr(),
@@ -229,30 +234,34 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
     return j.roh("}").ende();
 }
 
-// The curves over the income axis that holds the income, each point
-// [income, marginal rate, average rate basic, average rate splitting,
-// average rate of the whole burden], and the rate axis that holds them.
+// The curves over the income axis that holds the income, and the rate axis
+// that holds them. The points are not written as text: they stand, five
+// numbers each [income, marginal rate, average rate basic, average rate
+// splitting, average rate of the whole burden], in an array of doubles in
+// the module's memory, at the byte address "punkte", "anzahl" of them; the
+// page reads them there before the next call.
 EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(int jahrIndex, int euroEingabe,
                                               int kirchensteuerProzent, double einkommen) {
     static Json j;
+    static std::vector<double> zahlen;
     j.leere();
+    zahlen.clear();
     const bool euro = euroEingabe != 0;
     const selection::Achse x =
         selection::Einkommensachse(einkommen, selection::BetraegeInDm(jahrIndex, euro));
     const auto punkte = selection::Kurve(jahrIndex, euro, 0, x.maximum, x.maximum / Kurvenpunkte,
                                          Kirchensteuer(kirchensteuerProzent));
     double hoechster = 0;
-    j.roh("{").schluessel("punkte").roh("[");
     for (const selection::Kurvenpunkt& p : punkte) {
-        j.element().roh("[").zahl(p.einkommen);
+        zahlen.push_back(p.einkommen);
         for (const calc::Erweitert& satz :
              {p.grundGrenzSatz, p.grundMittSatz, p.splittMittSatz, p.gesamtMittSatz}) {
-            j.element().zahl(static_cast<double>(satz));
+            zahlen.push_back(static_cast<double>(satz));
             hoechster = std::fmax(hoechster, static_cast<double>(satz));
         }
-        j.roh("]");
     }
-    j.roh("]").schluessel("x");
+    j.roh("{").schluessel("punkte").ganzzahl(reinterpret_cast<std::uintptr_t>(zahlen.data()));
+    j.schluessel("anzahl").ganzzahl(punkte.size()).schluessel("x");
     Achse(j, x);
     j.schluessel("y");
     Achse(j, selection::Satzachse(hoechster));

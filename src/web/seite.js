@@ -72,12 +72,28 @@ var RvestSeite = (function () {
     return +document.querySelector('input[name=' + name + ']:checked').value;
   }
 
+  // The form's inputs, read in this one place, and the arguments of
+  // rvest_rechne, which hands them to the door's Eingaben, in its order. A
+  // household input (the progression income, the children) adds its field
+  // to the form, its entry to both, its parameter to rvest_rechne and its
+  // test to Gegeben below.
+  function leseEingaben() {
+    return {
+      jahr: +element('jahr').value,
+      euro: gewaehlt('waehrung'),
+      kirche: gewaehlt('kirche'),
+      text: element('einkommen').value,
+    };
+  }
+  const Rechenargumente = {
+    typen: ['number', 'number', 'number', 'string'],
+    werte: (eingaben) => [eingaben.jahr, eingaben.euro, eingaben.kirche, eingaben.text],
+  };
+
   // Whether an entry of the result list is shown for the inputs: the church
   // tax where one is chosen, as rvest-cli's readable block; an entry that
   // belongs to a household input (its bedingung) only where that input is
-  // given. The page has no household input yet, so those stay hidden; each
-  // such input adds its test here, its field to the form and its argument
-  // to rvest_rechne.
+  // given. The page has no household input yet, so those stay hidden.
   const Gegeben = {
     immer: () => true,
     progression: () => false,
@@ -190,19 +206,22 @@ var RvestSeite = (function () {
     return '';
   }
 
-  function aktualisiere() {
-    const jahr = +element('jahr').value;
-    const dmJahr = jahre[jahr].dm;
+  // A euro tariff takes euro entry only, as the window's currency button.
+  function passeWaehrungAn() {
+    const dmJahr = jahre[+element('jahr').value].dm;
     const dmKnopf = document.querySelector('input[name=waehrung][value="0"]');
     dmKnopf.disabled = !dmJahr;
     dmKnopf.parentElement.classList.toggle('aus', !dmJahr);
     if (!dmJahr) document.querySelector('input[name=waehrung][value="1"]').checked = true;
-    const eingabe = element('einkommen');
-    const eingaben = { jahr: jahr, euro: gewaehlt('waehrung'), kirche: gewaehlt('kirche'), text: eingabe.value };
-    const r = rufe('rvest_rechne', ['number', 'number', 'number', 'string'],
-      [eingaben.jahr, eingaben.euro, eingaben.kirche, eingaben.text]);
+  }
 
-    const text = meldung(r, eingabe.value);
+  function aktualisiere() {
+    passeWaehrungAn();
+    const eingaben = leseEingaben();
+    const r = rufe('rvest_rechne', Rechenargumente.typen, Rechenargumente.werte(eingaben));
+
+    const eingabe = element('einkommen');
+    const text = meldung(r, eingaben.text);
     setzeText(element('meldung'), text);
     eingabe.setAttribute('aria-invalid', text ? 'true' : 'false');
     if (r.stand === 'keineZahl' || r.stand === 'mehrdeutig') {
@@ -307,9 +326,11 @@ var RvestSeite = (function () {
     });
     zeichnung.gitter.replaceChildren(...teile);
     setzeText(zeichnung.einheit, 'zu versteuerndes Einkommen in ' + zeichen);
+    // Five numbers a point: the income and the four rates, in the module's memory.
+    const p = Module.HEAPF64.subarray(kurven.punkte / 8, kurven.punkte / 8 + kurven.anzahl * 5);
     zeichnung.pfade.forEach(function (pfad, k) {
       let d = '';
-      for (const p of kurven.punkte) d += (d ? 'L' : 'M') + xVon(p[0]).toFixed(1) + ' ' + yVon(p[k + 1]).toFixed(1);
+      for (let i = 0; i < p.length; i += 5) d += (i ? 'L' : 'M') + xVon(p[i]).toFixed(1) + ' ' + yVon(p[i + k + 1]).toFixed(1);
       pfad.setAttribute('d', d);
     });
   }

@@ -451,6 +451,41 @@ class Seite(unittest.TestCase):
                 self.assertEqual(schwach, [])
         b.execute_cdp_cmd('Emulation.setEmulatedMedia', {'media': '', 'features': []})
 
+    def test_kurven_und_marke(self):
+        # The curves pass through the marker's points: for each curve, the
+        # point of its path nearest the marker lies within a pixel and a half
+        # of the marker's point (the curves are sampled at 400 incomes, the
+        # marker is computed at the income itself). A curve read from the
+        # wrong place, or one curve's rates drawn for another, lies far off.
+        b = self.browser
+        jahre = b.execute_script('return RvestSeite.jahre()')
+        faelle = [
+            # row index, euro entry, church-tax percent, text, the axis caption's currency
+            (0, 0, 0, '43.219,87', 'DM'),
+            (len(jahre) - 1, 1, 9, '61234', '€'),
+            (len(jahre) - 1, 1, 0, '4.321.987,00', '€'),
+            (10, 1, 8, '250000', '€'),
+        ]
+        for jahr, euro, kirche, text, zeichen in faelle:
+            with self.subTest(jahr=jahr, text=text):
+                b.execute_script(SETZE_UND_LIES, [[jahr, euro, kirche, text]], LIES_SEITE)
+                zeichnung = b.execute_script(r'''
+const pfade = Array.from(document.querySelectorAll('#kurven path'), p =>
+  p.getAttribute('d').slice(1).split('L').map(t => t.split(' ').map(Number)));
+const marke = document.getElementById('marke');
+return {pfade: pfade, x: +marke.querySelector('line').getAttribute('x1'),
+        punkte: Array.from(marke.querySelectorAll('circle'), c => +c.getAttribute('cy')),
+        sichtbar: marke.style.display !== 'none',
+        texte: Array.from(document.querySelectorAll('#kurven text'), t => t.textContent)};
+''')
+                self.assertTrue(zeichnung['sichtbar'])
+                self.assertIn('zu versteuerndes Einkommen in ' + zeichen, zeichnung['texte'])
+                self.assertEqual([len(p) for p in zeichnung['pfade']], [401] * 4)
+                for k, pfad in enumerate(zeichnung['pfade']):
+                    naechster = min(pfad, key=lambda p: abs(p[0] - zeichnung['x']))
+                    self.assertLess(abs(naechster[0] - zeichnung['x']), 1.5, f'curve {k}')
+                    self.assertLess(abs(naechster[1] - zeichnung['punkte'][k]), 1.5, f'curve {k}')
+
     def test_schmaler_bildschirm(self):
         b = self.browser
         b.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
