@@ -330,7 +330,9 @@ var RvestSeite = (function () {
     const p = Module.HEAPF64.subarray(kurven.punkte / 8, kurven.punkte / 8 + kurven.anzahl * 5);
     zeichnung.pfade.forEach(function (pfad, k) {
       let d = '';
-      for (let i = 0; i < p.length; i += 5) d += (i ? 'L' : 'M') + xVon(p[i]).toFixed(1) + ' ' + yVon(p[i + k + 1]).toFixed(1);
+      for (let i = 0; i < p.length; i += 5) {
+        d += (i ? 'L' : 'M') + xVon(p[i]).toFixed(1) + ' ' + yVon(p[i + k + 1]).toFixed(1);
+      }
       pfad.setAttribute('d', d);
     });
   }
