@@ -2,10 +2,11 @@
 # The two commands of the README:
 #   make run   installs what is missing, builds, opens the window
 #   make test  installs what is missing, builds, runs the whole suite headless
+#   make web   installs what is missing, builds the browser edition alone: build-web/rvest.html
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean test-sanitize fuzz package test-arm64
+.PHONY: all deps configure build test run clean test-sanitize fuzz package test-arm64 web
 
 all: build
 
@@ -24,14 +25,15 @@ test: build
 run: build
 	@scripts/run-window $(BUILD)
 
-# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# not the browser edition, whose page make test builds and tests already.
 # The range properties (tests/reliability) take every 7th entry here, which
 # still meets every place in a table step; make test walks every entry.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_BEREICH_SCHRITT ?= 7
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRVEST_BUILD_BENCH=OFF \
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRVEST_BUILD_BENCH=OFF -DRVEST_BUILD_WEB=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen RVEST_BEREICH_SCHRITT=$(SANITIZE_BEREICH_SCHRITT) \
@@ -47,7 +49,7 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/install-deps fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DRVEST_FUZZ=ON -DRVEST_BUILD_BENCH=OFF -DRVEST_BUILD_APP=ON \
+	  -DRVEST_FUZZ=ON -DRVEST_BUILD_BENCH=OFF -DRVEST_BUILD_WEB=OFF -DRVEST_BUILD_APP=ON \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target rvest_fuzz
 	scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
@@ -70,6 +72,15 @@ test-arm64: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The browser edition: the Qt-free core compiled by emscripten and the page,
+# one self-contained file. `make` builds it too, in $(BUILD)/web, where
+# emscripten is installed.
+WEB_BUILD ?= build-web
+web: deps
+	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "$(WEB_BUILD)/rvest.html"
 
 # The Debian package rvest_<version>_<arch>.deb, in $(BUILD).
 package: build

@@ -90,6 +90,11 @@ if(TARGET rvest)
     RENAME ${RVEST_APP_ID}.png)
 endif()
 
+# The browser edition: one page that opens from disk.
+if(RVEST_WEB_SEITE)
+  install(FILES ${RVEST_WEB_SEITE} DESTINATION ${CMAKE_INSTALL_DATADIR}/rvest)
+endif()
+
 # The changelog and the copyright notice that Debian asks of every package.
 rvest_install_configured(debian/changelog.in ${CMAKE_INSTALL_DOCDIR} GZIP)
 rvest_install_configured(debian/copyright.in ${CMAKE_INSTALL_DOCDIR})
@@ -112,7 +117,10 @@ set(CPACK_PACKAGE_DESCRIPTION
   "RV ESt computes the German income tax of a taxable income by the basic
 table and by the splitting table, with the average rates and the marginal
 rates, for the tax years from 1995 on. The window shows the results as the
-income is typed; the command rvest-cli gives them as text, CSV or JSON.")
+income is typed; the command rvest-cli gives them as text, CSV or JSON.
+Where it was built with its browser edition, the package also holds the
+same calculator as one web page, /usr/share/rvest/rvest.html, which opens
+in a browser from disk and works offline.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -1,0 +1,404 @@
+// SPDX-License-Identifier: MIT
+// The page: it builds its year choice and its result rows from the core's
+// year table and result list, and on every change of an input asks the core
+// for one recalculation and shows its texts. The curves are computed anew
+// only where the year, the entry currency, the church tax or the income
+// axis changes; otherwise only the income's marker moves. At the start
+// they follow the first result by a frame.
+//
+// Every text of a result comes from the core as the window shows it; the
+// page adds nothing but the currency sign after an amount. Each value
+// carries, in data-zahl, the same result as rvest-cli's JSON writes it.
+
+Module['onRuntimeInitialized'] = function () {
+  RvestSeite.starte();
+};
+
+// The module stands in this script as base64 text (emscripten's
+// wasmBinaryFile, a data URL). It is decoded, compiled and started at once,
+// within the script, instead of by a fetch of that URL and two promises, each
+// of which waits for a task of its own: the first result is then shown when
+// the script has run. A browser that does not compile it on the spot gets
+// the promise.
+Module['instantiateWasm'] = function (einfuhren, fertig) {
+  const text = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
+  const code = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+    : Uint8Array.from(atob(text), (zeichen) => zeichen.charCodeAt(0));
+  let instanz;
+  try {
+    instanz = new WebAssembly.Instance(new WebAssembly.Module(code), einfuhren);
+  } catch (e) {
+    WebAssembly.instantiate(code, einfuhren).then((ergebnis) => fertig(ergebnis.instance, ergebnis.module));
+    return {};
+  }
+  fertig(instanz, null);
+  return instanz.exports;
+};
+
+var RvestSeite = (function () {
+  'use strict';
+
+  const Jahrschluessel = 'rvest.steuerjahr';  // localStorage: the first calendar year of the row
+  const Tabellen = [
+    { name: 'grund', titel: 'Grundtabelle' },
+    { name: 'splitting', titel: 'Splittingtabelle' },
+  ];
+  const Kurvennamen = [
+    'Grenzsteuersatz Grundtabelle',
+    'Durchschnittssatz Grundtabelle',
+    'Durchschnittssatz Splittingtabelle',
+    'Gesamtbelastung Grundtabelle',
+  ];
+  // The margins of the plot in the drawing, whose units are the screen's
+  // pixels: the drawing takes the width it is given (a phone's too), so its
+  // texts keep their size.
+  const Links = 46, Rechts = 30, Oben = 22, Unten = 40;
+  let Breite = 640, Hoehe = 340;
+  const Svg = 'http://www.w3.org/2000/svg';
+
+  const element = (id) => document.getElementById(id);
+  let jahre = [];
+  let liste = [];
+  let werte = [];   // the value element of each entry, in the list's order
+  let zeilen = [];  // the caption and the value of each entry, in the list's order
+  let kurvenSchluessel = '';
+  let kurven = null;
+
+  function rufe(name, typen, argumente) {
+    return JSON.parse(Module.ccall(name, 'string', typen, argumente));
+  }
+
+  function gewaehlt(name) {
+    return +document.querySelector('input[name=' + name + ']:checked').value;
+  }
+
+  // The form's inputs, read in this one place, and the arguments of
+  // rvest_rechne, which hands them to the door's Eingaben, in its order. A
+  // household input (the progression income, the children) adds its field
+  // to the form, its entry to both, its parameter to rvest_rechne and its
+  // test to Gegeben below.
+  function leseEingaben() {
+    return {
+      jahr: +element('jahr').value,
+      euro: gewaehlt('waehrung'),
+      kirche: gewaehlt('kirche'),
+      text: element('einkommen').value,
+    };
+  }
+  const Rechenargumente = {
+    typen: ['number', 'number', 'number', 'string'],
+    werte: (eingaben) => [eingaben.jahr, eingaben.euro, eingaben.kirche, eingaben.text],
+  };
+
+  // Whether an entry of the result list is shown for the inputs: the church
+  // tax where one is chosen, as rvest-cli's readable block; an entry that
+  // belongs to a household input (its bedingung) only where that input is
+  // given. The page has no household input yet, so those stay hidden.
+  const Gegeben = {
+    immer: () => true,
+    progression: () => false,
+    kinder: () => false,
+  };
+  function sichtbar(eintrag, eingaben) {
+    if (eintrag.kirchensteuer && eingaben.kirche === 0) return false;
+    return Gegeben[eintrag.bedingung](eingaben);
+  }
+
+  // A rate as the curves' marker states it: one decimal, German comma.
+  function prozent(wert) {
+    return wert.toFixed(1).replace('.', ',') + ' %';
+  }
+
+  // The plain income ("-1234567.5") written with German grouping.
+  function gruppiert(schlicht) {
+    const [ganz, bruch] = schlicht.split('.');
+    const minus = ganz.startsWith('-') ? '-' : '';
+    const ziffern = ganz.replace('-', '').replace(/\B(?=(\d{3})+(?!\d))/g, '.');
+    return minus + ziffern + (bruch ? ',' + bruch : '');
+  }
+
+  function baueJahre() {
+    const auswahl = element('jahr');
+    jahre.forEach(function (jahr, index) {
+      const option = document.createElement('option');
+      option.value = String(index);
+      const jahre = jahr.von === jahr.bis ? String(jahr.von) : jahr.von + '–' + jahr.bis;
+      option.textContent = jahr.dm ? jahre + ' (DM)' : jahre;
+      auswahl.append(option);
+    });
+    let gemerkt = null;
+    try {
+      gemerkt = localStorage.getItem(Jahrschluessel);
+    } catch (e) {
+      // A page from disk may have no storage; it then opens on the newest year.
+    }
+    const index = jahre.findIndex((jahr) => String(jahr.von) === gemerkt);
+    auswahl.value = String(index >= 0 ? index : jahre.length - 1);
+  }
+
+  function merkeJahr() {
+    try {
+      localStorage.setItem(Jahrschluessel, String(jahre[+element('jahr').value].von));
+    } catch (e) {
+      // Without storage the year is simply not remembered.
+    }
+  }
+
+  // Each table as rvest-cli's readable block lays it out: its tax first,
+  // then its rates, then its further amounts.
+  function baueListe() {
+    const ziel = element('tabellen');
+    werte = new Array(liste.length);
+    zeilen = new Array(liste.length);
+    for (const tabelle of Tabellen) {
+      const abschnitt = document.createElement('section');
+      abschnitt.setAttribute('aria-label', tabelle.titel);
+      const dl = document.createElement('dl');
+      const eintraege = liste.map((e, i) => ({ e: e, i: i })).filter((x) => x.e.tabelle === tabelle.name);
+      const kopf = eintraege.find((x) => x.e.betrag);
+      const reihe = [kopf]
+        .concat(eintraege.filter((x) => !x.e.betrag))
+        .concat(eintraege.filter((x) => x.e.betrag && x !== kopf));
+      for (const x of reihe) {
+        const art = x === kopf ? 'kopf' : x.e.betrag ? 'zusatz' : 'satz';
+        const dt = document.createElement('dt');
+        dt.className = art;
+        dt.id = 'beschriftung-' + x.e.schluessel;
+        dt.textContent = x.e.beschriftung;
+        const dd = document.createElement('dd');
+        dd.className = art;
+        const wert = document.createElement('span');
+        wert.className = 'wert';
+        wert.dataset.schluessel = x.e.schluessel;
+        wert.setAttribute('aria-describedby', dt.id);
+        dd.append(wert);
+        if (x.e.betrag) {
+          const zeichen = document.createElement('span');
+          zeichen.className = 'zeichen';
+          dd.append(' ', zeichen);
+        }
+        werte[x.i] = wert;
+        zeilen[x.i] = [dt, dd];
+        dl.append(dt, dd);
+      }
+      abschnitt.append(dl);
+      ziel.append(abschnitt);
+    }
+  }
+
+  function setzeText(knoten, text) {
+    // Unchanged texts are left alone, so that a screen reader hears only what changed.
+    if (knoten.textContent !== text) knoten.textContent = text;
+  }
+
+  function meldung(r, text) {
+    if (r.stand === 'keineZahl') return '„' + text + '“ ist keine Zahl.';
+    if (r.stand === 'mehrdeutig') {
+      const t = text.trim();
+      return '„' + t + '“ ist mehrdeutig: ' + t + ',00 schreiben, wenn der Punkt Tausender trennt, ' +
+        'oder ' + t.replace('.', ',') + ', wenn er das Dezimalkomma ist.';
+    }
+    if (r.stand === 'ueberGrenze') {
+      return '„' + text.trim() + '“ liegt über ' + gruppiert(r.grenze) +
+        ', dem größten Einkommen mit genauen Ergebnissen.';
+    }
+    if (r.stand === 'ausserhalb') return 'Für dieses Einkommen rechnen die Tabellen nicht.';
+    return '';
+  }
+
+  // A euro tariff takes euro entry only, as the window's currency button.
+  function passeWaehrungAn() {
+    const dmJahr = jahre[+element('jahr').value].dm;
+    const dmKnopf = document.querySelector('input[name=waehrung][value="0"]');
+    dmKnopf.disabled = !dmJahr;
+    dmKnopf.parentElement.classList.toggle('aus', !dmJahr);
+    if (!dmJahr) document.querySelector('input[name=waehrung][value="1"]').checked = true;
+  }
+
+  function aktualisiere() {
+    passeWaehrungAn();
+    const eingaben = leseEingaben();
+    const r = rufe('rvest_rechne', Rechenargumente.typen, Rechenargumente.werte(eingaben));
+
+    const eingabe = element('einkommen');
+    const text = meldung(r, eingaben.text);
+    setzeText(element('meldung'), text);
+    eingabe.setAttribute('aria-invalid', text ? 'true' : 'false');
+    if (r.stand === 'keineZahl' || r.stand === 'mehrdeutig') {
+      zeigeErgebnisse(null, eingaben);
+      return r;
+    }
+    setzeText(element('titel'), r.titel);
+    document.title = r.titel + ' – Einkommensteuer';
+    setzeText(element('eingabezeichen'), r.zeichen);
+    for (const zeichen of document.querySelectorAll('#tabellen .zeichen')) setzeText(zeichen, r.zeichen);
+    setzeText(element('hinweis'), r.hinweis);
+    document.documentElement.dataset.einkommen = r.einkommen;
+    zeigeErgebnisse(r.stand === 'ok' ? r : null, eingaben);
+    zeichne(r, eingaben);
+    return r;
+  }
+
+  function zeigeErgebnisse(r, eingaben) {
+    element('tabellen').classList.toggle('veraltet', !r);
+    for (let i = 0; i < werte.length; ++i) {
+      setzeText(werte[i], r ? r.texte[i] : '–');
+      werte[i].dataset.zahl = r ? r.zahlen[i] : '';
+      const verborgen = !sichtbar(liste[i], eingaben);
+      for (const knoten of zeilen[i]) knoten.hidden = verborgen;
+    }
+    if (!r) zeigeMarke(null);
+  }
+
+  function neu(name, attribute, text) {
+    const knoten = document.createElementNS(Svg, name);
+    for (const [a, w] of Object.entries(attribute)) knoten.setAttribute(a, w);
+    if (text !== undefined) knoten.textContent = text;
+    return knoten;
+  }
+
+  const xVon = (e) => Links + (e / kurven.x.maximum) * (Breite - Links - Rechts);
+  const yVon = (s) => Hoehe - Unten - (s / kurven.y.maximum) * (Hoehe - Oben - Unten);
+
+  // The drawing's lasting parts, built once: the grid with the ticks, the
+  // curves, the captions of the axes and the marker. A new axis changes
+  // the grid's children and the curves' paths; nothing else is built anew.
+  let zeichnung = null;
+  function baueZeichnung() {
+    const marke = neu('g', { id: 'marke' });
+    marke.append(neu('line', { class: 'marke', y1: Oben }));
+    for (let k = 0; k < Kurvennamen.length; ++k) {
+      marke.append(neu('circle', { class: 'markpunkt', r: 3.5, style: 'fill: var(--k' + k + ')' }));
+    }
+    marke.append(neu('text', { y: Oben - 8 }));
+    zeichnung = {
+      gitter: neu('g', {}),
+      pfade: Kurvennamen.map((name, k) => neu('path', { class: 'kurve k' + k })),
+      einheit: neu('text', { 'text-anchor': 'end' }),
+      marke: marke,
+    };
+    element('kurven').replaceChildren(zeichnung.gitter,
+      neu('text', { x: Links - 6, y: Oben - 8, 'text-anchor': 'end' }, '%'),
+      zeichnung.einheit, ...zeichnung.pfade, marke);
+  }
+
+  // The drawing takes the width it is given; measured at the start and
+  // when the window's width changes, never within a keystroke, whose
+  // layout would otherwise be done twice.
+  function messeZeichnung() {
+    Breite = Math.round(element('kurven').getBoundingClientRect().width) || 640;
+    Hoehe = Math.round(Math.min(340, Math.max(240, Breite * 0.55)));
+    element('kurven').setAttribute('viewBox', '0 0 ' + Breite + ' ' + Hoehe);
+    zeichnung.einheit.setAttribute('x', Breite - Rechts);
+    zeichnung.einheit.setAttribute('y', Hoehe - 4);
+    zeichnung.marke.firstChild.setAttribute('y2', Hoehe - Unten);
+  }
+
+  // The curves are drawn once the first result is shown (kurvenFrei).
+  let kurvenFrei = false;
+  function zeichne(r, eingaben) {
+    if (!r.marke || !kurvenFrei) {
+      zeigeMarke(null);
+      return;
+    }
+    const schluessel = [eingaben.jahr, eingaben.euro, eingaben.kirche, r.marke.achse].join(' ');
+    if (schluessel !== kurvenSchluessel) {
+      kurven = rufe('rvest_kurven', ['number', 'number', 'number', 'number'],
+        [eingaben.jahr, eingaben.euro, eingaben.kirche, r.marke.einkommen]);
+      kurvenSchluessel = schluessel;
+      zeichneKurven(r.zeichen);
+    }
+    zeigeMarke(r);
+  }
+
+  function zeichneKurven(zeichen) {
+    const teile = [];
+    const unten = Hoehe - Unten;
+    kurven.y.ticks.forEach(function (tick, i) {
+      const y = yVon(tick);
+      teile.push(neu('line', { class: i ? 'gitter' : 'achse', x1: Links, x2: Breite - Rechts, y1: y, y2: y }));
+      teile.push(neu('text', { x: Links - 6, y: y + 4, 'text-anchor': 'end' }, kurven.y.texte[i]));
+    });
+    kurven.x.ticks.forEach(function (tick, i) {
+      const x = xVon(tick);
+      teile.push(neu('line', { class: i ? 'gitter' : 'achse', x1: x, x2: x, y1: Oben, y2: unten }));
+      teile.push(neu('text', { x: x, y: unten + 16, 'text-anchor': 'middle' }, kurven.x.texte[i]));
+    });
+    zeichnung.gitter.replaceChildren(...teile);
+    setzeText(zeichnung.einheit, 'zu versteuerndes Einkommen in ' + zeichen);
+    // Five numbers a point: the income and the four rates, in the module's memory.
+    const p = Module.HEAPF64.subarray(kurven.punkte / 8, kurven.punkte / 8 + kurven.anzahl * 5);
+    zeichnung.pfade.forEach(function (pfad, k) {
+      let d = '';
+      for (let i = 0; i < p.length; i += 5) {
+        d += (i ? 'L' : 'M') + xVon(p[i]).toFixed(1) + ' ' + yVon(p[i + k + 1]).toFixed(1);
+      }
+      pfad.setAttribute('d', d);
+    });
+  }
+
+  function zeigeMarke(r) {
+    const marke = zeichnung.marke;
+    const beschreibung = element('kurvenbeschreibung');
+    const sichtbar = r && r.marke && kurven && r.marke.einkommen >= 0 && r.marke.einkommen <= kurven.x.maximum;
+    marke.style.display = sichtbar ? '' : 'none';
+    if (!sichtbar) {
+      setzeText(beschreibung, '');
+      return;
+    }
+    const m = r.marke;
+    const x = xVon(m.einkommen);
+    const saetze = [m.grenz, m.grund, m.splitting, m.gesamt];
+    const [linie, ...rest] = marke.children;
+    linie.setAttribute('x1', x);
+    linie.setAttribute('x2', x);
+    saetze.forEach(function (satz, k) {
+      rest[k].setAttribute('cx', x);
+      rest[k].setAttribute('cy', yVon(satz));
+    });
+    const schild = rest[saetze.length];
+    const links = x > Breite / 2;
+    schild.setAttribute('x', links ? x - 4 : x + 4);
+    schild.setAttribute('text-anchor', links ? 'end' : 'start');
+    const einkommen = gruppiert(r.einkommen) + ' ' + r.zeichen;
+    const steuer = r.texte[liste.findIndex((e) => e.tabelle === 'grund' && e.betrag)];
+    schild.textContent = einkommen + ': Steuer ' + steuer + ' ' + r.zeichen;
+    setzeText(beschreibung, 'Bei ' + einkommen + ': ' +
+      Kurvennamen.map((name, k) => name + ' ' + prozent(saetze[k])).join(', ') + '.');
+  }
+
+  function starte() {
+    jahre = rufe('rvest_jahre', [], []);
+    liste = rufe('rvest_liste', [], []);
+    baueJahre();
+    baueListe();
+    baueZeichnung();
+    const eingabe = element('einkommen');
+    element('eingaben').addEventListener('submit', (ereignis) => ereignis.preventDefault());
+    eingabe.addEventListener('input', aktualisiere);
+    element('jahr').addEventListener('change', function () {
+      merkeJahr();
+      aktualisiere();
+    });
+    for (const knopf of document.querySelectorAll('input[type=radio]')) knopf.addEventListener('change', aktualisiere);
+    // A new width draws the curves anew to fit it.
+    window.addEventListener('resize', function () {
+      if (!kurvenFrei || Math.round(element('kurven').getBoundingClientRect().width) === Breite) return;
+      messeZeichnung();
+      kurvenSchluessel = '';
+      aktualisiere();
+    });
+    aktualisiere();
+    eingabe.focus();
+    document.documentElement.dataset.bereit = String(performance.now());
+    // The results are painted first; the curves follow in the next frame.
+    requestAnimationFrame(() => setTimeout(function () {
+      kurvenFrei = true;
+      messeZeichnung();
+      aktualisiere();
+      document.documentElement.dataset.kurven = String(performance.now());
+    }));
+  }
+
+  return { starte: starte, aktualisiere: aktualisiere, jahre: () => jahre };
+})();

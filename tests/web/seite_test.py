@@ -1,0 +1,568 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# The browser edition in headless Chromium, opened from disk: its results
+# against rvest-cli's for random inputs over every year, both entry
+# currencies and the church tax; the inputs both refuse; the keyboard; the
+# accessibility tree; the contrast of every text in light, dark and print;
+# the narrow screen; the remembered year; and that the page asks no host
+# for anything.
+#
+#   seite_test.py --seite build/web/rvest.html --cli build/src/cli/rvest-cli
+#
+# RVEST_WEB_FAELLE (default 2000) random inputs from RVEST_WEB_SAAT (default
+# 26, printed) are compared; every disagreement is listed before the test
+# fails.
+import argparse
+import collections
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+ARGS = None
+
+
+def starte_browser(breite=1000, hoehe=1200):
+    optionen = webdriver.ChromeOptions()
+    for a in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
+              '--no-first-run', '--disable-extensions', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync', '--disable-default-apps',
+              '--lang=de-DE', f'--window-size={breite},{hoehe}'):
+        optionen.add_argument(a)
+    optionen.binary_location = ARGS.chromium
+    optionen.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
+    browser = webdriver.Chrome(service=Service(ARGS.chromedriver), options=optionen)
+    # A batch of inputs takes its time on a machine busy with a whole build.
+    browser.set_script_timeout(600)
+    return browser
+
+
+def oeffne(browser):
+    """Opens the page and waits until its curves are drawn, a frame after
+    its first result."""
+    browser.get('file://' + os.path.abspath(ARGS.seite))
+    for _ in range(200):
+        if browser.execute_script('return document.documentElement.dataset.kurven'):
+            return
+        time.sleep(0.05)
+    raise AssertionError('the page did not get ready: ' + repr(browser.get_log('browser')))
+
+
+# The page's result rows as (caption, value) pairs in the order they show,
+# the hidden church-tax rows left out; its caption, the plain income and the
+# value of each key as rvest-cli's JSON writes it.
+LIES_SEITE = r'''
+const zeilen = [];
+for (const dt of document.querySelectorAll('#tabellen dt')) {
+  if (dt.hidden) continue;
+  zeilen.push([dt.textContent, dt.nextElementSibling.textContent]);
+}
+const zahlen = {};
+for (const w of document.querySelectorAll('#tabellen .wert')) zahlen[w.dataset.schluessel] = w.dataset.zahl;
+return {titel: document.getElementById('titel').textContent, zeilen: zeilen, zahlen: zahlen,
+        einkommen: document.documentElement.dataset.einkommen,
+        meldung: document.getElementById('meldung').textContent,
+        hinweis: document.getElementById('hinweis').textContent,
+        ungueltig: document.getElementById('einkommen').getAttribute('aria-invalid')};
+'''
+
+# Sets the inputs as a user would change them, each with its own event, and
+# reads the page after each: arguments[0] is a list of
+# [row index, euro entry, church-tax percent, text].
+SETZE_UND_LIES = r'''
+const lies = new Function(arguments[1]);
+const ergebnisse = [];
+for (const [jahr, euro, kirche, text] of arguments[0]) {
+  const auswahl = document.getElementById('jahr');
+  if (auswahl.value !== String(jahr)) {
+    auswahl.value = String(jahr);
+    auswahl.dispatchEvent(new Event('change'));
+  }
+  for (const [name, wert] of [['waehrung', euro], ['kirche', kirche]]) {
+    const knopf = document.querySelector('input[name=' + name + '][value="' + wert + '"]');
+    if (!knopf.checked) knopf.click();
+  }
+  const eingabe = document.getElementById('einkommen');
+  eingabe.value = text;
+  eingabe.dispatchEvent(new Event('input'));
+  ergebnisse.push(lies());
+}
+return ergebnisse;
+'''
+
+
+def jahre_der_seite(browser):
+    return browser.execute_script(
+        "return Array.from(document.querySelectorAll('#jahr option'), o => o.textContent)")
+
+
+def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form):
+    """rvest-cli run on incomes on standard input: its output, and its
+    message where it refuses one of them (exit status 2)."""
+    aufruf = [ARGS.cli, '--year', str(kalenderjahr)]
+    if not euro:
+        aufruf.append('--dm')
+    if kirche:
+        aufruf += ['--church-tax', str(kirche)]
+    if form == 'json':
+        aufruf.append('--json')
+    umgebung = dict(os.environ, LC_ALL='C', LANG='C')
+    lauf = subprocess.run(aufruf, input=''.join(t + '\n' for t in texte), capture_output=True,
+                          text=True, env=umgebung)
+    if lauf.returncode not in (0, 2):
+        raise AssertionError(f'{aufruf}: {lauf.stderr}')
+    return lauf
+
+
+def rvest_cli(kalenderjahr, euro, kirche, texte, form):
+    """rvest-cli's output for incomes on standard input, or None if it refuses them."""
+    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form)
+    return None if lauf.returncode == 2 else lauf.stdout
+
+
+# Why an income is refused, as rvest-cli says it and as the page says it:
+# the reason, and for an income above the largest with exact results that
+# limit, whose digits both must name alike.
+GRUENDE_CLI = (('keine Zahl', re.compile(r'is not a number')),
+               ('mehrdeutig', re.compile(r'is ambiguous')),
+               ('über', re.compile(r'is above (\d+), the largest income with exact results')),
+               ('ausserhalb', re.compile(r'is beyond the supported range')))
+GRUENDE_SEITE = (('keine Zahl', re.compile(r'“ ist keine Zahl\.$')),
+                 ('mehrdeutig', re.compile(r'“ ist mehrdeutig: ')),
+                 ('über', re.compile(r'“ liegt über ([\d.]+), dem größten Einkommen mit genauen Ergebnissen\.$')),
+                 ('ausserhalb', re.compile(r'^Für dieses Einkommen rechnen die Tabellen nicht\.$')))
+
+
+def grund(gruende, meldung):
+    for name, muster in gruende:
+        treffer = muster.search(meldung)
+        if treffer:
+            return (name,) + tuple(g.replace('.', '') for g in treffer.groups())
+    return ('unbekannt', meldung)
+
+
+BETRAGSZEILE = re.compile(r'^ *(.*?:) +(\S+ (?:€|DM))$')
+
+
+def lesbare_bloecke(ausgabe):
+    """Each readable block as the page shows it: title, (caption, value) pairs."""
+    bloecke = []
+    for block in ausgabe.strip('\n').split('\n\n'):
+        zeilen = block.split('\n')
+        paare = []
+        for zeile in zeilen[2:]:  # the title, then the income
+            betrag = BETRAGSZEILE.match(zeile)
+            if betrag:
+                paare.append((betrag.group(1), betrag.group(2)))
+                continue
+            for satz in zeile.strip().split(', '):
+                beschriftung, wert = satz.rsplit(' ', 1)
+                paare.append((beschriftung, wert))
+        bloecke.append((zeilen[0], paare))
+    return bloecke
+
+
+def zufaellige_eingabe(zufall):
+    """An income as people write it: plain, with a decimal comma or point,
+    or grouped the German way; mostly ordinary, some near zero, some at the
+    top of the range, a few negative."""
+    art = zufall.random()
+    if art < 0.05:
+        wert = -zufall.uniform(0, 50000)
+    elif art < 0.1:
+        wert = zufall.uniform(0, 20000)
+    elif art < 0.13:
+        wert = zufall.uniform(9.9e8, 1.02e9)
+    elif art < 0.16:
+        # around the largest income with exact results, which both refuse above
+        wert = zufall.uniform(1.86e9, 1.92e9)
+    else:
+        wert = 10 ** zufall.uniform(2, 7.5)
+    nachkomma = zufall.choice([0, 0, 1, 2, 2, 3])
+    schlicht = f'{abs(wert):.{nachkomma}f}'
+    ganz, _, bruch = schlicht.partition('.')
+    form = zufall.choice(['schlicht', 'komma', 'gruppiert'])
+    if form == 'gruppiert' and len(ganz) > 3:
+        gruppen = re.sub(r'\B(?=(\d{3})+(?!\d))', '.', ganz)
+        # A lone group point before three digits is refused as ambiguous;
+        # written with decimals, or with two points, it is an amount.
+        if gruppen.count('.') == 1 and not bruch:
+            bruch = '00'
+        text = gruppen + (',' + bruch if bruch else '')
+    elif form == 'komma' and bruch:
+        text = ganz + ',' + bruch
+    else:
+        text = schlicht
+    if re.fullmatch(r'[1-9]\d{0,2}\.\d{3}', text):
+        # "541.804" is refused as ambiguous; a decimal comma says what it means.
+        text = text.replace('.', ',')
+    return ('-' if wert < 0 else '') + text
+
+
+class Seite(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = starte_browser()
+        oeffne(cls.browser)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.browser.execute_script('localStorage.clear()')
+        oeffne(self.browser)
+
+    def vergleiche(self, faelle, zeilen):
+        """faelle: (row index, calendar year, euro, church, text), zeilen:
+        what the page showed for each. Returns the disagreements with
+        rvest-cli, one line each: an input the page refuses must be refused
+        by rvest-cli alone for the same reason; those the page computes,
+        rvest-cli computes together, with the same texts."""
+        gruppen = collections.defaultdict(list)
+        fehler = []
+        for nummer, fall in enumerate(faelle):
+            seite = zeilen[nummer]
+            if seite['ungueltig'] == 'false':
+                gruppen[fall[1:4]].append(nummer)
+                continue
+            lauf = rvest_cli_lauf(*fall[1:4], [fall[4]], 'json')
+            if lauf.returncode == 0:
+                fehler.append(f'{fall}: the page refuses it ({seite["meldung"]}), rvest-cli computes it')
+            elif grund(GRUENDE_CLI, lauf.stderr) != grund(GRUENDE_SEITE, seite['meldung']):
+                fehler.append(f'{fall}: refused for another reason: page {seite["meldung"]!r}'
+                              f' rvest-cli {lauf.stderr.strip()!r}')
+        for (kalenderjahr, euro, kirche), nummern in gruppen.items():
+            texte = [faelle[n][4] for n in nummern]
+            lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, 'json')
+            if lauf.returncode != 0:
+                fehler.append(f'{(kalenderjahr, euro, kirche)}: rvest-cli refuses what the page computes: '
+                              f'{lauf.stderr.strip()}')
+                continue
+            daten = lauf.stdout
+            lesbar = rvest_cli(kalenderjahr, euro, kirche, texte, 'lesbar')
+            daten = json.loads(daten, parse_float=str, parse_int=str)
+            bloecke = lesbare_bloecke(lesbar)
+            for n, zeile, block in zip(nummern, daten, bloecke):
+                seite = zeilen[n]
+                erwartet = {
+                    'titel': block[0],
+                    'zeilen': [list(p) for p in block[1]],
+                    'zahlen': {k: v for k, v in zeile.items()
+                               if k not in ('year', 'entry_currency', 'income')},
+                    'einkommen': zeile['income'],
+                }
+                gefunden = {k: seite[k] for k in erwartet}
+                if gefunden != erwartet:
+                    unterschiede = [k for k in erwartet if gefunden[k] != erwartet[k]]
+                    fehler.append(f'{faelle[n]}: {unterschiede}: page {[gefunden[k] for k in unterschiede]}'
+                                  f' rvest-cli {[erwartet[k] for k in unterschiede]}')
+        return fehler
+
+    def test_zufaellige_eingaben_wie_rvest_cli(self):
+        saat = int(os.environ.get('RVEST_WEB_SAAT', '26'))
+        anzahl = int(os.environ.get('RVEST_WEB_FAELLE', '2000'))
+        print(f'random inputs: {anzahl} from seed {saat}', file=sys.stderr)
+        zufall = random.Random(saat)
+        jahre = self.browser.execute_script('return RvestSeite.jahre()')
+        faelle = []
+        for _ in range(anzahl):
+            index = zufall.randrange(len(jahre))
+            jahr = jahre[index]
+            kalenderjahr = zufall.randint(jahr['von'], jahr['bis'])
+            euro = 1 if not jahr['dm'] else zufall.choice([0, 1])
+            kirche = zufall.choice([0, 8, 9])
+            faelle.append((index, kalenderjahr, euro, kirche, zufaellige_eingabe(zufall)))
+        # All inputs in one call: each call costs the driver's round trip.
+        zeilen = self.browser.execute_script(
+            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4]] for f in faelle], LIES_SEITE)
+        fehler = self.vergleiche(faelle, zeilen)
+        jahrweise = collections.Counter(f.split(',')[1].strip() for f in fehler)
+        verweigert = sum(z['ungueltig'] == 'true' for z in zeilen)
+        print(f'refused by the page: {verweigert}', file=sys.stderr)
+        self.assertGreater(verweigert, 0, 'no input above the largest income with exact results')
+        if fehler:
+            self.fail(f'{len(fehler)} of {anzahl} inputs differ from rvest-cli, '
+                      f'by calendar year {dict(jahrweise)}:\n' + '\n'.join(fehler[:50]))
+
+    def test_verweigerte_eingaben(self):
+        # What rvest-cli refuses, the page refuses with a message and no
+        # results, for the same reason.
+        faelle = [
+            # text, the message's beginning
+            ('abc', '„abc“ ist keine Zahl.'),
+            ('1e5', '„1e5“ ist keine Zahl.'),
+            ('12,5,0', '„12,5,0“ ist keine Zahl.'),
+            ('50.000', '„50.000“ ist mehrdeutig: 50.000,00 schreiben'),
+            ('-1.234', '„-1.234“ ist mehrdeutig: -1.234,00 schreiben'),
+            ('1887707671,01', '„1887707671,01“ liegt über 1.887.707.671, dem größten Einkommen '
+             'mit genauen Ergebnissen.'),
+            ('1.887.707.672', '„1.887.707.672“ liegt über 1.887.707.671,'),
+            ('1' + '0' * 20, '„100000000000000000000“ liegt über 1.887.707.671,'),
+            ('-1' + '0' * 24, 'Für dieses Einkommen rechnen die Tabellen nicht.'),
+        ]
+        jahre = self.browser.execute_script('return RvestSeite.jahre()')
+        jahr = len(jahre) - 1
+        zeilen = self.browser.execute_script(
+            SETZE_UND_LIES, [[jahr, 1, 0, text] for text, _ in faelle], LIES_SEITE)
+        for (text, meldung), seite in zip(faelle, zeilen):
+            with self.subTest(text=text):
+                self.assertTrue(seite['meldung'].startswith(meldung), seite['meldung'])
+                self.assertEqual(seite['ungueltig'], 'true')
+                self.assertEqual({w for _, w in seite['zeilen']}, {'–', '– €'})
+        self.assertEqual(self.vergleiche([(jahr, jahre[jahr]['von'], 1, 0, text) for text, _ in faelle],
+                                         zeilen), [])
+        # The limit itself is computed in every year and entry currency,
+        # where the tax of a DM year shown in euro is largest.
+        grenzfaelle = [(i, j['von'], euro, 9, '1.887.707.671,00') for i, j in enumerate(jahre)
+                       for euro in ((0, 1) if j['dm'] else (1,))]
+        zeilen = self.browser.execute_script(
+            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4]] for f in grenzfaelle], LIES_SEITE)
+        self.assertEqual([z['meldung'] for z in zeilen], [''] * len(grenzfaelle))
+        self.assertEqual(self.vergleiche(grenzfaelle, zeilen), [])
+        # Blanks and a currency mark are taken off as the window's paste takes
+        # them off; an empty entry is an income of zero.
+        for text, gleich in (('50 000 €', '50000'), ('EUR 1.234,5', '1234.5'), ('', '0')):
+            with self.subTest(text=text):
+                a, b = self.browser.execute_script(
+                    SETZE_UND_LIES, [[jahr, 1, 9, text], [jahr, 1, 9, gleich]], LIES_SEITE)
+                self.assertEqual(a, b)
+                self.assertEqual(a['ungueltig'], 'false')
+
+    def test_grenzhinweis(self):
+        jahr = len(jahre_der_seite(self.browser)) - 1
+        unter, ab = self.browser.execute_script(
+            SETZE_UND_LIES, [[jahr, 1, 0, '999999999,99'], [jahr, 1, 0, '1.000.000.000']], LIES_SEITE)
+        self.assertEqual(unter['hinweis'], '')
+        self.assertEqual(ab['hinweis'], 'Bei 1 Milliarde ist Schluß!')
+
+    def test_tastatur(self):
+        b = self.browser
+
+        def aktiv():
+            """The focused field: its id, or a radio button as name=value."""
+            feld = b.switch_to.active_element
+            return feld.get_attribute('id') or feld.get_attribute('name') + '=' + feld.get_attribute('value')
+        self.assertEqual(aktiv(), 'einkommen', 'the focus starts in the income')
+        b.switch_to.active_element.send_keys('50.000,00')
+        # Tab walks the year, the currency and the church tax, each group at its choice.
+        reihe = []
+        for _ in range(3):
+            b.switch_to.active_element.send_keys(Keys.TAB)
+            reihe.append(aktiv())
+        self.assertEqual(reihe, ['jahr', 'waehrung=1', 'kirche=0'])
+        # Arrows choose within a group: 8 % church tax.
+        b.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
+        self.assertEqual(aktiv(), 'kirche=8')
+        # The year by keyboard: up one row from the newest.
+        b.find_element(By.ID, 'jahr').send_keys(Keys.ARROW_UP)
+        jahre = b.execute_script('return RvestSeite.jahre()')
+        index = len(jahre) - 2
+        seite = b.execute_script(LIES_SEITE)
+        fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,00')], [seite])
+        self.assertEqual(fehler, [])
+        # Typing on changes the results at each key.
+        eingabe = b.find_element(By.ID, 'einkommen')
+        eingabe.send_keys(Keys.END, Keys.BACKSPACE * 2)
+        self.assertEqual(b.execute_script(LIES_SEITE)['meldung'], '„50.000,“ ist keine Zahl.')
+        eingabe.send_keys('9')
+        self.assertEqual(b.execute_script(LIES_SEITE)['einkommen'], '50000.9')
+
+    def test_jahr_gemerkt(self):
+        b = self.browser
+        jahre = jahre_der_seite(b)
+        self.assertEqual(b.find_element(By.ID, 'jahr').get_attribute('value'), str(len(jahre) - 1),
+                         'without a remembered year the page opens on the newest')
+        zeilen = b.execute_script('return RvestSeite.jahre()')
+        for index in (0, 6):
+            with self.subTest(jahr=jahre[index]):
+                b.execute_script(SETZE_UND_LIES, [[index, 1, 0, '']], LIES_SEITE)
+                oeffne(b)
+                self.assertEqual(b.find_element(By.ID, 'jahr').get_attribute('value'), str(index))
+                self.assertEqual(b.execute_script(LIES_SEITE)['titel'], zeilen[index]['titel'])
+
+    def test_zugaenglichkeitsbaum(self):
+        b = self.browser
+        b.execute_script(SETZE_UND_LIES, [[len(jahre_der_seite(b)) - 1, 1, 9, '100000']], LIES_SEITE)
+        knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+
+        def wert(k, feld):
+            return (k.get(feld) or {}).get('value')
+
+        def eigenschaft(k, name):
+            for e in k.get('properties', []):
+                if e['name'] == name:
+                    return e['value'].get('value')
+            return None
+
+        benannt = collections.defaultdict(list)
+        for k in knoten:
+            if not k.get('ignored'):
+                benannt[wert(k, 'role')].append(wert(k, 'name'))
+        erwartet = {
+            'textbox': ['Das zu versteuernde Einkommen'],
+            'combobox': ['Steuerjahr'],
+            'radio': ['Euro', 'DM', 'keine', '8 %', '9 %'],
+            'image': ['Steuerkurven'],
+        }
+        for rolle, namen in erwartet.items():
+            with self.subTest(rolle=rolle):
+                self.assertEqual(benannt[rolle], namen)
+        with self.subTest('groups named by their legends'):
+            self.assertLessEqual({'Eingabe in', 'Kirchensteuer', 'Grundtabelle', 'Splittingtabelle'},
+                                 set(benannt['group']) | set(benannt['region']))
+        with self.subTest('the results in a polite live region'):
+            nach_id = {k['nodeId']: k for k in knoten}
+            offen = [k['nodeId'] for k in knoten if eigenschaft(k, 'live') == 'polite']
+            lebendig = set()
+            while offen:
+                k = nach_id[offen.pop()]
+                if wert(k, 'role') == 'StaticText':
+                    lebendig.add(wert(k, 'name'))
+                offen += k.get('childIds', [])
+            self.assertLessEqual({'30.864', '21.096', '2.777,76', '34.892,92'}, lebendig)
+        with self.subTest('an error is spoken with the entry'):
+            b.execute_script(SETZE_UND_LIES, [[0, 1, 0, 'abc']], LIES_SEITE)
+            knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+            feld = [k for k in knoten if wert(k, 'role') == 'textbox'][0]
+            self.assertEqual(eigenschaft(feld, 'invalid'), 'true')
+            self.assertEqual(wert(feld, 'description'), '„abc“ ist keine Zahl.')
+
+    def test_kontrast(self):
+        b = self.browser
+        b.execute_script(SETZE_UND_LIES, [[1, 0, 8, '50000'], [1, 0, 8, '1.000.000,00']], LIES_SEITE)
+        for medien in ([{'name': 'prefers-color-scheme', 'value': 'light'}],
+                       [{'name': 'prefers-color-scheme', 'value': 'dark'}], 'print'):
+            with self.subTest(medien=medien):
+                if medien == 'print':
+                    b.execute_cdp_cmd('Emulation.setEmulatedMedia', {'media': 'print'})
+                else:
+                    b.execute_cdp_cmd('Emulation.setEmulatedMedia', {'media': '', 'features': medien})
+                schwach = b.execute_script(KONTRAST)
+                self.assertEqual(schwach, [])
+        b.execute_cdp_cmd('Emulation.setEmulatedMedia', {'media': '', 'features': []})
+
+    def test_kurven_und_marke(self):
+        # The curves pass through the marker's points: for each curve, the
+        # point of its path nearest the marker lies within a pixel and a half
+        # of the marker's point (the curves are sampled at 400 incomes, the
+        # marker is computed at the income itself). A curve read from the
+        # wrong place, or one curve's rates drawn for another, lies far off.
+        b = self.browser
+        jahre = b.execute_script('return RvestSeite.jahre()')
+        faelle = [
+            # row index, euro entry, church-tax percent, text, the axis caption's currency
+            (0, 0, 0, '43.219,87', 'DM'),
+            (len(jahre) - 1, 1, 9, '61234', '€'),
+            (len(jahre) - 1, 1, 0, '4.321.987,00', '€'),
+            (10, 1, 8, '250000', '€'),
+        ]
+        for jahr, euro, kirche, text, zeichen in faelle:
+            with self.subTest(jahr=jahr, text=text):
+                b.execute_script(SETZE_UND_LIES, [[jahr, euro, kirche, text]], LIES_SEITE)
+                zeichnung = b.execute_script(r'''
+const pfade = Array.from(document.querySelectorAll('#kurven path'), p =>
+  p.getAttribute('d').slice(1).split('L').map(t => t.split(' ').map(Number)));
+const marke = document.getElementById('marke');
+return {pfade: pfade, x: +marke.querySelector('line').getAttribute('x1'),
+        punkte: Array.from(marke.querySelectorAll('circle'), c => +c.getAttribute('cy')),
+        sichtbar: marke.style.display !== 'none',
+        texte: Array.from(document.querySelectorAll('#kurven text'), t => t.textContent)};
+''')
+                self.assertTrue(zeichnung['sichtbar'])
+                self.assertIn('zu versteuerndes Einkommen in ' + zeichen, zeichnung['texte'])
+                self.assertEqual([len(p) for p in zeichnung['pfade']], [401] * 4)
+                for k, pfad in enumerate(zeichnung['pfade']):
+                    naechster = min(pfad, key=lambda p: abs(p[0] - zeichnung['x']))
+                    self.assertLess(abs(naechster[0] - zeichnung['x']), 1.5, f'curve {k}')
+                    self.assertLess(abs(naechster[1] - zeichnung['punkte'][k]), 1.5, f'curve {k}')
+
+    def test_schmaler_bildschirm(self):
+        b = self.browser
+        b.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                          {'width': 360, 'height': 740, 'deviceScaleFactor': 2, 'mobile': True})
+        try:
+            oeffne(b)
+            b.execute_script(SETZE_UND_LIES, [[2, 1, 9, '1.234.567,89']], LIES_SEITE)
+            breite = b.execute_script('return [document.documentElement.scrollWidth, window.innerWidth]')
+            self.assertLessEqual(breite[0], breite[1], 'nothing reaches past the screen')
+            # Every value stands whole beside its caption.
+            ueber = b.execute_script(
+                "return Array.from(document.querySelectorAll('#tabellen dd'))"
+                ".filter(d => !d.hidden && d.getBoundingClientRect().right > window.innerWidth).length")
+            self.assertEqual(ueber, 0)
+        finally:
+            b.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_keine_anfrage(self):
+        b = self.browser
+        b.get_log('performance')
+        oeffne(b)
+        b.execute_script(SETZE_UND_LIES, [[0, 0, 9, '12345']], LIES_SEITE)
+        adressen = set()
+        for eintrag in b.get_log('performance'):
+            nachricht = json.loads(eintrag['message'])['message']
+            if nachricht['method'] == 'Network.requestWillBeSent':
+                adressen.add(nachricht['params']['request']['url'].split(':', 1)[0])
+        self.assertLessEqual(adressen, {'file', 'data'})
+        self.assertIn('file', adressen)
+        self.assertEqual([l for l in b.get_log('browser') if l['level'] == 'SEVERE'], [])
+
+
+# Every element with text of its own, and the SVG's texts: the contrast of
+# its colour on the background it stands on (WCAG's relative luminance).
+KONTRAST = r'''
+function rgb(farbe) {
+  const teile = farbe.match(/[\d.]+/g).map(Number);
+  return {r: teile[0], g: teile[1], b: teile[2], a: teile.length > 3 ? teile[3] : 1};
+}
+function leuchte(c) {
+  const k = [c.r, c.g, c.b].map(v => { v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); });
+  return 0.2126 * k[0] + 0.7152 * k[1] + 0.0722 * k[2];
+}
+function grund(e) {
+  for (; e; e = e.parentElement) {
+    const c = rgb(getComputedStyle(e).backgroundColor);
+    if (c.a > 0) return c;
+  }
+  return {r: 255, g: 255, b: 255, a: 1};
+}
+const schwach = [];
+for (const e of document.querySelectorAll('body *')) {
+  const eigenerText = Array.from(e.childNodes).some(n => n.nodeType === 3 && n.textContent.trim());
+  if (!eigenerText || !e.getClientRects().length) continue;
+  const stil = getComputedStyle(e);
+  if (stil.visibility === 'hidden' || stil.display === 'none') continue;
+  const svg = e instanceof SVGElement;
+  const vorn = rgb(svg ? stil.fill : stil.color);
+  const hinten = grund(e);
+  const [hell, dunkel] = [leuchte(vorn), leuchte(hinten)].sort((a, b) => b - a);
+  const verhaeltnis = (hell + 0.05) / (dunkel + 0.05);
+  if (verhaeltnis < 4.5) schwach.push(e.textContent.trim().slice(0, 40) + ': ' + verhaeltnis.toFixed(2));
+}
+return schwach;
+'''
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--seite', required=True)
+    parser.add_argument('--cli', required=True)
+    parser.add_argument('--chromium', default='/usr/bin/chromium')
+    parser.add_argument('--chromedriver', default='/usr/bin/chromedriver')
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == '__main__':
+    main()
