@@ -33,14 +33,15 @@ endif()
 set(rvest_web_starter ${CMAKE_CXX_COMPILER_LAUNCHER})
 
 include(ExternalProject)
-cmake_host_system_information(RESULT rvest_web_kerne QUERY NUMBER_OF_LOGICAL_CORES)
 set(RVEST_WEB_SEITE ${PROJECT_BINARY_DIR}/web/rvest.html)
 ExternalProject_Add(rvest_web
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${PROJECT_BINARY_DIR}/web
   CONFIGURE_COMMAND ${RVEST_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=${rvest_web_starter}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel ${rvest_web_kerne}
+  # The default build command: under make it is $(MAKE), which shares the
+  # jobs of the build that starts it (a job count of its own made make warn
+  # and reset them).
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   BUILD_BYPRODUCTS ${RVEST_WEB_SEITE}
