@@ -6,7 +6,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean test-sanitize fuzz package test-arm64 web
+.PHONY: all deps configure build test run clean test-sanitize fuzz package test-arm64 test-arm64-ci web
 
 all: build
 
@@ -19,8 +19,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# On an x86-64 host the suite ends with the arm64 check that fits a CI run
+# (test-arm64-ci below); the whole of it is make test-arm64.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+ifeq ($(shell uname -m),x86_64)
+	@$(MAKE) --no-print-directory test-arm64-ci
+endif
 
 run: build
 	@scripts/run-window $(BUILD)
@@ -60,15 +65,31 @@ fuzz:
 # native build's, byte for byte.
 ARM64_BUILD ?= build-arm64
 ARM64_BEREICH_SCHRITT ?= 7
+ARM64_CMAKE = -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DRVEST_QT=OFF -DRVEST_BUILD_BENCH=OFF -DRVEST_GTEST_QUELLE=/usr/src/googletest
+QEMU_ARM64 = qemu-aarch64 -L /usr/aarch64-linux-gnu
 test-arm64: build
 	@scripts/install-deps arm64
-	@cmake -S . -B $(ARM64_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DRVEST_QT=OFF -DRVEST_BUILD_BENCH=OFF \
-	  -DRVEST_GTEST_QUELLE=/usr/src/googletest >/dev/null
+	@cmake -S . -B $(ARM64_BUILD) $(ARM64_CMAKE) >/dev/null
 	@cmake --build $(ARM64_BUILD) -j $(JOBS)
 	cd $(ARM64_BUILD) && RVEST_BEREICH_SCHRITT=$(ARM64_BEREICH_SCHRITT) ctest --output-on-failure -j $(JOBS)
-	scripts/tabellen-vergleich $(BUILD)/src/cli/rvest-cli \
-	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(ARM64_BUILD)/src/cli/rvest-cli
+	scripts/tabellen-vergleich $(BUILD)/src/cli/rvest-cli $(QEMU_ARM64) $(ARM64_BUILD)/src/cli/rvest-cli
+
+# The part of test-arm64 that fits a CI run: only the engine's test suites
+# (the tariffs against the legal tables' values and their exact evaluation;
+# the recalculation, its extended arithmetic and the number formatter) and
+# rvest-cli are cross-built, the suites run under qemu-user, and the CSV
+# tables of the years ARM64_CI_JAHRE are compared with the native build's.
+ARM64_CI_BUILD ?= build-arm64-ci
+ARM64_CI_JAHRE ?= 1995 1998 2001 2002 2004 2010 2024 2026
+test-arm64-ci: build
+	@scripts/install-deps arm64
+	@cmake -S . -B $(ARM64_CI_BUILD) $(ARM64_CMAKE) >/dev/null
+	@cmake --build $(ARM64_CI_BUILD) -j $(JOBS) --target rvest_tariffs_tests rvest_calc_tests rvest-cli
+	$(QEMU_ARM64) $(ARM64_CI_BUILD)/tests/tariffs/rvest_tariffs_tests --gtest_brief=1
+	$(QEMU_ARM64) $(ARM64_CI_BUILD)/tests/calc/rvest_calc_tests --gtest_brief=1
+	TABELLEN_JAHRE="$(ARM64_CI_JAHRE)" scripts/tabellen-vergleich $(BUILD)/src/cli/rvest-cli \
+	  $(QEMU_ARM64) $(ARM64_CI_BUILD)/src/cli/rvest-cli
 
 clean:
 	rm -rf $(BUILD)

@@ -127,6 +127,10 @@ public:
     friend constexpr std::partial_ordering operator<=>(const Erweitert& a, const Erweitert& b);
 
     constexpr bool istNaN() const { return exponent_ == ExponentVoll && mantisse_ != Eins63; }
+    // Finite and not zero nor subnormal: the leading bit of the significand set.
+    constexpr bool istNormal() const {
+        return static_cast<unsigned>(exponent_) - 1u < unsigned{ExponentVoll} - 1u;
+    }
     constexpr bool istEndlich() const { return exponent_ != ExponentVoll; }
 
     // wert * 2^n, rounded as a product would be.
@@ -260,7 +264,38 @@ private:
         return AusFeldern(negativ, static_cast<std::uint16_t>(biased), g.q);
     }
 
-    static constexpr Erweitert Addiere(const Erweitert& a, Erweitert b, bool minus) {
+    // The general ways of the operations, out of line: the fast paths above
+    // them stay small enough to be inlined where the recalculation uses them.
+    // Every quotient: zeros, infinities, NaN, subnormals, results beyond the normal range.
+    [[gnu::noinline]] static constexpr Erweitert TeileAllgemein(const Erweitert& a,
+                                                                const Erweitert& b) {
+        const bool negativ = a.negativ_ != b.negativ_;
+        if (a.istNaN() || b.istNaN()) return NaNWahl(a, b);
+        if (!a.istEndlich()) return b.istEndlich() ? Unendlich(negativ) : Unbestimmt();
+        if (!b.istEndlich()) return Null(negativ);
+        if (b.mantisse_ == 0) return a.mantisse_ == 0 ? Unbestimmt() : Unendlich(negativ);
+        if (a.mantisse_ == 0) return Null(negativ);
+        // Both significands with their leading bit at the top: the quotient of
+        // ma * 2^64 by mb then has 64 or 65 bits, one more is taken from the
+        // remainder, and what remains after it is the sticky trace.
+        const int na = std::countl_zero(a.mantisse_);
+        const int nb = std::countl_zero(b.mantisse_);
+        const std::uint64_t ma = a.mantisse_ << na;
+        const std::uint64_t mb = b.mantisse_ << nb;
+        // ma < 2 mb, so the quotient's bit 64 is ma >= mb, and the division of
+        // the rest (ma - mb or ma) * 2^64 by mb has a 64-bit quotient: one
+        // hardware division where there is one, not the 128-bit library call.
+        const bool oben = ma >= mb;
+        const auto [q, r] = Teile(oben ? ma - mb : ma, mb);
+        // One more quotient bit: 2r >= mb, without letting 2r overflow.
+        const bool bit = r >= mb - r;
+        const std::uint64_t rest = bit ? r - (mb - r) : r << 1;
+        const UInt128 quotient = (UInt128{oben} << 65) | (UInt128{q} << 1) | bit;
+        return Runde(negativ, (a.Exp() - na) - (b.Exp() - nb) - 65, quotient, rest != 0);
+    }
+
+    [[gnu::noinline]] static constexpr Erweitert AddiereAllgemein(const Erweitert& a, Erweitert b,
+                                                                  bool minus) {
         if (a.istNaN() || b.istNaN()) return NaNWahl(a, b);
         b.negativ_ = b.negativ_ != minus;
         if (!a.istEndlich()) return !b.istEndlich() && a.negativ_ != b.negativ_ ? Unbestimmt() : a;
@@ -290,6 +325,31 @@ private:
         if (gx == gy) return Null(false);  // x - x is +0 when rounding to nearest
         return Runde(x.negativ_, x.Exp() - 63, gx - gy, false);
     }
+
+    // The value as a whole number of magnitude below 2^63, where it is one
+    // and not zero.
+    constexpr bool AlsGanze(std::int64_t& ganz) const {
+        // exponent_ - ExponentBias: the value lies in [2^k, 2^(k+1)).
+        const unsigned k = static_cast<unsigned>(exponent_) - unsigned{ExponentBias};
+        if (k > 62 || (mantisse_ << k << 1) != 0) return false;
+        const auto betrag = static_cast<std::int64_t>(mantisse_ >> (63 - k));
+        ganz = negativ_ ? -betrag : betrag;
+        return true;
+    }
+
+    static constexpr Erweitert Addiere(const Erweitert& a, Erweitert b, bool minus) {
+        // Two whole numbers (the differences of two taxes): their exact sum
+        // in 64-bit integers is the rounded one, and it comes back exactly.
+        // A sum of zero is +0, as when rounding to nearest.
+        std::int64_t ga = 0;
+        std::int64_t gb = 0;
+        std::int64_t summe = 0;
+        if (a.AlsGanze(ga) && b.AlsGanze(gb) &&
+            !(minus ? __builtin_sub_overflow(ga, gb, &summe)
+                    : __builtin_add_overflow(ga, gb, &summe)))
+            return Erweitert(summe);
+        return AddiereAllgemein(a, b, minus);
+    }
 };
 
 constexpr Erweitert::Erweitert(double x) {
@@ -310,6 +370,18 @@ constexpr Erweitert::Erweitert(double x) {
 
 constexpr Erweitert::operator double() const {
     std::uint64_t bits = static_cast<std::uint64_t>(negativ_) << 63;
+    // A normal value in the range of the normal doubles, every value the
+    // recalculation converts: the 11 bits below the double's 53 round it.
+    const int doubleBiased = exponent_ - ExponentBias + 1023;
+    if (istNormal() && doubleBiased >= 1 && doubleBiased < 0x7ff) {
+        std::uint64_t m = mantisse_ >> 11;
+        const std::uint64_t weg = mantisse_ & 0x7ff;
+        m += weg > 0x400 || (weg == 0x400 && (m & 1) != 0);
+        // Rounding up to 2^53 carries into the exponent (to infinity beyond
+        // the largest double) through the addition itself.
+        return std::bit_cast<double>(bits + (static_cast<std::uint64_t>(doubleBiased - 1) << 52) +
+                                     m);
+    }
     if (exponent_ == ExponentVoll) {
         bits |= std::uint64_t{0x7ff} << 52;
         if (istNaN()) bits |= ((mantisse_ | Leise) & ~Eins63) >> 11;
@@ -348,37 +420,43 @@ constexpr Erweitert operator*(const Erweitert& a, const Erweitert& b) {
 }
 
 constexpr Erweitert operator/(const Erweitert& a, const Erweitert& b) {
-    using UInt128 = Erweitert::UInt128;
     const bool negativ = a.negativ_ != b.negativ_;
     // By ±1 (a table step of one euro, amounts not converted) a finite value
     // is its own quotient.
     if (b.exponent_ == Erweitert::ExponentBias && b.mantisse_ == Erweitert::Eins63 &&
         a.istEndlich())
         return Erweitert::AusFeldern(negativ, a.exponent_, a.mantisse_);
-    if (a.istNaN() || b.istNaN()) return Erweitert::NaNWahl(a, b);
-    if (!a.istEndlich())
-        return b.istEndlich() ? Erweitert::Unendlich(negativ) : Erweitert::Unbestimmt();
-    if (!b.istEndlich()) return Erweitert::Null(negativ);
-    if (b.mantisse_ == 0)
-        return a.mantisse_ == 0 ? Erweitert::Unbestimmt() : Erweitert::Unendlich(negativ);
-    if (a.mantisse_ == 0) return Erweitert::Null(negativ);
-    // Both significands with their leading bit at the top: the quotient of
-    // ma * 2^64 by mb then has 64 or 65 bits, one more is taken from the
-    // remainder, and what remains after it is the sticky trace.
-    const int na = std::countl_zero(a.mantisse_);
-    const int nb = std::countl_zero(b.mantisse_);
-    const std::uint64_t ma = a.mantisse_ << na;
-    const std::uint64_t mb = b.mantisse_ << nb;
-    // ma < 2 mb, so the quotient's bit 64 is ma >= mb, and the division of
-    // the rest (ma - mb or ma) * 2^64 by mb has a 64-bit quotient: one
-    // hardware division where there is one, not the 128-bit library call.
-    const bool oben = ma >= mb;
-    const auto [q, r] = Erweitert::Teile(oben ? ma - mb : ma, mb);
-    // One more quotient bit: 2r >= mb, without letting 2r overflow.
-    const bool bit = r >= mb - r;
-    const std::uint64_t rest = bit ? r - (mb - r) : r << 1;
-    const UInt128 quotient = (UInt128{oben} << 65) | (UInt128{q} << 1) | bit;
-    return Erweitert::Runde(negativ, (a.Exp() - na) - (b.Exp() - nb) - 65, quotient, rest != 0);
+    if (a.istNormal() && b.istNormal()) {
+        // Two normals, the recalculation's every real quotient: the leading
+        // bits are set, so ma * 2^64 / mb has 64 bits (ma < mb) or 65 (its
+        // top bit ma >= mb), and the remainder alone decides the rounding.
+        const std::uint64_t ma = a.mantisse_;
+        const std::uint64_t mb = b.mantisse_;
+        const bool oben = ma >= mb;
+        const auto [q, r] = Erweitert::Teile(oben ? ma - mb : ma, mb);
+        std::uint64_t m;
+        bool auf;
+        int biased = a.exponent_ - b.exponent_ + Erweitert::ExponentBias;
+        if (oben) {
+            // 2^64 + q + r/mb: the significand is its top 64 bits, q's last
+            // bit the half dropped below them, r the sticky rest. A quotient
+            // of two 64-bit significands is never exactly half-way.
+            m = Erweitert::Eins63 | (q >> 1);
+            auf = (q & 1) != 0;
+        } else {
+            // q >= 2^63 itself, and r/mb beyond one half rounds up.
+            m = q;
+            auf = r > mb - r;
+            --biased;
+        }
+        // Results in the normal range; subnormal quotients and overflow take
+        // the general way. Rounding up never carries out of the significand:
+        // m = 2^64 - 1 rounded up would need ma = mb where the quotient has
+        // 64 bits, or ma >= 2 mb where it has 65.
+        if (biased >= 1 && biased < Erweitert::ExponentVoll)
+            return Erweitert::AusFeldern(negativ, static_cast<std::uint16_t>(biased), m + auf);
+    }
+    return Erweitert::TeileAllgemein(a, b);
 }
 
 constexpr std::partial_ordering operator<=>(const Erweitert& a, const Erweitert& b) {

@@ -170,7 +170,8 @@ public:
             return Erweitert::AusFeldern(negativ, 0x7fff,
                                          (std::uint64_t{1} << 63) | (gen_() >> 1) | 1);
         if (art < 6) return Erweitert::AusFeldern(negativ, 0, Mantisse() >> (1 + gen_() % 63));
-        if (art < 10) return Erweitert(static_cast<std::int64_t>(gen_() % 2000) - 1000);
+        if (art < 8) return Erweitert(static_cast<std::int64_t>(gen_() % 2000) - 1000);
+        if (art < 10) return Ganze(negativ);
         std::uint16_t exponent;
         if (art < 20)
             exponent = static_cast<std::uint16_t>(1 + gen_() % 0x7ffe);
@@ -182,9 +183,11 @@ public:
         return Erweitert::AusFeldern(negativ, exponent, Mantisse() | (std::uint64_t{1} << 63));
     }
 
-    // A second operand, often close to the first.
+    // A second operand, often close to the first, or a whole number (two
+    // whole numbers add in 64 bits).
     Erweitert Partner(const Erweitert& a) {
-        const std::uint64_t art = gen_() % 4;
+        const std::uint64_t art = gen_() % 5;
+        if (art == 4) return Ganze(gen_() & 1);
         if (art == 0 || !a.istEndlich() || a.exponent() == 0) return Wert();
         const int abstand = static_cast<int>(gen_() % 140) - 70;
         const int exponent = a.exponent() + (art == 1 ? 0 : abstand);
@@ -195,6 +198,12 @@ public:
     }
 
 private:
+    // A whole number of up to 63 bits, out to the ends of the signed 64-bit range.
+    Erweitert Ganze(bool negativ) {
+        const auto betrag = static_cast<std::int64_t>(gen_() >> (1 + gen_() % 63));
+        return Erweitert(negativ ? -betrag : betrag);
+    }
+
     std::uint64_t Mantisse() {
         switch (gen_() % 4) {
             case 0:

@@ -78,6 +78,25 @@ const Paar paare[] = {
     {"ProzentSplitting", 2700.0L, 200.0L},
     {"Int64Grenze", 0x1p63L, 1.0L},
     {"Milliarde", 1e9L, 1.95583L},
+    // Whole numbers add in 64-bit integers: at the ends of that range
+    // (-2^62 - 2^62 is -2^63, 2^62 + 2^62 no longer fits), and one operand
+    // with a fraction in its last significand bit.
+    {"GanzeAnDerGrenze", 0x1p62L, 0x1p62L},
+    {"GroessteGanzeMitEins", 0x1p63L - 1.0L, 1.0L},
+    {"GanzeMitHalbem", 0x1p62L + 0.5L, 3.0L},
+    {"Steuerdifferenz", 5177.0L, 4911.0L},
+    // Quotients of normals at the ends of the normal range, and beyond.
+    {"QuotientKleinsteNormale", LDBL_MIN * 3, 3.0L},
+    {"QuotientKnappSubnormal", LDBL_MIN, 1.5L},
+    {"QuotientWirdSubnormal", LDBL_MIN, 3.0L},
+    {"QuotientUeberlaeuft", LDBL_MAX, 1.0L - 0x1p-64L},
+    {"QuotientGroesste", LDBL_MAX, 1.0L + 0x1p-63L},
+    // To double: half-way at the 53rd bit, and at the ends of its normal range.
+    {"DoubleHalbeStellen", 1.0L + 0x1p-53L, 1.0L + 0x1p-52L + 0x1p-53L},
+    {"UeberDoubleGroesste", static_cast<long double>(DBL_MAX) + 0x1p970L,
+     static_cast<long double>(DBL_MAX) + 0x1p969L},
+    {"UnterDoubleKleinsteNormale", static_cast<long double>(DBL_MIN),
+     static_cast<long double>(DBL_MIN) * (1.0L - 0x1p-60L)},
 };
 
 class WieDerX87 : public testing::TestWithParam<Paar> {};
