@@ -34,18 +34,34 @@ const QString KinderHinweis = QStringLiteral(
     "1995: Freibetrag und Kindergeld nebeneinander, die Kinder ändern nur das Kindergeld.\n"
     "Die Zeile 1996+97 nimmt die Beträge von 1996.");
 
-// Which applied to the children of a table: the allowances of all of them,
-// of some, or the Kindergeld alone; 1995 both side by side.
-QString Ansatz(const calc::KinderSpalte& spalte, int kinder) {
+// For how many children of a table the allowances came off: "alle",
+// "kein Kind" (the Kindergeld sufficed for each) or "2 von 3"; in 1995
+// "beides", allowance and Kindergeld side by side. Short, to keep to its
+// column; the hint says it whole.
+struct AnsatzText {
+    QString text;
+    QString hinweis;
+};
+
+AnsatzText Ansatz(const calc::KinderSpalte& spalte, int kinder) {
     int mitFreibetraegen = 0;
     for (int i = 0; i < kinder; ++i) {
         const calc::KinderAnsatz a = spalte.ansatz[static_cast<std::size_t>(i)];
-        if (a == calc::KinderAnsatz::Nebeneinander) return QStringLiteral("beides");
+        if (a == calc::KinderAnsatz::Nebeneinander)
+            return {QStringLiteral("beides"),
+                    QStringLiteral("1995: Freibetrag und Kindergeld nebeneinander")};
         if (a == calc::KinderAnsatz::Freibetraege) ++mitFreibetraegen;
     }
-    if (mitFreibetraegen == 0) return QStringLiteral("Kindergeld");
-    if (mitFreibetraegen == kinder) return QStringLiteral("Freibeträge");
-    return QStringLiteral("Freibeträge für %1 von %2").arg(mitFreibetraegen).arg(kinder);
+    if (mitFreibetraegen == 0)
+        return {QStringLiteral("kein Kind"), QStringLiteral("Kindergeld für jedes Kind")};
+    if (mitFreibetraegen == kinder)
+        return {QStringLiteral("alle"),
+                QStringLiteral("Freibeträge für jedes Kind, sein Kindergeld der Steuer "
+                               "hinzugerechnet")};
+    return {QStringLiteral("%1 von %2").arg(mitFreibetraegen).arg(kinder),
+            QStringLiteral("Freibeträge für %1 von %2 Kindern, Kindergeld für die übrigen")
+                .arg(mitFreibetraegen)
+                .arg(kinder)};
 }
 
 QLabel* NeuesLabel(const char* name, const QString& text, const QString& zugaenglich,
@@ -59,14 +75,20 @@ QLabel* NeuesLabel(const char* name, const QString& text, const QString& zugaeng
 
 }  // namespace
 
-GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
+GesamtSeite::GesamtSeite(QWidget* seite, QWidget* haushalt, std::function<void(int)> kirchensteuer,
                          std::function<void(std::int64_t)> progression,
                          std::function<void(int)> kinder) {
     seite->setAccessibleName(QStringLiteral("Gesamtbelastung"));
-    auto* raster = new QGridLayout(seite);
-    raster->setContentsMargins(4, 0, 4, 0);
-    raster->setHorizontalSpacing(4);
-    raster->setVerticalSpacing(0);
+    haushalt->setAccessibleName(QStringLiteral("Haushalt: Progressionseinkünfte und Kinder"));
+    const auto neuesRaster = [](QWidget* auf) {
+        auto* r = new QGridLayout(auf);
+        r->setContentsMargins(4, 0, 4, 0);
+        r->setHorizontalSpacing(4);
+        r->setVerticalSpacing(0);
+        return r;
+    };
+    QGridLayout* raster = neuesRaster(seite);
+    QGridLayout* haushaltsraster = neuesRaster(haushalt);
 
     auto* wahl = new QHBoxLayout;
     wahl->setSpacing(8);
@@ -102,10 +124,10 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
     // The progression income, typed as the income is, to the cent; a
     // grouped German amount too. What reaches the Sitzung is every readable
     // text; the entry is written from the Sitzung only while it has no focus.
-    auto* progressionText = NeuesLabel("ProgressionText", QStringLiteral("Progressionseinkünfte:"),
+    auto* progressionText = NeuesLabel("ProgressionText", QStringLiteral("Progressionseinkünfte"),
                                        QStringLiteral("Progressionseinkünfte"));
-    raster->addWidget(progressionText, 1, 0, 1, 2);
-    Progressionseinkuenfte = new QLineEdit(seite);
+    haushaltsraster->addWidget(progressionText, 0, 0);
+    Progressionseinkuenfte = new QLineEdit(haushalt);
     Progressionseinkuenfte->setObjectName("Progressionseinkuenfte");
     Progressionseinkuenfte->setAlignment(Qt::AlignRight);
     Progressionseinkuenfte->setMaxLength(30);
@@ -119,16 +141,14 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
         QStringLiteral("Progressionsvorbehalt (§ 32b EStG):\nLohnersatzleistungen und steuerfreie\n"
                        "Einkünfte erhöhen den Steuersatz;\nnegativ für zurückgezahlte Leistungen"));
     progressionText->setBuddy(Progressionseinkuenfte);
-    raster->addWidget(Progressionseinkuenfte, 1, 2);
-    QObject::connect(Progressionseinkuenfte, &QLineEdit::textEdited, seite,
+    haushaltsraster->addWidget(Progressionseinkuenfte, 0, 1);
+    QObject::connect(Progressionseinkuenfte, &QLineEdit::textEdited, haushalt,
                      [progression = std::move(progression)](const QString& text) {
                          if (const auto hundertstel = calc::BetragInHundertstel(text.toStdString()))
                              progression(*hundertstel);
                      });
     // The children: a spin box, typed or stepped with the arrow keys.
-    auto* kinderText =
-        NeuesLabel("KinderText", QStringLiteral("Kinder:"), QStringLiteral("Kinder"));
-    raster->addWidget(kinderText, 2, 0, 1, 2);
+    auto* kinderText = NeuesLabel("KinderText", QStringLiteral("Kinder"), QStringLiteral("Kinder"));
     Kinder = new QSpinBox;
     Kinder->setObjectName("Kinder");
     Kinder->setRange(0, calc::KinderHoechstens);
@@ -141,27 +161,44 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
         zeile->setAccessibleDescription(KinderHinweis);
     }
     kinderText->setBuddy(Kinder);
+    // in the row of the heads, so that the page keeps its rows for the
+    // amounts
     auto* kinderZeile = new QHBoxLayout;
+    kinderZeile->setSpacing(4);
+    kinderZeile->addWidget(kinderText);
     kinderZeile->addWidget(Kinder);
     kinderZeile->addStretch();
-    raster->addLayout(kinderZeile, 2, 2);
-    QObject::connect(Kinder, &QSpinBox::valueChanged, seite,
+    haushaltsraster->addLayout(kinderZeile, 1, 0);
+    QObject::connect(Kinder, &QSpinBox::valueChanged, haushalt,
                      [kinder = std::move(kinder)](int n) { kinder(n); });
 
-    GesamtWaehrung = NeuesLabel("GesamtWaehrung", {}, QStringLiteral("Währung der Beträge"));
-    raster->addWidget(GesamtWaehrung, 3, 0);
+    // Each page's head: the currency of its amounts and the two tables.
     const struct {
         const char* name;
         const char* text;
         const QColor& farbe;
-    } koepfe[] = {{"GesamtGrundKopf", "Grundtabelle", gestaltung::Blau},
-                  {"GesamtSplittKopf", "Splittingtabelle", gestaltung::Marineblau}};
-    for (int spalte = 0; spalte < 2; ++spalte) {
-        const QString text = QString::fromUtf8(koepfe[spalte].text);
-        QLabel* kopf = NeuesLabel(koepfe[spalte].name, text, text, Qt::AlignRight);
-        gestaltung::Faerbe(kopf, QPalette::WindowText, koepfe[spalte].farbe);
-        raster->addWidget(kopf, 3, spalte + 1);
-    }
+    } koepfe[] = {{"GrundKopf", "Grundtabelle", gestaltung::Blau},
+                  {"SplittKopf", "Splittingtabelle", gestaltung::Marineblau}};
+    // The currency stands left of the heads, or where ort says.
+    const auto kopfzeile = [&](QGridLayout* r, int zeile, const char* vorsilbe,
+                               std::pair<int, int> ort) {
+        QLabel* waehrung = NeuesLabel((std::string(vorsilbe) + "Waehrung").c_str(), {},
+                                      QStringLiteral("Währung der Beträge"),
+                                      ort.second > 0 ? Qt::AlignRight : Qt::AlignLeft);
+        r->addWidget(waehrung, ort.first, ort.second);
+        for (int spalte = 0; spalte < 2; ++spalte) {
+            const QString text = QString::fromUtf8(koepfe[spalte].text);
+            QLabel* kopf = NeuesLabel((std::string(vorsilbe) + koepfe[spalte].name).c_str(), text,
+                                      text, Qt::AlignRight);
+            gestaltung::Faerbe(kopf, QPalette::WindowText, koepfe[spalte].farbe);
+            r->addWidget(kopf, zeile, spalte + 1);
+        }
+        return waehrung;
+    };
+    GesamtWaehrung = kopfzeile(raster, 1, "Gesamt", {1, 0});
+    // on the page "Haushalt" beside the progression income, whose currency
+    // it is too, so that the number of children takes its place
+    HaushaltWaehrung = kopfzeile(haushaltsraster, 1, "Haushalt", {0, 2});
 
     // Each row: its caption, then the basic and the splitting table's amount,
     // with the key of the result it shows where it is one of the list.
@@ -176,6 +213,7 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
         Betrag grund, splitt;
         bool summe;
         bool mitKindern = false;  // shown only with children
+        bool imHaushalt = false;  // on the page "Haushalt"
     } zeilen[] = {
         {"SteuerText",
          "Einkommensteuer",
@@ -186,7 +224,9 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
          "Steuersatz § 32b",
          {"GrundSondersatz", &GesamtSeite::GrundSondersatz, "basic_special_rate"},
          {"SplittSondersatz", &GesamtSeite::SplittSondersatz, "splitting_special_rate"},
-         false},
+         false,
+         false,
+         true},
         {"SoliText",
          "Solidaritätszuschlag",
          {"GrundSoli", &GesamtSeite::GrundSoli, "basic_soli"},
@@ -203,36 +243,42 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
          {"SplittGesamt", nullptr, "splitting_total"},
          true},
         {"AnsatzText",
-         "Für die Kinder",
+         "Freibeträge für",
          {"GrundAnsatz", &GesamtSeite::GrundAnsatz, nullptr},
          {"SplittAnsatz", &GesamtSeite::SplittAnsatz, nullptr},
          false,
+         true,
          true},
         {"KindergeldText",
          "Kindergeld",
          {"GrundKindergeld", nullptr, "basic_child_benefit"},
          {"SplittKindergeld", nullptr, "splitting_child_benefit"},
          false,
+         true,
          true},
         {"FreibetraegeText",
-         "abgezogene Freibeträge",
+         "Freibeträge",
          {"GrundFreibetraege", nullptr, "basic_allowances"},
          {"SplittFreibetraege", nullptr, "splitting_allowances"},
          false,
+         true,
          true},
         {"NachKindergeldText",
-         "Belastung nach Kindergeld",
+         "nach Kindergeld",
          {"GrundNachKindergeld", &GesamtSeite::GrundNachKindergeld, nullptr},
          {"SplittNachKindergeld", &GesamtSeite::SplittNachKindergeld, nullptr},
          true,
+         true,
          true},
     };
-    int zeile = 4;
+    int naechste[2] = {2, 2};  // the next row of each page
     for (const auto& z : zeilen) {
+        QGridLayout* r = z.imHaushalt ? haushaltsraster : raster;
+        const int zeile = naechste[z.imHaushalt ? 1 : 0]++;
         const QString text = QString::fromUtf8(z.text);
         QLabel* beschriftung = NeuesLabel(z.name, text, text);
         if (z.grund.label == &GesamtSeite::GrundSondersatz) SondersatzText = beschriftung;
-        raster->addWidget(beschriftung, zeile, 0);
+        r->addWidget(beschriftung, zeile, 0);
         if (z.mitKindern) kinderZeilen_.push_back(beschriftung);
         for (int spalte = 0; spalte < 2; ++spalte) {
             const Betrag& b = spalte == 0 ? z.grund : z.splitt;
@@ -250,12 +296,14 @@ GesamtSeite::GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
             if (b.label) this->*b.label = betrag;
             if (b.ergebnis) bindung_.binde(betrag, b.ergebnis);
             if (z.mitKindern) kinderZeilen_.push_back(betrag);
-            raster->addWidget(betrag, zeile, spalte + 1);
+            r->addWidget(betrag, zeile, spalte + 1);
         }
-        ++zeile;
     }
-    raster->setColumnStretch(1, 1);
-    raster->setColumnStretch(2, 1);
+    for (QGridLayout* r : {raster, haushaltsraster}) {
+        r->setColumnStretch(1, 1);
+        r->setColumnStretch(2, 1);
+    }
+    haushaltsraster->setRowStretch(naechste[1], 1);
 }
 
 std::optional<QString> GesamtSeite::betrag(const QWidget* widget) const {
@@ -270,7 +318,8 @@ void GesamtSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
         KirchensteuerKnoepfe->button(static_cast<int>(sitzung.kirchensteuer()))->setChecked(true);
     }
     const QString zeichen = QString::fromUtf8(selection::OhneBlank(sitzung.waehrungsText()));
-    GesamtWaehrung->setText(QStringLiteral("Beträge in ") + zeichen);
+    for (QLabel* waehrung : {GesamtWaehrung, HaushaltWaehrung})
+        waehrung->setText(QStringLiteral("Beträge in ") + zeichen);
     const std::int64_t p = sitzung.eingaben().progression;
     if (!Progressionseinkuenfte->hasFocus()) {
         // Plain, with a decimal comma, as the entry reads it back.
@@ -300,8 +349,12 @@ void GesamtSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
     for (QLabel* label : kinderZeilen_) label->setVisible(kinder > 0);
     const std::optional<selection::Werte>& werte = sitzung.rechnung().werte;
     if (kinder == 0 || !werte || !werte->kinder) return;
-    GrundAnsatz->setText(Ansatz(werte->kinder->grund, kinder));
-    SplittAnsatz->setText(Ansatz(werte->kinder->splitting, kinder));
+    for (const auto& [label, spalte] : {std::pair{GrundAnsatz, &werte->kinder->grund},
+                                        std::pair{SplittAnsatz, &werte->kinder->splitting}}) {
+        const AnsatzText ansatz = Ansatz(*spalte, kinder);
+        label->setText(ansatz.text);
+        label->setToolTip(ansatz.hinweis);
+    }
     // The burden as shown less the Kindergeld received, both exact hundredths.
     const auto nachKindergeld = [&](QLabel* label, calc::Int128 gesamt, calc::Int128 kindergeld) {
         std::string text;

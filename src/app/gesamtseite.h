@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// GesamtSeite: the page "Gesamt", the whole burden of both tables. A grid of
-// the tax, the solidarity surcharge, the church tax and their total, every
-// amount with two decimals so that each column adds up, below the
-// church-tax choice, the entry of the progression income and the number of
-// children. Where the progression income is not 0 the special rate of each
-// table stands below its tax, and the tax, the surcharges and the totals are
-// those of the clause. With children the tax is the assessed one, and rows
-// below say per table whether the allowances or the Kindergeld applied, the
-// Kindergeld of the year, the allowances deducted and the burden less the
-// Kindergeld. The page lays itself out, and so follows double size.
+// GesamtSeite: the pages "Gesamt" and "Haushalt". "Gesamt" is the whole
+// burden of both tables: a grid of the tax, the solidarity surcharge, the
+// church tax and their total, every amount with two decimals so that each
+// column adds up, below the church-tax choice. "Haushalt" holds the
+// household's inputs, the progression income and the number of children,
+// and what they give: where the progression income is not 0 the special
+// rate of each table; with children per table whether the allowances or the
+// Kindergeld applied, the Kindergeld of the year, the allowances deducted
+// and the burden less the Kindergeld. The taxes, surcharges and totals of
+// "Gesamt" follow both inputs. The pages lay themselves out, and so follow
+// double size.
 #pragma once
 
 #include <QString>
@@ -37,7 +38,8 @@ public:
     // progression with the amount typed, in hundredths, whenever the entry
     // holds a readable amount (an empty entry is 0); kinder with the number
     // of children typed or stepped to.
-    GesamtSeite(QWidget* seite, std::function<void(int)> kirchensteuer,
+    // seite is the page "Gesamt", haushalt the page "Haushalt".
+    GesamtSeite(QWidget* seite, QWidget* haushalt, std::function<void(int)> kirchensteuer,
                 std::function<void(std::int64_t)> progression, std::function<void(int)> kinder);
 
     // The choice, the currency, the amounts and the rules in the hints.
@@ -56,6 +58,7 @@ private:
     Ergebnisbindung bindung_;
     // the amounts that are no entries of the result list or carry a hint
     QLabel* GesamtWaehrung = nullptr;
+    QLabel* HaushaltWaehrung = nullptr;
     QLabel* GrundSteuer = nullptr;
     QLabel* SplittSteuer = nullptr;
     QLabel* GrundSoli = nullptr;

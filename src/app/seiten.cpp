@@ -46,8 +46,9 @@ Seiten::Seiten(QWidget* fenster, Handler handler) {
 
     info = std::make_unique<InfoSeite>(NeueSeite(PageControl1, "TabSheet3", QStringLiteral("Info")),
                                        std::move(handler.webseite), std::move(handler.ueber));
+    QWidget* gesamtSeite = NeueSeite(PageControl1, "TabSheet4", QStringLiteral("Gesamt"));
     gesamt = std::make_unique<GesamtSeite>(
-        NeueSeite(PageControl1, "TabSheet4", QStringLiteral("Gesamt")),
+        gesamtSeite, NeueSeite(PageControl1, "TabSheet5", QStringLiteral("Haushalt")),
         std::move(handler.kirchensteuer), std::move(handler.progression),
         std::move(handler.kinder));
     PageControl1->setCurrentIndex(0);

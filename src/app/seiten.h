@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Seiten: the page control of the unfolded window with its pages "Jahr",
-// "Uhr", "Info" and "Gesamt", each page a part of its own.
+// "Uhr", "Info", "Gesamt" and "Haushalt", each a part of its own ("Gesamt"
+// and "Haushalt" one part).
 #pragma once
 
 #include <cstdint>

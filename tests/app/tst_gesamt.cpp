@@ -56,8 +56,11 @@ qint64 Hundertstel(QString text) {
     return text.left(komma).toLongLong() * 100 + text.mid(komma + 1).toLongLong();
 }
 
-// Types the number of children into the page's spin box, as the keyboard does.
+// Types the number of children into the page "Haushalt"'s spin box, as the
+// keyboard does.
 void TippeKinder(Thauptform& f, int kinder) {
+    Aufklappen(f);
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(Teil<QWidget>(f, "TabSheet5"));
     auto* kasten = Teil<QSpinBox>(f, "Kinder");
     kasten->setFocus();
     kasten->selectAll();
@@ -412,8 +415,8 @@ void TestGesamt::kinder_data() {
                                                           {"SplittKirche", "177,12"},
                                                           {"GrundGesamt", "8.774,86"},
                                                           {"SplittGesamt", "4.255,12"},
-                                                          {"GrundAnsatz", "Kindergeld"},
-                                                          {"SplittAnsatz", "Kindergeld"},
+                                                          {"GrundAnsatz", "kein Kind"},
+                                                          {"SplittAnsatz", "kein Kind"},
                                                           {"GrundKindergeld", "1.320,00"},
                                                           {"SplittKindergeld", "2.640,00"},
                                                           {"GrundFreibetraege", "0"},
@@ -423,20 +426,20 @@ void TestGesamt::kinder_data() {
     // 2026, three children: from 52,824 euro the youngest's allowances win
     // in the basic table (3 x 4,878 euro), just below only the older two's.
     QTest::newRow("2026, drei Kinder, an der Schwelle") << 2026 << false << "52824" << 3
-                                                        << Texte{{"GrundAnsatz", "Freibeträge"},
+                                                        << Texte{{"GrundAnsatz", "alle"},
                                                                  {"GrundFreibetraege", "14.634"},
-                                                                 {"SplittAnsatz", "Kindergeld"},
+                                                                 {"SplittAnsatz", "kein Kind"},
                                                                  {"SplittFreibetraege", "0"}};
     QTest::newRow("2026, drei Kinder, knapp darunter")
         << 2026 << false << "52823" << 3
-        << Texte{{"GrundAnsatz", "Freibeträge für 2 von 3"}, {"GrundFreibetraege", "9.756"}};
+        << Texte{{"GrundAnsatz", "2 von 3"}, {"GrundFreibetraege", "9.756"}};
     // 2019, one child: 66,508 euro for the couple (2 x 3,810 euro).
     QTest::newRow("2019, ein Kind, Splitting an der Schwelle")
         << 2019 << false << "66508" << 1
-        << Texte{{"SplittAnsatz", "Freibeträge"}, {"SplittFreibetraege", "7.620"}};
+        << Texte{{"SplittAnsatz", "alle"}, {"SplittFreibetraege", "7.620"}};
     QTest::newRow("2019, ein Kind, Splitting knapp darunter")
         << 2019 << false << "66507" << 1
-        << Texte{{"SplittAnsatz", "Kindergeld"}, {"SplittFreibetraege", "0"}};
+        << Texte{{"SplittAnsatz", "kein Kind"}, {"SplittFreibetraege", "0"}};
     // 1995: side by side, only the Kindergeld of 12 x 70 DM, half of it
     QTest::newRow("1995 DM, nebeneinander") << 1995 << true << "100000" << 1
                                             << Texte{{"GrundAnsatz", "beides"},
@@ -501,10 +504,11 @@ void TestGesamt::kinderGemerkt() {
     QCOMPARE(g.sitzung().eingaben().kinder, 2);
 }
 
-// Types the progression income into the page's entry, as the user does.
+// Types the progression income into the page "Haushalt"'s entry, as the
+// user does.
 void TippeProgression(Thauptform& f, const QString& text) {
     Aufklappen(f);
-    Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(Teil<QWidget>(f, "TabSheet4"));
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(Teil<QWidget>(f, "TabSheet5"));
     auto* eingabe = Teil<QLineEdit>(f, "Progressionseinkuenfte");
     eingabe->setFocus();
     eingabe->selectAll();

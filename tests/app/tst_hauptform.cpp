@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The window as the user sees it: results on typing, regional separators,
 // the limit notice, the entry currency and euro mark, folding, the layout.
+#include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
 #include <algorithm>
@@ -55,11 +57,11 @@ private slots:
     void reiterUntenMitFesterHoehe();
     void jahreInFuenfSpalten_data();
     void jahreInFuenfSpalten();
-    void vierSeiten();
+    void fuenfSeiten();
     void einkommenHinweis_data();
     void einkommenHinweis();
-    void gesamtSeite_data();
-    void gesamtSeite();
+    void seitenInZeilen_data();
+    void seitenInZeilen();
 };
 
 // Without a settings file the window starts collapsed, with euro entry and
@@ -395,14 +397,15 @@ void TestHauptform::jahreInFuenfSpalten() {
 }
 
 // The pages in their order, under their tabs; the first shows at start.
-void TestHauptform::vierSeiten() {
+void TestHauptform::fuenfSeiten() {
     Thauptform f;
     auto* seiten = Teil<RegisterSeiten>(f, "PageControl1");
     const char* const reiter[][2] = {{"TabSheet1", "Jahr"},
                                      {"TabSheet2", "Uhr"},
                                      {"TabSheet3", "Info"},
-                                     {"TabSheet4", "Gesamt"}};
-    QCOMPARE(seiten->count(), 4);
+                                     {"TabSheet4", "Gesamt"},
+                                     {"TabSheet5", "Haushalt"}};
+    QCOMPARE(seiten->count(), 5);
     for (int i = 0; i < seiten->count(); ++i) {
         QCOMPARE(seiten->widget(i)->objectName(), QString::fromLatin1(reiter[i][0]));
         QCOMPARE(seiten->tabText(i), QString::fromLatin1(reiter[i][1]));
@@ -410,34 +413,47 @@ void TestHauptform::vierSeiten() {
     QCOMPARE(seiten->currentIndex(), 0);
 }
 
-void TestHauptform::gesamtSeite_data() {
+void TestHauptform::seitenInZeilen_data() {
+    QTest::addColumn<QString>("seite");
     QTest::addColumn<bool>("doppelt");
     QTest::addColumn<QString>("einkommen");
-    QTest::newRow("normal") << false << "100000";
-    QTest::newRow("normal, zehn Millionen") << false << "10000000";
-    QTest::newRow("doppelte Größe") << true << "100000";
-    QTest::newRow("doppelte Größe, zehn Millionen") << true << "10000000";
+    for (const char* seite : {"TabSheet4", "TabSheet5"}) {
+        QTest::addRow("%s normal", seite) << seite << false << "100000";
+        QTest::addRow("%s normal, zehn Millionen", seite) << seite << false << "10000000";
+        QTest::addRow("%s doppelte Größe", seite) << seite << true << "100000";
+        QTest::addRow("%s doppelte Größe, zehn Millionen", seite) << seite << true << "10000000";
+    }
 }
 
-// The page "Gesamt" in rows: the choice, the heads, then the tax, surcharge,
-// church tax and total; captions left, the basic and the splitting table's
-// amounts right-aligned in two columns. Every control shows its whole text
-// inside the page, and none covers another.
-void TestHauptform::gesamtSeite() {
+// The pages "Gesamt" and "Haushalt" in rows: on "Gesamt" the choice, the
+// heads, then the tax, surcharge, church tax and total; on "Haushalt" (with
+// a progression income and children, so that every row shows) the inputs,
+// the heads, the special rates and the children's rows. Captions left, the
+// basic and the splitting table's amounts right-aligned in two columns.
+// Every control shows its whole text inside the page, and none covers
+// another.
+void TestHauptform::seitenInZeilen() {
+    QFETCH(QString, seite);
     QFETCH(bool, doppelt);
     QFETCH(QString, einkommen);
     Thauptform f;
     QVERIFY(Starte(f));
     Tippe(f, einkommen);
     Aufklappen(f);
-    auto* seite = Teil<QWidget>(f, "TabSheet4");
-    Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(seite);
+    auto* blatt = Teil<QWidget>(f, seite.toLatin1().constData());
+    Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(blatt);
+    const bool haushalt = seite == QLatin1String("TabSheet5");
+    if (haushalt) {
+        QTest::keyClicks(Teil<QLineEdit>(f, "Progressionseinkuenfte"), "123456,78");
+        Teil<QSpinBox>(f, "Kinder")->setValue(15);
+        QVERIFY(f.sitzung().eingaben().progression != 0);
+    }
     if (doppelt) Druecke(QKeyCombination(Qt::Key_F12));
-    QTRY_VERIFY(seite->isVisible());
+    QTRY_VERIFY(blatt->isVisible());
     // the layout takes the new fonts when its posted request arrives
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-    const char* const zeilen[][3] = {
+    const char* const gesamtZeilen[][3] = {
         {"KircheText", "Kirche0", "Kirche9"},
         {"GesamtWaehrung", "GesamtGrundKopf", "GesamtSplittKopf"},
         {"SteuerText", "GrundSteuer", "SplittSteuer"},
@@ -445,32 +461,61 @@ void TestHauptform::gesamtSeite() {
         {"KirchensteuerText", "GrundKirche", "SplittKirche"},
         {"GesamtText", "GrundGesamt", "SplittGesamt"},
     };
+    const char* const haushaltZeilen[][3] = {
+        {"ProgressionText", "Progressionseinkuenfte", "HaushaltWaehrung"},
+        {"KinderText", "HaushaltGrundKopf", "HaushaltSplittKopf"},
+        {"SondersatzText", "GrundSondersatz", "SplittSondersatz"},
+        {"AnsatzText", "GrundAnsatz", "SplittAnsatz"},
+        {"KindergeldText", "GrundKindergeld", "SplittKindergeld"},
+        {"FreibetraegeText", "GrundFreibetraege", "SplittFreibetraege"},
+        {"NachKindergeldText", "GrundNachKindergeld", "SplittNachKindergeld"},
+    };
+    QList<QStringList> zeilen;
+    if (haushalt)
+        for (const auto& z : haushaltZeilen) zeilen << QStringList{z[0], z[1], z[2]};
+    else
+        for (const auto& z : gesamtZeilen) zeilen << QStringList{z[0], z[1], z[2]};
     QList<QRect> belegt;
     const QWidget* oben = nullptr;
-    for (const auto& zeile : zeilen) {
-        const QWidget* links = Teil<QWidget>(f, zeile[0]);
-        if (oben) QVERIFY2(links->y() > oben->y(), zeile[0]);
+    for (const QStringList& zeile : zeilen) {
+        const QWidget* links = Teil<QWidget>(f, zeile[0].toLatin1().constData());
+        if (oben) QVERIFY2(links->y() > oben->y(), qPrintable(zeile[0]));
         oben = links;
         for (int spalte = 0; spalte < 3; ++spalte) {
-            const auto* teil = Teil<QWidget>(f, zeile[spalte]);
-            const QRect lage = teil->geometry();
-            QVERIFY2(seite->rect().contains(lage), zeile[spalte]);
-            for (const QRect& anderes : belegt) QVERIFY2(!lage.intersects(anderes), zeile[spalte]);
+            const QByteArray name = zeile[spalte].toLatin1();
+            const auto* teil = Teil<QWidget>(f, name.constData());
+            QVERIFY2(teil->isVisible(), name.constData());
+            // in page coordinates: a control may stand in a layout of its own
+            const QRect lage(teil->mapTo(blatt, QPoint(0, 0)), teil->size());
+            QVERIFY2(blatt->rect().contains(lage), name.constData());
+            for (const QRect& anderes : belegt)
+                QVERIFY2(!lage.intersects(anderes), name.constData());
             belegt << lage;
-            if (spalte > 0) QVERIFY2(lage.left() > links->geometry().right(), zeile[spalte]);
+            if (spalte > 0)
+                QVERIFY2(lage.left() > links->mapTo(blatt, QPoint(links->width(), 0)).x() - 1,
+                         name.constData());
             if (const auto* label = qobject_cast<const QLabel*>(teil)) {
                 QVERIFY2(lage.width() >= label->fontMetrics().horizontalAdvance(label->text()),
-                         zeile[spalte]);
-                if (spalte > 0) QVERIFY2(label->alignment() & Qt::AlignRight, zeile[spalte]);
+                         name.constData());
+                if (spalte > 0) QVERIFY2(label->alignment() & Qt::AlignRight, name.constData());
             }
         }
     }
+    if (haushalt) {
+        // the number of children beside its caption, left of the heads
+        const auto* kinder = Teil<QWidget>(f, "Kinder");
+        const QRect lage(kinder->mapTo(blatt, QPoint(0, 0)), kinder->size());
+        QVERIFY(kinder->isVisible() && blatt->rect().contains(lage));
+        for (const QRect& anderes : belegt) QVERIFY(!lage.intersects(anderes));
+    }
     // the amounts of a table stand in one column, right edges aligned
-    for (const char* spalte : {"Grund", "Splitt"})
-        for (const char* art : {"Soli", "Kirche", "Gesamt"})
-            QCOMPARE(
-                Teil<QWidget>(f, (QByteArray(spalte) + art).constData())->geometry().right(),
-                Teil<QWidget>(f, (QByteArray(spalte) + "Steuer").constData())->geometry().right());
+    const QStringList arten = haushalt ? QStringList{"Kindergeld", "Freibetraege", "NachKindergeld"}
+                                       : QStringList{"Soli", "Kirche", "Gesamt"};
+    const QString erste = haushalt ? QStringLiteral("Sondersatz") : QStringLiteral("Steuer");
+    for (const QString& spalte : {QStringLiteral("Grund"), QStringLiteral("Splitt")})
+        for (const QString& art : arten)
+            QCOMPARE(Teil<QWidget>(f, (spalte + art).toLatin1().constData())->geometry().right(),
+                     Teil<QWidget>(f, (spalte + erste).toLatin1().constData())->geometry().right());
 }
 
 void TestHauptform::einkommenHinweis_data() {
