@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The browser edition in headless Chromium, opened from disk: its results
 # against rvest-cli's for random inputs over every year, both entry
-# currencies and the church tax; the inputs both refuse; the keyboard; the
+# currencies, the church tax, the progression income and the children; the
+# inputs both refuse; the keyboard; the
 # accessibility tree; the contrast of every text in light, dark and print;
 # the narrow screen; the remembered year; and that the page asks no host
 # for anything.
@@ -58,8 +59,8 @@ def oeffne(browser):
 
 
 # The page's result rows as (caption, value) pairs in the order they show,
-# the hidden church-tax rows left out; its caption, the plain income and the
-# value of each key as rvest-cli's JSON writes it.
+# the hidden rows left out; its caption, the plain income and the value of
+# each key that carries one as rvest-cli's JSON writes it.
 LIES_SEITE = r'''
 const zeilen = [];
 for (const dt of document.querySelectorAll('#tabellen dt')) {
@@ -67,21 +68,26 @@ for (const dt of document.querySelectorAll('#tabellen dt')) {
   zeilen.push([dt.textContent, dt.nextElementSibling.textContent]);
 }
 const zahlen = {};
-for (const w of document.querySelectorAll('#tabellen .wert')) zahlen[w.dataset.schluessel] = w.dataset.zahl;
+for (const w of document.querySelectorAll('#tabellen .wert')) {
+  if (w.dataset.zahl !== '') zahlen[w.dataset.schluessel] = w.dataset.zahl;
+}
 return {titel: document.getElementById('titel').textContent, zeilen: zeilen, zahlen: zahlen,
         einkommen: document.documentElement.dataset.einkommen,
         meldung: document.getElementById('meldung').textContent,
         hinweis: document.getElementById('hinweis').textContent,
-        ungueltig: document.getElementById('einkommen').getAttribute('aria-invalid')};
+        ungueltig: document.getElementById('einkommen').getAttribute('aria-invalid'),
+        progressionsmeldung: document.getElementById('progressionsmeldung').textContent,
+        progressionUngueltig: document.getElementById('progression').getAttribute('aria-invalid')};
 '''
 
 # Sets the inputs as a user would change them, each with its own event, and
 # reads the page after each: arguments[0] is a list of
-# [row index, euro entry, church-tax percent, text].
+# [row index, euro entry, church-tax percent, text, progression text,
+# children], the last two '' and 0 where left out.
 SETZE_UND_LIES = r'''
 const lies = new Function(arguments[1]);
 const ergebnisse = [];
-for (const [jahr, euro, kirche, text] of arguments[0]) {
+for (const [jahr, euro, kirche, text, progression = '', kinder = 0] of arguments[0]) {
   const auswahl = document.getElementById('jahr');
   if (auswahl.value !== String(jahr)) {
     auswahl.value = String(jahr);
@@ -90,6 +96,12 @@ for (const [jahr, euro, kirche, text] of arguments[0]) {
   for (const [name, wert] of [['waehrung', euro], ['kirche', kirche]]) {
     const knopf = document.querySelector('input[name=' + name + '][value="' + wert + '"]');
     if (!knopf.checked) knopf.click();
+  }
+  for (const [id, wert] of [['progression', progression], ['kinder', String(kinder)]]) {
+    const feld = document.getElementById(id);
+    if (feld.value === wert) continue;
+    feld.value = wert;
+    feld.dispatchEvent(new Event('input'));
   }
   const eingabe = document.getElementById('einkommen');
   eingabe.value = text;
@@ -105,14 +117,25 @@ def jahre_der_seite(browser):
         "return Array.from(document.querySelectorAll('#jahr option'), o => o.textContent)")
 
 
-def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form):
+def progression_gegeben(text):
+    """Whether a progression text the page reads is an amount other than 0:
+    the page then shows its entries, and rvest-cli is given it."""
+    return any(z in '123456789' for z in text)
+
+
+def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0):
     """rvest-cli run on incomes on standard input: its output, and its
-    message where it refuses one of them (exit status 2)."""
+    message where it refuses one of them (exit status 2). The household's
+    options are given where the page shows their entries."""
     aufruf = [ARGS.cli, '--year', str(kalenderjahr)]
     if not euro:
         aufruf.append('--dm')
     if kirche:
         aufruf += ['--church-tax', str(kirche)]
+    if progression_gegeben(progression):
+        aufruf.append('--progression=' + progression)
+    if kinder:
+        aufruf += ['--children', str(kinder)]
     if form == 'json':
         aufruf.append('--json')
     umgebung = dict(os.environ, LC_ALL='C', LANG='C')
@@ -123,9 +146,9 @@ def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form):
     return lauf
 
 
-def rvest_cli(kalenderjahr, euro, kirche, texte, form):
+def rvest_cli(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0):
     """rvest-cli's output for incomes on standard input, or None if it refuses them."""
-    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form)
+    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression, kinder)
     return None if lauf.returncode == 2 else lauf.stdout
 
 
@@ -135,11 +158,13 @@ def rvest_cli(kalenderjahr, euro, kirche, texte, form):
 GRUENDE_CLI = (('keine Zahl', re.compile(r'is not a number')),
                ('mehrdeutig', re.compile(r'is ambiguous')),
                ('über', re.compile(r'is above (\d+), the largest income with exact results')),
-               ('ausserhalb', re.compile(r'is beyond the supported range')))
+               ('ausserhalb', re.compile(r'is beyond the supported range')),
+               ('cent', re.compile(r'has more than two decimals')))
 GRUENDE_SEITE = (('keine Zahl', re.compile(r'“ ist keine Zahl\.$')),
                  ('mehrdeutig', re.compile(r'“ ist mehrdeutig: ')),
                  ('über', re.compile(r'“ liegt über ([\d.]+), dem größten Einkommen mit genauen Ergebnissen\.$')),
-                 ('ausserhalb', re.compile(r'^Für dieses Einkommen rechnen die Tabellen nicht\.$')))
+                 ('ausserhalb', re.compile(r'^Für diese?s? \w+ rechnen die Tabellen nicht\.$')),
+                 ('cent', re.compile(r'“ hat mehr als zwei Nachkommastellen: ')))
 
 
 def grund(gruende, meldung):
@@ -151,6 +176,8 @@ def grund(gruende, meldung):
 
 
 BETRAGSZEILE = re.compile(r'^ *(.*?:) +(\S+ (?:€|DM))$')
+# A rate: its caption, then its value, a special rate's with " %".
+SATZ = re.compile(r'^(.*?) (\S+(?: %)?)$')
 
 
 def lesbare_bloecke(ausgabe):
@@ -165,8 +192,7 @@ def lesbare_bloecke(ausgabe):
                 paare.append((betrag.group(1), betrag.group(2)))
                 continue
             for satz in zeile.strip().split(', '):
-                beschriftung, wert = satz.rsplit(' ', 1)
-                paare.append((beschriftung, wert))
+                paare.append(SATZ.match(satz).groups())
         bloecke.append((zeilen[0], paare))
     return bloecke
 
@@ -187,7 +213,25 @@ def zufaellige_eingabe(zufall):
         wert = zufall.uniform(1.86e9, 1.92e9)
     else:
         wert = 10 ** zufall.uniform(2, 7.5)
-    nachkomma = zufall.choice([0, 0, 1, 2, 2, 3])
+    return schreibe(zufall, wert, zufall.choice([0, 0, 1, 2, 2, 3]))
+
+
+def zufaellige_progression(zufall):
+    """A progression income: most often none (empty or 0), otherwise an
+    amount of benefits to the cent, some large, a fair share negative
+    (repaid benefits)."""
+    art = zufall.random()
+    if art < 0.5:
+        return zufall.choice(['', '', '0', '0,00', '-0'])
+    wert = 10 ** zufall.uniform(1, 5.5) if art < 0.95 else 10 ** zufall.uniform(6, 8)
+    if zufall.random() < 0.3:
+        wert = -wert
+    return schreibe(zufall, wert, zufall.choice([0, 1, 2, 2]))
+
+
+def schreibe(zufall, wert, nachkomma):
+    """An amount as people write it: plain, with a decimal comma or point,
+    or grouped the German way, with so many decimals."""
     schlicht = f'{abs(wert):.{nachkomma}f}'
     ganz, _, bruch = schlicht.partition('.')
     form = zufall.choice(['schlicht', 'komma', 'gruppiert'])
@@ -223,33 +267,34 @@ class Seite(unittest.TestCase):
         oeffne(self.browser)
 
     def vergleiche(self, faelle, zeilen):
-        """faelle: (row index, calendar year, euro, church, text), zeilen:
-        what the page showed for each. Returns the disagreements with
+        """faelle: (row index, calendar year, euro, church, text[, progression
+        text, children]), zeilen: what the page showed for each. Returns the disagreements with
         rvest-cli, one line each: an input the page refuses must be refused
         by rvest-cli alone for the same reason; those the page computes,
         rvest-cli computes together, with the same texts."""
         gruppen = collections.defaultdict(list)
         fehler = []
+        faelle = [tuple(f) + ('', 0)[len(f) - 5:] for f in faelle]
         for nummer, fall in enumerate(faelle):
             seite = zeilen[nummer]
             if seite['ungueltig'] == 'false':
-                gruppen[fall[1:4]].append(nummer)
+                gruppen[fall[1:4] + fall[5:]].append(nummer)
                 continue
-            lauf = rvest_cli_lauf(*fall[1:4], [fall[4]], 'json')
+            lauf = rvest_cli_lauf(*fall[1:4], [fall[4]], 'json', *fall[5:])
             if lauf.returncode == 0:
                 fehler.append(f'{fall}: the page refuses it ({seite["meldung"]}), rvest-cli computes it')
             elif grund(GRUENDE_CLI, lauf.stderr) != grund(GRUENDE_SEITE, seite['meldung']):
                 fehler.append(f'{fall}: refused for another reason: page {seite["meldung"]!r}'
                               f' rvest-cli {lauf.stderr.strip()!r}')
-        for (kalenderjahr, euro, kirche), nummern in gruppen.items():
+        for gruppe, nummern in gruppen.items():
             texte = [faelle[n][4] for n in nummern]
-            lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, 'json')
+            lauf = rvest_cli_lauf(*gruppe[:3], texte, 'json', *gruppe[3:])
             if lauf.returncode != 0:
-                fehler.append(f'{(kalenderjahr, euro, kirche)}: rvest-cli refuses what the page computes: '
+                fehler.append(f'{gruppe}: rvest-cli refuses what the page computes: '
                               f'{lauf.stderr.strip()}')
                 continue
             daten = lauf.stdout
-            lesbar = rvest_cli(kalenderjahr, euro, kirche, texte, 'lesbar')
+            lesbar = rvest_cli(*gruppe[:3], texte, 'lesbar', *gruppe[3:])
             daten = json.loads(daten, parse_float=str, parse_int=str)
             bloecke = lesbare_bloecke(lesbar)
             for n, zeile, block in zip(nummern, daten, bloecke):
@@ -281,10 +326,12 @@ class Seite(unittest.TestCase):
             kalenderjahr = zufall.randint(jahr['von'], jahr['bis'])
             euro = 1 if not jahr['dm'] else zufall.choice([0, 1])
             kirche = zufall.choice([0, 8, 9])
-            faelle.append((index, kalenderjahr, euro, kirche, zufaellige_eingabe(zufall)))
+            kinder = 0 if zufall.random() < 0.5 else zufall.randint(1, 15)
+            faelle.append((index, kalenderjahr, euro, kirche, zufaellige_eingabe(zufall),
+                           zufaellige_progression(zufall), kinder))
         # All inputs in one call: each call costs the driver's round trip.
         zeilen = self.browser.execute_script(
-            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4]] for f in faelle], LIES_SEITE)
+            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4], f[5], f[6]] for f in faelle], LIES_SEITE)
         fehler = self.vergleiche(faelle, zeilen)
         jahrweise = collections.Counter(f.split(',')[1].strip() for f in fehler)
         verweigert = sum(z['ungueltig'] == 'true' for z in zeilen)
