@@ -118,9 +118,11 @@ def jahre_der_seite(browser):
 
 
 def progression_gegeben(text):
-    """Whether a progression text the page reads is an amount other than 0:
-    the page then shows its entries, and rvest-cli is given it."""
-    return any(z in '123456789' for z in text)
+    """Whether rvest-cli is given a progression text: where it is no empty
+    entry and no 0 (written "0", "0,00" or "-0"), which the page reads as no
+    progression income and shows no entries of; an amount other than 0 and
+    an unreadable text are given."""
+    return text.strip() != '' and re.fullmatch(r'-?0+(?:[.,]0*)?', text.strip()) is None
 
 
 def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0):
@@ -385,6 +387,53 @@ class Seite(unittest.TestCase):
                 self.assertEqual(a, b)
                 self.assertEqual(a['ungueltig'], 'false')
 
+    def test_verweigerte_progression(self):
+        # A progression income rvest-cli refuses, the page refuses with a
+        # message at its entry, for the same reason, and shows no results
+        # while the income stays valid; a readable one brings them back.
+        faelle = [
+            # text, the message's beginning
+            ('abc', '„abc“ ist keine Zahl.'),
+            ('15.000', '„15.000“ ist mehrdeutig: 15.000,00 schreiben'),
+            ('-1,5e3', '„-1,5e3“ ist keine Zahl.'),
+            ('12,345', '„12,345“ hat mehr als zwei Nachkommastellen: Progressionseinkünfte zählen auf den Cent.'),
+            ('1' + '0' * 20, 'Für diese Progressionseinkünfte rechnen die Tabellen nicht.'),
+        ]
+        jahre = self.browser.execute_script('return RvestSeite.jahre()')
+        for jahr, euro in ((len(jahre) - 1, 1), (0, 0)):
+            eingaben = []
+            for text, _ in faelle:
+                eingaben += [[jahr, euro, 9, '40.000,00', text, 2], [jahr, euro, 9, '40.000,00', '20000', 2]]
+            zeilen = self.browser.execute_script(SETZE_UND_LIES, eingaben, LIES_SEITE)
+            for nummer, (text, meldung) in enumerate(faelle):
+                with self.subTest(jahr=jahr, text=text):
+                    seite, danach = zeilen[2 * nummer], zeilen[2 * nummer + 1]
+                    self.assertTrue(seite['progressionsmeldung'].startswith(meldung), seite['progressionsmeldung'])
+                    self.assertEqual((seite['progressionUngueltig'], seite['ungueltig'], seite['meldung']),
+                                     ('true', 'false', ''))
+                    self.assertTrue(seite['zeilen'])
+                    self.assertLessEqual({w for _, w in seite['zeilen']}, {'–', '– €', '– DM'})
+                    self.assertEqual(seite['zahlen'], {})
+                    lauf = rvest_cli_lauf(jahre[jahr]['von'], euro, 9, ['40000'], 'json', text, 2)
+                    self.assertEqual(lauf.returncode, 2, lauf.stdout)
+                    self.assertEqual(grund(GRUENDE_CLI, lauf.stderr), grund(GRUENDE_SEITE, seite['progressionsmeldung']))
+                    self.assertEqual((danach['progressionsmeldung'], danach['progressionUngueltig']), ('', 'false'))
+                    self.assertEqual(self.vergleiche([(jahr, jahre[jahr]['von'], euro, 9, '40.000,00', '20000', 2)],
+                                                     [danach]), [])
+        # Read as the income is read: blanks and a currency mark taken off,
+        # German grouping, an empty entry or 0 no progression income at all.
+        # The children's field keeps a number past its bounds at the bound.
+        jahr = len(jahre) - 1
+        for eingabe, gleich in (([jahr, 1, 0, '50000', '15.000,00 €', 1], [jahr, 1, 0, '50000', '15000', 1]),
+                                ([jahr, 1, 0, '50000', ' -1.234,5 ', 0], [jahr, 1, 0, '50000', '-1234.50', 0]),
+                                ([jahr, 1, 0, '50000', '', 0], [jahr, 1, 0, '50000', '0,00', 0]),
+                                ([jahr, 1, 0, '50000', '', 20], [jahr, 1, 0, '50000', '', 15])):
+            with self.subTest(eingabe=eingabe):
+                a, b = self.browser.execute_script(SETZE_UND_LIES, [eingabe, gleich], LIES_SEITE)
+                self.assertEqual(a, b)
+                self.assertEqual(self.vergleiche([(jahr, jahre[jahr]['von'], 1, 0, '50000', *gleich[4:])], [b]), [])
+        self.assertEqual(self.browser.find_element(By.ID, 'kinder').get_attribute('value'), '15')
+
     def test_grenzhinweis(self):
         jahr = len(jahre_der_seite(self.browser)) - 1
         unter, ab = self.browser.execute_script(
@@ -423,6 +472,16 @@ class Seite(unittest.TestCase):
         self.assertEqual(b.execute_script(LIES_SEITE)['meldung'], '„50.000,“ ist keine Zahl.')
         eingabe.send_keys('9')
         self.assertEqual(b.execute_script(LIES_SEITE)['einkommen'], '50000.9')
+        # Tab walks on from the church tax to the progression income and the
+        # children, whose number the arrows step.
+        b.find_element(By.CSS_SELECTOR, 'input[name=kirche][value="8"]').send_keys(Keys.TAB)
+        self.assertEqual(aktiv(), 'progression')
+        b.switch_to.active_element.send_keys('20.000,00', Keys.TAB)
+        self.assertEqual(aktiv(), 'kinder')
+        b.switch_to.active_element.send_keys(Keys.ARROW_UP * 3, Keys.ARROW_DOWN)
+        seite = b.execute_script(LIES_SEITE)
+        fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,9', '20.000,00', 2)], [seite])
+        self.assertEqual(fehler, [])
 
     def test_jahr_gemerkt(self):
         b = self.browser
@@ -456,7 +515,8 @@ class Seite(unittest.TestCase):
             if not k.get('ignored'):
                 benannt[wert(k, 'role')].append(wert(k, 'name'))
         erwartet = {
-            'textbox': ['Das zu versteuernde Einkommen'],
+            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte'],
+            'spinbutton': ['Kinder'],
             'combobox': ['Steuerjahr'],
             'radio': ['Euro', 'DM', 'keine', '8 %', '9 %'],
             'image': ['Steuerkurven'],
@@ -464,6 +524,14 @@ class Seite(unittest.TestCase):
         for rolle, namen in erwartet.items():
             with self.subTest(rolle=rolle):
                 self.assertEqual(benannt[rolle], namen)
+        with self.subTest('the household inputs described by their hints'):
+            beschreibung = {wert(k, 'name'): ' '.join((wert(k, 'description') or '').split())
+                            for k in knoten if wert(k, 'role') in ('textbox', 'spinbutton')}
+            self.assertTrue(beschreibung['Progressionseinkünfte'].startswith(
+                'Progressionsvorbehalt (§ 32b EStG): Lohnersatzleistungen wie Elterngeld'),
+                beschreibung)
+            self.assertIn('Jedes Kind für das ganze Jahr.', beschreibung['Kinder'])
+            self.assertIn('doppelten Freibeträgen und ganzem Kindergeld', beschreibung['Kinder'])
         with self.subTest('groups named by their legends'):
             self.assertLessEqual({'Eingabe in', 'Kirchensteuer', 'Grundtabelle', 'Splittingtabelle'},
                                  set(benannt['group']) | set(benannt['region']))
@@ -483,6 +551,14 @@ class Seite(unittest.TestCase):
             feld = [k for k in knoten if wert(k, 'role') == 'textbox'][0]
             self.assertEqual(eigenschaft(feld, 'invalid'), 'true')
             self.assertEqual(wert(feld, 'description'), '„abc“ ist keine Zahl.')
+        with self.subTest('an unreadable progression income is spoken with its entry'):
+            b.execute_script(SETZE_UND_LIES, [[0, 1, 0, '40000', '12,345']], LIES_SEITE)
+            knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+            einkommen, progression = [k for k in knoten if wert(k, 'role') == 'textbox']
+            self.assertEqual(eigenschaft(einkommen, 'invalid'), 'false')
+            self.assertEqual(eigenschaft(progression, 'invalid'), 'true')
+            self.assertTrue(wert(progression, 'description').endswith(
+                '„12,345“ hat mehr als zwei Nachkommastellen: Progressionseinkünfte zählen auf den Cent.'))
 
     def test_kontrast(self):
         b = self.browser
@@ -506,26 +582,40 @@ class Seite(unittest.TestCase):
         # wrong place, or one curve's rates drawn for another, lies far off.
         b = self.browser
         jahre = b.execute_script('return RvestSeite.jahre()')
+        # The legend names what the whole burden adds and the progression
+        # income, as the window's legend does.
+        namen = ['Grenzsteuersatz Grundtabelle', 'Durchschnittssatz Grundtabelle',
+                 'Durchschnittssatz Splittingtabelle', 'Gesamtbelastung Grundtabelle']
+
+        def legende(gesamt, progression=''):
+            return [n + (gesamt if n == namen[3] else '') + progression for n in namen]
         faelle = [
-            # row index, euro entry, church-tax percent, text, the axis caption's currency
-            (0, 0, 0, '43.219,87', 'DM'),
-            (len(jahre) - 1, 1, 9, '61234', '€'),
-            (len(jahre) - 1, 1, 0, '4.321.987,00', '€'),
-            (10, 1, 8, '250000', '€'),
+            # row index, euro entry, church-tax percent, text, the axis caption's currency,
+            # progression text, children, the legend
+            (0, 0, 0, '43.219,87', 'DM', '', 0, legende(' (mit Soli)')),
+            (0, 0, 0, '43.219,87', 'DM', '-5.000,5', 1,
+             legende(' (mit Soli, 1 Kind)', ', § 32b: -5.000,50 DM Progressionseinkünfte')),
+            (3, 1, 8, '30000', '€', '12345,67', 0,
+             legende(' (mit Soli und 8 % Kirchensteuer)', ', § 32b: 12.345,67 € Progressionseinkünfte')),
+            (len(jahre) - 1, 1, 9, '61234', '€', '', 0, legende(' (mit Soli und 9 % Kirchensteuer)')),
+            (len(jahre) - 1, 1, 9, '61234', '€', '20.000,00', 3,
+             legende(' (mit Soli und 9 % Kirchensteuer, 3 Kinder)',
+                     ', § 32b: 20.000,00 € Progressionseinkünfte')),
+            (len(jahre) - 1, 1, 0, '4.321.987,00', '€', '', 0, legende(' (mit Soli)')),
+            (10, 1, 8, '250000', '€', '', 12, legende(' (mit Soli und 8 % Kirchensteuer, 12 Kinder)')),
         ]
-        for jahr, euro, kirche, text, zeichen in faelle:
-            with self.subTest(jahr=jahr, text=text):
-                b.execute_script(SETZE_UND_LIES, [[jahr, euro, kirche, text]], LIES_SEITE)
-                zeichnung = b.execute_script(r'''
-const pfade = Array.from(document.querySelectorAll('#kurven path'), p =>
-  p.getAttribute('d').slice(1).split('L').map(t => t.split(' ').map(Number)));
-const marke = document.getElementById('marke');
-return {pfade: pfade, x: +marke.querySelector('line').getAttribute('x1'),
-        punkte: Array.from(marke.querySelectorAll('circle'), c => +c.getAttribute('cy')),
-        sichtbar: marke.style.display !== 'none',
-        texte: Array.from(document.querySelectorAll('#kurven text'), t => t.textContent)};
-''')
+        for jahr, euro, kirche, text, zeichen, progression, kinder, namen_der_legende in faelle:
+            with self.subTest(jahr=jahr, text=text, progression=progression, kinder=kinder):
+                b.execute_script(SETZE_UND_LIES, [[jahr, euro, kirche, text, progression, kinder]], LIES_SEITE)
+                zeichnung = b.execute_script(ZEICHNUNG)
+
                 self.assertTrue(zeichnung['sichtbar'])
+                self.assertEqual(zeichnung['legende'], namen_der_legende)
+                # The household moves the marker's points off those without it.
+                if progression or kinder:
+                    b.execute_script(SETZE_UND_LIES, [[jahr, euro, kirche, text]], LIES_SEITE)
+                    ohne = b.execute_script(ZEICHNUNG)['punkte']
+                    self.assertGreater(max(abs(p - o) for p, o in zip(zeichnung['punkte'], ohne)), 2)
                 self.assertIn('zu versteuerndes Einkommen in ' + zeichen, zeichnung['texte'])
                 self.assertEqual([len(p) for p in zeichnung['pfade']], [401] * 4)
                 for k, pfad in enumerate(zeichnung['pfade']):
@@ -563,6 +653,20 @@ return {pfade: pfade, x: +marke.querySelector('line').getAttribute('x1'),
         self.assertLessEqual(adressen, {'file', 'data'})
         self.assertIn('file', adressen)
         self.assertEqual([l for l in b.get_log('browser') if l['level'] == 'SEVERE'], [])
+
+
+# The drawing: each curve's points, the marker's income and its points, the
+# texts in the drawing and the legend's.
+ZEICHNUNG = r'''
+const pfade = Array.from(document.querySelectorAll('#kurven path'), p =>
+  p.getAttribute('d').slice(1).split('L').map(t => t.split(' ').map(Number)));
+const marke = document.getElementById('marke');
+return {pfade: pfade, x: +marke.querySelector('line').getAttribute('x1'),
+        punkte: Array.from(marke.querySelectorAll('circle'), c => +c.getAttribute('cy')),
+        sichtbar: marke.style.display !== 'none',
+        texte: Array.from(document.querySelectorAll('#kurven text'), t => t.textContent),
+        legende: Array.from(document.querySelectorAll('#legende li'), l => l.textContent)};
+'''
 
 
 # Every element with text of its own, and the SVG's texts: the contrast of
