@@ -4,8 +4,7 @@
 // the next call of the same function; the page parses it at once.
 //
 //   rvest_jahre()   the year table: caption, calendar years, DM or euro
-//   rvest_liste()   the result list: key, caption, kind, table, church tax,
-//                   and the input it is shown for (bedingung)
+//   rvest_liste()   the result list: key, caption, kind, table, church tax
 //   rvest_rechne()  one recalculation of the typed texts: every entry's text as
 //                   the window shows it and as rvest-cli's JSON writes it,
 //                   whether it belongs to the inputs, the caption, the
@@ -133,9 +132,10 @@ Progressionseinkuenfte LeseProgression(const char* text) {
         return {*fehler == cli::Lesefehler::Mehrdeutig ? "mehrdeutig" : "keineZahl"};
     const std::string& schlicht = std::get<cli::Einkommen>(gelesen).text;
     if (const auto hundertstel = calc::SchlichtInHundertstel(schlicht)) return {"ok", *hundertstel};
+    // Refused for its decimals where they alone are refused, else for its size.
     const std::size_t punkt = schlicht.find('.');
     const bool mehrAlsCent = punkt != std::string::npos &&
-                             schlicht.find_first_not_of('0', punkt + 3) != std::string::npos;
+                             !calc::SchlichtInHundertstel("0" + schlicht.substr(punkt));
     return {mehrAlsCent ? "mehrAlsCent" : "ausserhalb"};
 }
 
@@ -143,20 +143,6 @@ Progressionseinkuenfte LeseProgression(const char* text) {
 // (a field emptied or typed past its bounds) none.
 int Kinder(int kinder) {
     return kinder >= 0 && kinder <= calc::KinderHoechstens ? kinder : 0;
-}
-
-// The input an entry of the result list is shown for; the page decides
-// when that input is given.
-std::string_view Bedingungsname(calc::Bedingung bedingung) {
-    switch (bedingung) {
-        case calc::Bedingung::Immer:
-            return "immer";
-        case calc::Bedingung::Progression:
-            return "progression";
-        case calc::Bedingung::Kinder:
-            return "kinder";
-    }
-    return "immer";
 }
 
 void Achse(Json& j, const selection::Achse& achse) {
@@ -225,8 +211,7 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
         j.schluessel("beschriftung").text(e.beschriftung);
         j.schluessel("betrag").wahr(e.istBetrag());
         j.schluessel("tabelle").text(e.tabelle == calc::Tabelle::Grund ? "grund" : "splitting");
-        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e));
-        j.schluessel("bedingung").text(Bedingungsname(e.bedingung)).roh("}");
+        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e)).roh("}");
     }
     return j.roh("]").ende();
 }
