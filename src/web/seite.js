@@ -4,8 +4,8 @@
 // for one recalculation and shows its texts. The curves are computed anew
 // only where the year, the entry currency, the church tax, the progression
 // income, the children or the income axis changes; otherwise only the
-// income's marker moves. At the start
-// they follow the first result by a frame.
+// income's marker moves. At the start they follow the first result by a
+// frame.
 //
 // Every text of a result comes from the core as the window shows it; the
 // page adds nothing but the currency sign after an amount. Each value
@@ -198,8 +198,8 @@ var RvestSeite = (function () {
     if (knoten.textContent !== text) knoten.textContent = text;
   }
 
-  // The message for an input the core refuses (its stand), and for a
-  // progression income beyond the tables' range; fuer names the input.
+  // The message for an input the core refuses (its stand): fuer names the
+  // input, and for the income the largest with exact results.
   function meldung(stand, text, fuer) {
     if (stand === 'keineZahl') return '„' + text + '“ ist keine Zahl.';
     if (stand === 'mehrdeutig') {
@@ -246,7 +246,6 @@ var RvestSeite = (function () {
       meldung(r.progressionStand, eingaben.progression, { name: 'diese Progressionseinkünfte' }));
     if (r.stand === 'keineZahl' || r.stand === 'mehrdeutig' || progressionFalsch) {
       zeigeErgebnisse(null, r, eingaben);
-      zeigeMarke(null);
       return r;
     }
     setzeText(element('titel'), r.titel);
@@ -354,7 +353,7 @@ var RvestSeite = (function () {
     });
     zeichnung.gitter.replaceChildren(...teile);
     setzeText(zeichnung.einheit, 'zu versteuerndes Einkommen in ' + zeichen);
-    document.querySelectorAll('#legende b').forEach((name, k) => setzeText(name, kurven.legende[k]));
+    document.querySelectorAll('#legende .kurvenname').forEach((name, k) => setzeText(name, kurven.legende[k]));
     // Five numbers a point: the income and the four rates, in the module's memory.
     const p = Module.HEAPF64.subarray(kurven.punkte / 8, kurven.punkte / 8 + kurven.anzahl * 5);
     zeichnung.pfade.forEach(function (pfad, k) {
