@@ -4,19 +4,21 @@
 // the next call of the same function; the page parses it at once.
 //
 //   rvest_jahre()   the year table: caption, calendar years, DM or euro
-//   rvest_liste()   the result list: key, caption, kind, table, church tax,
-//                   and the input it is shown for (bedingung)
-//   rvest_rechne()  one recalculation of a typed text: every entry's text as
+//   rvest_liste()   the result list: key, caption, kind, table, church tax
+//   rvest_rechne()  one recalculation of the typed texts: every entry's text as
 //                   the window shows it and as rvest-cli's JSON writes it,
-//                   the caption, the currency, the limit notice, the marker
-//   rvest_kurven()  the curves' axes for a year and an income, and where in
-//                   the module's memory their points stand
+//                   whether it belongs to the inputs, the caption, the
+//                   currency, the limit notice, the marker
+//   rvest_kurven()  the curves' axes and legend for a year, an income and a
+//                   household, and where in the module's memory their
+//                   points stand
 //
 // A recalculation goes through the calculation's one door
 // (selection::Rechne) with all inputs of the call; nothing is kept between
 // calls, so nothing here depends on their order.
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +29,8 @@
 
 #include "calc/betragstext.h"
 #include "calc/ergebnisliste.h"
+#include "calc/kinder.h"
+#include "calc/zahlformat.h"
 #include "cli/einkommen.h"
 #include "selection/jahre.h"
 #include "selection/kurven.h"
@@ -110,18 +114,35 @@ calc::Kirchensteuer Kirchensteuer(int prozent) {
     return calc::KirchensteuerNachProzent(prozent).value_or(calc::Kirchensteuer::Keine);
 }
 
-// The input an entry of the result list is shown for; the page decides
-// when that input is given.
-std::string_view Bedingungsname(calc::Bedingung bedingung) {
-    switch (bedingung) {
-        case calc::Bedingung::Immer:
-            return "immer";
-        case calc::Bedingung::Progression:
-            return "progression";
-        case calc::Bedingung::Kinder:
-            return "kinder";
-    }
-    return "immer";
+// The progression income as typed, read as rvest-cli reads --progression:
+// an amount as an income is read (blanks and one currency mark taken off,
+// empty is 0, a leading "-" for repaid benefits), kept exact to the cent.
+// stand: "ok", "keineZahl", "mehrdeutig" or "mehrAlsCent" (a digit beyond
+// the cents that is not 0); the range is the caller's to check.
+struct Progressionseinkuenfte {
+    std::string_view stand = "ok";
+    std::int64_t hundertstel = 0;
+};
+
+Progressionseinkuenfte LeseProgression(const char* text) {
+    const std::string bereinigt = calc::OhneBlankUndWaehrung(text);
+    if (bereinigt.empty()) return {};
+    const auto gelesen = cli::LeseBetrag(bereinigt, true);
+    if (const auto* fehler = std::get_if<cli::Lesefehler>(&gelesen))
+        return {*fehler == cli::Lesefehler::Mehrdeutig ? "mehrdeutig" : "keineZahl"};
+    const std::string& schlicht = std::get<cli::Einkommen>(gelesen).text;
+    if (const auto hundertstel = calc::SchlichtInHundertstel(schlicht)) return {"ok", *hundertstel};
+    // Refused for its decimals where they alone are refused, else for its size.
+    const std::size_t punkt = schlicht.find('.');
+    const bool mehrAlsCent = punkt != std::string::npos &&
+                             !calc::SchlichtInHundertstel("0" + schlicht.substr(punkt));
+    return {mehrAlsCent ? "mehrAlsCent" : "ausserhalb"};
+}
+
+// The children as the page's number field gives them; outside 0 to 15
+// (a field emptied or typed past its bounds) none.
+int Kinder(int kinder) {
+    return kinder >= 0 && kinder <= calc::KinderHoechstens ? kinder : 0;
 }
 
 void Achse(Json& j, const selection::Achse& achse) {
@@ -131,6 +152,38 @@ void Achse(Json& j, const selection::Achse& achse) {
     for (const double tick : selection::Ticks(achse))
         j.element().text(calc::Zahlformat(TickMuster, tick, Deutsch));
     j.roh("]}");
+}
+
+// The curves in the order of a point's rates after its income.
+constexpr std::array<std::string_view, 4> Kurvennamen{
+    "Grenzsteuersatz Grundtabelle",
+    "Durchschnittssatz Grundtabelle",
+    "Durchschnittssatz Splittingtabelle",
+    "Gesamtbelastung Grundtabelle",
+};
+
+// A curve's name in the legend: what the whole burden adds to the tax, and
+// the progression income the same at every income of the axis, in the
+// axis' currency.
+std::string Legendentext(std::string_view name, calc::Kirchensteuer kirchensteuer,
+                         const selection::Haushalt& haushalt, std::string_view waehrung) {
+    std::string text(name);
+    if (name == Kurvennamen.back()) {
+        text += " (mit Soli";
+        if (kirchensteuer != calc::Kirchensteuer::Keine)
+            text += " und " + std::to_string(static_cast<int>(kirchensteuer)) + " % Kirchensteuer";
+        if (haushalt.kinder == 1) text += ", 1 Kind";
+        if (haushalt.kinder > 1) text += ", " + std::to_string(haushalt.kinder) + " Kinder";
+        text += ')';
+    }
+    if (haushalt.progression != 0) {
+        text += ", § 32b: ";
+        calc::HundertstelAnhaengen(text, haushalt.progression, Deutsch);
+        text += ' ';
+        text += waehrung;
+        text += " Progressionseinkünfte";
+    }
+    return text;
 }
 
 }  // namespace
@@ -158,8 +211,7 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
         j.schluessel("beschriftung").text(e.beschriftung);
         j.schluessel("betrag").wahr(e.istBetrag());
         j.schluessel("tabelle").text(e.tabelle == calc::Tabelle::Grund ? "grund" : "splitting");
-        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e));
-        j.schluessel("bedingung").text(Bedingungsname(e.bedingung)).roh("}");
+        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e)).roh("}");
     }
     return j.roh("]").ende();
 }
@@ -169,46 +221,69 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
 // one currency mark are taken off as the window's paste takes them off; an
 // empty entry is an income of zero, as in the window. An income above the
 // largest with exact results is refused, as rvest-cli refuses it.
+// progression: the progression income as typed (LeseProgression); kinder:
+// the number of children.
 // stand: "ok", "keinJahr" (a row outside the year table), "keineZahl",
 // "mehrdeutig" (a lone "." before three digits), "ueberGrenze" (above
 // cli::GroessteExakteEinkommen, given as "grenze") or "ausserhalb" (beyond
-// the range the tables are computed for).
+// the range the tables are computed for), of the income; progressionStand
+// the same of the progression income, or "mehrAlsCent", and where it is not
+// "ok" there are no results. "progression" is the amount read, in
+// hundredths, "gilt" for each entry whether it belongs to the inputs
+// (selection::Gilt).
 EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
-                                              int kirchensteuerProzent, const char* text) {
+                                              int kirchensteuerProzent, const char* text,
+                                              const char* progression, int kinder) {
     static Json j;
     j.leere();
     const selection::Steuerjahr* jahr = selection::JahrNachIndex(jahrIndex);
+    if (!jahr) return j.roh("{").schluessel("stand").text("keinJahr").roh("}").ende();
     const std::string bereinigt = calc::OhneBlankUndWaehrung(text);
     const auto gelesen =
         bereinigt.empty() ? cli::LeseBetrag("0", true) : cli::LeseBetrag(bereinigt, true);
-    if (!jahr) return j.roh("{").schluessel("stand").text("keinJahr").roh("}").ende();
-    if (const auto* fehler = std::get_if<cli::Lesefehler>(&gelesen)) {
-        j.roh("{").schluessel("stand");
-        j.text(*fehler == cli::Lesefehler::Mehrdeutig ? "mehrdeutig" : "keineZahl");
-        return j.roh("}").ende();
-    }
-    const cli::Einkommen& einkommen = std::get<cli::Einkommen>(gelesen);
+    const auto* einkommen = std::get_if<cli::Einkommen>(&gelesen);
+    Progressionseinkuenfte p = LeseProgression(progression);
 
     // A euro tariff takes euro entry only, as the window's currency button.
     // A household input comes as a parameter of its own and sets its field.
-    const selection::Eingaben eingaben{
+    selection::Eingaben eingaben{
         .jahrIndex = jahrIndex,
         .euroEingabe = euroEingabe != 0 || !jahr->istDmJahr(),
-        .eingabe = einkommen.wert,
+        .eingabe = 0,
         .kirchensteuer = Kirchensteuer(kirchensteuerProzent),
+        .progression = p.hundertstel,
+        .kinder = Kinder(kinder),
     };
-    const bool ueberGrenze = cli::UeberGrenze(einkommen.text);
-    const selection::Rechnung r =
-        ueberGrenze ? selection::Rechnung{} : selection::Rechne(eingaben, {.trenn = Deutsch});
+    // The progression income must have a result with no income at all, as
+    // rvest-cli asks of --progression.
+    if (p.stand == "ok" && !selection::RechneWerte(eingaben)) p = {"ausserhalb"};
+    if (p.stand != "ok") eingaben.progression = 0;
 
-    j.roh("{").schluessel("stand").text(ueberGrenze ? "ueberGrenze"
-                                        : r.werte   ? "ok"
-                                                    : "ausserhalb");
+    j.roh("{").schluessel("progressionStand").text(p.stand);
+    j.schluessel("progression").text(std::to_string(eingaben.progression));
+    j.schluessel("gilt").roh("[");
+    for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
+        j.element().wahr(selection::Gilt(e.bedingung, eingaben));
+    j.roh("]").schluessel("stand");
+    if (!einkommen) {
+        j.text(std::get<cli::Lesefehler>(gelesen) == cli::Lesefehler::Mehrdeutig ? "mehrdeutig"
+                                                                                 : "keineZahl");
+        return j.roh("}").ende();
+    }
+    eingaben.eingabe = einkommen->wert;
+    const bool ueberGrenze = cli::UeberGrenze(einkommen->text);
+    const bool rechnet = !ueberGrenze && p.stand == "ok";
+    const selection::Rechnung r =
+        rechnet ? selection::Rechne(eingaben, {.trenn = Deutsch}) : selection::Rechnung{};
+
+    j.text(ueberGrenze                ? "ueberGrenze"
+           : r.werte || p.stand != "ok" ? "ok"
+                                        : "ausserhalb");
     j.schluessel("grenze").text(cli::GroessteExakteEinkommen);
     j.schluessel("titel").text(jahr->fensterTitel);
     j.schluessel("zeichen").text(Zeichen(eingaben.euroEingabe));
     j.schluessel("euroEingabe").wahr(eingaben.euroEingabe);
-    j.schluessel("einkommen").text(einkommen.text);
+    j.schluessel("einkommen").text(einkommen->text);
     j.schluessel("hinweis").text(calc::BrauchtGrenzhinweis(eingaben.eingabe) ? calc::Grenzhinweis
                                                                              : "");
     if (!r.werte) return j.roh("}").ende();
@@ -219,8 +294,10 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
         j.element().text(calc::ErgebnisText(e, r.werte->quelle(), Maschine, calc::Textform::Zahl));
     j.roh("]");
+    const selection::Haushalt haushalt{eingaben.progression, eingaben.kinder};
     if (const auto punkt = selection::PunktBei(eingaben.eingabe, eingaben.jahrIndex,
-                                               eingaben.euroEingabe, eingaben.kirchensteuer)) {
+                                               eingaben.euroEingabe, eingaben.kirchensteuer,
+                                               haushalt)) {
         // The curves are drawn anew only where the income axis changes.
         const selection::Achse achse = selection::Einkommensachse(
             eingaben.eingabe, selection::BetraegeInDm(eingaben.jahrIndex, eingaben.euroEingabe));
@@ -235,22 +312,29 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
 }
 
 // The curves over the income axis that holds the income, and the rate axis
-// that holds them. The points are not written as text: they stand, five
-// numbers each [income, marginal rate, average rate basic, average rate
-// splitting, average rate of the whole burden], in an array of doubles in
-// the module's memory, at the byte address "punkte", "anzahl" of them; the
-// page reads them there before the next call.
+// that holds them, for the household given as rvest_rechne takes it (an
+// unreadable progression income as none). The points are not written as
+// text: they stand, five numbers each [income, marginal rate, average rate
+// basic, average rate splitting, average rate of the whole burden], in an
+// array of doubles in the module's memory, at the byte address "punkte",
+// "anzahl" of them; the page reads them there before the next call.
+// "legende" names the curves as the window's legend does.
 EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(int jahrIndex, int euroEingabe,
-                                              int kirchensteuerProzent, double einkommen) {
+                                              int kirchensteuerProzent, double einkommen,
+                                              const char* progression, int kinder) {
     static Json j;
     static std::vector<double> zahlen;
     j.leere();
     zahlen.clear();
     const bool euro = euroEingabe != 0;
-    const selection::Achse x =
-        selection::Einkommensachse(einkommen, selection::BetraegeInDm(jahrIndex, euro));
+    const bool inDm = selection::BetraegeInDm(jahrIndex, euro);
+    const calc::Kirchensteuer kirchensteuer = Kirchensteuer(kirchensteuerProzent);
+    const Progressionseinkuenfte gelesen = LeseProgression(progression);
+    const selection::Haushalt haushalt{gelesen.stand == "ok" ? gelesen.hundertstel : 0,
+                                       Kinder(kinder)};
+    const selection::Achse x = selection::Einkommensachse(einkommen, inDm);
     const auto punkte = selection::Kurve(jahrIndex, euro, 0, x.maximum, x.maximum / Kurvenpunkte,
-                                         Kirchensteuer(kirchensteuerProzent));
+                                         kirchensteuer, haushalt);
     double hoechster = 0;
     for (const selection::Kurvenpunkt& p : punkte) {
         zahlen.push_back(p.einkommen);
@@ -265,7 +349,10 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(int jahrIndex, int euroEingabe,
     Achse(j, x);
     j.schluessel("y");
     Achse(j, selection::Satzachse(hoechster));
-    return j.roh("}").ende();
+    j.schluessel("legende").roh("[");
+    for (const std::string_view name : Kurvennamen)
+        j.element().text(Legendentext(name, kirchensteuer, haushalt, inDm ? "DM" : Zeichen(true)));
+    return j.roh("]}").ende();
 }
 
 }  // extern "C"

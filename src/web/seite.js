@@ -2,9 +2,10 @@
 // The page: it builds its year choice and its result rows from the core's
 // year table and result list, and on every change of an input asks the core
 // for one recalculation and shows its texts. The curves are computed anew
-// only where the year, the entry currency, the church tax or the income
-// axis changes; otherwise only the income's marker moves. At the start
-// they follow the first result by a frame.
+// only where the year, the entry currency, the church tax, the progression
+// income, the children or the income axis changes; otherwise only the
+// income's marker moves. At the start they follow the first result by a
+// frame.
 //
 // Every text of a result comes from the core as the window shows it; the
 // page adds nothing but the currency sign after an amount. Each value
@@ -43,6 +44,8 @@ var RvestSeite = (function () {
     { name: 'grund', titel: 'Grundtabelle' },
     { name: 'splitting', titel: 'Splittingtabelle' },
   ];
+  // The curves' short names, for the marker's description; the legend
+  // comes with the curves.
   const Kurvennamen = [
     'Grenzsteuersatz Grundtabelle',
     'Durchschnittssatz Grundtabelle',
@@ -72,36 +75,40 @@ var RvestSeite = (function () {
     return +document.querySelector('input[name=' + name + ']:checked').value;
   }
 
+  // The number of children as the spin box keeps it: a whole number from
+  // 0 to 15, an empty field none. A number typed past a bound is set to it.
+  function leseKinder() {
+    const feld = element('kinder');
+    const zahl = Math.trunc(+feld.value) || 0;
+    const kinder = Math.min(15, Math.max(0, zahl));
+    if (feld.value !== '' && String(kinder) !== feld.value) feld.value = String(kinder);
+    return kinder;
+  }
+
   // The form's inputs, read in this one place, and the arguments of
-  // rvest_rechne, which hands them to the door's Eingaben, in its order. A
-  // household input (the progression income, the children) adds its field
-  // to the form, its entry to both, its parameter to rvest_rechne and its
-  // test to Gegeben below.
+  // rvest_rechne, which hands them to the door's Eingaben, in its order.
   function leseEingaben() {
     return {
       jahr: +element('jahr').value,
       euro: gewaehlt('waehrung'),
       kirche: gewaehlt('kirche'),
       text: element('einkommen').value,
+      progression: element('progression').value,
+      kinder: leseKinder(),
     };
   }
   const Rechenargumente = {
-    typen: ['number', 'number', 'number', 'string'],
-    werte: (eingaben) => [eingaben.jahr, eingaben.euro, eingaben.kirche, eingaben.text],
+    typen: ['number', 'number', 'number', 'string', 'string', 'number'],
+    werte: (e) => [e.jahr, e.euro, e.kirche, e.text, e.progression, e.kinder],
   };
 
-  // Whether an entry of the result list is shown for the inputs: the church
-  // tax where one is chosen, as rvest-cli's readable block; an entry that
-  // belongs to a household input (its bedingung) only where that input is
-  // given. The page has no household input yet, so those stay hidden.
-  const Gegeben = {
-    immer: () => true,
-    progression: () => false,
-    kinder: () => false,
-  };
-  function sichtbar(eintrag, eingaben) {
-    if (eintrag.kirchensteuer && eingaben.kirche === 0) return false;
-    return Gegeben[eintrag.bedingung](eingaben);
+  // Whether the i-th entry of the result list is shown: the church tax
+  // where one is chosen, as rvest-cli's readable block; an entry that
+  // belongs to a household input only where the core says that input is
+  // given (r.gilt).
+  function sichtbar(i, r, eingaben) {
+    if (liste[i].kirchensteuer && eingaben.kirche === 0) return false;
+    return !r.gilt || r.gilt[i];
   }
 
   // A rate as the curves' marker states it: one decimal, German comma.
@@ -191,19 +198,32 @@ var RvestSeite = (function () {
     if (knoten.textContent !== text) knoten.textContent = text;
   }
 
-  function meldung(r, text) {
-    if (r.stand === 'keineZahl') return '„' + text + '“ ist keine Zahl.';
-    if (r.stand === 'mehrdeutig') {
+  // The message for an input the core refuses (its stand): fuer names the
+  // input, and for the income the largest with exact results.
+  function meldung(stand, text, fuer) {
+    if (stand === 'keineZahl') return '„' + text + '“ ist keine Zahl.';
+    if (stand === 'mehrdeutig') {
       const t = text.trim();
       return '„' + t + '“ ist mehrdeutig: ' + t + ',00 schreiben, wenn der Punkt Tausender trennt, ' +
         'oder ' + t.replace('.', ',') + ', wenn er das Dezimalkomma ist.';
     }
-    if (r.stand === 'ueberGrenze') {
-      return '„' + text.trim() + '“ liegt über ' + gruppiert(r.grenze) +
+    if (stand === 'ueberGrenze') {
+      return '„' + text.trim() + '“ liegt über ' + gruppiert(fuer.grenze) +
         ', dem größten Einkommen mit genauen Ergebnissen.';
     }
-    if (r.stand === 'ausserhalb') return 'Für dieses Einkommen rechnen die Tabellen nicht.';
+    if (stand === 'mehrAlsCent') {
+      return '„' + text.trim() + '“ hat mehr als zwei Nachkommastellen: ' +
+        'Progressionseinkünfte zählen auf den Cent.';
+    }
+    if (stand === 'ausserhalb') return 'Für ' + fuer.name + ' rechnen die Tabellen nicht.';
     return '';
+  }
+
+  // Shows the message of an input and marks its field; whether there is one.
+  function melde(feld, ziel, text) {
+    setzeText(element(ziel), text);
+    element(feld).setAttribute('aria-invalid', text ? 'true' : 'false');
+    return text !== '';
   }
 
   // A euro tariff takes euro entry only, as the window's currency button.
@@ -220,31 +240,36 @@ var RvestSeite = (function () {
     const eingaben = leseEingaben();
     const r = rufe('rvest_rechne', Rechenargumente.typen, Rechenargumente.werte(eingaben));
 
-    const eingabe = element('einkommen');
-    const text = meldung(r, eingaben.text);
-    setzeText(element('meldung'), text);
-    eingabe.setAttribute('aria-invalid', text ? 'true' : 'false');
-    if (r.stand === 'keineZahl' || r.stand === 'mehrdeutig') {
-      zeigeErgebnisse(null, eingaben);
+    melde('einkommen', 'meldung',
+      meldung(r.stand, eingaben.text, { name: 'dieses Einkommen', grenze: r.grenze }));
+    const progressionFalsch = melde('progression', 'progressionsmeldung',
+      meldung(r.progressionStand, eingaben.progression, { name: 'diese Progressionseinkünfte' }));
+    if (r.stand === 'keineZahl' || r.stand === 'mehrdeutig' || progressionFalsch) {
+      zeigeErgebnisse(null, r, eingaben);
       return r;
     }
     setzeText(element('titel'), r.titel);
     document.title = r.titel + ' – Einkommensteuer';
     setzeText(element('eingabezeichen'), r.zeichen);
+    setzeText(element('progressionszeichen'), r.zeichen);
     for (const zeichen of document.querySelectorAll('#tabellen .zeichen')) setzeText(zeichen, r.zeichen);
     setzeText(element('hinweis'), r.hinweis);
     document.documentElement.dataset.einkommen = r.einkommen;
-    zeigeErgebnisse(r.stand === 'ok' ? r : null, eingaben);
+    zeigeErgebnisse(r.stand === 'ok' ? r : null, r, eingaben);
     zeichne(r, eingaben);
     return r;
   }
 
-  function zeigeErgebnisse(r, eingaben) {
+  // r: the results, or none where the inputs have none; antwort: the
+  // core's answer, which says which entries belong to the inputs. An entry
+  // that does not carries no number.
+  function zeigeErgebnisse(r, antwort, eingaben) {
     element('tabellen').classList.toggle('veraltet', !r);
     for (let i = 0; i < werte.length; ++i) {
+      const gilt = !antwort.gilt || antwort.gilt[i];
       setzeText(werte[i], r ? r.texte[i] : '–');
-      werte[i].dataset.zahl = r ? r.zahlen[i] : '';
-      const verborgen = !sichtbar(liste[i], eingaben);
+      werte[i].dataset.zahl = r && gilt ? r.zahlen[i] : '';
+      const verborgen = !sichtbar(i, antwort, eingaben);
       for (const knoten of zeilen[i]) knoten.hidden = verborgen;
     }
     if (!r) zeigeMarke(null);
@@ -301,10 +326,12 @@ var RvestSeite = (function () {
       zeigeMarke(null);
       return;
     }
-    const schluessel = [eingaben.jahr, eingaben.euro, eingaben.kirche, r.marke.achse].join(' ');
+    const schluessel = [eingaben.jahr, eingaben.euro, eingaben.kirche, r.progression,
+      eingaben.kinder, r.marke.achse].join(' ');
     if (schluessel !== kurvenSchluessel) {
-      kurven = rufe('rvest_kurven', ['number', 'number', 'number', 'number'],
-        [eingaben.jahr, eingaben.euro, eingaben.kirche, r.marke.einkommen]);
+      kurven = rufe('rvest_kurven', ['number', 'number', 'number', 'number', 'string', 'number'],
+        [eingaben.jahr, eingaben.euro, eingaben.kirche, r.marke.einkommen, eingaben.progression,
+          eingaben.kinder]);
       kurvenSchluessel = schluessel;
       zeichneKurven(r.zeichen);
     }
@@ -326,6 +353,7 @@ var RvestSeite = (function () {
     });
     zeichnung.gitter.replaceChildren(...teile);
     setzeText(zeichnung.einheit, 'zu versteuerndes Einkommen in ' + zeichen);
+    document.querySelectorAll('#legende .kurvenname').forEach((name, k) => setzeText(name, kurven.legende[k]));
     // Five numbers a point: the income and the four rates, in the module's memory.
     const p = Module.HEAPF64.subarray(kurven.punkte / 8, kurven.punkte / 8 + kurven.anzahl * 5);
     zeichnung.pfade.forEach(function (pfad, k) {
@@ -375,7 +403,7 @@ var RvestSeite = (function () {
     baueZeichnung();
     const eingabe = element('einkommen');
     element('eingaben').addEventListener('submit', (ereignis) => ereignis.preventDefault());
-    eingabe.addEventListener('input', aktualisiere);
+    for (const feld of ['einkommen', 'progression', 'kinder']) element(feld).addEventListener('input', aktualisiere);
     element('jahr').addEventListener('change', function () {
       merkeJahr();
       aktualisiere();

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The browser edition in headless Chromium, opened from disk: its results
 # against rvest-cli's for random inputs over every year, both entry
-# currencies and the church tax; the inputs both refuse; the keyboard; the
+# currencies, the church tax, the progression income and the children; the
+# inputs both refuse; the keyboard; the
 # accessibility tree; the contrast of every text in light, dark and print;
 # the narrow screen; the remembered year; and that the page asks no host
 # for anything.
@@ -58,8 +59,8 @@ def oeffne(browser):
 
 
 # The page's result rows as (caption, value) pairs in the order they show,
-# the hidden church-tax rows left out; its caption, the plain income and the
-# value of each key as rvest-cli's JSON writes it.
+# the hidden rows left out; its caption, the plain income and the value of
+# each key that carries one as rvest-cli's JSON writes it.
 LIES_SEITE = r'''
 const zeilen = [];
 for (const dt of document.querySelectorAll('#tabellen dt')) {
@@ -67,21 +68,26 @@ for (const dt of document.querySelectorAll('#tabellen dt')) {
   zeilen.push([dt.textContent, dt.nextElementSibling.textContent]);
 }
 const zahlen = {};
-for (const w of document.querySelectorAll('#tabellen .wert')) zahlen[w.dataset.schluessel] = w.dataset.zahl;
+for (const w of document.querySelectorAll('#tabellen .wert')) {
+  if (w.dataset.zahl !== '') zahlen[w.dataset.schluessel] = w.dataset.zahl;
+}
 return {titel: document.getElementById('titel').textContent, zeilen: zeilen, zahlen: zahlen,
         einkommen: document.documentElement.dataset.einkommen,
         meldung: document.getElementById('meldung').textContent,
         hinweis: document.getElementById('hinweis').textContent,
-        ungueltig: document.getElementById('einkommen').getAttribute('aria-invalid')};
+        ungueltig: document.getElementById('einkommen').getAttribute('aria-invalid'),
+        progressionsmeldung: document.getElementById('progressionsmeldung').textContent,
+        progressionUngueltig: document.getElementById('progression').getAttribute('aria-invalid')};
 '''
 
 # Sets the inputs as a user would change them, each with its own event, and
 # reads the page after each: arguments[0] is a list of
-# [row index, euro entry, church-tax percent, text].
+# [row index, euro entry, church-tax percent, text, progression text,
+# children], the last two '' and 0 where left out.
 SETZE_UND_LIES = r'''
 const lies = new Function(arguments[1]);
 const ergebnisse = [];
-for (const [jahr, euro, kirche, text] of arguments[0]) {
+for (const [jahr, euro, kirche, text, progression = '', kinder = 0] of arguments[0]) {
   const auswahl = document.getElementById('jahr');
   if (auswahl.value !== String(jahr)) {
     auswahl.value = String(jahr);
@@ -90,6 +96,12 @@ for (const [jahr, euro, kirche, text] of arguments[0]) {
   for (const [name, wert] of [['waehrung', euro], ['kirche', kirche]]) {
     const knopf = document.querySelector('input[name=' + name + '][value="' + wert + '"]');
     if (!knopf.checked) knopf.click();
+  }
+  for (const [id, wert] of [['progression', progression], ['kinder', String(kinder)]]) {
+    const feld = document.getElementById(id);
+    if (feld.value === wert) continue;
+    feld.value = wert;
+    feld.dispatchEvent(new Event('input'));
   }
   const eingabe = document.getElementById('einkommen');
   eingabe.value = text;
@@ -105,14 +117,27 @@ def jahre_der_seite(browser):
         "return Array.from(document.querySelectorAll('#jahr option'), o => o.textContent)")
 
 
-def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form):
+def progression_gegeben(text):
+    """Whether rvest-cli is given a progression text: where it is no empty
+    entry and no 0 (written "0", "0,00" or "-0"), which the page reads as no
+    progression income and shows no entries of; an amount other than 0 and
+    an unreadable text are given."""
+    return text.strip() != '' and re.fullmatch(r'-?0+(?:[.,]0*)?', text.strip()) is None
+
+
+def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0):
     """rvest-cli run on incomes on standard input: its output, and its
-    message where it refuses one of them (exit status 2)."""
+    message where it refuses one of them (exit status 2). The household's
+    options are given where the page shows their entries."""
     aufruf = [ARGS.cli, '--year', str(kalenderjahr)]
     if not euro:
         aufruf.append('--dm')
     if kirche:
         aufruf += ['--church-tax', str(kirche)]
+    if progression_gegeben(progression):
+        aufruf.append('--progression=' + progression)
+    if kinder:
+        aufruf += ['--children', str(kinder)]
     if form == 'json':
         aufruf.append('--json')
     umgebung = dict(os.environ, LC_ALL='C', LANG='C')
@@ -123,9 +148,9 @@ def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form):
     return lauf
 
 
-def rvest_cli(kalenderjahr, euro, kirche, texte, form):
+def rvest_cli(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0):
     """rvest-cli's output for incomes on standard input, or None if it refuses them."""
-    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form)
+    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression, kinder)
     return None if lauf.returncode == 2 else lauf.stdout
 
 
@@ -135,11 +160,13 @@ def rvest_cli(kalenderjahr, euro, kirche, texte, form):
 GRUENDE_CLI = (('keine Zahl', re.compile(r'is not a number')),
                ('mehrdeutig', re.compile(r'is ambiguous')),
                ('über', re.compile(r'is above (\d+), the largest income with exact results')),
-               ('ausserhalb', re.compile(r'is beyond the supported range')))
+               ('ausserhalb', re.compile(r'is beyond the supported range')),
+               ('cent', re.compile(r'has more than two decimals')))
 GRUENDE_SEITE = (('keine Zahl', re.compile(r'“ ist keine Zahl\.$')),
                  ('mehrdeutig', re.compile(r'“ ist mehrdeutig: ')),
                  ('über', re.compile(r'“ liegt über ([\d.]+), dem größten Einkommen mit genauen Ergebnissen\.$')),
-                 ('ausserhalb', re.compile(r'^Für dieses Einkommen rechnen die Tabellen nicht\.$')))
+                 ('ausserhalb', re.compile(r'^Für diese?s? \w+ rechnen die Tabellen nicht\.$')),
+                 ('cent', re.compile(r'“ hat mehr als zwei Nachkommastellen: ')))
 
 
 def grund(gruende, meldung):
@@ -151,6 +178,8 @@ def grund(gruende, meldung):
 
 
 BETRAGSZEILE = re.compile(r'^ *(.*?:) +(\S+ (?:€|DM))$')
+# A rate: its caption, then its value, a special rate's with " %".
+SATZ = re.compile(r'^(.*?) (\S+(?: %)?)$')
 
 
 def lesbare_bloecke(ausgabe):
@@ -165,8 +194,7 @@ def lesbare_bloecke(ausgabe):
                 paare.append((betrag.group(1), betrag.group(2)))
                 continue
             for satz in zeile.strip().split(', '):
-                beschriftung, wert = satz.rsplit(' ', 1)
-                paare.append((beschriftung, wert))
+                paare.append(SATZ.match(satz).groups())
         bloecke.append((zeilen[0], paare))
     return bloecke
 
@@ -187,7 +215,25 @@ def zufaellige_eingabe(zufall):
         wert = zufall.uniform(1.86e9, 1.92e9)
     else:
         wert = 10 ** zufall.uniform(2, 7.5)
-    nachkomma = zufall.choice([0, 0, 1, 2, 2, 3])
+    return schreibe(zufall, wert, zufall.choice([0, 0, 1, 2, 2, 3]))
+
+
+def zufaellige_progression(zufall):
+    """A progression income: most often none (empty or 0), otherwise an
+    amount of benefits to the cent, some large, a fair share negative
+    (repaid benefits)."""
+    art = zufall.random()
+    if art < 0.5:
+        return zufall.choice(['', '', '0', '0,00', '-0'])
+    wert = 10 ** zufall.uniform(1, 5.5) if art < 0.95 else 10 ** zufall.uniform(6, 8)
+    if zufall.random() < 0.3:
+        wert = -wert
+    return schreibe(zufall, wert, zufall.choice([0, 1, 2, 2]))
+
+
+def schreibe(zufall, wert, nachkomma):
+    """An amount as people write it: plain, with a decimal comma or point,
+    or grouped the German way, with so many decimals."""
     schlicht = f'{abs(wert):.{nachkomma}f}'
     ganz, _, bruch = schlicht.partition('.')
     form = zufall.choice(['schlicht', 'komma', 'gruppiert'])
@@ -223,33 +269,34 @@ class Seite(unittest.TestCase):
         oeffne(self.browser)
 
     def vergleiche(self, faelle, zeilen):
-        """faelle: (row index, calendar year, euro, church, text), zeilen:
-        what the page showed for each. Returns the disagreements with
+        """faelle: (row index, calendar year, euro, church, text[, progression
+        text, children]), zeilen: what the page showed for each. Returns the disagreements with
         rvest-cli, one line each: an input the page refuses must be refused
         by rvest-cli alone for the same reason; those the page computes,
         rvest-cli computes together, with the same texts."""
         gruppen = collections.defaultdict(list)
         fehler = []
+        faelle = [tuple(f) + ('', 0)[len(f) - 5:] for f in faelle]
         for nummer, fall in enumerate(faelle):
             seite = zeilen[nummer]
             if seite['ungueltig'] == 'false':
-                gruppen[fall[1:4]].append(nummer)
+                gruppen[fall[1:4] + fall[5:]].append(nummer)
                 continue
-            lauf = rvest_cli_lauf(*fall[1:4], [fall[4]], 'json')
+            lauf = rvest_cli_lauf(*fall[1:4], [fall[4]], 'json', *fall[5:])
             if lauf.returncode == 0:
                 fehler.append(f'{fall}: the page refuses it ({seite["meldung"]}), rvest-cli computes it')
             elif grund(GRUENDE_CLI, lauf.stderr) != grund(GRUENDE_SEITE, seite['meldung']):
                 fehler.append(f'{fall}: refused for another reason: page {seite["meldung"]!r}'
                               f' rvest-cli {lauf.stderr.strip()!r}')
-        for (kalenderjahr, euro, kirche), nummern in gruppen.items():
+        for gruppe, nummern in gruppen.items():
             texte = [faelle[n][4] for n in nummern]
-            lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, 'json')
+            lauf = rvest_cli_lauf(*gruppe[:3], texte, 'json', *gruppe[3:])
             if lauf.returncode != 0:
-                fehler.append(f'{(kalenderjahr, euro, kirche)}: rvest-cli refuses what the page computes: '
+                fehler.append(f'{gruppe}: rvest-cli refuses what the page computes: '
                               f'{lauf.stderr.strip()}')
                 continue
             daten = lauf.stdout
-            lesbar = rvest_cli(kalenderjahr, euro, kirche, texte, 'lesbar')
+            lesbar = rvest_cli(*gruppe[:3], texte, 'lesbar', *gruppe[3:])
             daten = json.loads(daten, parse_float=str, parse_int=str)
             bloecke = lesbare_bloecke(lesbar)
             for n, zeile, block in zip(nummern, daten, bloecke):
@@ -281,10 +328,12 @@ class Seite(unittest.TestCase):
             kalenderjahr = zufall.randint(jahr['von'], jahr['bis'])
             euro = 1 if not jahr['dm'] else zufall.choice([0, 1])
             kirche = zufall.choice([0, 8, 9])
-            faelle.append((index, kalenderjahr, euro, kirche, zufaellige_eingabe(zufall)))
+            kinder = 0 if zufall.random() < 0.5 else zufall.randint(1, 15)
+            faelle.append((index, kalenderjahr, euro, kirche, zufaellige_eingabe(zufall),
+                           zufaellige_progression(zufall), kinder))
         # All inputs in one call: each call costs the driver's round trip.
         zeilen = self.browser.execute_script(
-            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4]] for f in faelle], LIES_SEITE)
+            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4], f[5], f[6]] for f in faelle], LIES_SEITE)
         fehler = self.vergleiche(faelle, zeilen)
         jahrweise = collections.Counter(f.split(',')[1].strip() for f in fehler)
         verweigert = sum(z['ungueltig'] == 'true' for z in zeilen)
@@ -338,6 +387,53 @@ class Seite(unittest.TestCase):
                 self.assertEqual(a, b)
                 self.assertEqual(a['ungueltig'], 'false')
 
+    def test_verweigerte_progression(self):
+        # A progression income rvest-cli refuses, the page refuses with a
+        # message at its entry, for the same reason, and shows no results
+        # while the income stays valid; a readable one brings them back.
+        faelle = [
+            # text, the message's beginning
+            ('abc', '„abc“ ist keine Zahl.'),
+            ('15.000', '„15.000“ ist mehrdeutig: 15.000,00 schreiben'),
+            ('-1,5e3', '„-1,5e3“ ist keine Zahl.'),
+            ('12,345', '„12,345“ hat mehr als zwei Nachkommastellen: Progressionseinkünfte zählen auf den Cent.'),
+            ('1' + '0' * 20, 'Für diese Progressionseinkünfte rechnen die Tabellen nicht.'),
+        ]
+        jahre = self.browser.execute_script('return RvestSeite.jahre()')
+        for jahr, euro in ((len(jahre) - 1, 1), (0, 0)):
+            eingaben = []
+            for text, _ in faelle:
+                eingaben += [[jahr, euro, 9, '40.000,00', text, 2], [jahr, euro, 9, '40.000,00', '20000', 2]]
+            zeilen = self.browser.execute_script(SETZE_UND_LIES, eingaben, LIES_SEITE)
+            for nummer, (text, meldung) in enumerate(faelle):
+                with self.subTest(jahr=jahr, text=text):
+                    seite, danach = zeilen[2 * nummer], zeilen[2 * nummer + 1]
+                    self.assertTrue(seite['progressionsmeldung'].startswith(meldung), seite['progressionsmeldung'])
+                    self.assertEqual((seite['progressionUngueltig'], seite['ungueltig'], seite['meldung']),
+                                     ('true', 'false', ''))
+                    self.assertTrue(seite['zeilen'])
+                    self.assertLessEqual({w for _, w in seite['zeilen']}, {'–', '– €', '– DM'})
+                    self.assertEqual(seite['zahlen'], {})
+                    lauf = rvest_cli_lauf(jahre[jahr]['von'], euro, 9, ['40000'], 'json', text, 2)
+                    self.assertEqual(lauf.returncode, 2, lauf.stdout)
+                    self.assertEqual(grund(GRUENDE_CLI, lauf.stderr), grund(GRUENDE_SEITE, seite['progressionsmeldung']))
+                    self.assertEqual((danach['progressionsmeldung'], danach['progressionUngueltig']), ('', 'false'))
+                    self.assertEqual(self.vergleiche([(jahr, jahre[jahr]['von'], euro, 9, '40.000,00', '20000', 2)],
+                                                     [danach]), [])
+        # Read as the income is read: blanks and a currency mark taken off,
+        # German grouping, an empty entry or 0 no progression income at all.
+        # The children's field keeps a number past its bounds at the bound.
+        jahr = len(jahre) - 1
+        for eingabe, gleich in (([jahr, 1, 0, '50000', '15.000,00 €', 1], [jahr, 1, 0, '50000', '15000', 1]),
+                                ([jahr, 1, 0, '50000', ' -1.234,5 ', 0], [jahr, 1, 0, '50000', '-1234.50', 0]),
+                                ([jahr, 1, 0, '50000', '', 0], [jahr, 1, 0, '50000', '0,00', 0]),
+                                ([jahr, 1, 0, '50000', '', 20], [jahr, 1, 0, '50000', '', 15])):
+            with self.subTest(eingabe=eingabe):
+                a, b = self.browser.execute_script(SETZE_UND_LIES, [eingabe, gleich], LIES_SEITE)
+                self.assertEqual(a, b)
+                self.assertEqual(self.vergleiche([(jahr, jahre[jahr]['von'], 1, 0, '50000', *gleich[4:])], [b]), [])
+        self.assertEqual(self.browser.find_element(By.ID, 'kinder').get_attribute('value'), '15')
+
     def test_grenzhinweis(self):
         jahr = len(jahre_der_seite(self.browser)) - 1
         unter, ab = self.browser.execute_script(
@@ -376,6 +472,16 @@ class Seite(unittest.TestCase):
         self.assertEqual(b.execute_script(LIES_SEITE)['meldung'], '„50.000,“ ist keine Zahl.')
         eingabe.send_keys('9')
         self.assertEqual(b.execute_script(LIES_SEITE)['einkommen'], '50000.9')
+        # Tab walks on from the church tax to the progression income and the
+        # children, whose number the arrows step.
+        b.find_element(By.CSS_SELECTOR, 'input[name=kirche][value="8"]').send_keys(Keys.TAB)
+        self.assertEqual(aktiv(), 'progression')
+        b.switch_to.active_element.send_keys('20.000,00', Keys.TAB)
+        self.assertEqual(aktiv(), 'kinder')
+        b.switch_to.active_element.send_keys(Keys.ARROW_UP * 3, Keys.ARROW_DOWN)
+        seite = b.execute_script(LIES_SEITE)
+        fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,9', '20.000,00', 2)], [seite])
+        self.assertEqual(fehler, [])
 
     def test_jahr_gemerkt(self):
         b = self.browser
@@ -409,7 +515,8 @@ class Seite(unittest.TestCase):
             if not k.get('ignored'):
                 benannt[wert(k, 'role')].append(wert(k, 'name'))
         erwartet = {
-            'textbox': ['Das zu versteuernde Einkommen'],
+            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte'],
+            'spinbutton': ['Kinder'],
             'combobox': ['Steuerjahr'],
             'radio': ['Euro', 'DM', 'keine', '8 %', '9 %'],
             'image': ['Steuerkurven'],
@@ -417,6 +524,14 @@ class Seite(unittest.TestCase):
         for rolle, namen in erwartet.items():
             with self.subTest(rolle=rolle):
                 self.assertEqual(benannt[rolle], namen)
+        with self.subTest('the household inputs described by their hints'):
+            beschreibung = {wert(k, 'name'): ' '.join((wert(k, 'description') or '').split())
+                            for k in knoten if wert(k, 'role') in ('textbox', 'spinbutton')}
+            self.assertTrue(beschreibung['Progressionseinkünfte'].startswith(
+                'Progressionsvorbehalt (§ 32b EStG): Lohnersatzleistungen wie Elterngeld'),
+                beschreibung)
+            self.assertIn('Jedes Kind für das ganze Jahr.', beschreibung['Kinder'])
+            self.assertIn('doppelten Freibeträgen und ganzem Kindergeld', beschreibung['Kinder'])
         with self.subTest('groups named by their legends'):
             self.assertLessEqual({'Eingabe in', 'Kirchensteuer', 'Grundtabelle', 'Splittingtabelle'},
                                  set(benannt['group']) | set(benannt['region']))
@@ -436,6 +551,14 @@ class Seite(unittest.TestCase):
             feld = [k for k in knoten if wert(k, 'role') == 'textbox'][0]
             self.assertEqual(eigenschaft(feld, 'invalid'), 'true')
             self.assertEqual(wert(feld, 'description'), '„abc“ ist keine Zahl.')
+        with self.subTest('an unreadable progression income is spoken with its entry'):
+            b.execute_script(SETZE_UND_LIES, [[0, 1, 0, '40000', '12,345']], LIES_SEITE)
+            knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+            einkommen, progression = [k for k in knoten if wert(k, 'role') == 'textbox']
+            self.assertEqual(eigenschaft(einkommen, 'invalid'), 'false')
+            self.assertEqual(eigenschaft(progression, 'invalid'), 'true')
+            self.assertTrue(wert(progression, 'description').endswith(
+                '„12,345“ hat mehr als zwei Nachkommastellen: Progressionseinkünfte zählen auf den Cent.'))
 
     def test_kontrast(self):
         b = self.browser
@@ -459,26 +582,40 @@ class Seite(unittest.TestCase):
         # wrong place, or one curve's rates drawn for another, lies far off.
         b = self.browser
         jahre = b.execute_script('return RvestSeite.jahre()')
+        # The legend names what the whole burden adds and the progression
+        # income, as the window's legend does.
+        namen = ['Grenzsteuersatz Grundtabelle', 'Durchschnittssatz Grundtabelle',
+                 'Durchschnittssatz Splittingtabelle', 'Gesamtbelastung Grundtabelle']
+
+        def legende(gesamt, progression=''):
+            return [n + (gesamt if n == namen[3] else '') + progression for n in namen]
         faelle = [
-            # row index, euro entry, church-tax percent, text, the axis caption's currency
-            (0, 0, 0, '43.219,87', 'DM'),
-            (len(jahre) - 1, 1, 9, '61234', '€'),
-            (len(jahre) - 1, 1, 0, '4.321.987,00', '€'),
-            (10, 1, 8, '250000', '€'),
+            # row index, euro entry, church-tax percent, text, the axis caption's currency,
+            # progression text, children, the legend
+            (0, 0, 0, '43.219,87', 'DM', '', 0, legende(' (mit Soli)')),
+            (0, 0, 0, '43.219,87', 'DM', '-5.000,5', 1,
+             legende(' (mit Soli, 1 Kind)', ', § 32b: -5.000,50 DM Progressionseinkünfte')),
+            (3, 1, 8, '30000', '€', '12345,67', 0,
+             legende(' (mit Soli und 8 % Kirchensteuer)', ', § 32b: 12.345,67 € Progressionseinkünfte')),
+            (len(jahre) - 1, 1, 9, '61234', '€', '', 0, legende(' (mit Soli und 9 % Kirchensteuer)')),
+            (len(jahre) - 1, 1, 9, '61234', '€', '20.000,00', 3,
+             legende(' (mit Soli und 9 % Kirchensteuer, 3 Kinder)',
+                     ', § 32b: 20.000,00 € Progressionseinkünfte')),
+            (len(jahre) - 1, 1, 0, '4.321.987,00', '€', '', 0, legende(' (mit Soli)')),
+            (10, 1, 8, '250000', '€', '', 12, legende(' (mit Soli und 8 % Kirchensteuer, 12 Kinder)')),
         ]
-        for jahr, euro, kirche, text, zeichen in faelle:
-            with self.subTest(jahr=jahr, text=text):
-                b.execute_script(SETZE_UND_LIES, [[jahr, euro, kirche, text]], LIES_SEITE)
-                zeichnung = b.execute_script(r'''
-const pfade = Array.from(document.querySelectorAll('#kurven path'), p =>
-  p.getAttribute('d').slice(1).split('L').map(t => t.split(' ').map(Number)));
-const marke = document.getElementById('marke');
-return {pfade: pfade, x: +marke.querySelector('line').getAttribute('x1'),
-        punkte: Array.from(marke.querySelectorAll('circle'), c => +c.getAttribute('cy')),
-        sichtbar: marke.style.display !== 'none',
-        texte: Array.from(document.querySelectorAll('#kurven text'), t => t.textContent)};
-''')
+        for jahr, euro, kirche, text, zeichen, progression, kinder, namen_der_legende in faelle:
+            with self.subTest(jahr=jahr, text=text, progression=progression, kinder=kinder):
+                b.execute_script(SETZE_UND_LIES, [[jahr, euro, kirche, text, progression, kinder]], LIES_SEITE)
+                zeichnung = b.execute_script(ZEICHNUNG)
+
                 self.assertTrue(zeichnung['sichtbar'])
+                self.assertEqual(zeichnung['legende'], namen_der_legende)
+                # The household moves the marker's points off those without it.
+                if progression or kinder:
+                    b.execute_script(SETZE_UND_LIES, [[jahr, euro, kirche, text]], LIES_SEITE)
+                    ohne = b.execute_script(ZEICHNUNG)['punkte']
+                    self.assertGreater(max(abs(p - o) for p, o in zip(zeichnung['punkte'], ohne)), 2)
                 self.assertIn('zu versteuerndes Einkommen in ' + zeichen, zeichnung['texte'])
                 self.assertEqual([len(p) for p in zeichnung['pfade']], [401] * 4)
                 for k, pfad in enumerate(zeichnung['pfade']):
@@ -516,6 +653,20 @@ return {pfade: pfade, x: +marke.querySelector('line').getAttribute('x1'),
         self.assertLessEqual(adressen, {'file', 'data'})
         self.assertIn('file', adressen)
         self.assertEqual([l for l in b.get_log('browser') if l['level'] == 'SEVERE'], [])
+
+
+# The drawing: each curve's points, the marker's income and its points, the
+# texts in the drawing and the legend's.
+ZEICHNUNG = r'''
+const pfade = Array.from(document.querySelectorAll('#kurven path'), p =>
+  p.getAttribute('d').slice(1).split('L').map(t => t.split(' ').map(Number)));
+const marke = document.getElementById('marke');
+return {pfade: pfade, x: +marke.querySelector('line').getAttribute('x1'),
+        punkte: Array.from(marke.querySelectorAll('circle'), c => +c.getAttribute('cy')),
+        sichtbar: marke.style.display !== 'none',
+        texte: Array.from(document.querySelectorAll('#kurven text'), t => t.textContent),
+        legende: Array.from(document.querySelectorAll('#legende li'), l => l.textContent)};
+'''
 
 
 # Every element with text of its own, and the SVG's texts: the contrast of
