@@ -966,9 +966,11 @@ void PrintTo(const Unschreibbar& fall, std::ostream* os) {
 
 // Runs rvest-cli with its standard output on /dev/full, where every write
 // fails, or on a pipe that nobody reads, with SIGPIPE ignored as a shell's
-// "trap '' PIPE" leaves it. Its CPU time is bounded: a run that computes on
-// after the first failed write is killed, and its status is then -1.
-Lauf StarteOhneLeser(const std::vector<std::string>& argumente, Senke senke) {
+// "trap '' PIPE" leaves it, or (sigpipe) at its default action as a shell
+// leaves it otherwise. A run ended by a signal gets the status a shell shows,
+// 128 + the signal. Its CPU time is bounded: a run that computes on after
+// the first failed write is killed by SIGXCPU.
+Lauf StarteOhneLeser(const std::vector<std::string>& argumente, Senke senke, bool sigpipe = false) {
     constexpr rlim_t Sekunden = 20;  // a whole table of 10^9 rows takes minutes
     std::vector<char*> argv{const_cast<char*>(RVEST_CLI)};
     for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
@@ -992,6 +994,13 @@ Lauf StarteOhneLeser(const std::vector<std::string>& argumente, Senke senke) {
     if (pid == 0) {
         const rlimit grenze{Sekunden, Sekunden};
         setrlimit(RLIMIT_CPU, &grenze);
+        if (sigpipe) {
+            std::signal(SIGPIPE, SIG_DFL);
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            sigprocmask(SIG_UNBLOCK, &pipeSignal, nullptr);
+        }
         dup2(aus, STDOUT_FILENO);
         dup2(fehler[1], STDERR_FILENO);
         execve(RVEST_CLI, argv.data(), env.data());
@@ -1006,8 +1015,10 @@ Lauf StarteOhneLeser(const std::vector<std::string>& argumente, Senke senke) {
         lauf.fehler.append(puffer, static_cast<std::size_t>(n));
     close(fehler[0]);
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        lauf.status = WEXITSTATUS(status);
+    if (pid > 0 && waitpid(pid, &status, 0) == pid)
+        lauf.status = WIFEXITED(status)     ? WEXITSTATUS(status)
+                      : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                            : -1;
     return lauf;
 }
 
@@ -1036,6 +1047,20 @@ INSTANTIATE_TEST_SUITE_P(
         Unschreibbar{{"--help"}, Senke::VollesGeraet, "help"},
         Unschreibbar{{"--help"}, Senke::GeschlossenerKanal, "help"},
         Unschreibbar{{"--version"}, Senke::VollesGeraet, "version"}));
+
+// Where SIGPIPE keeps its default action, as a shell leaves it without
+// "trap '' PIPE", a closed pipe (rvest-cli ... | head) ends the program by
+// that signal, as any writer in a pipeline, without a message: the shell
+// shows the status 141.
+TEST(UnschreibbareOhneTrap, GeschlossenerKanalEndetDurchSigpipe) {
+    for (const std::vector<std::string>& argumente :
+         {std::vector<std::string>{"--csv", "--table", "0:999999999:1"},
+          std::vector<std::string>{"--json", "1", "2"}}) {
+        const Lauf lauf = StarteOhneLeser(argumente, Senke::GeschlossenerKanal, true);
+        EXPECT_EQ(lauf.status, 128 + SIGPIPE) << argumente.front();
+        EXPECT_EQ(lauf.fehler, "") << argumente.front();
+    }
+}
 
 // ---- help and version ---------------------------------------------------
 
