@@ -89,6 +89,10 @@ GesamtSeite::GesamtSeite(QWidget* seite, QWidget* haushalt, std::function<void(i
     };
     QGridLayout* raster = neuesRaster(seite);
     QGridLayout* haushaltsraster = neuesRaster(haushalt);
+    // narrower margins and gaps, so that "Belastung nach Kindergeld" stands
+    // whole beside the two tables' amounts
+    haushaltsraster->setContentsMargins(0, 0, 0, 0);
+    haushaltsraster->setHorizontalSpacing(1);
 
     auto* wahl = new QHBoxLayout;
     wahl->setSpacing(8);
@@ -264,7 +268,7 @@ GesamtSeite::GesamtSeite(QWidget* seite, QWidget* haushalt, std::function<void(i
          true,
          true},
         {"NachKindergeldText",
-         "nach Kindergeld",
+         "Belastung nach Kindergeld",
          {"GrundNachKindergeld", &GesamtSeite::GrundNachKindergeld, nullptr},
          {"SplittNachKindergeld", &GesamtSeite::SplittNachKindergeld, nullptr},
          true,
@@ -280,6 +284,13 @@ GesamtSeite::GesamtSeite(QWidget* seite, QWidget* haushalt, std::function<void(i
         if (z.grund.label == &GesamtSeite::GrundSondersatz) SondersatzText = beschriftung;
         r->addWidget(beschriftung, zeile, 0);
         if (z.mitKindern) kinderZeilen_.push_back(beschriftung);
+        // the page's longest caption, two percent narrower, keeps to its
+        // column beside amounts of millions
+        if (z.grund.label == &GesamtSeite::GrundNachKindergeld) {
+            QFont enger = beschriftung->font();
+            enger.setLetterSpacing(QFont::PercentageSpacing, 98);
+            beschriftung->setFont(enger);
+        }
         for (int spalte = 0; spalte < 2; ++spalte) {
             const Betrag& b = spalte == 0 ? z.grund : z.splitt;
             QLabel* betrag = NeuesLabel(b.name, {}, text + QLatin1Char(' ') + koepfe[spalte].text,
