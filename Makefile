@@ -19,13 +19,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# On an x86-64 host the suite ends with the arm64 check that fits a CI run
-# (test-arm64-ci below); the whole of it is make test-arm64.
+# The arm64 checks are targets of their own (test-arm64-ci, test-arm64):
+# with them the CI run came within a few minutes of its limit.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-ifeq ($(shell uname -m),x86_64)
-	@$(MAKE) --no-print-directory test-arm64-ci
-endif
 
 run: build
 	@scripts/run-window $(BUILD)
