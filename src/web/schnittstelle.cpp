@@ -134,8 +134,8 @@ Progressionseinkuenfte LeseProgression(const char* text) {
     if (const auto hundertstel = calc::SchlichtInHundertstel(schlicht)) return {"ok", *hundertstel};
     // Refused for its decimals where they alone are refused, else for its size.
     const std::size_t punkt = schlicht.find('.');
-    const bool mehrAlsCent = punkt != std::string::npos &&
-                             !calc::SchlichtInHundertstel("0" + schlicht.substr(punkt));
+    const bool mehrAlsCent =
+        punkt != std::string::npos && !calc::SchlichtInHundertstel("0" + schlicht.substr(punkt));
     return {mehrAlsCent ? "mehrAlsCent" : "ausserhalb"};
 }
 
@@ -276,9 +276,7 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
     const selection::Rechnung r =
         rechnet ? selection::Rechne(eingaben, {.trenn = Deutsch}) : selection::Rechnung{};
 
-    j.text(ueberGrenze                ? "ueberGrenze"
-           : r.werte || p.stand != "ok" ? "ok"
-                                        : "ausserhalb");
+    j.text(ueberGrenze ? "ueberGrenze" : r.werte || p.stand != "ok" ? "ok" : "ausserhalb");
     j.schluessel("grenze").text(cli::GroessteExakteEinkommen);
     j.schluessel("titel").text(jahr->fensterTitel);
     j.schluessel("zeichen").text(Zeichen(eingaben.euroEingabe));
@@ -295,9 +293,9 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
         j.element().text(calc::ErgebnisText(e, r.werte->quelle(), Maschine, calc::Textform::Zahl));
     j.roh("]");
     const selection::Haushalt haushalt{eingaben.progression, eingaben.kinder};
-    if (const auto punkt = selection::PunktBei(eingaben.eingabe, eingaben.jahrIndex,
-                                               eingaben.euroEingabe, eingaben.kirchensteuer,
-                                               haushalt)) {
+    if (const auto punkt =
+            selection::PunktBei(eingaben.eingabe, eingaben.jahrIndex, eingaben.euroEingabe,
+                                eingaben.kirchensteuer, haushalt)) {
         // The curves are drawn anew only where the income axis changes.
         const selection::Achse achse = selection::Einkommensachse(
             eingaben.eingabe, selection::BetraegeInDm(eingaben.jahrIndex, eingaben.euroEingabe));

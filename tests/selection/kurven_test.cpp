@@ -274,7 +274,8 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
 // 31.9 % of the tariff's own slope at 40,000, within the curve's 0.1 %.
 TEST(Kurven, FolgtDemProgressionsvorbehalt) {
     const int j2025 = J2026 - 1;
-    const auto punkt = PunktBei(40000, j2025, true, calc::Kirchensteuer::Keine, {.progression = 1500000});
+    const auto punkt =
+        PunktBei(40000, j2025, true, calc::Kirchensteuer::Keine, {.progression = 1500000});
     const auto werte = RechneWerte(
         {.jahrIndex = j2025, .euroEingabe = true, .eingabe = 40000, .progression = 1500000});
     ASSERT_TRUE(punkt && werte);
@@ -283,7 +284,8 @@ TEST(Kurven, FolgtDemProgressionsvorbehalt) {
     EXPECT_EQ(punkt->grundMittSatz, werte->ergebnis.GrundMittSatz);
     EXPECT_NEAR(static_cast<double>(punkt->grundGrenzSatz), 33.2851, 0.1);
     // the same curve, point for point
-    const auto kurve = Kurve(j2025, true, 40000, 40000, 1, calc::Kirchensteuer::Keine, {.progression = 1500000});
+    const auto kurve =
+        Kurve(j2025, true, 40000, 40000, 1, calc::Kirchensteuer::Keine, {.progression = 1500000});
     ASSERT_EQ(kurve.size(), 1u);
     EXPECT_EQ(kurve[0], *punkt);
 }
