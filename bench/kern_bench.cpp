@@ -93,29 +93,29 @@ void RechneMitKindern(benchmark::State& state, int kalenderjahr, double eingabe)
 BENCHMARK_CAPTURE(RechneMitKindern, 2026_three_children, 2026, 100000.0);
 BENCHMARK_CAPTURE(RechneMitKindern, 2000_DM_three_children, 2000, 130000.0);
 
-// A recalculation with the progression clause: the ordinary results, then
-// the special rates and taxes of both tables for the whole-unit income and
-// P in hundredths (a DM year with euro entry takes both in whole DM).
-void BerechneMitProgression(benchmark::State& state, int kalenderjahr, bool euroEingabe,
-                            double eingabe, double progression) {
-    const rvest::calc::TarifZeile& zeile =
-        rvest::selection::JahrNachKalenderjahr(kalenderjahr)->zeile;
-    const bool inDm = euroEingabe && zeile.waehrung == rvest::calc::TarifWaehrung::DM;
+// A recalculation with the progression clause through the door, as every
+// front end recalculates: the income in the tariff's currency, the special
+// rates and taxes of both tables for it and for the income 10 % higher (the
+// marginal rates), and the surcharges on the clause's taxes. P in euro (a
+// DM year with euro entry converts it as the income).
+void RechneMitProgression(benchmark::State& state, int kalenderjahr, bool euroEingabe,
+                          double eingabe, std::int64_t progressionHundertstel) {
+    const rvest::selection::Eingaben eingaben{
+        .jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
+        .euroEingabe = euroEingabe,
+        .eingabe = eingabe,
+        .progression = progressionHundertstel};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(eingabe);
-        benchmark::DoNotOptimize(progression);
-        benchmark::DoNotOptimize(rvest::calc::Berechne(eingabe, zeile, euroEingabe));
-        const double einkommen = inDm ? *rvest::calc::EuroInGanzeDm(eingabe) : eingabe;
-        const double p = inDm ? *rvest::calc::EuroInGanzeDm(progression) : progression;
-        benchmark::DoNotOptimize(rvest::calc::BerechneProgression(
-            zeile, static_cast<std::int64_t>(einkommen), static_cast<std::int64_t>(p * 100)));
+        benchmark::DoNotOptimize(eingaben);
+        benchmark::DoNotOptimize(rvest::selection::RechneWerte(eingaben));
     }
 }
 
-BENCHMARK_CAPTURE(BerechneMitProgression, 2025_joint_example, 2025, true, 100000.0, 20000.0);
-BENCHMARK_CAPTURE(BerechneMitProgression, 2025_repaid, 2025, true, 40000.0, -3000.0);
-BENCHMARK_CAPTURE(BerechneMitProgression, 2002_03, 2002, true, 45000.0, 12000.0);
-BENCHMARK_CAPTURE(BerechneMitProgression, 1995_euro_entry, 1995, true, 45000.0, 12000.0);
+BENCHMARK_CAPTURE(RechneMitProgression, 2025_joint_example, 2025, true, 100000.0, 2000000);
+BENCHMARK_CAPTURE(RechneMitProgression, 2025_repaid, 2025, true, 40000.0, -300000);
+BENCHMARK_CAPTURE(RechneMitProgression, 2002_03, 2002, true, 45000.0, 1200000);
+BENCHMARK_CAPTURE(RechneMitProgression, 1995_DM, 1995, false, 90000.0, 2400000);
+BENCHMARK_CAPTURE(RechneMitProgression, 1995_euro_entry, 1995, true, 45000.0, 1200000);
 
 const rvest::calc::Trennzeichen Deutsch{".", ","};
 

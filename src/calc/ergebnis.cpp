@@ -36,7 +36,8 @@ std::optional<double> EuroInGanzeDm(double euro) {
     return static_cast<double>(*dm);
 }
 
-std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool euroEingabe) {
+std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool euroEingabe,
+                                 Umfang umfang) {
     if (!std::isfinite(eingabe)) return std::nullopt;
 
     // Only the DM tariffs take euro entry: the income is then converted to
@@ -57,17 +58,8 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
     const auto y = AufStufe(halbesEinkommen, zeile.schritt);
     if (!x || !y) return std::nullopt;
 
-    const tariffs::Tarif T = zeile.tarif;
-    const double tx = T(*x);
-    const double ty = T(*y);
-
     Ergebnis e;
-    e.GrundBetrag = Erweitert(tx) / teiler;
-    e.SplittBetrag = Erweitert(ty) * 2 / teiler;
     e.MitCent = umrechnen;
-    // Whole and below the stepped income, so within 64 bits wherever x is.
-    e.GrundBetragTarif = static_cast<std::int64_t>(tx);
-    e.SplittBetragTarif = static_cast<std::int64_t>(ty) * 2;
     // Every income whose steps fit 64 bits fits itself, but for +-2^63 with
     // a step of 36 or 54: -2^63 is the lowest value, and 2^63 - 1 has the
     // same steps as 2^63, which neither step divides.
@@ -75,6 +67,16 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
         TruncInt64(einkommen).value_or(einkommen < 0 ? std::numeric_limits<std::int64_t>::min()
                                                      : std::numeric_limits<std::int64_t>::max());
     e.SaetzeGueltig = *x > 0;
+    if (umfang == Umfang::NurEinkommen) return e;
+
+    const tariffs::Tarif T = zeile.tarif;
+    const double tx = T(*x);
+    const double ty = T(*y);
+    e.GrundBetrag = Erweitert(tx) / teiler;
+    e.SplittBetrag = Erweitert(ty) * 2 / teiler;
+    // Whole and below the stepped income, so within 64 bits wherever x is.
+    e.GrundBetragTarif = static_cast<std::int64_t>(tx);
+    e.SplittBetragTarif = static_cast<std::int64_t>(ty) * 2;
     if (e.SaetzeGueltig) {
         // The marginal rates take the tariff at 1.1 times the stepped
         // incomes, unstepped: only the tariff's own preparation acts on them.

@@ -86,7 +86,12 @@ struct Ergebnis {
 // at 1.95583 DM per euro to whole DM, and the amounts come back in euro.
 // Returns no result, in an orderly way, for entry values that are not finite
 // or whose stepping leaves the signed 64-bit range.
-std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool euroEingabe);
+// With NurEinkommen no tariff is called: the Ergebnis holds the entry's
+// incomes (EinkommenTarif, MitCent, SaetzeGueltig) and no taxes or rates,
+// for a caller that puts its own in place, as the progression clause does.
+enum class Umfang { Vollstaendig, NurEinkommen };
+std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool euroEingabe,
+                                 Umfang umfang = Umfang::Vollstaendig);
 
 // The limit notice is due for entry values of one thousand million or more,
 // compared in the entry's own currency before any conversion.

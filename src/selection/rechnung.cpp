@@ -2,6 +2,7 @@
 #include "selection/rechnung.h"
 
 #include <cmath>
+#include <limits>
 
 #include "selection/jahre.h"
 #include "selection/waehrung.h"
@@ -44,14 +45,16 @@ std::optional<std::int64_t> ProgressionInTarifwaehrung(std::int64_t hundertstel,
 std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, const Eingaben& eingaben,
                                                     const calc::TarifZeile& zeile) {
     const bool umrechnen = e.MitCent;  // a DM year under euro entry
-    const std::optional<double> dm =
-        umrechnen ? calc::EuroInGanzeDm(eingaben.eingabe) : std::optional<double>(eingaben.eingabe);
-    if (!dm) return std::nullopt;
-    const std::optional<std::int64_t> einkommen = Ganz(*dm);
+    // The Ergebnis holds the income in whole units of the tariff's currency;
+    // +-2^63, which it holds as the nearest 64-bit value, has no clause.
+    const std::int64_t einkommen = e.EinkommenTarif;
+    if (einkommen == std::numeric_limits<std::int64_t>::min() ||
+        einkommen == std::numeric_limits<std::int64_t>::max())
+        return std::nullopt;
     const std::optional<std::int64_t> p =
         ProgressionInTarifwaehrung(eingaben.progression, umrechnen);
-    if (!einkommen || !p) return std::nullopt;
-    const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, *einkommen, *p);
+    if (!p) return std::nullopt;
+    const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, einkommen, *p);
     if (!prog) return std::nullopt;
 
     const double teiler = umrechnen ? calc::AnzeigeTeilerEuro : 1.0;
@@ -61,13 +64,13 @@ std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, const Ein
     e.SplittBetragTarif = prog->splitting.steuer;
     if (e.SaetzeGueltig) {
         // x is the stepped income; the clause itself taxes the whole income E.
-        const std::int64_t x = *einkommen / zeile.schritt * zeile.schritt;
-        const std::optional<std::int64_t> e11 = Ganz(calc::EinsKommaEins * *einkommen);
+        const std::int64_t x = einkommen / zeile.schritt * zeile.schritt;
+        const std::optional<std::int64_t> e11 = Ganz(calc::EinsKommaEins * einkommen);
         if (!e11) return std::nullopt;
         const auto bei11 = calc::BerechneProgression(zeile, *e11, *p);
         if (!bei11) return std::nullopt;
         const calc::Erweitert lx = x;
-        const calc::Erweitert zehntelE = calc::EinZehntel * *einkommen;
+        const calc::Erweitert zehntelE = calc::EinZehntel * einkommen;
         e.GrundMittSatz = calc::Erweitert(prog->grund.steuer) * 100 / lx;
         e.SplittMittSatz = calc::Erweitert(prog->splitting.steuer) * 100 / lx;
         e.GrundGrenzSatz =
@@ -164,8 +167,11 @@ bool WendeKinderAn(Werte& werte, const Eingaben& eingaben, const Steuerjahr& jah
 std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
     if (!jahr) return std::nullopt;
-    std::optional<calc::Ergebnis> ergebnis =
-        calc::Berechne(eingaben.eingabe, jahr->zeile, eingaben.euroEingabe);
+    // With the clause the tariff is called for its sums alone: the ordinary
+    // taxes and rates would only be replaced.
+    std::optional<calc::Ergebnis> ergebnis = calc::Berechne(
+        eingaben.eingabe, jahr->zeile, eingaben.euroEingabe,
+        eingaben.progression != 0 ? calc::Umfang::NurEinkommen : calc::Umfang::Vollstaendig);
     if (!ergebnis) return std::nullopt;
     Werte werte{*ergebnis, {}, std::nullopt, std::nullopt, {}};
     // The household's inputs take their steps here, between the Ergebnis
