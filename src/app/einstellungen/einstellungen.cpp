@@ -17,6 +17,7 @@
 
 #include "app/einstellungen/dateiersetzung.h"
 #include "app/einstellungen/ganzzahl.h"
+#include "calc/kinder.h"
 #include "selection/jahre.h"
 
 // No character conversion: the bytes of the file pass through unchanged, be
@@ -51,7 +52,6 @@ constexpr Schluessel Progression{"Zuschlag", "Progression"};
 
 // ---- [Zuschlag]: the number of children ------------------------------------
 constexpr Schluessel Kinder{"Zuschlag", "Kinder"};
-constexpr int KinderHoechstens = 15;
 
 // ---------------------------------------------------------------------------
 
@@ -333,10 +333,11 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
         werte.progression = p.value_or(vorgabe.progression);
     }
     werte.kinder = streng(Kinder, vorgabe.kinder);
-    if (werte.kinder < 0 || werte.kinder > KinderHoechstens) {
+    if (werte.kinder < 0 || werte.kinder > calc::KinderHoechstens) {
         const char* wert = ini.GetValue(Kinder.abschnitt, Kinder.name);
-        gelesen.fehler << QStringLiteral("'%1' ist keine gültige Zahl von Kindern (0 bis 15).")
-                              .arg(WertAlsText(Unmaskiert(wert).toStdString()));
+        gelesen.fehler << QStringLiteral("'%1' ist keine gültige Zahl von Kindern (0 bis %2).")
+                              .arg(WertAlsText(Unmaskiert(wert).toStdString()))
+                              .arg(calc::KinderHoechstens);
         werte.kinder = vorgabe.kinder;
     }
     return gelesen;
