@@ -8,6 +8,7 @@
 namespace rvest::calc {
 namespace {
 
+using tariffs::Abgerundet;
 using tariffs::Int128;
 
 // A rate of one is a million millionths.
@@ -16,14 +17,6 @@ constexpr std::int64_t Million = 1000000;
 // Below this amount, amount * 10^6 fits 63 bits and the division is one of
 // 64 bits; the 128-bit one is a library call several times as slow.
 constexpr std::int64_t GrenzeFuer64Bit = std::numeric_limits<std::int64_t>::max() / Million;
-
-// Division rounding toward minus infinity: "brought down" also for a
-// negative sum.
-template <class Ganz>
-Ganz Abgerundet(Ganz zaehler, Ganz nenner) {
-    const Ganz q = zaehler / nenner;
-    return (zaehler % nenner != 0 && zaehler < 0) ? q - 1 : q;
-}
 
 // S and the half of S, brought down from the exact sum E + P in hundredths:
 // the half of S brought down is the half of the exact sum brought down.

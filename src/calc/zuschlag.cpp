@@ -2,9 +2,12 @@
 #include "calc/zuschlag.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace rvest::calc {
 namespace {
+
+using tariffs::Abgerundet;
 
 // The arithmetic below runs in 64 bits for every tax under a million
 // million, and in 128 bits beyond: the 128-bit division is a library call
@@ -86,6 +89,22 @@ Spalte BerechneSpalte(std::int64_t steuer, Erweitert betrag, std::int64_t basis,
 
 std::int64_t InEuroGerundet(std::int64_t dm) {
     return static_cast<std::int64_t>(PfennigInCent<Int128>(dm));
+}
+
+std::optional<std::int64_t> CentInPfennigAbgerundet(std::int64_t cent) {
+    std::int64_t mal100000 = 0;
+    if (!__builtin_mul_overflow(cent, std::int64_t{DmJeEuroZaehler}, &mal100000))
+        return Abgerundet<std::int64_t>(mal100000, DmJeEuroNenner);
+    const Int128 pfennig = Abgerundet<Int128>(Int128{cent} * DmJeEuroZaehler, DmJeEuroNenner);
+    if (pfennig > std::numeric_limits<std::int64_t>::max() ||
+        pfennig < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return static_cast<std::int64_t>(pfennig);
+}
+
+std::int64_t PfennigInCentAbgerundet(std::int64_t pfennig) {
+    return static_cast<std::int64_t>(
+        Abgerundet<Int128>(Int128{pfennig} * DmJeEuroNenner, DmJeEuroZaehler));
 }
 
 std::optional<Kirchensteuer> KirchensteuerNachProzent(int prozent) {

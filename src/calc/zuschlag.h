@@ -79,6 +79,13 @@ enum class Kirchensteuer { Keine = 0, Acht = 8, Neun = 9 };
 // rounded to the nearest: never a tie, as 195583 shares no factor with 2 or 5.
 std::int64_t InEuroGerundet(std::int64_t dm);
 
+// Hundredths of euro in hundredths of DM and back at the legal rate, each
+// brought down toward minus infinity: the whole pfennig (cents) below the
+// exact amount, for negative amounts too. Nothing where the pfennig leave
+// 64 bits; cents always fit.
+std::optional<std::int64_t> CentInPfennigAbgerundet(std::int64_t cent);
+std::int64_t PfennigInCentAbgerundet(std::int64_t pfennig);
+
 // The church-tax choice from its percentage: 0, 8 or 9; none for anything else.
 std::optional<Kirchensteuer> KirchensteuerNachProzent(int prozent);
 

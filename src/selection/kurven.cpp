@@ -62,14 +62,9 @@ calc::Erweitert Grenzsatz(const calc::TarifZeile& zeile, const std::vector<doubl
 }
 
 // The household with its DM progression income in euro hundredths, brought
-// down toward minus infinity, for a euro year read on a DM axis: exactly, as
-// 100000 DM are 195583 euro.
+// down toward minus infinity, for a euro year read on a DM axis.
 Haushalt InEuro(const Haushalt& haushalt) {
-    __extension__ typedef __int128 Int128;
-    const Int128 mal100000 = static_cast<Int128>(haushalt.progression) * 100000;
-    Int128 euro = mal100000 / 195583;
-    if (mal100000 % 195583 != 0 && mal100000 < 0) --euro;
-    return {static_cast<std::int64_t>(euro), haushalt.kinder};
+    return {calc::PfennigInCentAbgerundet(haushalt.progression), haushalt.kinder};
 }
 
 // The marginal rate with the progression clause: r + E / S (T'(S) - r), in

@@ -26,12 +26,7 @@ std::optional<std::int64_t> Ganz(calc::Erweitert wert) {
 // converted one brought down to whole DM, for repaid benefits too.
 std::optional<std::int64_t> ProgressionInTarifwaehrung(std::int64_t hundertstel, bool umrechnen) {
     if (!umrechnen) return hundertstel;
-    constexpr std::int64_t PfennigJeCentMal100000 = 195583;
-    std::int64_t mal100000 = 0;
-    if (__builtin_mul_overflow(hundertstel, PfennigJeCentMal100000, &mal100000))
-        return std::nullopt;
-    const std::int64_t pfennig = mal100000 / 100000;
-    return (mal100000 % 100000 != 0 && mal100000 < 0) ? pfennig - 1 : pfennig;
+    return calc::CentInPfennigAbgerundet(hundertstel);
 }
 
 // The progression clause's step: the special rates for the income and the

@@ -133,6 +133,13 @@ inline bool Skaliere(Int128& n, int zehner, int zwei) {
 
 }  // namespace exakt_detail
 
+// A quotient brought down toward minus infinity, where C++ cuts toward zero.
+template <class Ganz>
+constexpr Ganz Abgerundet(Ganz zaehler, Ganz nenner) {
+    const Ganz q = zaehler / nenner;
+    return (zaehler % nenner != 0 && zaehler < 0) ? q - 1 : q;
+}
+
 inline Exakt Exakt::AufNenner(int dez, int bin) const {
     Exakt e = *this;
     e.dez_ = dez;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <iomanip>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -390,6 +391,49 @@ TEST(KirchensteuerNachProzent, NurNullAchtOderNeun) {
     EXPECT_EQ(KirchensteuerNachProzent(9), Kirchensteuer::Neun);
     for (int falsch : {-9, -1, 1, 7, 10, 80, 90})
         EXPECT_FALSE(KirchensteuerNachProzent(falsch)) << falsch;
+}
+
+// The exact conversions of hundredths, brought down, against the rational
+// quotient's floor: the amounts beside a whole one, both signs, the ends of
+// 64 bits, and random amounts.
+TEST(Umrechnung, HundertstelAbgerundetWieDerBruch) {
+    const auto boden = [](const Bruch& b) {
+        Ganz q = numerator(b) / denominator(b);
+        if (q * denominator(b) != numerator(b) && b < 0) --q;
+        return q;
+    };
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    std::vector<std::int64_t> werte{0,
+                                    1,
+                                    -1,
+                                    2,
+                                    -2,
+                                    99999,
+                                    100000,
+                                    -100000,
+                                    195582,
+                                    195583,
+                                    -195583,
+                                    195584,
+                                    Max,
+                                    Min,
+                                    Max / 195583,
+                                    Min / 195583,
+                                    Max / 195583 + 1,
+                                    Min / 195583 - 1};
+    std::mt19937_64 zufall(20261217);
+    for (int i = 0; i < 2000; ++i) werte.push_back(static_cast<std::int64_t>(zufall()) >> (i % 60));
+    for (const std::int64_t w : werte) {
+        SCOPED_TRACE(w);
+        const Ganz pfennig = boden(Bruch(Ganz(w) * 195583, 100000));
+        const std::optional<std::int64_t> inDm = CentInPfennigAbgerundet(w);
+        if (pfennig > Max || pfennig < Min)
+            EXPECT_FALSE(inDm);
+        else
+            EXPECT_EQ(Ganz(inDm.value()), pfennig);
+        EXPECT_EQ(Ganz(PfennigInCentAbgerundet(w)), boden(Bruch(Ganz(w) * 100000, 195583)));
+    }
 }
 
 }  // namespace
