@@ -167,9 +167,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         const int stelle = std::max(optind, 1);
         const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen.data(), nullptr);
         if (kennung == -1) {
-            // The end, or "--", after which only incomes follow. A C library
-            // that stops at a lone "-" has consumed nothing: it is the place
-            // of standard input, and the options go on after it.
+            // The end, or "--", after which only incomes follow. Where the C
+            // library stops at a lone "-" (musl, the browser edition's, does;
+            // glibc gives it back as 1) it has consumed nothing: "-" is the
+            // place of standard input, and the options go on after it.
             if (optind == stelle && optind < argc) {
                 if (std::optional<std::string> fehler = einkommen(argv[optind++], false))
                     return *fehler;
@@ -407,8 +408,8 @@ std::string Hilfetext() {
         "\n"
         "The readable output writes numbers with the separators of the locale in\n"
         "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"
-        "that is not known; --json and --csv always write \".\" as decimal point,\n"
-        "--csv --german \",\".\n"
+        "that is not known. --json and --csv write \".\" as decimal point whatever the\n"
+        "locale, --csv --german \",\".\n"
         "\n"
         "Exit status: 0 when all was written, 1 when the output could not be written\n"
         "(a full disk, a closed pipe) or the input could not be read, 2 for a call or\n"
