@@ -77,37 +77,47 @@ TEST_P(Schreibweise, JedeGibtDenAufrufDerLangenForm) {
         EXPECT_EQ(Lies(aufruf), GetParam().gelesen) << Zeile(aufruf);
 }
 
-// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Getopt, Schreibweise,
     testing::Values(
         Schreibweisen{"Jahr",
-                      {{"--year", "2024", "1"}, {"--year=2024", "1"}, {"-y", "2024", "1"},
-                       {"-y2024", "1"}, {"--ye", "2024", "1"}, {"--y=2024", "1"},
+                      {{"--year", "2024", "1"},
+                       {"--year=2024", "1"},
+                       {"-y", "2024", "1"},
+                       {"-y2024", "1"},
+                       {"--ye", "2024", "1"},
+                       {"--y=2024", "1"},
                        {"1", "-y2024"}},
                       "2024 EUR readable [ 1 ]"},
         Schreibweisen{"KirchensteuerUndDm",
                       {{"--year", "1998", "--dm", "--church-tax", "8", "1"},
-                       {"-y1998", "--d", "--chu=8", "1"}, {"1", "--church=8", "--dm", "-y", "1998"}},
+                       {"-y1998", "--d", "--chu=8", "1"},
+                       {"1", "--church=8", "--dm", "-y", "1998"}},
                       "1998 DM church 8 readable [ 1 ]"},
         // a negative amount is the option's value, before "--" too
         Schreibweisen{"Progression",
-                      {{"--progression", "-3000", "1"}, {"--progression=-3000", "1"},
-                       {"--prog", "-3000", "1"}, {"--p=-3.000,00", "1"}},
+                      {{"--progression", "-3000", "1"},
+                       {"--progression=-3000", "1"},
+                       {"--prog", "-3000", "1"},
+                       {"--p=-3.000,00", "1"}},
                       "newest EUR progression -300000 readable [ 1 ]"},
         Schreibweisen{"Kinder",
-                      {{"--children", "2", "1"}, {"--chil=2", "1"}, {"--chi", "2", "1"},
+                      {{"--children", "2", "1"},
+                       {"--chil=2", "1"},
+                       {"--chi", "2", "1"},
                        {"1", "--children=2"}},
                       "newest EUR children 2 readable [ 1 ]"},
-        Schreibweisen{"DeutschesCsv",
-                      {{"--csv", "--german", "1"}, {"--cs", "--g", "1"}, {"--german", "1", "--csv"}},
-                      "newest EUR csv german [ 1 ]"},
-        Schreibweisen{"Json", {{"--json", "1"}, {"--j", "1"}, {"1", "--js"}}, "newest EUR json [ 1 ]"},
+        Schreibweisen{
+            "DeutschesCsv",
+            {{"--csv", "--german", "1"}, {"--cs", "--g", "1"}, {"--german", "1", "--csv"}},
+            "newest EUR csv german [ 1 ]"},
+        Schreibweisen{
+            "Json", {{"--json", "1"}, {"--j", "1"}, {"1", "--js"}}, "newest EUR json [ 1 ]"},
         Schreibweisen{"Tabelle",
                       {{"--table", "1:3:1"}, {"--table=1:3:1"}, {"--tab", "1:3:1"}, {"--t=1:3:1"}},
                       "newest EUR readable [ ] table 1:3:1"},
-        Schreibweisen{"Hilfe", {{"--help"}, {"-h"}, {"--he"}, {"1", "--h", "--bogus"}, {"-hV"}},
-                      "help"},
+        Schreibweisen{
+            "Hilfe", {{"--help"}, {"-h"}, {"--he"}, {"1", "--h", "--bogus"}, {"-hV"}}, "help"},
         Schreibweisen{"Version", {{"--version"}, {"-V"}, {"--vers"}, {"-Vh"}}, "version"},
         // options between the incomes, which keep their order
         Schreibweisen{"Reihenfolge",
@@ -116,18 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {"3", "1", "2", "--year=1997", "--csv"}},
                       "1997 EUR csv [ 3 1 2 ]"},
         // "-" is standard input where it stands, before "--" and after it
-        Schreibweisen{"Standardeingabe",
-                      {{"1", "-", "2"}, {"1", "-", "--", "2"}, {"1", "--", "-", "2"},
-                       {"1", "-", "2", "--"}},
-                      "newest EUR readable [ 1 - 2 ]"},
-        Schreibweisen{"StandardeingabeAllein", {{"--csv", "-"}, {"--csv", "--", "-"}, {"-", "--csv"}},
+        Schreibweisen{
+            "Standardeingabe",
+            {{"1", "-", "2"}, {"1", "-", "--", "2"}, {"1", "--", "-", "2"}, {"1", "-", "2", "--"}},
+            "newest EUR readable [ 1 - 2 ]"},
+        Schreibweisen{"StandardeingabeAllein",
+                      {{"--csv", "-"}, {"--csv", "--", "-"}, {"-", "--csv"}},
                       "newest EUR csv [ - ]"},
         // after "--" only incomes, negative ones included
         Schreibweisen{"NachZweiStrichen",
                       {{"1", "--", "-5", "-0,5"}, {"--", "1", "-5", "-0.5"}},
                       "newest EUR readable [ 1 -5 -0.5 ]"}),
     [](const auto& info) { return std::string(info.param.name); });
-// clang-format on
 
 // ---- refused calls ------------------------------------------------------
 
