@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/aufruf.h"
 
+#include <getopt.h>
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "calc/betragstext.h"
@@ -34,6 +38,87 @@ const selection::Steuerjahr* LeseJahr(std::string_view text, int& kalenderjahr) 
     return selection::JahrNachKalenderjahr(kalenderjahr);
 }
 
+// What getopt_long gives back for each option: the letter of those with a
+// short form, a number beyond every character for the others.
+enum Kennung : int {
+    KennungDm = 256,
+    KennungKirchensteuer,
+    KennungProgression,
+    KennungKinder,
+    KennungCsv,
+    KennungDeutsch,
+    KennungJson,
+    KennungTabelle,
+};
+
+// The long options in the order --help lists them. A name may be cut short
+// while it stays unambiguous ("--prog", "--chil=2"); a value follows as the
+// next argument or after "=" ("--year 2024", "--year=2024", "-y 2024",
+// "-y2024").
+constexpr std::array<option, 12> Optionen{{
+    {"year", required_argument, nullptr, 'y'},
+    {"dm", no_argument, nullptr, KennungDm},
+    {"church-tax", required_argument, nullptr, KennungKirchensteuer},
+    {"progression", required_argument, nullptr, KennungProgression},
+    {"children", required_argument, nullptr, KennungKinder},
+    {"csv", no_argument, nullptr, KennungCsv},
+    {"german", no_argument, nullptr, KennungDeutsch},
+    {"json", no_argument, nullptr, KennungJson},
+    {"table", required_argument, nullptr, KennungTabelle},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+}};
+
+// "-": every argument that is no option comes back in its place, as 1, so
+// that the incomes keep their order among the options; ":": a missing value
+// comes back as ':' rather than a message of the C library's own.
+constexpr const char* Kurzoptionen = "-:y:hV";
+
+// The long options a name given after "--" stands for: itself, or every
+// option it is the start of.
+std::vector<const option*> Gemeint(std::string_view name) {
+    std::vector<const option*> gemeint;
+    if (name.empty()) return gemeint;
+    for (const option& o : Optionen) {
+        if (!o.name || !std::string_view(o.name).starts_with(name)) continue;
+        if (o.name == name) return {&o};
+        gemeint.push_back(&o);
+    }
+    return gemeint;
+}
+
+// Why getopt_long stopped at the argument arg: an unknown or ambiguous
+// option, a value where none belongs or none where one does, or a negative
+// income before "--".
+std::string Falsch(std::string_view arg) {
+    if (arg.starts_with("--")) {
+        std::string_view name = arg.substr(2);
+        name = name.substr(0, name.find('='));
+        const std::vector<const option*> gemeint = Gemeint(name);
+        if (gemeint.size() == 1)
+            return "--" + std::string(gemeint.front()->name) +
+                   (gemeint.front()->has_arg == no_argument ? " takes no value" : " needs a value");
+        if (gemeint.empty()) return "unknown option " + Zitat(arg) + " (see --help)";
+        std::string moeglich;
+        for (std::size_t i = 0; i < gemeint.size(); ++i)
+            moeglich += (i == 0                   ? "--"
+                         : i + 1 < gemeint.size() ? ", --"
+                                                  : " or --") +
+                        std::string(gemeint[i]->name);
+        return "ambiguous option " + Zitat(arg.substr(0, 2 + name.size())) + ": could be " +
+               moeglich;
+    }
+    if (!std::holds_alternative<Lesefehler>(LeseBetrag(arg, true)))
+        return Zitat(arg) + ": a negative income must follow '--'";
+    // Only a short option's first letter can be at fault: those before it
+    // in one argument would have ended the reading.
+    for (const option& o : Optionen)
+        if (o.name && o.has_arg != no_argument && arg.size() == 2 && arg[1] == o.val)
+            return std::string(arg) + " needs a value";
+    return "unknown option " + Zitat(arg) + " (see --help)";
+}
+
 // "-" marks where the lines of standard input go; it can be read once.
 std::optional<std::string> MerkeEingabe(Aufruf& aufruf) {
     if (aufruf.eingabeStelle) return "'-' given twice (standard input is read once)";
@@ -55,78 +140,100 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
     std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
         kinderText;
-    bool dm = false, csv = false, json = false, nurEinkommen = false;
+    bool dm = false, csv = false, json = false;
 
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        const std::string_view arg = argumente[i];
-        if (arg == "-") {
-            if (std::optional<std::string> fehler = MerkeEingabe(aufruf)) return *fehler;
-            continue;
-        }
-        if (nurEinkommen || arg.size() < 2 || arg.front() != '-') {
-            std::variant<Einkommen, Lesefehler> e = LeseBetrag(arg, nurEinkommen);
-            if (const Lesefehler* fehler = std::get_if<Lesefehler>(&e))
-                return EinkommenAbgelehnt(arg, *fehler);
-            aufruf.einkommen.push_back(std::get<Einkommen>(std::move(e)));
-            eingetippt.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            nurEinkommen = true;
-            continue;
-        }
+    auto einkommen = [&](std::string_view arg, bool minusErlaubt) -> std::optional<std::string> {
+        if (arg == "-") return MerkeEingabe(aufruf);
+        std::variant<Einkommen, Lesefehler> e = LeseBetrag(arg, minusErlaubt);
+        if (const Lesefehler* fehler = std::get_if<Lesefehler>(&e))
+            return EinkommenAbgelehnt(arg, *fehler);
+        aufruf.einkommen.push_back(std::get<Einkommen>(std::move(e)));
+        eingetippt.push_back(arg);
+        return std::nullopt;
+    };
 
-        // "--name value" or "--name=value"
-        std::string_view name = arg;
-        std::optional<std::string_view> wert;
-        if (const std::size_t gleich = arg.find('='); arg.starts_with("--") && gleich != arg.npos) {
-            name = arg.substr(0, gleich);
-            wert = arg.substr(gleich + 1);
+    // getopt_long takes the program's name first and may reorder what it is
+    // given, so it gets an array of its own. Its state is global: optind = 0
+    // starts it afresh, as every call must.
+    std::vector<char*> argv{const_cast<char*>("rvest-cli")};
+    for (const char* arg : argumente) argv.push_back(const_cast<char*>(arg));
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(argumente.size()) + 1;
+    opterr = 0;
+    optind = 0;
+    for (;;) {
+        // Each call starts on a new argument: only -h and -V can stand
+        // before others in one, and they end the reading.
+        const int stelle = std::max(optind, 1);
+        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen.data(), nullptr);
+        if (kennung == -1) {
+            // The end, or "--", after which only incomes follow. Where the C
+            // library stops at a lone "-" (musl, the browser edition's, does;
+            // glibc gives it back as 1) it has consumed nothing: "-" is the
+            // place of standard input, and the options go on after it.
+            if (optind == stelle && optind < argc) {
+                if (std::optional<std::string> fehler = einkommen(argv[optind++], false))
+                    return *fehler;
+                continue;
+            }
+            break;
         }
-        auto mitWert = [&](std::optional<std::string_view>& ziel) -> bool {
-            if (!wert && i + 1 < argumente.size()) wert = argumente[++i];
-            ziel = wert;
-            return wert.has_value();
-        };
-        auto ohneWert = [&](bool& schalter) -> bool {
-            schalter = true;
-            return !wert.has_value();
-        };
-
-        bool gut = true;
-        if (name == "--help" || name == "-h") {
-            aufruf.art = Aufruf::Art::Hilfe;
-            return aufruf;
-        } else if (name == "--version" || name == "-V") {
-            aufruf.art = Aufruf::Art::Version;
-            return aufruf;
-        } else if (name == "--year" || name == "-y") {
-            gut = mitWert(jahrText);
-        } else if (name == "--table") {
-            // One range per call: a second one would silently replace the first.
-            if (tabellenText) return "--table given twice (one range per call)";
-            gut = mitWert(tabellenText);
-        } else if (name == "--church-tax") {
-            gut = mitWert(kirchensteuerText);
-        } else if (name == "--progression") {
-            gut = mitWert(progressionText);
-        } else if (name == "--children") {
-            gut = mitWert(kinderText);
-        } else if (name == "--dm") {
-            gut = ohneWert(dm);
-        } else if (name == "--csv") {
-            gut = ohneWert(csv);
-        } else if (name == "--json") {
-            gut = ohneWert(json);
-        } else if (!std::holds_alternative<Lesefehler>(LeseBetrag(arg, true))) {
-            return Zitat(arg) + ": a negative income must follow '--'";
-        } else {
-            return "unknown option " + Zitat(arg) + " (see --help)";
+        const std::string_view wert = optarg ? optarg : "";
+        switch (kennung) {
+            case 1:  // an argument that is no option, in its place among them
+                if (std::optional<std::string> fehler = einkommen(wert, false)) return *fehler;
+                break;
+            case 'h':
+                aufruf.art = Aufruf::Art::Hilfe;
+                return aufruf;
+            case 'V':
+                aufruf.art = Aufruf::Art::Version;
+                return aufruf;
+            case 'y':
+                jahrText = wert;
+                break;
+            case KennungTabelle:
+                // One range per call: a second one would silently replace the first.
+                if (tabellenText) return "--table given twice (one range per call)";
+                tabellenText = wert;
+                break;
+            case KennungKirchensteuer:
+                kirchensteuerText = wert;
+                break;
+            case KennungProgression:
+                progressionText = wert;
+                break;
+            case KennungKinder:
+                kinderText = wert;
+                break;
+            case KennungDm:
+                dm = true;
+                break;
+            case KennungCsv:
+                csv = true;
+                break;
+            case KennungDeutsch:
+                aufruf.deutsch = true;
+                break;
+            case KennungJson:
+                json = true;
+                break;
+            default:  // '?' or ':': the argument it stopped at says why
+                return Falsch(argv[static_cast<std::size_t>(stelle)]);
         }
-        if (!gut) return std::string(name) + (wert ? " takes no value" : " needs a value");
     }
+    for (int i = optind; i < argc; ++i)
+        if (std::optional<std::string> fehler = einkommen(argv[static_cast<std::size_t>(i)], true))
+            return *fehler;
 
     if (csv && json) return "--csv and --json exclude each other";
+    // The readable form takes the locale's separators already, and JSON
+    // numbers have a decimal point whatever the locale.
+    if (aufruf.deutsch && !csv)
+        return std::string("--german applies to --csv only (") +
+               (json ? "JSON numbers keep '.'"
+                     : "the readable form writes the locale's separators") +
+               ")";
     aufruf.form = csv ? Form::Csv : json ? Form::Json : Form::Lesbar;
 
     if (jahrText) {
@@ -229,8 +336,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 std::string Hilfetext() {
     std::string text =
         "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
-        "                 [--children N] [--csv | --json] [--table FROM:TO:STEP]\n"
-        "                 [--] [INCOME ...]\n"
+        "                 [--children N] [--csv [--german] | --json]\n"
+        "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
         "\n"
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
@@ -285,15 +392,24 @@ std::string Hilfetext() {
         "                        taxes, rates, surcharges and totals follow the clause.\n"
         "  --children N          N children, 0 to 15 (default: none, and no child columns)\n"
         "  --csv                 comma-separated values with a header line\n"
+        "  --german              with --csv: \";\" between the fields and \",\" as decimal\n"
+        "                        mark, as German spreadsheets read numbers; the\n"
+        "                        header line keeps its column names\n"
         "  --json                an array of JSON objects\n"
         "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME;\n"
         "                        one --table per call, a second one is refused\n"
         "  -h, --help            show this text\n"
         "  -V, --version         show the version\n"
         "\n"
+        "Options may stand before, between and after the incomes, up to \"--\". A long\n"
+        "option may be cut short while it stays unambiguous (--prog for --progression);\n"
+        "a value follows as the next argument or after \"=\" (--year 2024, --year=2024,\n"
+        "-y 2024, -y2024).\n"
+        "\n"
         "The readable output writes numbers with the separators of the locale in\n"
         "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"
-        "that is not known; --csv and --json always write \".\" as decimal point.\n"
+        "that is not known. --json and --csv write \".\" as decimal point whatever the\n"
+        "locale, --csv --german \",\".\n"
         "\n"
         "Exit status: 0 when all was written, 1 when the output could not be written\n"
         "(a full disk, a closed pipe) or the input could not be read, 2 for a call or\n"

@@ -3,12 +3,15 @@
 // is printed:
 //
 //   rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]
-//             [--children N]
-//             [--csv | --json] [--table FROM:TO:STEP] [--] [INCOME | - ...]
+//             [--children N] [--csv [--german] | --json] [--table FROM:TO:STEP]
+//             [--] [INCOME | - ...]
 //
-// Options may stand anywhere before "--"; after it every argument is an
-// income, a negative one included. "-" stands for the incomes of standard
-// input, which are read after the call is checked.
+// Read by the C library's getopt_long: options may stand anywhere before
+// "--", a long one cut short while it stays unambiguous, a value after "="
+// or as the next argument ("-y2024" too); after "--" every argument is an
+// income, a negative one included. The incomes keep their order. "-" stands
+// for the incomes of standard input, which are read after the call is
+// checked.
 #pragma once
 
 #include <span>
@@ -44,6 +47,9 @@ struct Aufruf {
     // written, and only then.
     bool kinderGegeben = false;
     Form form = Form::Lesbar;
+    // --german, with --csv only: ";" between the fields and "," as the
+    // decimal mark, as a German spreadsheet reads numbers.
+    bool deutsch = false;
     std::vector<Einkommen> einkommen;  // in the order given
     std::optional<Tabelle> tabelle;    // its rows follow the incomes
     bool grenzhinweis = false;         // some income is one thousand million or more

@@ -46,6 +46,15 @@ constexpr std::size_t Spaltenbreite = [] {
     return breite + 1;
 }();
 
+// The income in its plain form, with the decimal separator of the output.
+void EinkommenAnhaengen(std::string& ziel, std::string_view einkommen, std::string_view dezimal) {
+    const std::size_t punkt = std::min(einkommen.find('.'), einkommen.size());
+    ziel += einkommen.substr(0, punkt);
+    if (punkt == einkommen.size()) return;
+    ziel += dezimal;
+    ziel += einkommen.substr(punkt + 1);
+}
+
 void Betragszeile(std::string& ziel, std::string_view beschriftung, std::size_t einrueckung,
                   std::string_view zahl, std::size_t zahlbreite, std::string_view zeichen) {
     ziel.append(einrueckung, ' ');
@@ -64,6 +73,8 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
     : ziel_(ziel),
       form_(aufruf.form),
       trenn_(trenn),
+      maschine_{"", aufruf.deutsch ? "," : "."},
+      feld_(aufruf.deutsch ? ';' : ','),
       titel_(aufruf.jahr->fensterTitel),
       mitKirchensteuer_(aufruf.eingaben.kirchensteuer != calc::Kirchensteuer::Keine) {
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Immer)] = true;
@@ -79,15 +90,15 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
     if (form_ == Form::Csv) {
         for (std::string_view spalte : Kopfspalten) {
             puffer_ += spalte;
-            puffer_ += ',';
+            puffer_ += feld_;
         }
         for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste) {
             if (!zeigt(eintrag)) continue;
             puffer_ += eintrag.schluessel;
-            puffer_ += ',';
+            puffer_ += feld_;
         }
         puffer_.back() = '\n';
-        kopf_ = jahr + "," + std::string(waehrung) + ",";
+        kopf_ = jahr + feld_ + std::string(waehrung) + feld_;
     } else if (form_ == Form::Json) {
         puffer_ += "[\n";
         kopf_ = "{\"" + std::string(Kopfspalten[0]) + "\":" + jahr + ",\"" +
@@ -102,7 +113,7 @@ void Ausgabe::zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quel
     } else {
         if (form_ == Form::Json) puffer_ += ersteZeile_ ? "  " : ",\n  ";
         puffer_ += kopf_;
-        puffer_ += einkommen;
+        EinkommenAnhaengen(puffer_, einkommen, maschine_.dezimal);
         zahlen(quelle, form_ == Form::Json);
         puffer_ += form_ == Form::Json ? '}' : '\n';
     }
@@ -111,11 +122,12 @@ void Ausgabe::zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quel
 }
 
 // The results as the window shows them, without grouping and with a
-// decimal point; a rate the window shows as "0%" is 0.
+// decimal point (a comma in the German CSV); a rate the window shows as
+// "0%" is 0.
 void Ausgabe::zahlen(const calc::ErgebnisQuelle& quelle, bool json) {
     for (const calc::ErgebnisEintrag& eintrag : Ergebnisliste) {
         if (!zeigt(eintrag)) continue;
-        puffer_ += ',';
+        puffer_ += feld_;
         if (json) {
             puffer_ += '"';
             puffer_ += eintrag.schluessel;
@@ -130,9 +142,8 @@ void Ausgabe::zahlen(const calc::ErgebnisQuelle& quelle, bool json) {
 // one line, then its surcharges and total. The church tax only where one
 // was chosen.
 void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle) {
-    std::string eingabe(einkommen);
-    if (const std::size_t punkt = eingabe.find('.'); punkt != eingabe.npos)
-        eingabe.replace(punkt, 1, trenn_.dezimal);
+    std::string eingabe;
+    EinkommenAnhaengen(eingabe, einkommen, trenn_.dezimal);
     std::array<std::string, Ergebnisliste.size()> texte;
     std::size_t breite = Breite(eingabe);
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {

@@ -43,11 +43,14 @@ private:
 
     std::FILE* ziel_;
     Form form_;
-    calc::Trennzeichen trenn_;              // the user's separators
-    calc::Trennzeichen maschine_{"", "."};  // no grouping, decimal point
-    std::string titel_;                     // the window caption of the year
-    std::string_view zeichen_;              // currency mark of the readable form
-    bool mitKirchensteuer_;                 // the readable form shows the church tax
+    calc::Trennzeichen trenn_;  // the user's separators
+    // CSV and JSON: no grouping, a decimal point; the German CSV a decimal
+    // comma, with ";" between its fields.
+    calc::Trennzeichen maschine_;
+    char feld_;                 // between the fields of CSV and JSON
+    std::string titel_;         // the window caption of the year
+    std::string_view zeichen_;  // currency mark of the readable form
+    bool mitKirchensteuer_;     // the readable form shows the church tax
     // Whether the entries of each calc::Bedingung are written: always, and
     // those of a household input where its option was given.
     std::array<bool, 3> zeigt_{};

@@ -261,6 +261,12 @@ const std::string CsvKopfProgression =
     "splitting_special_rate,basic_soli,splitting_soli,basic_church_tax,splitting_church_tax,"
     "basic_total,splitting_total\n";
 
+// The German CSV's header: the same column names, ";" between them.
+std::string Semikolons(std::string kopf) {
+    std::replace(kopf.begin(), kopf.end(), ',', ';');
+    return kopf;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Formen, Ausgabeform,
     testing::Values(
@@ -587,8 +593,81 @@ INSTANTIATE_TEST_SUITE_P(
                 De,
                 {"--csv", "--table", "12356:12356:1"},
                 CsvKopf + "2026,EUR,12356,1,0,0,0,15,0,0.00,0.00,0.00,0.00,1.00,0.00\n",
-                Kanal("x\n")}),
+                Kanal("x\n")},
+        // --german: ";" between the fields, a decimal comma in the amounts,
+        // the special rates and the income as given, whatever the locale;
+        // the figures are those of kinder_csv, progression_csv (with 9 %
+        // church tax on its taxes), csv_euro_im_dm_jahr and gruppierte_betraege
+        Ausgabe{"csv_deutsch_dm_kinder",
+                En,
+                {"--csv", "--german", "-y", "1998", "--dm", "--church-tax", "8", "--children", "1",
+                 "40000"},
+                Semikolons(CsvKopfKinder) + "1998;DM;40000;7857;4078;20;10;31;27;1320,00;2640,00;0;"
+                                            "0;373,94;0,00;543,92;177,12;8774,86;4255,12\n"},
+        Ausgabe{"csv_deutsch_euro_progression",
+                De,
+                {"--csv", "--german", "--year", "2025", "--progression", "20000", "--church-tax",
+                 "9", "100000"},
+                Semikolons(CsvKopfProgression) +
+                    "2025;EUR;100000;32906;24025;33;24;41;37;32,9066;24,0250;1541,76;0,00;2961,54;"
+                    "2162,25;37409,30;26187,25\n"},
+        Ausgabe{"csv_deutsch_euro_im_dm_jahr",
+                "C",
+                {"--csv", "--german", "--year", "1997", "10000"},
+                Semikolons(CsvKopf) +
+                    "1997;EUR;10000;1018,49;0,00;10;0;27;0;67,49;0,00;0,00;0,00;1085,98;0,00\n"},
+        Ausgabe{
+            "csv_deutsch_einkommen_wie_gegeben",
+            En,
+            {"--csv", "--german", "12345.99", "50.000,00", "-", "--", "-1.234,5"},
+            Semikolons(CsvKopf) +
+                "2026;EUR;12345,99;0;0;0;0;15;0;0,00;0,00;0,00;0,00;0,00;0,00\n"
+                "2026;EUR;50000,00;10548;5700;21;11;36;27;0,00;0,00;0,00;0,00;10548,00;5700,00\n"
+                "2026;EUR;20000,5;1570;0;8;0;25;0;0,00;0,00;0,00;0,00;1570,00;0,00\n"
+                "2026;EUR;-1234,5;0;0;0;0;0;0;0,00;0,00;0,00;0,00;0,00;0,00\n",
+            Kanal("20000,5\n")}),
     [](const testing::TestParamInfo<Ausgabe>& info) { return std::string(info.param.name); });
+
+// ---- the German CSV -----------------------------------------------------
+
+// --german changes the separators and nothing else: in every year and entry
+// currency, with every household option, the rows of a table, of arguments
+// and of standard input are those of --csv with ";" for "," and "," for ".".
+class DeutschesCsv : public testing::TestWithParam<rvest::selection::Steuerjahr> {};
+
+TEST_P(DeutschesCsv, IstDasCsvMitDeutschenTrennzeichen) {
+    const rvest::selection::Steuerjahr& jahr = GetParam();
+    for (const bool dm : {false, true}) {
+        if (dm && !jahr.istDmJahr()) continue;
+        SCOPED_TRACE(dm ? "DM" : "EUR");
+        std::vector<std::string> argumente{"--csv", "--year", std::to_string(jahr.vonJahr)};
+        if (dm) argumente.push_back("--dm");
+        for (const char* a : {"--church-tax", "9", "--progression", "12345,67", "--children", "2",
+                              "--table", "0,5:400000:997,25", "99999,99", "-", "--", "-7,5"})
+            argumente.push_back(a);
+        const Lauf csv = Starte(argumente, En, Kanal("50.000,00\n"));
+        argumente.insert(argumente.begin() + 1, "--german");
+        const Lauf deutsch = Starte(argumente, En, Kanal("50.000,00\n"));
+        ASSERT_EQ(csv.status, 0) << csv.fehler;
+        ASSERT_EQ(deutsch.status, 0) << deutsch.fehler;
+        ASSERT_EQ(Zeilenzahl(csv.aus), 1 + 3 + 402u);
+
+        std::string erwartet = csv.aus;
+        for (char& c : erwartet) c = c == ',' ? ';' : c == '.' ? ',' : c;
+        // the first line that differs, rather than two texts of 400 lines
+        std::istringstream e(erwartet), d(deutsch.aus);
+        std::string zeileE, zeileD;
+        for (int nummer = 1; std::getline(e, zeileE); ++nummer) {
+            ASSERT_TRUE(std::getline(d, zeileD)) << "ends before line " << nummer;
+            ASSERT_EQ(zeileD, zeileE) << "line " << nummer;
+        }
+        EXPECT_FALSE(std::getline(d, zeileD)) << "goes on after the last line: " << zeileD;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleJahre, DeutschesCsv,
+                         testing::ValuesIn(rvest::selection::Steuerjahre()),
+                         [](const auto& info) { return std::string(info.param.tarifName); });
 
 // ---- the surcharge where it starts and where its relief zone ends --------
 
@@ -1078,9 +1157,15 @@ TEST(CliKurzoptionen, WieDieLangen) {
     const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> paare{
         {{"-h"}, {"--help"}},
         {{"-V"}, {"--version"}},
-        {{"--csv", "-y", "1997", "25000"}, {"--csv", "--year", "1997", "25000"}}};
+        {{"--csv", "-y", "1997", "25000"}, {"--csv", "--year", "1997", "25000"}},
+        // as getopt_long reads them: a value joined on, a long name cut
+        // short, options after the incomes
+        {{"-y1997", "--cs", "25000"}, {"--csv", "--year", "1997", "25000"}},
+        {{"25000", "--chu=9", "--prog", "5000", "--chil=2", "--csv", "--ger"},
+         {"--csv", "--german", "--church-tax", "9", "--progression", "5000", "--children", "2",
+          "25000"}}};
     for (const auto& [kurz, lang] : paare) {
-        SCOPED_TRACE(kurz.front() + " " + kurz.back());
+        SCOPED_TRACE(kurz.front() + " ... " + kurz.back());
         const Lauf k = Starte(kurz), l = Starte(lang);
         EXPECT_EQ(k.status, 0);
         EXPECT_NE(k.aus, "");
