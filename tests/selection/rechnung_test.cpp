@@ -484,6 +484,20 @@ TEST(TuerProgressionNull, WieOhneKlausel) {
     }
 }
 
+// At +-2^63 DM the 54-DM steps still fit 64 bits, so the ordinary result
+// stands, but the income itself has no whole 64-bit value for the clause to
+// tax: nothing with it, in either direction of the progression income.
+TEST(TuerProgressionAmRand, KeinErgebnisOhneGanzesEinkommen) {
+    for (const double eingabe : {0x1p63, -0x1p63}) {
+        Eingaben e{.jahrIndex = Index(1998), .euroEingabe = false, .eingabe = eingabe};
+        EXPECT_TRUE(RechneWerte(e).has_value()) << eingabe;
+        for (const std::int64_t p : {-100000, 100000}) {
+            e.progression = p;
+            EXPECT_FALSE(RechneWerte(e).has_value()) << eingabe << " " << p;
+        }
+    }
+}
+
 // In a DM year a euro entry takes the income to whole DM and the progression
 // income to whole pfennig, exactly at 1.95583 and brought down: the same DM
 // taxes and rates as the DM entry of those amounts, shown in euro with cents.
