@@ -19,23 +19,27 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The arm64 checks are targets of their own (test-arm64-ci, test-arm64):
-# with them the CI run came within a few minutes of its limit.
+# The whole suite, then the short arm64 check (test-arm64-ci, below); the
+# whole arm64 check is a target of its own (test-arm64).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-arm64-ci
 
 run: build
 	@scripts/run-window $(BUILD)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # not the browser edition, whose page make test builds and tests already.
+# At -O1 with line tables only (-g1): the sanitizers' reports keep their
+# files and lines, and the build takes about half the time of -O2 -g.
 # The range properties (tests/reliability) take every 7th entry here, which
 # still meets every place in a table step; make test walks every entry.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_BEREICH_SCHRITT ?= 7
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRVEST_BUILD_BENCH=OFF -DRVEST_BUILD_WEB=OFF \
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+	  -DRVEST_BUILD_BENCH=OFF -DRVEST_BUILD_WEB=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen RVEST_BEREICH_SCHRITT=$(SANITIZE_BEREICH_SCHRITT) \
@@ -72,7 +76,7 @@ test-arm64: build
 	cd $(ARM64_BUILD) && RVEST_BEREICH_SCHRITT=$(ARM64_BEREICH_SCHRITT) ctest --output-on-failure -j $(JOBS)
 	scripts/tabellen-vergleich $(BUILD)/src/cli/rvest-cli $(QEMU_ARM64) $(ARM64_BUILD)/src/cli/rvest-cli
 
-# The part of test-arm64 that fits a CI run: only the engine's test suites
+# The part of test-arm64 that fits a CI run (make test calls it): only the engine's test suites
 # (the tariffs against the legal tables' values and their exact evaluation;
 # the recalculation, its extended arithmetic and the number formatter) and
 # rvest-cli are cross-built, the suites run under qemu-user, and the CSV
