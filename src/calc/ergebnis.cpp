@@ -10,13 +10,6 @@ namespace {
 
 constexpr Erweitert Int64Grenze = 0x1p63;  // 2^63: the first value beyond int64
 
-// Truncation toward zero through a signed 64-bit integer, or nothing where
-// the value leaves that range.
-std::optional<std::int64_t> TruncInt64(Erweitert wert) {
-    if (!(Betrag(wert) < Int64Grenze)) return std::nullopt;
-    return static_cast<std::int64_t>(wert);
-}
-
 // The income brought down toward zero to a whole multiple of the table step:
 // the quotient in extended precision, truncated to a 64-bit integer, the
 // product in 64-bit integer arithmetic, stored as a double.
@@ -29,6 +22,11 @@ std::optional<double> AufStufe(double einkommen, int schritt) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> TruncInt64(Erweitert wert) {
+    if (!(Betrag(wert) < Int64Grenze)) return std::nullopt;
+    return static_cast<std::int64_t>(wert);
+}
 
 std::optional<double> EuroInGanzeDm(double euro) {
     const auto dm = TruncInt64(euro * UmrechnungDmJeEuro);

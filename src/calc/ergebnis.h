@@ -56,6 +56,22 @@ inline constexpr Erweitert EinZehntel = Erweitert::Dezimal("0.1");
 // double, as the recalculation has always divided by it.
 inline constexpr double AnzeigeTeilerEuro = 1.95583;
 
+// Truncation toward zero to a whole 64-bit amount, or nothing where the
+// value leaves that range.
+std::optional<std::int64_t> TruncInt64(Erweitert wert);
+
+// The two tables' taxes of a whole income in the tariff's currency, as the
+// recalculation forms them: the tariff at the income truncated toward zero
+// to the table step, and twice the tariff at the half income so truncated
+// (truncating twice truncates once). Whole, and within 64 bits.
+inline std::int64_t GrundsteuerGestuft(const TarifZeile& zeile, std::int64_t einkommen) {
+    const std::int64_t x = einkommen / zeile.schritt * zeile.schritt;
+    return static_cast<std::int64_t>(zeile.tarif(static_cast<double>(x)));
+}
+inline std::int64_t SplittingsteuerGestuft(const TarifZeile& zeile, std::int64_t einkommen) {
+    return 2 * GrundsteuerGestuft(zeile, einkommen / 2);
+}
+
 // A euro entry in a DM year as the recalculation takes it: converted at the
 // legal rate and truncated toward zero to whole DM; nothing where that leaves
 // the signed 64-bit range.

@@ -68,17 +68,11 @@ KinderSpalte Spalte(std::int64_t einkommen, int kinder, const KinderRegel& regel
 }  // namespace
 
 std::int64_t Tarifsteuer::grund(std::int64_t einkommen) const {
-    // Truncation toward zero to a multiple of the step, as the recalculation
-    // steps x; the tariff of a 64-bit income is whole and within 64 bits.
-    const std::int64_t x = einkommen / zeile_.schritt * zeile_.schritt;
-    return static_cast<std::int64_t>(zeile_.tarif(static_cast<double>(x)));
+    return GrundsteuerGestuft(zeile_, einkommen);
 }
 
 std::int64_t Tarifsteuer::splitting(std::int64_t einkommen) const {
-    // Half the joint income, truncated: the same y as half of the entry
-    // stepped by itself, since truncating twice truncates once.
-    const std::int64_t y = einkommen / 2 / zeile_.schritt * zeile_.schritt;
-    return 2 * static_cast<std::int64_t>(zeile_.tarif(static_cast<double>(y)));
+    return SplittingsteuerGestuft(zeile_, einkommen);
 }
 
 std::int64_t Progressionssteuer::grund(std::int64_t einkommen) const {

@@ -190,9 +190,10 @@ std::vector<Kurvenpunkt> Vergleichskurve(int jahrIndex, bool achseInDm, double v
         return Kurve(jahrIndex, !achseInDm, von, bis, schritt, kirchensteuer, haushalt);
     if (!jahr) return {};
     const std::vector<double> grenzen = tariffs::Zonengrenzen(jahr->zeile.tarif);
+    const Haushalt inEuro = InEuro(haushalt);
     return Punkte(von, bis, schritt, [&](double einkommen) {
         return AufDmAchse(Punkt(*jahr, grenzen, static_cast<double>(einkommen / UmrechnungDmJeEuro),
-                                true, kirchensteuer, InEuro(haushalt)),
+                                true, kirchensteuer, inEuro),
                           einkommen);
     });
 }

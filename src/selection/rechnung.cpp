@@ -10,13 +10,6 @@
 namespace rvest::selection {
 namespace {
 
-// A value truncated toward zero to a whole 64-bit amount, or nothing beyond
-// that range.
-std::optional<std::int64_t> Ganz(calc::Erweitert wert) {
-    if (!(Betrag(wert) < calc::Erweitert(0x1p63))) return std::nullopt;
-    return static_cast<std::int64_t>(wert);
-}
-
 // The progression income in hundredths of the tariff's currency. A euro
 // amount in a DM year is converted at the legal rate exactly (a cent is
 // 1.95583 pfennig) and brought down, toward minus infinity, to whole pfennig;
@@ -29,6 +22,21 @@ std::optional<std::int64_t> ProgressionInTarifwaehrung(std::int64_t hundertstel,
     return calc::CentInPfennigAbgerundet(hundertstel);
 }
 
+// The assessed taxes of both tables, in the tariff's currency, in place of
+// the tariff's in the Ergebnis: shown in the display currency, and the
+// average rates over the stepped income, as the ordinary ones are formed.
+void SetzeSteuern(calc::Ergebnis& e, std::int64_t grund, std::int64_t splitting, int schritt) {
+    const double teiler = e.MitCent ? calc::AnzeigeTeilerEuro : 1.0;
+    e.GrundBetragTarif = grund;
+    e.SplittBetragTarif = splitting;
+    e.GrundBetrag = calc::Erweitert(grund) / teiler;
+    e.SplittBetrag = calc::Erweitert(splitting) / teiler;
+    if (!e.SaetzeGueltig) return;
+    const calc::Erweitert lx = e.EinkommenTarif / schritt * schritt;
+    e.GrundMittSatz = calc::Erweitert(grund) * 100 / lx;
+    e.SplittMittSatz = calc::Erweitert(splitting) * 100 / lx;
+}
+
 // The progression clause's step: the special rates for the income and the
 // progression income, and their taxes in place of the tariff's in the
 // Ergebnis, so that everything shown and the surcharges levied follow them.
@@ -37,37 +45,26 @@ std::optional<std::int64_t> ProgressionInTarifwaehrung(std::int64_t hundertstel,
 // of the whole income 10 % higher, the progression income kept, over that
 // tenth (the clause works on the whole income, not its table step). Nothing
 // where an amount leaves the 64-bit range.
-std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, const Eingaben& eingaben,
+// p: the progression income in hundredths of the tariff's currency.
+std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, std::int64_t p,
                                                     const calc::TarifZeile& zeile) {
-    const bool umrechnen = e.MitCent;  // a DM year under euro entry
     // The Ergebnis holds the income in whole units of the tariff's currency;
     // +-2^63, which it holds as the nearest 64-bit value, has no clause.
     const std::int64_t einkommen = e.EinkommenTarif;
     if (einkommen == std::numeric_limits<std::int64_t>::min() ||
         einkommen == std::numeric_limits<std::int64_t>::max())
         return std::nullopt;
-    const std::optional<std::int64_t> p =
-        ProgressionInTarifwaehrung(eingaben.progression, umrechnen);
-    if (!p) return std::nullopt;
-    const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, einkommen, *p);
+    const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, einkommen, p);
     if (!prog) return std::nullopt;
 
-    const double teiler = umrechnen ? calc::AnzeigeTeilerEuro : 1.0;
-    e.GrundBetrag = calc::Erweitert(prog->grund.steuer) / teiler;
-    e.SplittBetrag = calc::Erweitert(prog->splitting.steuer) / teiler;
-    e.GrundBetragTarif = prog->grund.steuer;
-    e.SplittBetragTarif = prog->splitting.steuer;
+    SetzeSteuern(e, prog->grund.steuer, prog->splitting.steuer, zeile.schritt);
     if (e.SaetzeGueltig) {
-        // x is the stepped income; the clause itself taxes the whole income E.
-        const std::int64_t x = einkommen / zeile.schritt * zeile.schritt;
-        const std::optional<std::int64_t> e11 = Ganz(calc::EinsKommaEins * einkommen);
+        // The clause itself taxes the whole income E, not its table step.
+        const std::optional<std::int64_t> e11 = calc::TruncInt64(calc::EinsKommaEins * einkommen);
         if (!e11) return std::nullopt;
-        const auto bei11 = calc::BerechneProgression(zeile, *e11, *p);
+        const auto bei11 = calc::BerechneProgression(zeile, *e11, p);
         if (!bei11) return std::nullopt;
-        const calc::Erweitert lx = x;
         const calc::Erweitert zehntelE = calc::EinZehntel * einkommen;
-        e.GrundMittSatz = calc::Erweitert(prog->grund.steuer) * 100 / lx;
-        e.SplittMittSatz = calc::Erweitert(prog->splitting.steuer) * 100 / lx;
         e.GrundGrenzSatz =
             calc::Erweitert(bei11->grund.steuer - prog->grund.steuer) * 100 / zehntelE;
         e.SplittGrenzSatz =
@@ -91,19 +88,17 @@ calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
 // the stepped income, and its marginal rates take an income 10 % higher
 // with the same allowances and Kindergeld; the surcharges later take each
 // table's base. No result for a number of children outside 0 to 15.
-bool WendeKinderAn(Werte& werte, const Eingaben& eingaben, const Steuerjahr& jahr) {
+// p: the progression income in hundredths of the tariff's currency, where
+// one is given.
+bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p,
+                   const Steuerjahr& jahr) {
     calc::Ergebnis& e = werte.ergebnis;
     const calc::Tarifsteuer tarif(jahr.zeile);
     std::optional<calc::Progressionssteuer> mitProgression;
-    std::optional<std::int64_t> p;
-    if (eingaben.progression != 0) {
-        p = ProgressionInTarifwaehrung(eingaben.progression, e.MitCent);
-        if (!p) return false;
-        mitProgression.emplace(jahr.zeile, *p);
-    }
+    if (p) mitProgression.emplace(jahr.zeile, *p);
     const calc::Steuertabellen& steuer =
         mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
-    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, eingaben.kinder, jahr.kinder, steuer);
+    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, jahr.kinder, steuer);
     if (!werte.kinder) return false;
     const calc::KinderSpalte& grund = werte.kinder->grund;
     const calc::KinderSpalte& splitting = werte.kinder->splitting;
@@ -124,21 +119,15 @@ bool WendeKinderAn(Werte& werte, const Eingaben& eingaben, const Steuerjahr& jah
             return false;
     }
 
-    const double teiler = e.MitCent ? calc::AnzeigeTeilerEuro : 1.0;
-    e.GrundBetragTarif = grund.steuer;
-    e.SplittBetragTarif = splitting.steuer;
-    e.GrundBetrag = calc::Erweitert(grund.steuer) / teiler;
-    e.SplittBetrag = calc::Erweitert(splitting.steuer) / teiler;
+    SetzeSteuern(e, grund.steuer, splitting.steuer, jahr.zeile.schritt);
     if (e.SaetzeGueltig) {
         const std::int64_t x = e.EinkommenTarif / jahr.zeile.schritt * jahr.zeile.schritt;
         const calc::Erweitert lx = x;
-        e.GrundMittSatz = calc::Erweitert(grund.steuer) * 100 / lx;
-        e.SplittMittSatz = calc::Erweitert(splitting.steuer) * 100 / lx;
         // The marginal rate for an income 10 % higher with the same choice
         // for each child: the tax of that income less the same allowances,
         // plus the same Kindergeld. Where no allowances came off, that is
         // the rate the Ergebnis already holds, the clause's where it applies.
-        const std::int64_t x11 = Ganz(calc::EinsKommaEins * lx).value_or(x);
+        const std::int64_t x11 = calc::TruncInt64(calc::EinsKommaEins * lx).value_or(x);
         const calc::Erweitert zehntelX = calc::EinZehntel * lx;
         const auto grenzsatz = [&](const calc::KinderSpalte& spalte, auto tabelle) {
             const std::int64_t bei11 =
@@ -171,11 +160,15 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     Werte werte{*ergebnis, {}, std::nullopt, std::nullopt, {}};
     // The household's inputs take their steps here, between the Ergebnis
     // and the surcharges that are levied on it.
+    std::optional<std::int64_t> p;
     if (eingaben.progression != 0) {
-        werte.progression = WendeProgressionAn(werte.ergebnis, eingaben, jahr->zeile);
+        p = ProgressionInTarifwaehrung(eingaben.progression, werte.ergebnis.MitCent);
+        if (!p) return std::nullopt;
+        werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr->zeile);
         if (!werte.progression) return std::nullopt;
     }
-    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben, *jahr)) return std::nullopt;
+    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, *jahr))
+        return std::nullopt;
     werte.zuschlaege =
         werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer,
                                                 werte.kinder->grund.zuschlagBasis,
