@@ -184,28 +184,9 @@ QString Kurvenbild::Jahrestext(int jahrIndex) {
 }
 
 QString Kurvenbild::legendentext(const Kurvenart& art) const {
-    QString text = QString::fromUtf8(art.legende);
-    // what the whole burden adds to the tax
-    if (art.satz == &Kurvenpunkt::gesamtMittSatz) {
-        const int n = haushalt_.kinder;
-        const QString kinder = n == 0   ? QString()
-                               : n == 1 ? QStringLiteral(", 1 Kind")
-                                        : QStringLiteral(", %1 Kinder").arg(n);
-        if (kirchensteuer_ == calc::Kirchensteuer::Keine)
-            text += QStringLiteral(" (mit Soli") + kinder + QLatin1Char(')');
-        else
-            text += QStringLiteral(" (mit Soli und %1 % Kirchensteuer")
-                        .arg(static_cast<int>(kirchensteuer_)) +
-                    kinder + QLatin1Char(')');
-    }
-    // the progression income, the same at every income of the axis
-    if (haushalt_.progression != 0) {
-        std::string betrag;
-        calc::HundertstelAnhaengen(betrag, haushalt_.progression, RegionaleTrennzeichen());
-        text += QStringLiteral(", § 32b: %1 %2 Progressionseinkünfte")
-                    .arg(QString::fromStdString(betrag), waehrungstext());
-    }
-    return text;
+    return QString::fromStdString(selection::Legendentext(
+        art.legende, art.satz == &Kurvenpunkt::gesamtMittSatz, kirchensteuer_, haushalt_,
+        RegionaleTrennzeichen(), waehrungstext().toStdString()));
 }
 
 QString Kurvenbild::waehrungstext() const {

@@ -281,15 +281,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             return EinkommenAbgelehnt(text, *fehler, "--progression");
         const std::string& schlicht = std::get<Einkommen>(p).text;
         const std::optional<std::int64_t> hundertstel = calc::SchlichtInHundertstel(schlicht);
-        if (!hundertstel) {
-            const std::size_t punkt = schlicht.find('.');
-            const bool mehrAlsCent =
-                punkt != std::string::npos &&
-                schlicht.find_first_not_of('0', punkt + 3) != std::string::npos;
+        if (!hundertstel)
             return "--progression " + Zitat(text) +
-                   (mehrAlsCent ? " has more than two decimals (cents)"
-                                : " is beyond the supported range");
-        }
+                   (MehrAlsCent(schlicht) ? " has more than two decimals (cents)"
+                                          : " is beyond the supported range");
         aufruf.eingaben.progression = *hundertstel;
         aufruf.progressionGegeben = true;
         // With no income at all the amount must still have a result.

@@ -69,6 +69,12 @@ bool UeberGrenze(std::string_view schlicht) {
            std::string_view::npos;
 }
 
+bool MehrAlsCent(std::string_view schlicht) {
+    const std::size_t punkt = schlicht.find('.');
+    return punkt != std::string_view::npos &&
+           schlicht.find_first_not_of('0', punkt + 3) != std::string_view::npos;
+}
+
 std::variant<Einkommen, Lesefehler> LeseBetrag(std::string_view text, bool minusErlaubt) {
     const std::optional<calc::GruppierterBetrag> gruppiert = calc::LeseGruppiertenBetrag(text);
     if (gruppiert && gruppiert->mehrdeutig && (minusErlaubt || !text.starts_with('-')))

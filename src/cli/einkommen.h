@@ -44,6 +44,11 @@ inline constexpr std::string_view GroessteExakteEinkommen = "1887707671";
 // does, though its double is the limit's.
 bool UeberGrenze(std::string_view schlicht);
 
+// Whether a plain number text (Einkommen::text) has a digit other than 0
+// beyond its cents: an amount kept to the cent, such as the progression
+// income, refuses it for that rather than for its size.
+bool MehrAlsCent(std::string_view schlicht);
+
 // An amount as the command line takes it, an argument or a line of standard
 // input: a number of LeseEinkommen, or a grouped German amount ("50.000,00",
 // "1.234.567") read as written, whatever the locale. A lone "." followed by

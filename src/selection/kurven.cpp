@@ -152,6 +152,28 @@ int Steigungsschritt(const calc::TarifZeile& zeile) {
     return (SteigungUngefaehr + zeile.schritt - 1) / zeile.schritt * zeile.schritt;
 }
 
+std::string Legendentext(std::string_view name, bool gesamtbelastung,
+                         calc::Kirchensteuer kirchensteuer, const Haushalt& haushalt,
+                         const calc::Trennzeichen& trenn, std::string_view waehrung) {
+    std::string text(name);
+    if (gesamtbelastung) {
+        text += " (mit Soli";
+        if (kirchensteuer != calc::Kirchensteuer::Keine)
+            text += " und " + std::to_string(static_cast<int>(kirchensteuer)) + " % Kirchensteuer";
+        if (haushalt.kinder == 1) text += ", 1 Kind";
+        if (haushalt.kinder > 1) text += ", " + std::to_string(haushalt.kinder) + " Kinder";
+        text += ')';
+    }
+    if (haushalt.progression != 0) {
+        text += ", § 32b: ";
+        calc::HundertstelAnhaengen(text, haushalt.progression, trenn);
+        text += ' ';
+        text += waehrung;
+        text += " Progressionseinkünfte";
+    }
+    return text;
+}
+
 std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe,
                                     calc::Kirchensteuer kirchensteuer, const Haushalt& haushalt) {
     const Steuerjahr* jahr = JahrNachIndex(jahrIndex);

@@ -31,9 +31,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/ergebnis.h"
+#include "calc/zahlformat.h"
 #include "calc/zuschlag.h"
 
 namespace rvest::selection {
@@ -62,6 +65,14 @@ struct Haushalt {
     std::int64_t progression = 0;
     int kinder = 0;
 };
+
+// A curve's name in its legend. The whole burden's names what it adds to
+// the tax (the solidarity surcharge, the church tax, the children); with a
+// progression income every curve names it, the same at every income of the
+// axis, in the axis' currency.
+std::string Legendentext(std::string_view name, bool gesamtbelastung,
+                         calc::Kirchensteuer kirchensteuer, const Haushalt& haushalt,
+                         const calc::Trennzeichen& trenn, std::string_view waehrung);
 
 // The point at one entry value, its whole burden with the church tax and
 // the children given (the tax and its rates then the assessed tax's);

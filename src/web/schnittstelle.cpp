@@ -132,11 +132,7 @@ Progressionseinkuenfte LeseProgression(const char* text) {
         return {*fehler == cli::Lesefehler::Mehrdeutig ? "mehrdeutig" : "keineZahl"};
     const std::string& schlicht = std::get<cli::Einkommen>(gelesen).text;
     if (const auto hundertstel = calc::SchlichtInHundertstel(schlicht)) return {"ok", *hundertstel};
-    // Refused for its decimals where they alone are refused, else for its size.
-    const std::size_t punkt = schlicht.find('.');
-    const bool mehrAlsCent =
-        punkt != std::string::npos && !calc::SchlichtInHundertstel("0" + schlicht.substr(punkt));
-    return {mehrAlsCent ? "mehrAlsCent" : "ausserhalb"};
+    return {cli::MehrAlsCent(schlicht) ? "mehrAlsCent" : "ausserhalb"};
 }
 
 // The children as the page's number field gives them; outside 0 to 15
@@ -161,30 +157,6 @@ constexpr std::array<std::string_view, 4> Kurvennamen{
     "Durchschnittssatz Splittingtabelle",
     "Gesamtbelastung Grundtabelle",
 };
-
-// A curve's name in the legend: what the whole burden adds to the tax, and
-// the progression income the same at every income of the axis, in the
-// axis' currency.
-std::string Legendentext(std::string_view name, calc::Kirchensteuer kirchensteuer,
-                         const selection::Haushalt& haushalt, std::string_view waehrung) {
-    std::string text(name);
-    if (name == Kurvennamen.back()) {
-        text += " (mit Soli";
-        if (kirchensteuer != calc::Kirchensteuer::Keine)
-            text += " und " + std::to_string(static_cast<int>(kirchensteuer)) + " % Kirchensteuer";
-        if (haushalt.kinder == 1) text += ", 1 Kind";
-        if (haushalt.kinder > 1) text += ", " + std::to_string(haushalt.kinder) + " Kinder";
-        text += ')';
-    }
-    if (haushalt.progression != 0) {
-        text += ", § 32b: ";
-        calc::HundertstelAnhaengen(text, haushalt.progression, Deutsch);
-        text += ' ';
-        text += waehrung;
-        text += " Progressionseinkünfte";
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -349,7 +321,8 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(int jahrIndex, int euroEingabe,
     Achse(j, selection::Satzachse(hoechster));
     j.schluessel("legende").roh("[");
     for (const std::string_view name : Kurvennamen)
-        j.element().text(Legendentext(name, kirchensteuer, haushalt, inDm ? "DM" : Zeichen(true)));
+        j.element().text(selection::Legendentext(name, name == Kurvennamen.back(), kirchensteuer,
+                                                 haushalt, Deutsch, inDm ? "DM" : Zeichen(true)));
     return j.roh("]}").ende();
 }
 
