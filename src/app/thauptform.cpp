@@ -14,7 +14,6 @@
 
 #include "app/eingabebereich.h"
 #include "app/ergebnisbereich.h"
-#include "app/gesamtseite.h"
 #include "app/gestaltung.h"
 #include "app/menues.h"
 #include "app/seiten.h"
@@ -73,9 +72,9 @@ Thauptform::Thauptform(QWidget* parent)
     seiten_ = std::make_unique<Seiten>(
         this, Seiten::Handler{[this](int jahr) { RadioGroup1Click(jahr); },
                               [this] { Label7Click(); }, [this] { ber1Click(); },
-                              [this](int prozent) { KirchensteuerClick(prozent); },
-                              [this](std::int64_t p) { ProgressionChange(p); },
-                              [this](int kinder) { KinderChange(kinder); }});
+                              Eingabeweg([this](const Eingabeweg::Aenderung& aenderung) {
+                                  aktualisiere(aenderung(sitzung_));
+                              })});
 
     eingabe_ = std::make_unique<Eingabebereich>(this, [this] { EingabeChange(); });
     menues_ = std::make_unique<Menues>(this);
@@ -197,7 +196,7 @@ void Thauptform::contextMenuEvent(QContextMenuEvent* event) {
 // a tax.
 void Thauptform::mouseDoubleClickEvent(QMouseEvent* event) {
     const QWidget* unter = childAt(event->position().toPoint());
-    if (const std::optional<QString> betrag = seiten_->gesamt->betrag(unter)) {
+    if (const std::optional<QString> betrag = seiten_->betrag(unter)) {
         eingabe_->kopiere(*betrag);
     } else if (const auto tabelle = ergebnisse_->betragsTabelle(unter)) {
         oeffneMenue(menues_->PopupMenu1, BetragsMenueAbstand(*tabelle));

@@ -98,9 +98,6 @@ private:
     void JahrClick(int jahrIndex);  // J1995Click .. J2026Click, bound to their year index
     void EuBtnClick();
     void mnuEUZClick();
-    void KirchensteuerClick(int prozent);              // the choice on the page "Gesamt": 0, 8 or 9
-    void ProgressionChange(std::int64_t hundertstel);  // the entry on the page "Gesamt"
-    void KinderChange(int kinder);                     // the children on the page "Gesamt": 0 to 15
 
     // start, placement and shutdown (thauptform_start.cpp)
     void FormShow();

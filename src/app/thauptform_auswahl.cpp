@@ -57,19 +57,6 @@ void Thauptform::mnuEUZClick() {
     aktualisiere(sitzung_.setzeEurStattSymbol(!sitzung_.eurStattSymbol()));
 }
 
-void Thauptform::ProgressionChange(std::int64_t hundertstel) {
-    aktualisiere(sitzung_.setze(&selection::Eingaben::progression, hundertstel));
-}
-
-void Thauptform::KirchensteuerClick(int prozent) {
-    if (const auto kirchensteuer = calc::KirchensteuerNachProzent(prozent))
-        aktualisiere(sitzung_.setzeKirchensteuer(*kirchensteuer));
-}
-
-void Thauptform::KinderChange(int kinder) {
-    aktualisiere(sitzung_.setze(&selection::Eingaben::kinder, kinder));
-}
-
 void Thauptform::aktualisiere(int neuberechnungen) {
     setWindowTitle(QString::fromUtf8(sitzung_.fensterTitel()));
     ergebnisse_->zeige(sitzung_);

@@ -14,7 +14,6 @@
 
 #include "app/eingabebereich.h"
 #include "app/ergebnisbereich.h"
-#include "app/gesamtseite.h"
 #include "app/seiten.h"
 #include "app/thauptform.h"
 #include "app/zahleingabe.h"
@@ -114,7 +113,9 @@ void Thauptform::kopiereSplittingtabelle2Click() {
 // A table of several lines goes to the clipboard directly: Edit1 holds one.
 void Thauptform::ErgebnisKopieren2Click() {
     std::vector<bool> gezeigt(calc::Ergebnisliste.size(), false);
-    for (const Ergebnisbindung* bindung : {&ergebnisse_->bindung(), &seiten_->gesamt->bindung()})
+    std::vector<const Ergebnisbindung*> bindungen = seiten_->bindungen();
+    bindungen.push_back(&ergebnisse_->bindung());
+    for (const Ergebnisbindung* bindung : bindungen)
         for (const Ergebnisbindung::Bindung& b : bindung->bindungen())
             if (!b.waehrung &&
                 selection::Gilt(calc::Ergebnisliste[b.position].bedingung, sitzung_.eingaben()))

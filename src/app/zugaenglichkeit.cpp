@@ -14,7 +14,6 @@
 #include "app/analoguhr.h"
 #include "app/eingabebereich.h"
 #include "app/ergebnisbereich.h"
-#include "app/gesamtseite.h"
 #include "app/infoseite.h"
 #include "app/jahrseite.h"
 #include "app/registerseiten.h"
@@ -244,8 +243,9 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
 
     Beschreibe(eingabe_.Eingabe, QStringLiteral("Betrag in ") + waehrung);
     Beschreibe(ergebnisse_.Label2, AlsSatz(ergebnisse_.Label2->toolTip()));
-    const std::vector<Ergebnisbindung::Bindung>* alle[] = {&ergebnisse_.bindung().bindungen(),
-                                                           &seiten_.gesamt->bindung().bindungen()};
+    std::vector<const std::vector<Ergebnisbindung::Bindung>*> alle{
+        &ergebnisse_.bindung().bindungen()};
+    for (const Ergebnisbindung* bindung : seiten_.bindungen()) alle.push_back(&bindung->bindungen());
     for (const auto* bindungen : alle)
         for (const Ergebnisbindung::Bindung& b : *bindungen)
             if (b.waehrung) benenne(b.label, QStringLiteral("Währung: ") + waehrung);

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
 
 #include "fensterhilfe.h"
 
@@ -366,26 +367,34 @@ void TestZwischenablage::ergebnisKopieren() {
 
 void TestZwischenablage::gesamtbetragPerDoppelklick_data() {
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("seite");
     QTest::addColumn<bool>("kopiert");
 
-    QTest::newRow("Steuer Grundtabelle") << "GrundSteuer" << true;
-    QTest::newRow("Soli Splittingtabelle") << "SplittSoli" << true;
-    QTest::newRow("Kirchensteuer Grundtabelle") << "GrundKirche" << true;
-    QTest::newRow("Gesamtbelastung Splittingtabelle") << "SplittGesamt" << true;
-    QTest::newRow("Beschriftung") << "GesamtText" << false;
+    QTest::newRow("Steuer Grundtabelle") << "GrundSteuer" << "TabSheet4" << true;
+    QTest::newRow("Soli Splittingtabelle") << "SplittSoli" << "TabSheet4" << true;
+    QTest::newRow("Kirchensteuer Grundtabelle") << "GrundKirche" << "TabSheet4" << true;
+    QTest::newRow("Gesamtbelastung Splittingtabelle") << "SplittGesamt" << "TabSheet4" << true;
+    QTest::newRow("Beschriftung") << "GesamtText" << "TabSheet4" << false;
+    QTest::newRow("Kindergeld Splittingtabelle") << "SplittKindergeld" << "TabSheet5" << true;
+    QTest::newRow("nach Kindergeld Grundtabelle") << "GrundNachKindergeld" << "TabSheet5" << true;
+    QTest::newRow("Beschriftung Haushalt") << "KindergeldText" << "TabSheet5" << false;
 }
 
-// A double click on an amount of the page "Gesamt" copies it as the page
-// shows it, without the currency; a caption copies nothing.
+// A double click on an amount of the page "Gesamt" or "Haushalt" copies it
+// as the page shows it, without the currency; a caption copies nothing.
 void TestZwischenablage::gesamtbetragPerDoppelklick() {
     QFETCH(QString, label);
+    QFETCH(QString, seite);
     QFETCH(bool, kopiert);
 
     Thauptform f;
     QVERIFY(Starte(f));
     Tippe(f, QStringLiteral("50000"));
     Aufklappen(f);
-    Teil<QTabWidget>(f, "PageControl1")->setCurrentIndex(3);
+    auto* seiten = Teil<QTabWidget>(f, "PageControl1");
+    seiten->setCurrentWidget(Teil<QWidget>(f, "TabSheet5"));
+    Teil<QSpinBox>(f, "Kinder")->setValue(2);
+    seiten->setCurrentWidget(Teil<QWidget>(f, seite.toLatin1().constData()));
     auto* betrag = Teil<QLabel>(f, label.toLatin1().constData());
     QVERIFY(!betrag->text().isEmpty());
     QTest::mouseDClick(betrag, Qt::LeftButton);
