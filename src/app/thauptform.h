@@ -11,32 +11,36 @@
 //
 // The parts, each in its own file pair: Ergebnisbereich (captions, amounts,
 // rates, EuBtn, the fold button), Eingabebereich (the entry and the hidden
-// Edit1), Seiten with JahrSeite, the clock, InfoSeite and GesamtSeite,
-// Menues (the context menus and their keys) and Zugaenglichkeit (what screen readers
-// hear). Thauptform builds them in the designed order, holds the handlers
-// named as designed, and carries the start-up, the settings file and the
-// shutdown (thauptform_start.cpp).
+// Edit1), Seiten with JahrSeite, the clock, InfoSeite, GesamtSeite and
+// HaushaltSeite, Menues (the context menus and their keys), Zwischenablage
+// (copy and paste), Hilfe (help, about, the web link), Bedienung (how keys,
+// the mouse and hints reach the commands) and Zugaenglichkeit (what screen
+// readers hear). The parts change an input through the Eingabeweg the window
+// gives them, and none of them knows the window. Thauptform builds them in
+// the designed order, holds the handlers named as designed, and carries the
+// start-up, the settings file and the shutdown (thauptform_start.cpp).
 #pragma once
 
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <memory>
 
+#include "app/eingabeweg.h"
 #include "app/fensterzustand.h"
 #include "selection/sitzung.h"
 
-class QHelpEvent;
-class QMenu;
 
 namespace rvest::app {
 
+class Bedienung;
 class Eingabebereich;
 class Ergebnisbereich;
+class Hilfe;
 class Menues;
 class Seiten;
 class Steuerkurven;
 class Zugaenglichkeit;
+class Zwischenablage;
 
 class Thauptform : public QWidget {
     Q_OBJECT
@@ -81,6 +85,8 @@ protected:
 
 private:
     void verbindeMenues();
+    // The way of the parts' inputs into the Sitzung: set, then shown.
+    Eingabeweg eingabeweg();
 
     // start and activation
     void FormCreate();
@@ -113,26 +119,13 @@ private:
     void Ontop1Click();
     void Tooltips1Click();
     void Gesamtbelastung1Click();
-    bool zeigeHinweis(QWidget* widget, const QHelpEvent* frage);
-    bool tastendruck(QKeyEvent* event);
-    void oeffneMenue(QMenu* menue, QPoint abstand);
+    // A modal information box; true when its second button closed it.
+    bool zeigeInformation(const QString& text, const QString& zusatzknopf = {});
 
     // the curves window, created at its first opening (thauptform_kurven.cpp)
     void Steuerkurven1Click();
     void aktualisiereKurven();
     void merkeKurvenfensterlage();
-
-    // clipboard, help, about and the web link (thauptform_zwischenablage.cpp,
-    // thauptform_hilfe.cpp)
-    void kopiereEinkommen2Click();
-    void kopiereGrundtabelle2Click();
-    void kopiereSplittingtabelle2Click();
-    void Einfgen2Click();
-    void ErgebnisKopieren2Click();
-    void Hilfe1Click();
-    void ber1Click();
-    void Label7Click();
-    bool zeigeInformation(const QString& text, const QString& zusatzknopf = {});
 
     // the calculation's state and outcome: the year, the entry currency, the
     // euro mark, the church tax and the entry value
@@ -147,6 +140,9 @@ private:
     std::unique_ptr<Seiten> seiten_;
     std::unique_ptr<Eingabebereich> eingabe_;
     std::unique_ptr<Menues> menues_;
+    std::unique_ptr<Zwischenablage> zwischenablage_;
+    std::unique_ptr<Hilfe> hilfe_;
+    std::unique_ptr<Bedienung> bedienung_;
     std::unique_ptr<Zugaenglichkeit> zugaenglichkeit_;
 
     Steuerkurven* Kurvenfenster = nullptr;  // none until F6 or its menu item

@@ -18,7 +18,6 @@
 #include "app/jahrseite.h"
 #include "app/registerseiten.h"
 #include "app/seiten.h"
-#include "app/thauptform.h"
 #include "app/zahleingabe.h"
 #include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
@@ -37,9 +36,13 @@ constexpr const char* Benachrichtigung = "Ansage";
 // the pause between two keys of someone typing a number.
 constexpr int Ruhezeit = 500;  // milliseconds
 
+bool IstHauptform(const QObject* objekt) {
+    const auto* widget = qobject_cast<const QWidget*>(objekt);
+    return widget && widget->isWindow() && widget->objectName() == QLatin1String(Hauptformname);
+}
+
 bool IstFensterteil(const QObject* objekt, const char* name) {
-    return objekt->objectName() == QLatin1String(name) &&
-           qobject_cast<const Thauptform*>(objekt->parent());
+    return objekt->objectName() == QLatin1String(name) && IstHauptform(objekt->parent());
 }
 
 bool IstVerborgen(const QObject* objekt) {
@@ -98,7 +101,7 @@ public:
 };
 
 QAccessibleInterface* Zugangsfabrik(const QString&, QObject* objekt) {
-    if (auto* fenster = qobject_cast<Thauptform*>(objekt)) return new HauptformZugang(fenster);
+    if (IstHauptform(objekt)) return new HauptformZugang(static_cast<QWidget*>(objekt));
     if (IstVerborgen(objekt)) return new VerborgenerZugang(static_cast<QWidget*>(objekt));
     if (IstFensterteil(objekt, Benachrichtigung))
         return new AnsageZugang(static_cast<QWidget*>(objekt));

@@ -1,26 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Copy and paste of amounts.
-//
-// Every copy goes out through the hidden edit Edit1: the text is written
-// there, selected and copied as an edit copies its selection. So the
-// clipboard receives exactly the amount the label shows, grouping and cents
-// included, taken from the Sitzung's texts; the currency mark stands in a
-// label of its own and stays behind. An empty text selects nothing and
-// copies nothing, and the clipboard keeps what it had.
+#include "app/zwischenablage.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
 #include <optional>
 
 #include "app/eingabebereich.h"
-#include "app/ergebnisbereich.h"
-#include "app/seiten.h"
-#include "app/thauptform.h"
+#include "app/ergebnisbindung.h"
+#include "app/menues.h"
 #include "app/zahleingabe.h"
 #include "calc/betragstext.h"
 #include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
 #include "selection/rechnung.h"
+#include "selection/sitzung.h"
 
 namespace rvest::app {
 
@@ -92,30 +87,52 @@ QString ErgebnisTabelle(const selection::Sitzung& sitzung, const std::vector<boo
 
 }  // namespace
 
-// The income as the entry holds it, not as its display format shows it:
-// without grouping and currency mark. An income of zero is an empty text.
-void Thauptform::kopiereEinkommen2Click() {
-    eingabe_->kopiere(sitzung_.eingabe() == 0 ? QString() : eingabe_->Eingabe->eigenerText());
+Zwischenablage::Zwischenablage(const Menues& menues, const selection::Sitzung& sitzung,
+                               const Eingabebereich& eingabe,
+                               std::vector<const Ergebnisbindung*> bindungen, Eingabeweg eingaben)
+    : sitzung_(sitzung),
+      eingabe_(eingabe),
+      bindungen_(std::move(bindungen)),
+      eingaben_(std::move(eingaben)) {
+    const auto verbinde = [&](const char* name, void (Zwischenablage::*befehl)() const) {
+        QObject::connect(menues.eintrag(name), &QAction::triggered, menues.eintrag(name),
+                         [this, befehl] { (this->*befehl)(); });
+    };
+    verbinde("ErgebnisKopieren2", &Zwischenablage::ErgebnisKopieren2Click);
+    verbinde("kopiereEinkommen1", &Zwischenablage::kopiereEinkommen2Click);
+    verbinde("kopiereGrundtabelle1", &Zwischenablage::kopiereGrundtabelle2Click);
+    verbinde("kopiereSplittingtabelle1", &Zwischenablage::kopiereSplittingtabelle2Click);
+    verbinde("Einfgen1", &Zwischenablage::Einfgen2Click);
+    // The hidden items of the window's menu: their keys, Ctrl+G, Ctrl+S and
+    // Ctrl+V, reach them from anywhere in the window. Ctrl+G copies the basic
+    // table's tax, as the labels' menu shows beside that command.
+    verbinde("kopiereGrundtabelle2", &Zwischenablage::kopiereGrundtabelle2Click);
+    verbinde("kopiereSplittingtabelle2", &Zwischenablage::kopiereSplittingtabelle2Click);
+    verbinde("Einfgen2", &Zwischenablage::Einfgen2Click);
 }
 
-void Thauptform::kopiereGrundtabelle2Click() {
-    eingabe_->kopiere(
+// The income as the entry holds it, not as its display format shows it:
+// without grouping and currency mark. An income of zero is an empty text.
+void Zwischenablage::kopiereEinkommen2Click() const {
+    eingabe_.kopiere(sitzung_.eingabe() == 0 ? QString() : eingabe_.Eingabe->eigenerText());
+}
+
+void Zwischenablage::kopiereGrundtabelle2Click() const {
+    eingabe_.kopiere(
         QString::fromStdString(sitzung_.texte()[calc::ErgebnisPosition("basic_tax")]));
 }
 
-void Thauptform::kopiereSplittingtabelle2Click() {
-    eingabe_->kopiere(
+void Zwischenablage::kopiereSplittingtabelle2Click() const {
+    eingabe_.kopiere(
         QString::fromStdString(sitzung_.texte()[calc::ErgebnisPosition("splitting_tax")]));
 }
 
 // The whole result at once, for a spreadsheet: every result a label of the
 // window shows for the inputs given, the surcharges and totals of the page "Gesamt" included.
 // A table of several lines goes to the clipboard directly: Edit1 holds one.
-void Thauptform::ErgebnisKopieren2Click() {
+void Zwischenablage::ErgebnisKopieren2Click() const {
     std::vector<bool> gezeigt(calc::Ergebnisliste.size(), false);
-    std::vector<const Ergebnisbindung*> bindungen = seiten_->bindungen();
-    bindungen.push_back(&ergebnisse_->bindung());
-    for (const Ergebnisbindung* bindung : bindungen)
+    for (const Ergebnisbindung* bindung : bindungen_)
         for (const Ergebnisbindung::Bindung& b : bindung->bindungen())
             if (!b.waehrung &&
                 selection::Gilt(calc::Ergebnisliste[b.position].bedingung, sitzung_.eingaben()))
@@ -141,21 +158,21 @@ void Thauptform::ErgebnisKopieren2Click() {
 // The value goes to the Sitzung, and the window shows it; the entry takes
 // the text as a paste, so that its undo takes it back. A text that the entry
 // holds already changes nothing, as a paste of it would not.
-void Thauptform::Einfgen2Click() {
+void Zwischenablage::Einfgen2Click() const {
     QString text = QApplication::clipboard()->text().trimmed();
     if (const std::optional<calc::GruppierterBetrag> betrag =
             calc::LeseGruppiertenBetrag(calc::OhneBlankUndWaehrung(text.toStdString()))) {
         text = QString::fromStdString(betrag->schlicht).replace(u'.', QLocale().decimalPoint());
     }
-    const std::optional<double> wert = eingabe_->wertFuer(text);
+    const std::optional<double> wert = eingabe_.wertFuer(text);
     if (wert &&
         selection::BerechneErgebnis(*wert, sitzung_.rechenIndex(), sitzung_.euroEingabe())) {
-        if (eingabe_->ersetzeText(text)) aktualisiere(sitzung_.setzeEingabe(*wert));
+        if (eingabe_.ersetzeText(text)) eingaben_.setze(&selection::Eingaben::eingabe, *wert);
     } else {
         QApplication::beep();
     }
     // Parked in Edit1, the entry shows the new value through its display format.
-    eingabe_->parke();
+    eingabe_.parke();
 }
 
 }  // namespace rvest::app
