@@ -17,8 +17,9 @@
 //        the hints, with the separators and the euro mark given
 //
 // A new input is a field of Eingaben and a step inside RechneWerte; a result
-// that neither Ergebnis nor Zuschlaege holds is a field of Werte, passed on
-// through Werte::quelle(). The front ends then follow by themselves.
+// that neither Ergebnis nor Zuschlaege holds is a field of
+// calc::Haushaltswerte, which the step fills. The front ends then follow by
+// themselves.
 //
 // The door knows nothing of a window: which year is in force, how often a
 // change recalculates and when the limit notice shows stay with the window's
@@ -85,11 +86,11 @@ struct Werte {
     // Ergebnis's taxes and rates are then the assessed tax's, and the
     // surcharges are levied on each table's zuschlagBasis.
     std::optional<calc::KinderErgebnis> kinder;
-    calc::KinderBetraege kinderBetraege;  // kinder in the display currency; 0 without children
+    // What the household's inputs give the result list: the special rates,
+    // and the children's amounts in the display currency; 0 without them.
+    calc::Haushaltswerte haushalt;
 
-    calc::ErgebnisQuelle quelle() const {
-        return {ergebnis, zuschlaege, kinderBetraege, progression ? &*progression : nullptr};
-    }
+    calc::ErgebnisQuelle quelle() const { return {ergebnis, zuschlaege, haushalt}; }
 };
 
 // Everything a front end shows of one calculation.
