@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Rechne: the one door to a calculation. Every front end (the window's
-// Sitzung, rvest-cli, the curves) puts its inputs in here and shows what
-// comes out; none of them assembles the chain itself:
+// Sitzung, rvest-cli, the curves, the browser page) puts its inputs in here
+// and shows what comes out; none of them assembles the chain itself:
 //
 //   Eingaben (year row, entry currency, entry value, church tax,
 //   progression income, children)
-//     -> BerechneErgebnis (selection/jahre.h): the year's tariff and step
+//     -> calc::Berechne (calc/ergebnis.h) with the row's tariff and step
+//        (selection/jahre.h); under the clause only the income's sums
 //     -> the progression clause (calc/progression.h) where its income is
 //        not 0: the special rates, whose taxes replace the Ergebnis's
 //     -> with children, BerechneKinder (calc/kinder.h): the assessed tax in
 //        place of the tariff's (with the special rates where the clause
 //        applies), and the surcharges' base
 //     -> BerechneZuschlaege (calc/zuschlag.h): surcharge, church tax, total
-//     -> Werte: the numbers every result of the result list reads
+//     -> Werte: the numbers every result of the result list reads, what
+//        the household's inputs give in calc::Haushaltswerte
 //     -> Rechnung: the texts of the result list, the taxes with cents and
 //        the hints, with the separators and the euro mark given
 //
