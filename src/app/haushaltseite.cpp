@@ -196,9 +196,9 @@ void HaushaltSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
         label->setText(QString::fromStdString(text));
     };
     nachKindergeld(GrundNachKindergeld, werte->zuschlaege.GrundGesamt,
-                   werte->kinderBetraege.GrundKindergeld);
+                   werte->haushalt.GrundKindergeld);
     nachKindergeld(SplittNachKindergeld, werte->zuschlaege.SplittGesamt,
-                   werte->kinderBetraege.SplittKindergeld);
+                   werte->haushalt.SplittKindergeld);
 }
 
 }  // namespace rvest::app

@@ -15,6 +15,13 @@ void SondersatzAnhaengen(std::string& ziel, std::int64_t millionstel, const Tren
     if (form == Textform::Anzeige) ziel += " %";
 }
 
+void AnzahlAnhaengen(std::string& ziel, Int128 anzahl, int von, Textform form) {
+    ziel += std::to_string(static_cast<long long>(anzahl));
+    if (form == Textform::Zahl) return;
+    ziel += " von ";
+    ziel += std::to_string(von);
+}
+
 std::string ErgebnisText(const ErgebnisEintrag& eintrag, const ErgebnisQuelle& quelle,
                          const Trennzeichen& trenn, Textform form) {
     std::string text;

@@ -7,9 +7,10 @@
 // column and the JSON key, and the window finds its label by it. Its caption
 // is the German text beside it in the readable block. Its kind chooses the
 // number pattern; its field says where its value stands in what the
-// recalculation produced (ErgebnisQuelle): in the Ergebnis, or, for the
-// surcharges on the taxes, in the Zuschlaege as an exact number of
-// hundredths. Everything that shows results iterates this list, so a new
+// recalculation produced (ErgebnisQuelle): in the Ergebnis, for the
+// surcharges on the taxes in the Zuschlaege as an exact number of
+// hundredths, and for what the household's inputs give in the
+// Haushaltswerte. Everything that shows results iterates this list, so a new
 // result appears in all of them once it has an entry here.
 //
 // All texts of a result come from one entry point, ErgebnisText: the
@@ -24,7 +25,6 @@
 #include <string_view>
 
 #include "calc/ergebnis.h"
-#include "calc/progression.h"
 #include "calc/zahlformat.h"
 #include "calc/zuschlag.h"
 
@@ -42,33 +42,46 @@ enum class ErgebnisArt {
     GanzBetrag,  // an amount in whole units always; the allowances for children are such
     Sondersatz,  // the progression clause's special rate: percent with exactly four
                  // decimals, as the rate is cut ("24,0250 %"); 0 without the clause
+    Anzahl,      // a count of the children: "2 von 3" in the window, the bare 2 in CSV and JSON
 };
 
 // The table a result belongs to; the readable block groups by it.
 enum class Tabelle { Grund, Splitting };
 
-// What the children give each table, in hundredths of the display currency:
-// the Kindergeld of the year counted for the table, and the allowances
-// deducted from its income (0 where the Kindergeld sufficed), converted to
-// euro and rounded to whole euro where a DM year is shown in euro. All 0
-// without children.
-struct KinderBetraege {
+// What the household's inputs give beside the Ergebnis and the surcharges,
+// as exact integers whose unit the entry's kind states: the special rates in
+// millionths, amounts in hundredths of the display currency (converted to
+// euro and rounded to whole euro where a DM year is shown in euro, the
+// allowances whole), counts as they are. All 0 where their input is not
+// given. A new input with results adds its fields here and its entries to
+// the list; nothing else of the list changes.
+struct Haushaltswerte {
+    // the progression clause: each table's special rate, in millionths
+    Int128 GrundSondersatz = 0;
+    Int128 SplittSondersatz = 0;
+    // the children: the Kindergeld of the year counted for the table, the
+    // allowances deducted from its income (0 where the Kindergeld sufficed)
+    // and for how many children they apply, and the whole burden less the
+    // Kindergeld received
     Int128 GrundKindergeld = 0;
     Int128 SplittKindergeld = 0;
     Int128 GrundFreibetraege = 0;  // a whole amount: a multiple of 100
     Int128 SplittFreibetraege = 0;
+    Int128 GrundKinderMitFreibetraegen = 0;
+    Int128 SplittKinderMitFreibetraegen = 0;
+    Int128 GrundNachKindergeld = 0;
+    Int128 SplittNachKindergeld = 0;
+    int kinder = 0;  // the children given: the "von 3" of a count
 };
 
 // What an entry reads its value from: the Ergebnis of a recalculation, the
 // surcharges computed from it (BerechneZuschlaege, with the year's rule and
-// the church-tax choice) and what the children give, all filled by the
-// calculation's one door (Rechne, selection/rechnung.h), and the progression
-// clause's special rates where the clause applies (none: the rates read 0).
+// the church-tax choice) and what the household's inputs give, all filled by
+// the calculation's one door (Rechne, selection/rechnung.h).
 struct ErgebnisQuelle {
     const Ergebnis& ergebnis;
     const Zuschlaege& zuschlaege;
-    const KinderBetraege& kinder;
-    const Progression* progression = nullptr;
+    const Haushaltswerte& haushalt;
 };
 
 // When an entry is shown: always, or only where the household input it
@@ -84,56 +97,59 @@ struct ErgebnisEintrag {
     Tabelle tabelle;
     // Where the value stands: one of the three is set.
     Erweitert Ergebnis::*feld = nullptr;
-    Int128 Zuschlaege::*hundertstel = nullptr;      // exact, in hundredths; never an Erweitert
-    Sondersatz Progression::*sondersatz = nullptr;  // its satz, in millionths
+    Int128 Zuschlaege::*hundertstel = nullptr;   // exact, in hundredths; never an Erweitert
+    Int128 Haushaltswerte::*haushalt = nullptr;  // exact, in the unit of the kind
     Bedingung bedingung = Bedingung::Immer;
-    Int128 KinderBetraege::*kinder = nullptr;  // exact, in hundredths
 
     constexpr bool istBetrag() const {
-        return art != ErgebnisArt::Satz && art != ErgebnisArt::Sondersatz;
+        return art != ErgebnisArt::Satz && art != ErgebnisArt::Sondersatz &&
+               art != ErgebnisArt::Anzahl;
     }
 };
 
 // The results in their order: the CSV columns, the JSON keys and the
 // window's results.
 // clang-format off
-inline constexpr std::array<ErgebnisEintrag, 18> Ergebnisliste{{
+inline constexpr std::array<ErgebnisEintrag, 22> Ergebnisliste{{
     {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
     {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
     {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
     {"splitting_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittMittSatz},
     {"basic_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundGrenzSatz},
     {"splitting_marginal_rate", "Grenzsteuersatz für + 10%", ErgebnisArt::Satz, Tabelle::Splitting, &Ergebnis::SplittGrenzSatz},
-    {"basic_special_rate", "besonderer Steuersatz", ErgebnisArt::Sondersatz, Tabelle::Grund, nullptr, nullptr, &Progression::grund, Bedingung::Progression},
-    {"splitting_special_rate", "besonderer Steuersatz", ErgebnisArt::Sondersatz, Tabelle::Splitting, nullptr, nullptr, &Progression::splitting, Bedingung::Progression},
-    {"basic_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::GrundKindergeld},
-    {"splitting_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::SplittKindergeld},
-    {"basic_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::GrundFreibetraege},
-    {"splitting_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, nullptr, Bedingung::Kinder, &KinderBetraege::SplittFreibetraege},
+    {"basic_special_rate", "besonderer Steuersatz", ErgebnisArt::Sondersatz, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundSondersatz, Bedingung::Progression},
+    {"splitting_special_rate", "besonderer Steuersatz", ErgebnisArt::Sondersatz, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittSondersatz, Bedingung::Progression},
+    {"basic_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundKindergeld, Bedingung::Kinder},
+    {"splitting_child_benefit", "Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittKindergeld, Bedingung::Kinder},
+    {"basic_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundFreibetraege, Bedingung::Kinder},
+    {"splitting_allowances", "abgezogene Kinderfreibeträge:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittFreibetraege, Bedingung::Kinder},
+    {"basic_children_with_allowances", "Freibeträge für", ErgebnisArt::Anzahl, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundKinderMitFreibetraegen, Bedingung::Kinder},
+    {"splitting_children_with_allowances", "Freibeträge für", ErgebnisArt::Anzahl, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittKinderMitFreibetraegen, Bedingung::Kinder},
     {"basic_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundSoli},
     {"splitting_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittSoli},
     {"basic_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundKirchensteuer},
     {"splitting_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittKirchensteuer},
     {"basic_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, &Zuschlaege::GrundGesamt},
     {"splitting_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittGesamt},
+    {"basic_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundNachKindergeld, Bedingung::Kinder},
+    {"splitting_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittNachKindergeld, Bedingung::Kinder},
 }};
 // clang-format on
 
-// Each entry reads one field; an exact amount in hundredths is written with
-// its two decimals, a special rate with its four, or as a whole amount; what
-// the clause and the children give shows only with their inputs.
+// Each entry reads one field; an exact amount of the surcharges is written
+// with its two decimals; a special rate, a count or a whole amount is what
+// the household's inputs give, and shows only with them.
 constexpr bool EintraegeStimmig() {
     for (const ErgebnisEintrag& e : Ergebnisliste) {
-        if ((e.feld != nullptr) + (e.hundertstel != nullptr) + (e.sondersatz != nullptr) +
-                (e.kinder != nullptr) !=
-            1)
+        if ((e.feld != nullptr) + (e.hundertstel != nullptr) + (e.haushalt != nullptr) != 1)
             return false;
         if (e.hundertstel && e.art != ErgebnisArt::CentBetrag) return false;
-        if ((e.sondersatz != nullptr) != (e.art == ErgebnisArt::Sondersatz)) return false;
-        if ((e.sondersatz != nullptr) != (e.bedingung == Bedingung::Progression)) return false;
-        if ((e.art == ErgebnisArt::GanzBetrag) != (e.kinder && e.art != ErgebnisArt::CentBetrag))
+        const bool nurHaushalt = e.art == ErgebnisArt::Sondersatz || e.art == ErgebnisArt::Anzahl ||
+                                 e.art == ErgebnisArt::GanzBetrag;
+        if (nurHaushalt && !e.haushalt) return false;
+        if ((e.haushalt != nullptr) != (e.bedingung != Bedingung::Immer)) return false;
+        if ((e.art == ErgebnisArt::Sondersatz) != (e.bedingung == Bedingung::Progression))
             return false;
-        if ((e.kinder != nullptr) != (e.bedingung == Bedingung::Kinder)) return false;
     }
     return true;
 }
@@ -181,6 +197,9 @@ enum class Textform {
 void SondersatzAnhaengen(std::string& ziel, std::int64_t millionstel, const Trennzeichen& trenn,
                          Textform form);
 
+// A count of von children: "2 von 3" for the window, "2" as a bare number.
+void AnzahlAnhaengen(std::string& ziel, Int128 anzahl, int von, Textform form);
+
 // The text of one result, appended to ziel. With Textform::Zahl the caller
 // passes separators without grouping and with a decimal point. Inline: the
 // command line's tables call it for every cell, and a loop over the list
@@ -192,19 +211,22 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
         HundertstelAnhaengen(ziel, quelle.zuschlaege.*eintrag.hundertstel, trenn);
         return;
     }
-    if (eintrag.sondersatz) {
-        SondersatzAnhaengen(ziel,
-                            quelle.progression ? (quelle.progression->*eintrag.sondersatz).satz : 0,
-                            trenn, form);
-        return;
-    }
-    if (eintrag.kinder) {
-        const Int128 hundertstel = quelle.kinder.*eintrag.kinder;
-        if (eintrag.art == ErgebnisArt::GanzBetrag)
-            ZahlformatAnhaengen(ziel, BetragMuster, Erweitert(hundertstel / 100), trenn);
-        else
-            HundertstelAnhaengen(ziel, hundertstel, trenn);
-        return;
+    if (eintrag.haushalt) {
+        const Int128 wert = quelle.haushalt.*eintrag.haushalt;
+        switch (eintrag.art) {
+            case ErgebnisArt::Sondersatz:
+                SondersatzAnhaengen(ziel, static_cast<std::int64_t>(wert), trenn, form);
+                return;
+            case ErgebnisArt::GanzBetrag:
+                ZahlformatAnhaengen(ziel, BetragMuster, Erweitert(wert / 100), trenn);
+                return;
+            case ErgebnisArt::Anzahl:
+                AnzahlAnhaengen(ziel, wert, quelle.haushalt.kinder, form);
+                return;
+            default:
+                HundertstelAnhaengen(ziel, wert, trenn);
+                return;
+        }
     }
     const Ergebnis& e = quelle.ergebnis;
     std::string_view muster;
@@ -214,6 +236,7 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
             break;
         case ErgebnisArt::CentBetrag:
         case ErgebnisArt::Sondersatz:  // read above; never here
+        case ErgebnisArt::Anzahl:
             muster = BetragMusterCent;
             break;
         case ErgebnisArt::GanzBetrag:

@@ -82,6 +82,16 @@ calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
                 : calc::Int128{calc::InEuroGerundet(betrag * 100)};
 }
 
+// For how many children the allowances apply: those whose allowances came
+// off the income, and in 1995, when allowance and Kindergeld stood side by
+// side, every child.
+int MitFreibetraegen(const calc::KinderSpalte& spalte, int kinder) {
+    int anzahl = 0;
+    for (int i = 0; i < kinder; ++i)
+        anzahl += spalte.ansatz[static_cast<std::size_t>(i)] != calc::KinderAnsatz::Kindergeld;
+    return anzahl;
+}
+
 // The children: the comparison of both tables on the income of the
 // Ergebnis, with the special rate where a progression income is given. The
 // Ergebnis then shows the assessed taxes, its average rates divide them by
@@ -139,10 +149,14 @@ bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p,
         if (splitting.freibetraege != 0)
             e.SplittGrenzSatz = grenzsatz(splitting, &calc::Steuertabellen::splitting);
     }
-    werte.kinderBetraege = {InAnzeige(grund.kindergeld, e.MitCent),
-                            InAnzeige(splitting.kindergeld, e.MitCent),
-                            InAnzeige(grund.freibetraege, e.MitCent, true),
-                            InAnzeige(splitting.freibetraege, e.MitCent, true)};
+    calc::Haushaltswerte& h = werte.haushalt;
+    h.kinder = kinder;
+    h.GrundKindergeld = InAnzeige(grund.kindergeld, e.MitCent);
+    h.SplittKindergeld = InAnzeige(splitting.kindergeld, e.MitCent);
+    h.GrundFreibetraege = InAnzeige(grund.freibetraege, e.MitCent, true);
+    h.SplittFreibetraege = InAnzeige(splitting.freibetraege, e.MitCent, true);
+    h.GrundKinderMitFreibetraegen = MitFreibetraegen(grund, kinder);
+    h.SplittKinderMitFreibetraegen = MitFreibetraegen(splitting, kinder);
     return true;
 }
 
@@ -174,6 +188,15 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
                                                 werte.kinder->grund.zuschlagBasis,
                                                 werte.kinder->splitting.zuschlagBasis)
                      : calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer);
+    calc::Haushaltswerte& h = werte.haushalt;
+    if (werte.progression) {
+        h.GrundSondersatz = werte.progression->grund.satz;
+        h.SplittSondersatz = werte.progression->splitting.satz;
+    }
+    // The burden as shown less the Kindergeld received, both exact
+    // hundredths: the burden itself without children.
+    h.GrundNachKindergeld = werte.zuschlaege.GrundGesamt - h.GrundKindergeld;
+    h.SplittNachKindergeld = werte.zuschlaege.SplittGesamt - h.SplittKindergeld;
     return werte;
 }
 

@@ -1,24 +1,27 @@
 // SPDX-License-Identifier: MIT
 // Rechne: the one door to a calculation. Every front end (the window's
-// Sitzung, rvest-cli, the curves) puts its inputs in here and shows what
-// comes out; none of them assembles the chain itself:
+// Sitzung, rvest-cli, the curves, the browser page) puts its inputs in here
+// and shows what comes out; none of them assembles the chain itself:
 //
 //   Eingaben (year row, entry currency, entry value, church tax,
 //   progression income, children)
-//     -> BerechneErgebnis (selection/jahre.h): the year's tariff and step
+//     -> calc::Berechne (calc/ergebnis.h) with the row's tariff and step
+//        (selection/jahre.h); under the clause only the income's sums
 //     -> the progression clause (calc/progression.h) where its income is
 //        not 0: the special rates, whose taxes replace the Ergebnis's
 //     -> with children, BerechneKinder (calc/kinder.h): the assessed tax in
 //        place of the tariff's (with the special rates where the clause
 //        applies), and the surcharges' base
 //     -> BerechneZuschlaege (calc/zuschlag.h): surcharge, church tax, total
-//     -> Werte: the numbers every result of the result list reads
+//     -> Werte: the numbers every result of the result list reads, what
+//        the household's inputs give in calc::Haushaltswerte
 //     -> Rechnung: the texts of the result list, the taxes with cents and
 //        the hints, with the separators and the euro mark given
 //
 // A new input is a field of Eingaben and a step inside RechneWerte; a result
-// that neither Ergebnis nor Zuschlaege holds is a field of Werte, passed on
-// through Werte::quelle(). The front ends then follow by themselves.
+// that neither Ergebnis nor Zuschlaege holds is a field of
+// calc::Haushaltswerte, which the step fills. The front ends then follow by
+// themselves.
 //
 // The door knows nothing of a window: which year is in force, how often a
 // change recalculates and when the limit notice shows stay with the window's
@@ -85,11 +88,11 @@ struct Werte {
     // Ergebnis's taxes and rates are then the assessed tax's, and the
     // surcharges are levied on each table's zuschlagBasis.
     std::optional<calc::KinderErgebnis> kinder;
-    calc::KinderBetraege kinderBetraege;  // kinder in the display currency; 0 without children
+    // What the household's inputs give the result list: the special rates,
+    // and the children's amounts in the display currency; 0 without them.
+    calc::Haushaltswerte haushalt;
 
-    calc::ErgebnisQuelle quelle() const {
-        return {ergebnis, zuschlaege, kinderBetraege, progression ? &*progression : nullptr};
-    }
+    calc::ErgebnisQuelle quelle() const { return {ergebnis, zuschlaege, haushalt}; }
 };
 
 // Everything a front end shows of one calculation.

@@ -25,11 +25,10 @@ struct Fall {
     const char* name;
     Ergebnis ergebnis;
     Zuschlaege zuschlaege;
-    KinderBetraege kinder;
+    Haushaltswerte haushalt;
     const Trennzeichen* trenn;
     Textform form;
-    Erwartet texte;                            // in the order of the list
-    const Progression* progression = nullptr;  // none: the special rates read 0
+    Erwartet texte;  // in the order of the list
 };
 
 void PrintTo(const Fall& f, std::ostream* os) {
@@ -57,33 +56,41 @@ const Zuschlaege Gewoehnlich{125116, 0, 277776, 189864, 3489292, 2299464};
 const Zuschlaege Riesig{JenseitsLongDouble, 5, 10, 99, 100, 123456789};
 const Zuschlaege Keine{};
 const Zuschlaege NegativZ{-5, -100000, 0, 0, 0, 0};
-// Kindergeld with cents, allowances whole.
-const KinderBetraege Familie{155400, 310800, 487800, 975600};
-const KinderBetraege OhneKinder{};
-
-// The progression clause's special rates, exact in millionths.
-const Progression Klausel{true, {240250, 24025}, {68648, 2745}};
-const Progression Raender{true, {5, 0}, {999999, 0}};
+// The special rates exact in millionths; Kindergeld with cents, allowances
+// whole, the burden after Kindergeld below zero where the Kindergeld
+// exceeds it.
+constexpr Haushaltswerte Kinder(Int128 grundSondersatz, Int128 splittSondersatz) {
+    return {grundSondersatz, splittSondersatz, 155400, 310800, 487800, 975600, 1, 2,
+            3333892,         -15540,           2};
+}
+const Haushaltswerte FamilieKlausel = Kinder(240250, 68648);
+const Haushaltswerte Familie = Kinder(0, 0);
+const Haushaltswerte FamilieRaender = Kinder(5, 999999);
+const Haushaltswerte Raender{5, 999999};
+const Haushaltswerte OhneKinder{};
 
 const Fall faelle[] = {
     {"GanzeBetraege",
      Ganz,
      Gewoehnlich,
-     Familie,
+     FamilieKlausel,
      &De,
      Textform::Anzeige,
-     {"1.234.567", "1.000", "25%", "0%", "3%", "63%", "24,0250 %", "6,8648 %", "1.554,00",
-      "3.108,00", "4.878", "9.756", "1.251,16", "0,00", "2.777,76", "1.898,64", "34.892,92",
-      "22.994,64"},
-     &Klausel},
+     {"1.234.567", "1.000",     "25%",       "0%",       "3%",       "63%",
+      "24,0250 %", "6,8648 %",  "1.554,00",  "3.108,00", "4.878",    "9.756",
+      "1 von 2",   "2 von 2",   "1.251,16",  "0,00",     "2.777,76", "1.898,64",
+      "34.892,92", "22.994,64", "33.338,92", "-155,40"}},
     {"BetraegeMitCent",
      Cent,
      Riesig,
      OhneKinder,
      &De,
      Textform::Anzeige,
-     {"511,29", "0,13", "12%", "46%", "0%", "100%", "0,0000 %", "0,0000 %", "0,00", "0,00", "0",
-      "0", "184.467.440.737.095.516,17", "0,05", "0,10", "0,99", "1,00", "1.234.567,89"}},
+     {"511,29", "0,13",     "12%",      "46%",     "0%",
+      "100%",   "0,0000 %", "0,0000 %", "0,00",    "0,00",
+      "0",      "0",        "0 von 0",  "0 von 0", "184.467.440.737.095.516,17",
+      "0,05",   "0,10",     "0,99",     "1,00",    "1.234.567,89",
+      "0,00",   "0,00"}},
     // undefined rates read "0%" whatever the fields hold
     {"SaetzeUndefiniert",
      Undefiniert,
@@ -91,60 +98,66 @@ const Fall faelle[] = {
      OhneKinder,
      &De,
      Textform::Anzeige,
-     {"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %", "0,00", "0,00", "0", "0", "0,00",
-      "0,00", "0,00", "0,00", "0,00", "0,00"}},
+     {"0",    "0",    "0%",   "0%",   "0%",      "0%",      "0,0000 %", "0,0000 %",
+      "0,00", "0,00", "0",    "0",    "0 von 0", "0 von 0", "0,00",     "0,00",
+      "0,00", "0,00", "0,00", "0,00", "0,00",    "0,00"}},
     {"SaetzeUndefiniertMitCent",
      UndefiniertCent,
      Keine,
      Familie,
      &De,
      Textform::Anzeige,
-     {"0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %", "1.554,00", "3.108,00",
-      "4.878", "9.756", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}},
+     {"0,00",     "0,00",     "0%",    "0%",    "0%",        "0%",      "0,0000 %", "0,0000 %",
+      "1.554,00", "3.108,00", "4.878", "9.756", "1 von 2",   "2 von 2", "0,00",     "0,00",
+      "0,00",     "0,00",     "0,00",  "0,00",  "33.338,92", "-155,40"}},
     {"EnglischeTrenner",
      Negativ,
      NegativZ,
-     Familie,
+     FamilieRaender,
      &En,
      Textform::Anzeige,
-     {"-54.00", "-1,234.50", "-4%", "0%", "0%", "1234%", "0.0005 %", "99.9999 %", "1,554.00",
-      "3,108.00", "4,878", "9,756", "-0.05", "-1,000.00", "0.00", "0.00", "0.00", "0.00"},
-     &Raender},
+     {"-54.00",   "-1,234.50", "-4%",   "0%",    "0%",        "1234%",   "0.0005 %", "99.9999 %",
+      "1,554.00", "3,108.00",  "4,878", "9,756", "1 von 2",   "2 von 2", "-0.05",    "-1,000.00",
+      "0.00",     "0.00",      "0.00",  "0.00",  "33,338.92", "-155.40"}},
     // CSV and JSON: no grouping, a decimal point, no "%", 0 for an undefined rate
     {"ZahlGanz",
      Ganz,
      Gewoehnlich,
-     Familie,
+     FamilieKlausel,
      &Maschine,
      Textform::Zahl,
-     {"1234567", "1000", "25", "0", "3", "63", "24.0250", "6.8648", "1554.00", "3108.00", "4878",
-      "9756", "1251.16", "0.00", "2777.76", "1898.64", "34892.92", "22994.64"},
-     &Klausel},
+     {"1234567", "1000",    "25",       "0",        "3",        "63",     "24.0250", "6.8648",
+      "1554.00", "3108.00", "4878",     "9756",     "1",        "2",      "1251.16", "0.00",
+      "2777.76", "1898.64", "34892.92", "22994.64", "33338.92", "-155.40"}},
     {"ZahlMitCent",
      Cent,
      Riesig,
      OhneKinder,
      &Maschine,
      Textform::Zahl,
-     {"511.29", "0.13", "12", "46", "0", "100", "0.0000", "0.0000", "0.00", "0.00", "0", "0",
-      "184467440737095516.17", "0.05", "0.10", "0.99", "1.00", "1234567.89"}},
+     {"511.29", "0.13",   "12",     "46",   "0",
+      "100",    "0.0000", "0.0000", "0.00", "0.00",
+      "0",      "0",      "0",      "0",    "184467440737095516.17",
+      "0.05",   "0.10",   "0.99",   "1.00", "1234567.89",
+      "0.00",   "0.00"}},
     {"ZahlUndefiniert",
      UndefiniertCent,
      Keine,
      Familie,
      &Maschine,
      Textform::Zahl,
-     {"0.00", "0.00", "0", "0", "0", "0", "0.0000", "0.0000", "1554.00", "3108.00", "4878", "9756",
-      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+     {"0.00",    "0.00",    "0",    "0",    "0",        "0",      "0.0000", "0.0000",
+      "1554.00", "3108.00", "4878", "9756", "1",        "2",      "0.00",   "0.00",
+      "0.00",    "0.00",    "0.00", "0.00", "33338.92", "-155.40"}},
     {"ZahlNegativ",
      Negativ,
      NegativZ,
-     OhneKinder,
+     Raender,
      &Maschine,
      Textform::Zahl,
-     {"-54.00", "-1234.50", "-4", "0", "0", "1234", "0.0005", "99.9999", "0.00", "0.00", "0", "0",
-      "-0.05", "-1000.00", "0.00", "0.00", "0.00", "0.00"},
-     &Raender},
+     {"-54.00", "-1234.50", "-4",   "0",    "0",    "1234", "0.0005", "99.9999",
+      "0.00",   "0.00",     "0",    "0",    "0",    "0",    "-0.05",  "-1000.00",
+      "0.00",   "0.00",     "0.00", "0.00", "0.00", "0.00"}},
 };
 
 class ErgebnisTexte : public testing::TestWithParam<Fall> {};
@@ -155,7 +168,7 @@ TEST_P(ErgebnisTexte, JeEintrag) {
     const Fall& f = GetParam();
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
         SCOPED_TRACE(Ergebnisliste[i].schluessel);
-        const ErgebnisQuelle quelle{f.ergebnis, f.zuschlaege, f.kinder, f.progression};
+        const ErgebnisQuelle quelle{f.ergebnis, f.zuschlaege, f.haushalt};
         EXPECT_EQ(ErgebnisText(Ergebnisliste[i], quelle, *f.trenn, f.form), f.texte[i]);
         std::string angehaengt = "x,";
         ErgebnisTextAnhaengen(angehaengt, Ergebnisliste[i], quelle, *f.trenn, f.form);
@@ -190,7 +203,7 @@ TEST_P(CentBetrag, ImmerMitCent) {
     constexpr ErgebnisEintrag Eintrag{"test_amount", "Betrag:", ErgebnisArt::CentBetrag,
                                       Tabelle::Grund, &Ergebnis::SplittBetrag};
     const Ergebnis e = Mit(99, Erweitert::Dezimal("1234.565"), 0, 0, 0, 0, false, f.mitCent);
-    EXPECT_EQ(ErgebnisText(Eintrag, {e, Zuschlaege{}, KinderBetraege{}}, *f.trenn, f.form), f.text);
+    EXPECT_EQ(ErgebnisText(Eintrag, {e, Zuschlaege{}, Haushaltswerte{}}, *f.trenn, f.form), f.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
@@ -199,15 +212,28 @@ INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
 // The keys are the command line's column names: their order and spelling
 // are what scripts read, and each is found by its key.
 TEST(Ergebnisliste, SchluesselDerSpalten) {
-    const std::array<std::string_view, 18> spalten{"basic_tax",           "splitting_tax",
-                                                   "basic_average_rate",  "splitting_average_rate",
-                                                   "basic_marginal_rate", "splitting_marginal_rate",
-                                                   "basic_special_rate",  "splitting_special_rate",
-                                                   "basic_child_benefit", "splitting_child_benefit",
-                                                   "basic_allowances",    "splitting_allowances",
-                                                   "basic_soli",          "splitting_soli",
-                                                   "basic_church_tax",    "splitting_church_tax",
-                                                   "basic_total",         "splitting_total"};
+    const std::array<std::string_view, 22> spalten{"basic_tax",
+                                                   "splitting_tax",
+                                                   "basic_average_rate",
+                                                   "splitting_average_rate",
+                                                   "basic_marginal_rate",
+                                                   "splitting_marginal_rate",
+                                                   "basic_special_rate",
+                                                   "splitting_special_rate",
+                                                   "basic_child_benefit",
+                                                   "splitting_child_benefit",
+                                                   "basic_allowances",
+                                                   "splitting_allowances",
+                                                   "basic_children_with_allowances",
+                                                   "splitting_children_with_allowances",
+                                                   "basic_soli",
+                                                   "splitting_soli",
+                                                   "basic_church_tax",
+                                                   "splitting_church_tax",
+                                                   "basic_total",
+                                                   "splitting_total",
+                                                   "basic_burden_after_child_benefit",
+                                                   "splitting_burden_after_child_benefit"};
     ASSERT_EQ(Ergebnisliste.size(), spalten.size());
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         EXPECT_EQ(Ergebnisliste[i].schluessel, spalten[i]);

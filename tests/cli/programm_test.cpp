@@ -248,12 +248,15 @@ const std::string CsvKopf =
     "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_soli,"
     "splitting_soli,basic_church_tax,splitting_church_tax,basic_total,splitting_total\n";
 
-// With --children the four columns of the children follow the rates.
+// With --children six columns of the children follow the rates, and the
+// burden after Kindergeld follows the totals.
 const std::string CsvKopfKinder =
     "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
     "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_child_benefit,"
-    "splitting_child_benefit,basic_allowances,splitting_allowances,basic_soli,"
-    "splitting_soli,basic_church_tax,splitting_church_tax,basic_total,splitting_total\n";
+    "splitting_child_benefit,basic_allowances,splitting_allowances,"
+    "basic_children_with_allowances,splitting_children_with_allowances,basic_soli,"
+    "splitting_soli,basic_church_tax,splitting_church_tax,basic_total,splitting_total,"
+    "basic_burden_after_child_benefit,splitting_burden_after_child_benefit\n";
 // With --progression the special rates follow the marginal rates.
 const std::string CsvKopfProgression =
     "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
@@ -498,27 +501,31 @@ INSTANTIATE_TEST_SUITE_P(
         Ausgabe{"kinder_csv",
                 En,
                 {"--csv", "-y", "1998", "--dm", "--church-tax", "8", "--children", "1", "40000"},
-                CsvKopfKinder + "1998,DM,40000,7857,4078,20,10,31,27,1320.00,2640.00,0,0,373.94,"
-                                "0.00,543.92,177.12,8774.86,4255.12\n"},
-        Ausgabe{"kinder_lesbar",
-                De,
-                {"-y", "1998", "--dm", "--church-tax", "8", "--children=1", "40000"},
-                "RV ESt 1998\n"
-                "Das zu versteuernde Einkommen:       40000 DM\n"
-                "Einkommensteuer Grundtabelle:        7.857 DM\n"
-                "  relativer Steuersatz 20%, Grenzsteuersatz für + 10% 31%\n"
-                "  Kindergeld:                     1.320,00 DM\n"
-                "  abgezogene Kinderfreibeträge:          0 DM\n"
-                "  Solidaritätszuschlag:             373,94 DM\n"
-                "  Kirchensteuer:                    543,92 DM\n"
-                "  Gesamtbelastung:                8.774,86 DM\n"
-                "Einkommensteuer Splittingtabelle:    4.078 DM\n"
-                "  relativer Steuersatz 10%, Grenzsteuersatz für + 10% 27%\n"
-                "  Kindergeld:                     2.640,00 DM\n"
-                "  abgezogene Kinderfreibeträge:          0 DM\n"
-                "  Solidaritätszuschlag:               0,00 DM\n"
-                "  Kirchensteuer:                    177,12 DM\n"
-                "  Gesamtbelastung:                4.255,12 DM\n"},
+                CsvKopfKinder +
+                    "1998,DM,40000,7857,4078,20,10,31,27,1320.00,2640.00,0,0,0,0,373.94,"
+                    "0.00,543.92,177.12,8774.86,4255.12,7454.86,1615.12\n"},
+        Ausgabe{
+            "kinder_lesbar",
+            De,
+            {"-y", "1998", "--dm", "--church-tax", "8", "--children=1", "40000"},
+            "RV ESt 1998\n"
+            "Das zu versteuernde Einkommen:       40000 DM\n"
+            "Einkommensteuer Grundtabelle:        7.857 DM\n"
+            "  relativer Steuersatz 20%, Grenzsteuersatz für + 10% 31%, Freibeträge für 0 von 1\n"
+            "  Kindergeld:                     1.320,00 DM\n"
+            "  abgezogene Kinderfreibeträge:          0 DM\n"
+            "  Solidaritätszuschlag:             373,94 DM\n"
+            "  Kirchensteuer:                    543,92 DM\n"
+            "  Gesamtbelastung:                8.774,86 DM\n"
+            "  Belastung nach Kindergeld:      7.454,86 DM\n"
+            "Einkommensteuer Splittingtabelle:    4.078 DM\n"
+            "  relativer Steuersatz 10%, Grenzsteuersatz für + 10% 27%, Freibeträge für 0 von 1\n"
+            "  Kindergeld:                     2.640,00 DM\n"
+            "  abgezogene Kinderfreibeträge:          0 DM\n"
+            "  Solidaritätszuschlag:               0,00 DM\n"
+            "  Kirchensteuer:                    177,12 DM\n"
+            "  Gesamtbelastung:                4.255,12 DM\n"
+            "  Belastung nach Kindergeld:      1.615,12 DM\n"},
         // no children given as 0: the columns are there, and nothing else changes
         Ausgabe{
             "kinder_null_json",
@@ -530,9 +537,12 @@ INSTANTIATE_TEST_SUITE_P(
             "\"splitting_average_rate\":22,\"basic_marginal_rate\":48,"
             "\"splitting_marginal_rate\":33,\"basic_child_benefit\":0.00,"
             "\"splitting_child_benefit\":0.00,\"basic_allowances\":0,"
-            "\"splitting_allowances\":0,\"basic_soli\":1690.81,\"splitting_soli\":1214.40,"
-            "\"basic_church_tax\":2459.36,\"splitting_church_tax\":1766.40,"
-            "\"basic_total\":34892.17,\"splitting_total\":25060.80}\n"
+            "\"splitting_allowances\":0,\"basic_children_with_allowances\":0,"
+            "\"splitting_children_with_allowances\":0,\"basic_soli\":1690.81,"
+            "\"splitting_soli\":1214.40,\"basic_church_tax\":2459.36,"
+            "\"splitting_church_tax\":1766.40,\"basic_total\":34892.17,"
+            "\"splitting_total\":25060.80,\"basic_burden_after_child_benefit\":34892.17,"
+            "\"splitting_burden_after_child_benefit\":25060.80}\n"
             "]\n"},
         // German grouped amounts read as written, the income column in the
         // plain form; "0.125" and "12.5" are no grouping and keep their reading
@@ -603,7 +613,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--csv", "--german", "-y", "1998", "--dm", "--church-tax", "8", "--children", "1",
                  "40000"},
                 Semikolons(CsvKopfKinder) + "1998;DM;40000;7857;4078;20;10;31;27;1320,00;2640,00;0;"
-                                            "0;373,94;0,00;543,92;177,12;8774,86;4255,12\n"},
+                                            "0;0;0;373,94;0,00;543,92;177,12;8774,86;4255,12;"
+                                            "7454,86;1615,12\n"},
         Ausgabe{"csv_deutsch_euro_progression",
                 De,
                 {"--csv", "--german", "--year", "2025", "--progression", "20000", "--church-tax",
@@ -1219,11 +1230,12 @@ TEST_P(KinderSchwellen, KnappDarunterDaraufDarueber) {
         std::vector<std::string> spalten;
         std::istringstream felder(zeile);
         for (std::string feld; std::getline(felder, feld, ',');) spalten.push_back(feld);
-        ASSERT_EQ(spalten.size(), 19u) << zeile;
+        ASSERT_EQ(spalten.size(), 23u) << zeile;
         const bool splitting = i >= 3;
         const int mit = i % 3 == 0 ? f.kinder - 1 : f.kinder;
         const std::int64_t jeKind = splitting ? f.splittJeKind : f.grundJeKind;
         EXPECT_EQ(spalten[splitting ? 12 : 11], std::to_string(mit * jeKind)) << zeile;
+        EXPECT_EQ(spalten[splitting ? 14 : 13], std::to_string(mit)) << zeile;
     }
 }
 
@@ -1293,19 +1305,23 @@ TEST(CliHaushalt, ProgressionUndKinder) {
         "year,entry_currency,income,basic_tax,splitting_tax,basic_average_rate,"
         "splitting_average_rate,basic_marginal_rate,splitting_marginal_rate,basic_special_rate,"
         "splitting_special_rate,basic_child_benefit,splitting_child_benefit,basic_allowances,"
-        "splitting_allowances,basic_soli,splitting_soli,basic_church_tax,splitting_church_tax,"
-        "basic_total,splitting_total\n";
+        "splitting_allowances,basic_children_with_allowances,splitting_children_with_allowances,"
+        "basic_soli,splitting_soli,basic_church_tax,splitting_church_tax,basic_total,"
+        "splitting_total,basic_burden_after_child_benefit,splitting_burden_after_child_benefit\n";
     ASSERT_TRUE(lauf.aus.starts_with(kopf)) << lauf.aus;
     std::vector<std::string> spalten;
     std::istringstream felder(lauf.aus.substr(kopf.size()));
     for (std::string feld; std::getline(felder, feld, ',');) spalten.push_back(feld);
-    ASSERT_EQ(spalten.size(), 21u) << lauf.aus;
+    ASSERT_EQ(spalten.size(), 25u) << lauf.aus;
     EXPECT_EQ(spalten[3], "32303");
     EXPECT_EQ(spalten[9], "32.3265");
     EXPECT_EQ(spalten[11], "1554.00");
     EXPECT_EQ(spalten[13], "4878");
-    EXPECT_EQ(spalten[15], "1237.48");
-    EXPECT_EQ(spalten[19], "33540.48");
+    EXPECT_EQ(spalten[15], "1");
+    EXPECT_EQ(spalten[17], "1237.48");
+    EXPECT_EQ(spalten[21], "33540.48");
+    // the burden less the basic table's half of the Kindergeld
+    EXPECT_EQ(spalten[23], "31986.48");
 }
 
 TEST(CliHilfe, BeschreibtDieProgression) {

@@ -33,8 +33,9 @@ struct Fall {
     Kirchensteuer kirche;
     // in the order of the result list: the two taxes, the average and the
     // marginal rates, the special rates (0 without the progression clause),
-    // the Kindergeld and the allowances (nothing without children), the
-    // surcharges, the church taxes and the totals
+    // the Kindergeld, the allowances and for how many children they apply
+    // (nothing without children), the surcharges, the church taxes, the
+    // totals and the totals less the Kindergeld (the totals without children)
     std::vector<std::string> texte;
     std::array<std::string, 2> steuerMitCent;
 };
@@ -47,36 +48,36 @@ void PrintTo(const Fall& f, std::ostream* os) {
 const Fall faelle[] = {
     {"DmJahrDmEingabeKirche8", 1998, false, 100000, Kirchensteuer::Acht,
      {"30.742", "22.080", "31%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
-      "0,00", "0,00", "0", "0",
-      "1.690,81", "1.214,40", "2.459,36", "1.766,40", "34.892,17", "25.060,80"},
+      "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
+      "1.690,81", "1.214,40", "2.459,36", "1.766,40", "34.892,17", "25.060,80", "34.892,17", "25.060,80"},
      {"30.742,00", "22.080,00"}},
     // the DM tariff's results brought to euro with cents; the rates are the DM ones
     {"DmJahrEuroEingabeKirche8", 1998, true, 50000, Kirchensteuer::Acht,
      {"15.190,99", "10.928,35", "30%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
-      "0,00", "0,00", "0", "0",
-      "835,50", "601,06", "1.215,28", "874,27", "17.241,77", "12.403,68"},
+      "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
+      "835,50", "601,06", "1.215,28", "874,27", "17.241,77", "12.403,68", "17.241,77", "12.403,68"},
      {"15.190,99", "10.928,35"}},
     // 10007.99 is taken to 9972, half of it to 4968; DM entry means nothing here
     {"Jahr2002StufeVon36", 2002, false, 10007.99, Kirchensteuer::Keine,
      {"611", "0", "6%", "0%", "24%", "0%", "0,0000 %", "0,0000 %",
-      "0,00", "0,00", "0", "0",
-      "0,00", "0,00", "0,00", "0,00", "611,00", "0,00"},
+      "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
+      "0,00", "0,00", "0,00", "0,00", "611,00", "0,00", "611,00", "0,00"},
      {"611,00", "0,00"}},
     {"EuroJahrKirche9", 2024, true, 100000, Kirchensteuer::Neun,
      {"31.397", "21.812", "31%", "22%", "42%", "37%", "0,0000 %", "0,0000 %",
-      "0,00", "0,00", "0", "0",
-      "1.578,77", "0,00", "2.825,73", "1.963,08", "35.801,50", "23.775,08"},
+      "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
+      "1.578,77", "0,00", "2.825,73", "1.963,08", "35.801,50", "23.775,08", "35.801,50", "23.775,08"},
      {"31.397,00", "21.812,00"}},
     {"Negativ", 1995, false, -100, Kirchensteuer::Keine,
      {"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
-      "0,00", "0,00", "0", "0",
-      "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
+      "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
     // a DM year under euro entry writes even nothing with cents
     {"NullMitEuroEingabeImDmJahr", 1995, true, 0, Kirchensteuer::Neun,
      {"0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
-      "0,00", "0,00", "0", "0",
-      "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
+      "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
 };
 // clang-format on
@@ -275,6 +276,12 @@ TEST_P(KinderSchwelle, KnappDarunterDaraufDarueber) {
         EXPECT_EQ(Text(*werte, schluessel, calc::Textform::Zahl),
                   std::to_string(f.jeKind * mitFreibetraegen))
             << f.schwelle + abstand;
+        EXPECT_EQ(Text(*werte,
+                       f.splitting ? "splitting_children_with_allowances"
+                                   : "basic_children_with_allowances",
+                       calc::Textform::Zahl),
+                  std::to_string(mitFreibetraegen))
+            << f.schwelle + abstand;
     }
 }
 
@@ -325,7 +332,12 @@ const KinderFall kinderFaelle[] = {
       {"basic_total", "8.774,86"},
       {"splitting_soli", "0,00"},
       {"splitting_church_tax", "177,12"},
-      {"splitting_total", "4.255,12"}}},
+      {"splitting_total", "4.255,12"},
+      // the Kindergeld won for the child in both tables; the burden less it
+      {"basic_children_with_allowances", "0 von 1"},
+      {"splitting_children_with_allowances", "0 von 1"},
+      {"basic_burden_after_child_benefit", "7.454,86"},
+      {"splitting_burden_after_child_benefit", "1.615,12"}}},
     // The same in euro: the DM amounts converted to the nearest cent, the
     // allowances to whole euro.
     {"KindergeldInEuro",
@@ -357,7 +369,23 @@ const KinderFall kinderFaelle[] = {
       {"basic_child_benefit", "1.554,00"},
       {"basic_allowances", "4.878"},
       {"basic_soli", "1.237,48"},
-      {"basic_total", "33.540,48"}}},
+      {"basic_total", "33.540,48"},
+      {"basic_children_with_allowances", "1 von 1"},
+      {"basic_burden_after_child_benefit", "31.986,48"}}},
+    // 1995: the allowance lies within the taxable income already and the
+    // Kindergeld of 70 and 130 DM a month comes besides, so the allowances
+    // count for both children.
+    {"Nebeneinander1995",
+     1995,
+     false,
+     40000,
+     Kirchensteuer::Keine,
+     2,
+     0,
+     {{"basic_child_benefit", "1.200,00"},
+      {"splitting_child_benefit", "2.400,00"},
+      {"basic_children_with_allowances", "2 von 2"},
+      {"splitting_children_with_allowances", "2 von 2"}}},
 };
 
 class KinderTuer : public testing::TestWithParam<KinderFall> {};

@@ -94,9 +94,11 @@ TEST(Sitzung, Start) {
     EXPECT_FALSE(s.grenzhinweisFaellig());
     // row 0 with euro entry: euro amounts with cents
     ASSERT_TRUE(s.ergebnis().has_value());
-    EXPECT_EQ(s.texte(), (std::vector<std::string>{
-                             "0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %", "0,00",
-                             "0,00", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(s.texte(),
+              (std::vector<std::string>{"0,00",     "0,00",     "0%",   "0%",   "0%",   "0%",
+                                        "0,0000 %", "0,0000 %", "0,00", "0,00", "0",    "0",
+                                        "0 von 0",  "0 von 0",  "0,00", "0,00", "0,00", "0,00",
+                                        "0,00",     "0,00",     "0,00", "0,00"}));
     EXPECT_EQ(s.kirchensteuer(), calc::Kirchensteuer::Keine);
 }
 
@@ -359,7 +361,8 @@ TEST_P(Belastung, ZuschlaegeUndSteuernMitCent) {
     // the surcharges follow the rates, the special rates and what the
     // children give
     EXPECT_EQ(
-        std::vector<std::string>(texte.begin() + calc::ErgebnisPosition("basic_soli"), texte.end()),
+        std::vector<std::string>(texte.begin() + calc::ErgebnisPosition("basic_soli"),
+                                 texte.begin() + calc::ErgebnisPosition("splitting_total") + 1),
         f.zuschlaege);
     EXPECT_EQ(s.steuerMitCent(), f.steuern);
     EXPECT_EQ(s.texte(), Texte(s.rechenIndex(), f.euro, 100000, f.kirche));

@@ -178,8 +178,9 @@ def grund(gruende, meldung):
 
 
 BETRAGSZEILE = re.compile(r'^ *(.*?:) +(\S+ (?:€|DM))$')
-# A rate: its caption, then its value, a special rate's with " %".
-SATZ = re.compile(r'^(.*?) (\S+(?: %)?)$')
+# A rate: its caption, then its value, a special rate's with " %"; or a
+# count of the children, "2 von 3".
+SATZ = re.compile(r'^(.*?) (\S+(?: %| von \d+)?)$')
 
 
 def lesbare_bloecke(ausgabe):
