@@ -29,38 +29,14 @@ const QString KinderHinweis = QStringLiteral(
     "1995: Freibetrag und Kindergeld nebeneinander, die Kinder ändern nur das Kindergeld.\n"
     "Die Zeile 1996+97 nimmt die Beträge von 1996.");
 
-constexpr const char* NachKindergeldHinweis =
-    "Einkommensteuer\n+ Solidaritätszuschlag\n+ Kirchensteuer,\nwie angezeigt";
+constexpr const char* NachKindergeldHinweis = "Gesamtbelastung\n− Kindergeld,\nwie angezeigt";
 
-// For how many children of a table the allowances came off: "alle",
-// "kein Kind" (the Kindergeld sufficed for each) or "2 von 3"; in 1995
-// "beides", allowance and Kindergeld side by side. Short, to keep to its
-// column; the hint says it whole.
-struct AnsatzText {
-    QString text;
-    QString hinweis;
-};
-
-AnsatzText Ansatz(const calc::KinderSpalte& spalte, int kinder) {
-    int mitFreibetraegen = 0;
-    for (int i = 0; i < kinder; ++i) {
-        const calc::KinderAnsatz a = spalte.ansatz[static_cast<std::size_t>(i)];
-        if (a == calc::KinderAnsatz::Nebeneinander)
-            return {QStringLiteral("beides"),
-                    QStringLiteral("1995: Freibetrag und Kindergeld nebeneinander")};
-        if (a == calc::KinderAnsatz::Freibetraege) ++mitFreibetraegen;
-    }
-    if (mitFreibetraegen == 0)
-        return {QStringLiteral("kein Kind"), QStringLiteral("Kindergeld für jedes Kind")};
-    if (mitFreibetraegen == kinder)
-        return {QStringLiteral("alle"),
-                QStringLiteral("Freibeträge für jedes Kind, sein Kindergeld der Steuer "
-                               "hinzugerechnet")};
-    return {QStringLiteral("%1 von %2").arg(mitFreibetraegen).arg(kinder),
-            QStringLiteral("Freibeträge für %1 von %2 Kindern, Kindergeld für die übrigen")
-                .arg(mitFreibetraegen)
-                .arg(kinder)};
-}
+// The count of the children whose allowances apply, "2 von 3".
+constexpr const char* AnsatzHinweis =
+    "Für so viele Kinder sind die Freibeträge abgezogen\n"
+    "und ihr Kindergeld der Steuer hinzugerechnet;\n"
+    "für die übrigen bleibt es beim Kindergeld.\n"
+    "1995: Freibetrag und Kindergeld nebeneinander, für jedes Kind.";
 
 }  // namespace
 
@@ -138,9 +114,10 @@ HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seit
              .bedingung = MitProgression},
             {.name = "AnsatzText",
              .text = "Freibeträge für",
-             .grund = {.name = "GrundAnsatz", .ablage = &GrundAnsatz},
-             .splitt = {.name = "SplittAnsatz", .ablage = &SplittAnsatz},
-             .bedingung = MitKindern},
+             .grund = {.name = "GrundAnsatz", .ergebnis = "basic_children_with_allowances"},
+             .splitt = {.name = "SplittAnsatz", .ergebnis = "splitting_children_with_allowances"},
+             .bedingung = MitKindern,
+             .hinweis = AnsatzHinweis},
             {.name = "KindergeldText",
              .text = "Kindergeld",
              .grund = {.name = "GrundKindergeld", .ergebnis = "basic_child_benefit"},
@@ -153,8 +130,10 @@ HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seit
              .bedingung = MitKindern},
             {.name = "NachKindergeldText",
              .text = "Belastung nach Kindergeld",
-             .grund = {.name = "GrundNachKindergeld", .ablage = &GrundNachKindergeld},
-             .splitt = {.name = "SplittNachKindergeld", .ablage = &SplittNachKindergeld},
+             .grund = {.name = "GrundNachKindergeld",
+                       .ergebnis = "basic_burden_after_child_benefit"},
+             .splitt = {.name = "SplittNachKindergeld",
+                        .ergebnis = "splitting_burden_after_child_benefit"},
              .bedingung = MitKindern,
              .summe = true,
              .hinweis = NachKindergeldHinweis,
@@ -176,29 +155,8 @@ void HaushaltSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
         if (Progressionseinkuenfte->text() != neu) Progressionseinkuenfte->setText(neu);
     }
 
-    const int kinder = sitzung.eingaben().kinder;
-    {
-        const QSignalBlocker still(Kinder);
-        Kinder->setValue(kinder);
-    }
-    const std::optional<selection::Werte>& werte = sitzung.rechnung().werte;
-    if (kinder == 0 || !werte || !werte->kinder) return;
-    for (const auto& [label, spalte] : {std::pair{GrundAnsatz, &werte->kinder->grund},
-                                        std::pair{SplittAnsatz, &werte->kinder->splitting}}) {
-        const AnsatzText ansatz = Ansatz(*spalte, kinder);
-        label->setText(ansatz.text);
-        label->setToolTip(ansatz.hinweis);
-    }
-    // The burden as shown less the Kindergeld received, both exact hundredths.
-    const auto nachKindergeld = [&](QLabel* label, calc::Int128 gesamt, calc::Int128 kindergeld) {
-        std::string text;
-        calc::HundertstelAnhaengen(text, gesamt - kindergeld, sitzung.trenn());
-        label->setText(QString::fromStdString(text));
-    };
-    nachKindergeld(GrundNachKindergeld, werte->zuschlaege.GrundGesamt,
-                   werte->haushalt.GrundKindergeld);
-    nachKindergeld(SplittNachKindergeld, werte->zuschlaege.SplittGesamt,
-                   werte->haushalt.SplittKindergeld);
+    const QSignalBlocker still(Kinder);
+    Kinder->setValue(sitzung.eingaben().kinder);
 }
 
 }  // namespace rvest::app

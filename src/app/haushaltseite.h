@@ -2,8 +2,9 @@
 // HaushaltSeite: the page "Haushalt", the household's inputs and what they
 // give. The progression income and the number of children; where the
 // progression income is not 0 the special rate of each table; with children
-// per table whether the allowances or the Kindergeld applied, the Kindergeld
-// of the year, the allowances deducted and the burden less the Kindergeld.
+// per table for how many of them the allowances apply, the Kindergeld of the
+// year, the allowances deducted and the burden less the Kindergeld: each an
+// entry of the result list, as every front end shows them.
 #pragma once
 
 #include <QString>
@@ -44,10 +45,6 @@ public:
 private:
     Betragsraster raster_;
     QLabel* HaushaltWaehrung = nullptr;
-    QLabel* GrundAnsatz = nullptr;  // "Freibeträge" or "Kindergeld"
-    QLabel* SplittAnsatz = nullptr;
-    QLabel* GrundNachKindergeld = nullptr;
-    QLabel* SplittNachKindergeld = nullptr;
 };
 
 }  // namespace rvest::app

@@ -257,6 +257,8 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
         for (const auto& [position, label, waehrungsLabel] : *bindungen) {
             if (waehrungsLabel) continue;
             const calc::ErgebnisEintrag& eintrag = calc::Ergebnisliste[position];
+            // a result of an input not given is not shown, and has nothing to say
+            if (!rvest::selection::Gilt(eintrag.bedingung, sitzung.eingaben())) continue;
             const QString tabelle = QStringLiteral(" nach der ") + Tabellenname(eintrag.tabelle);
             QString name;
             if (calc::IstTabellenkopf(position)) {
@@ -269,6 +271,10 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
                         rvest::selection::Gilt(calc::Ergebnisliste[i].bedingung,
                                                sitzung.eingaben()))
                         name += QStringLiteral(", ") + beschriftung(i) + u' ' + wert(i);
+            } else if (eintrag.art == calc::ErgebnisArt::Anzahl) {
+                // "Freibeträge für 2 von 3 Kindern nach der Grundtabelle"
+                name = beschriftung(position) + u' ' + wert(position) +
+                       QStringLiteral(" Kindern") + tabelle;
             } else {
                 // the table is named where the caption does not name it already
                 const QString text = beschriftung(position);

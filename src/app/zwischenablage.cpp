@@ -40,9 +40,12 @@ QString Zeilentitel(std::size_t position) {
 // The inputs and the results as a table for a spreadsheet: a row per
 // line, the cells apart by tabs, the numbers as a German spreadsheet reads
 // them ("50.000", "1.234,56", "25%") whatever the user's regional settings.
-// First the inputs, then after an empty line a row per result with the
-// basic table's value and the splitting table's beside it; gezeigt holds
-// the positions of the results the window shows.
+// First every input, so that the result can be redone from the copy alone:
+// the year, the income with the entry currency, the church tax, the
+// progression income in the entry currency and the number of children.
+// Then after an empty line a row per result with the basic table's value
+// and the splitting table's beside it; gezeigt holds the positions of the
+// results the window shows.
 QString ErgebnisTabelle(const selection::Sitzung& sitzung, const std::vector<bool>& gezeigt) {
     const calc::Trennzeichen deutsch{".", ","};
     const selection::Eingaben& eingaben = sitzung.eingaben();
@@ -59,13 +62,19 @@ QString ErgebnisTabelle(const selection::Sitzung& sitzung, const std::vector<boo
                           jahr->vonJahr == jahr->bisJahr
                               ? QString::number(jahr->vonJahr)
                               : QStringLiteral("%1 bis %2").arg(jahr->vonJahr).arg(jahr->bisJahr)});
+    const QString eingabewaehrung = waehrung(eingaben.euroEingabe || (jahr && !jahr->istDmJahr()));
     tabelle +=
         zeile({QStringLiteral("Zu versteuerndes Einkommen"),
                QString::fromStdString(calc::Zahlformat("#,##0.##", eingaben.eingabe, deutsch)),
-               waehrung(eingaben.euroEingabe || (jahr && !jahr->istDmJahr()))});
+               eingabewaehrung});
     const int kirche = static_cast<int>(eingaben.kirchensteuer);
     tabelle += zeile({QStringLiteral("Kirchensteuer"),
                       kirche ? QStringLiteral("%1 %").arg(kirche) : QStringLiteral("keine")});
+    std::string progression;
+    calc::HundertstelAnhaengen(progression, eingaben.progression, deutsch);
+    tabelle += zeile({QStringLiteral("Progressionseinkünfte"), QString::fromStdString(progression),
+                      eingabewaehrung});
+    tabelle += zeile({QStringLiteral("Kinder"), QString::number(eingaben.kinder)});
     if (rechnung.texte.empty()) return tabelle;
 
     tabelle += u'\n';
