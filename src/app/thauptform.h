@@ -94,9 +94,11 @@ private:
 
     // recalculation and display (thauptform_auswahl.cpp): every part draws
     // itself, then the limit notice shows once for each of the change's
-    // recalculations where it is due.
+    // recalculations where it is due, or a notice where the change left the
+    // window without a result.
     void aktualisiere(int neuberechnungen);
     void zeigeGrenzhinweis();
+    void zeigeHinweisbox(const char* text);
     void EingabeChange();
 
     // year and currency

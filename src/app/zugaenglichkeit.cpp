@@ -236,6 +236,7 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
         sitzung.waehrungsText() == "DM" ? QStringLiteral("DM") : QStringLiteral("Euro");
     const auto wert = [&](std::size_t position) {
         const QString text = QString::fromStdString(texte[position]);
+        if (text.isEmpty()) return QStringLiteral("kein Ergebnis");
         return calc::Ergebnisliste[position].istBetrag() ? text + u' ' + waehrung
                                                          : Gesprochen(text);
     };

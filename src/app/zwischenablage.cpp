@@ -160,9 +160,9 @@ void Zwischenablage::ErgebnisKopieren2Click() const {
 // table's tax in just that form. Every other text is read as typed, "." and
 // "," both decimal separators ("12.5", "0.125", "12345,67").
 //
-// A number beyond the range the tax tables can be computed for is refused
-// too: the labels could show no results for it and would go on showing
-// those of the income before, beside the new one.
+// A number for which the calculation has no result with the other inputs
+// as they are (beyond the range the tax tables can be computed for, or
+// where the progression income takes it there) is refused too.
 //
 // The value goes to the Sitzung, and the window shows it; the entry takes
 // the text as a paste, so that its undo takes it back. A text that the entry
@@ -174,8 +174,9 @@ void Zwischenablage::Einfgen2Click() const {
         text = QString::fromStdString(betrag->schlicht).replace(u'.', QLocale().decimalPoint());
     }
     const std::optional<double> wert = eingabe_.wertFuer(text);
-    if (wert &&
-        selection::BerechneErgebnis(*wert, sitzung_.rechenIndex(), sitzung_.euroEingabe())) {
+    selection::Eingaben neu = sitzung_.eingaben();
+    if (wert) neu.eingabe = *wert;
+    if (wert && selection::RechneWerte(neu)) {
         if (eingabe_.ersetzeText(text)) eingaben_.setze(&selection::Eingaben::eingabe, *wert);
     } else {
         QApplication::beep();

@@ -75,9 +75,9 @@ public:
     int setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
 
     // An input that the window hands to the calculation as it is, as the
-    // household's inputs will be: set, then recalculated once. The year and
-    // the entry currency have setters of their own, which keep the window's
-    // rules; they are not set this way.
+    // church tax and the household's inputs are: set, then recalculated
+    // once. The year and the entry currency have setters of their own, which
+    // keep the window's rules; they are not set this way.
     template <class T>
     int setze(T Eingaben::*feld, std::type_identity_t<T> wert) {
         eingaben_.*feld = wert;
@@ -109,14 +109,17 @@ public:
     const Rechnung& rechnung() const { return rechnung_; }
     std::optional<calc::Ergebnis> ergebnis() const;
     // The texts of the result list's entries, in its order. Where a change
-    // gives no result (an entry beyond the supported range) they stay as
-    // they were, as the window's labels do.
+    // of the entry alone gives no result (an entry beyond the supported
+    // range, always with the limit notice) they stay as they were, as the
+    // window's labels do. Every other state without a result has empty
+    // texts: a change of the year, the currency or another input never
+    // leaves the numbers of the inputs before under the new ones.
     const std::vector<std::string>& texte() const { return texte_; }
     // The surcharges on the Ergebnis, with the Ergebnis.
     std::optional<calc::Zuschlaege> zuschlaege() const;
     // The basic and the splitting table's tax as the page of the whole burden
     // shows it: with two decimals always, so that its column adds up. They
-    // stay as they were where a change gives no result, like texte().
+    // stay as they were, or are empty, where texte() are.
     const std::array<std::string, 2>& steuerMitCent() const { return steuerMitCent_; }
     // The rules of the surcharge of a table and of the church tax, for the
     // hints: the row in use, in the tariff's currency.
@@ -142,9 +145,11 @@ private:
     bool eurStattSymbol_ = false;
     bool verdoppeltesFormat_ = false;  // the display format was written by doubling
     Rechnung rechnung_;
-    // the texts as the labels show them: kept where a change gives no result
+    // the texts as the labels show them: kept where a change of the entry
+    // alone gives no result
     std::vector<std::string> texte_;
     std::array<std::string, 2> steuerMitCent_;
+    Eingaben texteZu_;  // the inputs the texts were computed for
 };
 
 }  // namespace rvest::selection
