@@ -130,7 +130,7 @@ private:
     void merkeKurvenfensterlage();
 
     // the calculation's state and outcome: the year, the entry currency, the
-    // euro mark, the church tax and the entry value
+    // euro mark, the entry value, the church tax and the household's inputs
     rvest::selection::Sitzung sitzung_;
     Fensterzustand zustand_;
     QString einstellungsdatei_;          // brisolt.ini, read at creation, written at close

@@ -2,10 +2,11 @@
 // The handlers of the calculation's inputs, and the one place where the
 // window shows the state of its Sitzung and its own state.
 //
-// A choice by radio item, by menu item or key, by EuBtn or mnuEUZ, of the
-// church tax on the page "Gesamt", and every change of the entry, changes the
-// Sitzung, which recalculates; aktualisiere() then has every part draw
-// itself from it, and only then shows the limit notice.
+// A choice of the year by radio item, by menu item or key, of the currency
+// by EuBtn or mnuEUZ, and every change of the entry changes the Sitzung here;
+// the inputs of the pages (church tax, progression income, children) come
+// through the Eingabeweg. The Sitzung recalculates; aktualisiere() then has
+// every part draw itself from it, and only then shows a notice.
 #include <QApplication>
 
 #include "app/eingabebereich.h"

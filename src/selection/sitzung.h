@@ -3,7 +3,8 @@
 // outcome, without a widget.
 //
 // State: the year selection, the entry currency (DM or euro entry), the euro
-// mark (the euro sign or "EUR"), the church-tax choice and the entry value.
+// mark (the euro sign or "EUR"), the entry value, the church-tax choice and
+// the household's inputs (the progression income, the children).
 // Every setter brings the outcome up to date at once through the one door
 // to a calculation (Rechne, selection/rechnung.h): the Ergebnis and the
 // surcharges on it, the texts of every entry of the result list, the taxes
