@@ -98,9 +98,8 @@ bool Bedienung::tastendruck(QKeyEvent* event) const {
 // The entry and Edit1 keep their own edit menu; everything else that lets
 // the event through lands here.
 void Bedienung::kontextmenue(const QContextMenuEvent* event) const {
-    QMenu* menue = ergebnisse_.betragsTabelle(fenster_->childAt(event->pos()))
-                       ? menues_.PopupMenu1
-                       : menues_.PopupMenu2;
+    QMenu* menue = ergebnisse_.betragsTabelle(fenster_->childAt(event->pos())) ? menues_.PopupMenu1
+                                                                               : menues_.PopupMenu2;
     menue->popup(event->globalPos());
 }
 

@@ -30,9 +30,8 @@ public:
 
     template <class T>
     void setze(T rvest::selection::Eingaben::*feld, std::type_identity_t<T> wert) const {
-        aendere_([feld, wert](rvest::selection::Sitzung& sitzung) {
-            return sitzung.setze(feld, wert);
-        });
+        aendere_(
+            [feld, wert](rvest::selection::Sitzung& sitzung) { return sitzung.setze(feld, wert); });
     }
 
 private:

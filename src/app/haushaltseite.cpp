@@ -49,9 +49,8 @@ HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seit
     // The progression income, typed as the income is, to the cent; a
     // grouped German amount too. What reaches the Sitzung is every readable
     // text; the entry is written from the Sitzung only while it has no focus.
-    auto* progressionText =
-        Rasterlabel("ProgressionText", QStringLiteral("Progressionseinkünfte"),
-                    QStringLiteral("Progressionseinkünfte"));
+    auto* progressionText = Rasterlabel("ProgressionText", QStringLiteral("Progressionseinkünfte"),
+                                        QStringLiteral("Progressionseinkünfte"));
     raster->addWidget(progressionText, 0, 0);
     Progressionseinkuenfte = new QLineEdit(seite);
     Progressionseinkuenfte->setObjectName("Progressionseinkuenfte");

@@ -74,9 +74,10 @@ Thauptform::Thauptform(QWidget* parent)
     bindungen.insert(bindungen.begin(), &ergebnisse_->bindung());
     zwischenablage_ = std::make_unique<Zwischenablage>(*menues_, sitzung_, *eingabe_,
                                                        std::move(bindungen), eingabeweg());
-    hilfe_ = std::make_unique<Hilfe>(this, *menues_, [this](const QString& text, const QString& knopf) {
-        return zeigeInformation(text, knopf);
-    });
+    hilfe_ =
+        std::make_unique<Hilfe>(this, *menues_, [this](const QString& text, const QString& knopf) {
+            return zeigeInformation(text, knopf);
+        });
     bedienung_ =
         std::make_unique<Bedienung>(this, *menues_, *eingabe_, *ergebnisse_, *seiten_, zustand_);
     zugaenglichkeit_ = std::make_unique<Zugaenglichkeit>(
@@ -135,7 +136,8 @@ void Thauptform::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void Thauptform::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!bedienung_->doppelklick(event->position().toPoint())) QWidget::mouseDoubleClickEvent(event);
+    if (!bedienung_->doppelklick(event->position().toPoint()))
+        QWidget::mouseDoubleClickEvent(event);
 }
 
 }  // namespace rvest::app

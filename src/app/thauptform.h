@@ -29,7 +29,6 @@
 #include "app/fensterzustand.h"
 #include "selection/sitzung.h"
 
-
 namespace rvest::app {
 
 class Bedienung;

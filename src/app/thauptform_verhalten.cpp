@@ -36,7 +36,8 @@ void Thauptform::grossClick() {
     SkaliereFenster(this, seiten_->PageControl1, eingabe_->Eingabe, zustand_.doppelt);
     eingabe_->zeigeGroesse(zustand_.doppelt);
     seiten_->zeigeGroesse(zustand_.doppelt);
-    sitzung_.setzeDoppelteGroesse(zustand_.doppelt);  // the entry's display format, under euro entry
+    // the entry's display format, under euro entry
+    sitzung_.setzeDoppelteGroesse(zustand_.doppelt);
     aktualisiere(0);
 }
 

@@ -249,7 +249,8 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
     Beschreibe(ergebnisse_.Label2, AlsSatz(ergebnisse_.Label2->toolTip()));
     std::vector<const std::vector<Ergebnisbindung::Bindung>*> alle{
         &ergebnisse_.bindung().bindungen()};
-    for (const Ergebnisbindung* bindung : seiten_.bindungen()) alle.push_back(&bindung->bindungen());
+    for (const Ergebnisbindung* bindung : seiten_.bindungen())
+        alle.push_back(&bindung->bindungen());
     for (const auto* bindungen : alle)
         for (const Ergebnisbindung::Bindung& b : *bindungen)
             if (b.waehrung) benenne(b.label, QStringLiteral("Währung: ") + waehrung);
@@ -274,8 +275,8 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
                         name += QStringLiteral(", ") + beschriftung(i) + u' ' + wert(i);
             } else if (eintrag.art == calc::ErgebnisArt::Anzahl) {
                 // "Freibeträge für 2 von 3 Kindern nach der Grundtabelle"
-                name = beschriftung(position) + u' ' + wert(position) +
-                       QStringLiteral(" Kindern") + tabelle;
+                name = beschriftung(position) + u' ' + wert(position) + QStringLiteral(" Kindern") +
+                       tabelle;
             } else {
                 // the table is named where the caption does not name it already
                 const QString text = beschriftung(position);

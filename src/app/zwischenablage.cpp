@@ -127,8 +127,7 @@ void Zwischenablage::kopiereEinkommen2Click() const {
 }
 
 void Zwischenablage::kopiereGrundtabelle2Click() const {
-    eingabe_.kopiere(
-        QString::fromStdString(sitzung_.texte()[calc::ErgebnisPosition("basic_tax")]));
+    eingabe_.kopiere(QString::fromStdString(sitzung_.texte()[calc::ErgebnisPosition("basic_tax")]));
 }
 
 void Zwischenablage::kopiereSplittingtabelle2Click() const {

@@ -227,8 +227,8 @@ void TestFehleingaben::keineFremdenZahlen() {
     for (const char* name : {"GrundSteuer", "SplittSteuer"})
         QCOMPARE(Teil<QLabel>(f, name)->text(), QString());
     QCOMPARE(meldungen.gesehen.size(), 1);
-    QVERIFY(meldungen.gesehen[0].text.startsWith(QStringLiteral("Für diese Angaben gibt es kein "
-                                                                "Ergebnis")));
+    const QString kein = QStringLiteral("Für diese Angaben gibt es kein Ergebnis");
+    QVERIFY(meldungen.gesehen[0].text.startsWith(kein));
 
     // Back in 2025 the results are 2025's again, without a further notice.
     KlickeRadio(f, jahr2025);

@@ -349,9 +349,8 @@ void TestZwischenablage::ergebnisKopieren() {
     }
 
     const selection::Steuerjahr& jahr = *selection::JahrNachIndex(f.jahrIndex());
-    const qint64 hundertstel = progression.isEmpty()
-                                   ? 0
-                                   : qRound64(QLocale(QLocale::German).toDouble(progression) * 100);
+    const qint64 hundertstel =
+        progression.isEmpty() ? 0 : qRound64(QLocale(QLocale::German).toDouble(progression) * 100);
     const std::vector<std::string> t =
         selection::Rechne({.jahrIndex = f.jahrIndex(),
                            .eingabe = 50000.5,
@@ -403,14 +402,22 @@ void TestZwischenablage::gesamtbetragPerDoppelklick_data() {
     QTest::addColumn<QString>("seite");
     QTest::addColumn<bool>("kopiert");
 
-    QTest::newRow("Steuer Grundtabelle") << "GrundSteuer" << "TabSheet4" << true;
-    QTest::newRow("Soli Splittingtabelle") << "SplittSoli" << "TabSheet4" << true;
-    QTest::newRow("Kirchensteuer Grundtabelle") << "GrundKirche" << "TabSheet4" << true;
-    QTest::newRow("Gesamtbelastung Splittingtabelle") << "SplittGesamt" << "TabSheet4" << true;
-    QTest::newRow("Beschriftung") << "GesamtText" << "TabSheet4" << false;
-    QTest::newRow("Kindergeld Splittingtabelle") << "SplittKindergeld" << "TabSheet5" << true;
-    QTest::newRow("nach Kindergeld Grundtabelle") << "GrundNachKindergeld" << "TabSheet5" << true;
-    QTest::newRow("Beschriftung Haushalt") << "KindergeldText" << "TabSheet5" << false;
+    QTest::newRow("Steuer Grundtabelle") << "GrundSteuer"
+                                         << "TabSheet4" << true;
+    QTest::newRow("Soli Splittingtabelle") << "SplittSoli"
+                                           << "TabSheet4" << true;
+    QTest::newRow("Kirchensteuer Grundtabelle") << "GrundKirche"
+                                                << "TabSheet4" << true;
+    QTest::newRow("Gesamtbelastung Splittingtabelle") << "SplittGesamt"
+                                                      << "TabSheet4" << true;
+    QTest::newRow("Beschriftung") << "GesamtText"
+                                  << "TabSheet4" << false;
+    QTest::newRow("Kindergeld Splittingtabelle") << "SplittKindergeld"
+                                                 << "TabSheet5" << true;
+    QTest::newRow("nach Kindergeld Grundtabelle") << "GrundNachKindergeld"
+                                                  << "TabSheet5" << true;
+    QTest::newRow("Beschriftung Haushalt") << "KindergeldText"
+                                           << "TabSheet5" << false;
 }
 
 // A double click on an amount of the page "Gesamt" or "Haushalt" copies it

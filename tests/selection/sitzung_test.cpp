@@ -316,10 +316,10 @@ int Jahr(int kalenderjahr) {
 
 struct OhneErgebnisFall {
     const char* name;
-    int jahr;                         // the year in force before
-    bool euro;                        // the entry currency before
-    std::int64_t progression;         // before
-    double eingabe;                   // before; beyond the range: no result already
+    int jahr;                  // the year in force before
+    bool euro;                 // the entry currency before
+    std::int64_t progression;  // before
+    double eingabe;            // before; beyond the range: no result already
     std::function<int(Sitzung&)> aenderung;
     bool behalten;  // the texts of the last result stay
     std::string_view titel;
@@ -330,10 +330,10 @@ void PrintTo(const OhneErgebnisFall& f, std::ostream* os) {
 }
 
 const OhneErgebnisFall ohneErgebnisFaelle[] = {
-    {"EingabeJenseits", 2025, true, 0, 50000, [](Sitzung& s) { return s.setzeEingabe(1e19); },
+    {"EingabeJenseits", 2025, true, 0, 50000, [](Sitzung& s) { return s.setzeEingabe(1e19); }, true,
+     "RV ESt 2025"},
+    {"WeitereEingabeJenseits", 2025, true, 0, 1e19, [](Sitzung& s) { return s.setzeEingabe(2e19); },
      true, "RV ESt 2025"},
-    {"WeitereEingabeJenseits", 2025, true, 0, 1e19,
-     [](Sitzung& s) { return s.setzeEingabe(2e19); }, true, "RV ESt 2025"},
     // 2025 with the progression income has a result, 1998 under euro entry none
     {"JahrMitProgression", 2025, true, RiesigeProgression, 100000,
      [](Sitzung& s) { return s.setzeJahr(Jahr(1998)); }, false, "RV ESt 1998"},
