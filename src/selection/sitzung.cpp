@@ -112,7 +112,7 @@ int Sitzung::berechne() {
     Eingaben jetzt = eingaben_;
     vorher.eingabe = jetzt.eingabe = 0;
     if (vorher != jetzt || !grenzhinweisFaellig()) {
-        std::ranges::fill(texte_, std::string());
+        texte_.assign(texte_.size(), std::string());
         steuerMitCent_ = {};
     }
     return 1;
