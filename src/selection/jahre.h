@@ -30,7 +30,7 @@ struct Steuerjahr {
     std::string_view tarifName;     // name of the tariff function, e.g. "Tarif1996_97"
     calc::TarifZeile zeile;         // tariff, its currency and table step
     calc::ZuschlagRegel soli;       // solidarity surcharge: rate, limit per person, relief share
-    calc::KinderRegel kinder;       // allowances for children and Kindergeld
+    calc::KinderRegel kinder;       // allowances for children and Kindergeld of vonJahr
     bool radioMarke = false;        // the submenu item shows a dot instead of a tick
 
     bool istDmJahr() const { return zeile.waehrung == calc::TarifWaehrung::DM; }
@@ -48,6 +48,11 @@ const Steuerjahr* JahrNachIndex(int jahrIndex);
 
 // The row whose tax years include a calendar year, or nullptr.
 const Steuerjahr* JahrNachKalenderjahr(int kalenderjahr);
+
+// The amounts for children of a calendar year of the row: the row's own
+// (those of its first year) unless that year had others, as 1997 in
+// 1996+97. A year outside the row, 0 included, gives the row's.
+const calc::KinderRegel& KinderregelFuer(const Steuerjahr& jahr, int kalenderjahr);
 
 // The newest tariff: the last row.
 const Steuerjahr& NeuestesJahr();
