@@ -64,8 +64,10 @@ struct Datum {
 };
 
 // The legal status of the table: the day from which the newest tariff is
-// law. The window states it on the page "Info", in the year selector's hint,
-// the help and the about message.
+// law. Every row holds its year's law as it stands on that day, each later
+// amendment of an older year included (2024's of December 2024);
+// docs/rechtsstand.md names the acts. The window states it on the page
+// "Info", in the year selector's hint, the help and the about message.
 inline constexpr Datum Rechtsstand{1, 1, 2026};
 
 // The recalculation for a year index: no result outside the table, or where
