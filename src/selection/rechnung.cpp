@@ -90,8 +90,8 @@ calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
 // table's base. No result for a number of children outside 0 to 15.
 // p: the progression income in hundredths of the tariff's currency, where
 // one is given; regel: the amounts of the calendar year asked for.
-bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p,
-                   const Steuerjahr& jahr, const calc::KinderRegel& regel) {
+bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, const Steuerjahr& jahr,
+                   const calc::KinderRegel& regel) {
     calc::Ergebnis& e = werte.ergebnis;
     const calc::Tarifsteuer tarif(jahr.zeile);
     std::optional<calc::Progressionssteuer> mitProgression;
@@ -167,9 +167,8 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
         werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr->zeile);
         if (!werte.progression) return std::nullopt;
     }
-    if (eingaben.kinder != 0 &&
-        !WendeKinderAn(werte, eingaben.kinder, p, *jahr,
-                       KinderregelFuer(*jahr, eingaben.kalenderjahr)))
+    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, *jahr,
+                                               KinderregelFuer(*jahr, eingaben.kalenderjahr)))
         return std::nullopt;
     werte.zuschlaege =
         werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer,

@@ -190,8 +190,8 @@ TEST(BerechneBetrag, GrundUndSplittingtabelle) {
         int kalenderjahr;
         double eingabe, grund, splitt;
     } faelle[] = {
-        {2024, 50000, 10872, 6046},
-        {2024, 1234567, 536584, 517612},
+        {2024, 50000, 10872, 6046},       // zone 3, and twice 3,023 of zone 3
+        {2024, 1234567, 536584, 517612},  // 0.45 x - 18,971.06, twice T(617,283)
         {2025, 100000, 31088, 21382},
         {2025, 100001, 31088, 21382},  // the half income 50000.5 is stepped to 50000
         {2026, 50000, 10548, 5700},

@@ -131,11 +131,10 @@ protected:
 
 TEST_F(RechtsstandSeite, DatumWieDasProgramm) {
     ASSERT_FALSE(seite.empty()) << RVEST_RECHTSSTAND_MD;
-    const std::string datum = std::string(Rechtsstand.tag < 10 ? "0" : "") +
-                              std::to_string(Rechtsstand.tag) + "." +
-                              (Rechtsstand.monat < 10 ? "0" : "") +
-                              std::to_string(Rechtsstand.monat) + "." +
-                              std::to_string(Rechtsstand.jahr);
+    const std::string datum =
+        std::string(Rechtsstand.tag < 10 ? "0" : "") + std::to_string(Rechtsstand.tag) + "." +
+        (Rechtsstand.monat < 10 ? "0" : "") + std::to_string(Rechtsstand.monat) + "." +
+        std::to_string(Rechtsstand.jahr);
     bool steht = false;
     for (const std::string& zeile : seite)
         steht = steht || zeile.starts_with("Legal status (Rechtsstand): **" + datum + "**");
@@ -178,50 +177,51 @@ TEST_F(RechtsstandSeite, TarifeWieDieJahrestabelle) {
     }
 }
 
-// Each calendar year's amounts as that year asked for computes with them,
-// 1997 within 1996+97 included.
-TEST_F(RechtsstandSeite, KinderbetraegeJedesKalenderjahres) {
-    const std::vector<Zeile> tabelle = Tabelle(seite, "| Years | Kinderfreibetrag |");
+// Each calendar year of the year table with the page's row that covers it,
+// of so many cells: pruefe(kalenderjahr, zellen, its row of the year table).
+template <class Pruefung>
+void JedesKalenderjahr(const std::vector<Zeile>& tabelle, std::size_t zellen, Pruefung pruefe) {
     ASSERT_FALSE(tabelle.empty());
     for (int k = ErstesJahr(); k <= LetztesJahr(); ++k) {
         SCOPED_TRACE(k);
         const std::optional<Zeile> z = ZeileFuer(tabelle, k);
         if (!z) continue;
-        ASSERT_EQ(z->size(), 8u);
-        const Steuerjahr& jahr = *JahrNachKalenderjahr(k);
-        const calc::KinderRegel& regel = KinderregelFuer(jahr, k);
-        for (const std::size_t betrag : {1u, 2u, 4u})
-            EXPECT_TRUE((*z)[betrag].ends_with(Waehrung(jahr))) << (*z)[betrag];
-        EXPECT_EQ(Zahlen((*z)[1]).front(), regel.kinderfreibetrag);
-        EXPECT_EQ(Zahlen((*z)[2]).front(), regel.bea);
-        EXPECT_EQ(Zahlen((*z)[4]).front(), regel.einmalbetrag);
-        const std::vector<std::int64_t> kindergeld = Zahlen((*z)[3]);
-        ASSERT_TRUE(kindergeld.size() == 4 || kindergeld.size() == 9) << (*z)[3];
-        for (std::size_t rang = 0; rang < 4; ++rang) {
-            EXPECT_EQ(kindergeld[rang], regel.kindergeld[rang]);
-            // from that month on, where the page names one
-            if (kindergeld.size() == 9) {
-                EXPECT_EQ(kindergeld[5 + rang], regel.kindergeldNeu[rang]);
-            }
-        }
-        EXPECT_EQ(kindergeld.size() == 9 ? kindergeld[4] : 0, regel.neuAbMonat);
+        ASSERT_EQ(z->size(), zellen);
+        pruefe(k, *z, *JahrNachKalenderjahr(k));
     }
 }
 
+// Each calendar year's amounts as that year asked for computes with them,
+// 1997 within 1996+97 included.
+TEST_F(RechtsstandSeite, KinderbetraegeJedesKalenderjahres) {
+    JedesKalenderjahr(Tabelle(seite, "| Years | Kinderfreibetrag |"), 8,
+                      [](int k, const Zeile& z, const Steuerjahr& jahr) {
+                          const calc::KinderRegel& regel = KinderregelFuer(jahr, k);
+                          for (const std::size_t betrag : {1u, 2u, 4u})
+                              EXPECT_TRUE(z[betrag].ends_with(Waehrung(jahr))) << z[betrag];
+                          EXPECT_EQ(Zahlen(z[1]).front(), regel.kinderfreibetrag);
+                          EXPECT_EQ(Zahlen(z[2]).front(), regel.bea);
+                          EXPECT_EQ(Zahlen(z[4]).front(), regel.einmalbetrag);
+                          // four amounts, or four, "from month" M and four more
+                          const std::vector<std::int64_t> kindergeld = Zahlen(z[3]);
+                          ASSERT_TRUE(kindergeld.size() == 4 || kindergeld.size() == 9) << z[3];
+                          const bool neu = kindergeld.size() == 9;
+                          for (std::size_t rang = 0; rang < 4; ++rang) {
+                              EXPECT_EQ(kindergeld[rang], regel.kindergeld[rang]);
+                              EXPECT_EQ(neu ? kindergeld[5 + rang] : 0, regel.kindergeldNeu[rang]);
+                          }
+                          EXPECT_EQ(neu ? kindergeld[4] : 0, regel.neuAbMonat);
+                      });
+}
+
 TEST_F(RechtsstandSeite, SolidaritaetszuschlagJedesKalenderjahres) {
-    const std::vector<Zeile> tabelle = Tabelle(seite, "| Years | Rate |");
-    ASSERT_FALSE(tabelle.empty());
-    for (int k = ErstesJahr(); k <= LetztesJahr(); ++k) {
-        SCOPED_TRACE(k);
-        const std::optional<Zeile> z = ZeileFuer(tabelle, k);
-        if (!z) continue;
-        ASSERT_EQ(z->size(), 6u);
-        const Steuerjahr& jahr = *JahrNachKalenderjahr(k);
-        EXPECT_EQ(Zahlen((*z)[1], true), std::vector<std::int64_t>{jahr.soli.satzPromille});
-        EXPECT_EQ(Zahlen((*z)[2]), std::vector<std::int64_t>{jahr.soli.freigrenze});
-        EXPECT_TRUE((*z)[2].ends_with(Waehrung(jahr))) << (*z)[2];
-        EXPECT_EQ(Zahlen((*z)[3], true), std::vector<std::int64_t>{jahr.soli.milderungPromille});
-    }
+    JedesKalenderjahr(
+        Tabelle(seite, "| Years | Rate |"), 6, [](int, const Zeile& z, const Steuerjahr& jahr) {
+            EXPECT_EQ(Zahlen(z[1], true), std::vector<std::int64_t>{jahr.soli.satzPromille});
+            EXPECT_EQ(Zahlen(z[2]), std::vector<std::int64_t>{jahr.soli.freigrenze});
+            EXPECT_TRUE(z[2].ends_with(Waehrung(jahr))) << z[2];
+            EXPECT_EQ(Zahlen(z[3], true), std::vector<std::int64_t>{jahr.soli.milderungPromille});
+        });
 }
 
 }  // namespace

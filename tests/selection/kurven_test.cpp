@@ -68,8 +68,8 @@ const Grenzsatz grenzsaetze[] = {
     // 2024 as amended: free up to 11,784 euro, 42 % from 66,761, 45 % from
     // 277,826.
     {"j2024_grundfreibetrag", J2024, 11784, 0},
-    {"j2024_zone1_anfang", J2024, 11785, Satz(14, 100)},   // T(11885) = 14
-    {"j2024_zone2", J2024, 30000, Satz(286, 1000)},        // 4555 - 4269; slope 28.68 %
+    {"j2024_zone1_anfang", J2024, 11785, Satz(14, 100)},  // T(11885) = 14
+    {"j2024_zone2", J2024, 30000, Satz(286, 1000)},       // 4555 - 4269; slope 28.68 %
     {"j2024_zone3_anfang", J2024, 66761, Satz(42, 100)},
     {"j2024_zone4_anfang", J2024, 277826, Satz(45, 100)},
     // 1995 in DM, 54-DM steps: 53 % from 120,042 DM. At the bound one slope
