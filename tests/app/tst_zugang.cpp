@@ -236,7 +236,7 @@ void TestZugang::steuernAngesagt() {
     QCOMPARE(ansagen, QStringList());
     QVERIFY(pause->isActive());
     const QStringList steuern{
-        "Einkommensteuer nach der Grundtabelle: 10.906 Euro, nach der Splittingtabelle: 6.114 "
+        "Einkommensteuer nach der Grundtabelle: 10.872 Euro, nach der Splittingtabelle: 6.046 "
         "Euro"};
     QTRY_COMPARE(ansagen, steuern);
     QVERIFY(!pause->isActive());
