@@ -42,9 +42,9 @@ namespace rvest::calc {
 // The children the comparison takes: 0 to 15.
 inline constexpr int KinderHoechstens = 15;
 
-// The amounts for children in the tax years of one row of the year table,
-// per parent and in whole units of the tariff's currency, as the law states
-// them.
+// The amounts for children of a tax year, or of a run of years with the same
+// amounts, per parent and in whole units of the tariff's currency, as the
+// law states them.
 struct KinderRegel {
     std::int64_t kinderfreibetrag = 0;  // per year
     std::int64_t bea = 0;               // care, education and training, per year; 0 before 2000

@@ -245,6 +245,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.kalenderjahr = aufruf.jahr->bisJahr;
     }
     aufruf.eingaben.jahrIndex = aufruf.jahr->index;
+    aufruf.eingaben.kalenderjahr = aufruf.kalenderjahr;
     if (dm) {
         if (!aufruf.jahr->istDmJahr())
             return "--dm: " + std::to_string(aufruf.kalenderjahr) +

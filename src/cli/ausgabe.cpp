@@ -82,6 +82,11 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Kinder)] = aufruf.kinderGegeben;
     zeichen_ = selection::OhneBlank(aufruf.eingaben.euroEingabe ? selection::EuroSymbol
                                                                 : selection::DmText);
+    // The caption names the row; where the year asked for has amounts for
+    // children of its own (1997 in 1996+97), it says whose they are.
+    if (aufruf.kinderGegeben &&
+        &selection::KinderregelFuer(*aufruf.jahr, aufruf.kalenderjahr) != &aufruf.jahr->kinder)
+        titel_ += " (Beträge für Kinder: " + std::to_string(aufruf.kalenderjahr) + ")";
 
     const std::string jahr = std::to_string(aufruf.kalenderjahr);
     const std::string_view waehrung =

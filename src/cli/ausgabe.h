@@ -48,7 +48,7 @@ private:
     // comma, with ";" between its fields.
     calc::Trennzeichen maschine_;
     char feld_;                 // between the fields of CSV and JSON
-    std::string titel_;         // the window caption of the year
+    std::string titel_;         // the window caption of the year, and whose amounts for children
     std::string_view zeichen_;  // currency mark of the readable form
     bool mitKirchensteuer_;     // the readable form shows the church tax
     // Whether the entries of each calc::Bedingung are written: always, and

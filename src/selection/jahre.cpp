@@ -17,15 +17,13 @@ constexpr TarifWaehrung EUR = TarifWaehrung::Euro;
 // Kinderfreibetrag and the allowance for care, education and training per
 // year (the DM years' law gives them per month), the Kindergeld per month of
 // the first, second, third, and fourth and any further child, and the one-off
-// child bonuses. A row of several years takes the amounts of its first year;
-// only 1997 differs from its row's first year (288 DM a month, 220 DM for
-// the first and second child). 2024 stands as the law stood with the row's
-// tariff (basic allowance 11,604 euro), before the raise of December 2024
-// back to January (3,306 euro).
+// child bonuses. Each stands as the last amendment left it for its years:
+// 2022's allowance as raised in December 2022, 2024's as raised in December
+// 2024 (3,306 euro in place of 3,192), both back to January.
 // clang-format off
 constexpr calc::KinderRegel Kinder1995{.kinderfreibetrag = 2052, .kindergeld = {70, 130, 220, 240}, .nebeneinander = true};
 constexpr calc::KinderRegel Kinder1996{.kinderfreibetrag = 12 * 261, .kindergeld = {200, 200, 300, 350}};
-constexpr calc::KinderRegel Kinder1998{.kinderfreibetrag = 12 * 288, .kindergeld = {220, 220, 300, 350}};
+constexpr calc::KinderRegel Kinder1997{.kinderfreibetrag = 12 * 288, .kindergeld = {220, 220, 300, 350}};
 constexpr calc::KinderRegel Kinder1999{.kinderfreibetrag = 12 * 288, .kindergeld = {250, 250, 300, 350}};
 constexpr calc::KinderRegel Kinder2000{.kinderfreibetrag = 12 * 288, .bea = 12 * 126, .kindergeld = {270, 270, 300, 350}};
 constexpr calc::KinderRegel Kinder2002{.kinderfreibetrag = 1824, .bea = 1080, .kindergeld = {154, 154, 154, 179}};
@@ -40,10 +38,21 @@ constexpr calc::KinderRegel Kinder2020{.kinderfreibetrag = 2586, .bea = 1320, .k
 constexpr calc::KinderRegel Kinder2021{.kinderfreibetrag = 2730, .bea = 1464, .kindergeld = {219, 219, 225, 250}, .einmalbetrag = 150};
 constexpr calc::KinderRegel Kinder2022{.kinderfreibetrag = 2810, .bea = 1464, .kindergeld = {219, 219, 225, 250}, .einmalbetrag = 100};
 constexpr calc::KinderRegel Kinder2023{.kinderfreibetrag = 3012, .bea = 1464, .kindergeld = {250, 250, 250, 250}};
-constexpr calc::KinderRegel Kinder2024{.kinderfreibetrag = 3192, .bea = 1464, .kindergeld = {250, 250, 250, 250}};
+constexpr calc::KinderRegel Kinder2024{.kinderfreibetrag = 3306, .bea = 1464, .kindergeld = {250, 250, 250, 250}};
 constexpr calc::KinderRegel Kinder2025{.kinderfreibetrag = 3336, .bea = 1464, .kindergeld = {255, 255, 255, 255}};
 constexpr calc::KinderRegel Kinder2026{.kinderfreibetrag = 3414, .bea = 1464, .kindergeld = {259, 259, 259, 259}};
 // clang-format on
+
+// A row of several years shows the amounts of its first year. A calendar
+// year whose amounts differ from them is listed here, and computes with its
+// own where that year is asked for: 1997 kept 1996's tariff, but its
+// allowance rose to 288 DM a month and the Kindergeld of the first and
+// second child to 220 DM.
+struct KinderJahr {
+    int kalenderjahr;
+    calc::KinderRegel kinder;
+};
+constexpr KinderJahr eigeneKinderjahre[] = {{1997, Kinder1997}};
 
 // The menu item names do not always match the years they select: J1997 is
 // 1996+97, J2002 is 2002+03, J2003 is 2004 and J2010 is 2010..12. Ctrl+5,
@@ -56,7 +65,7 @@ constexpr calc::KinderRegel Kinder2026{.kinderfreibetrag = 3414, .bea = 1464, .k
 constexpr auto jahre = std::to_array<Steuerjahr>({
     {0, 1995, 1995, "1995", "J1995", "199&5", "Alt+5", "RV ESt 1995", "Tarif1995", {t::Tarif1995, DM, 54}, {"7.5", 1332, "20"}, Kinder1995},
     {1, 1996, 1997, "&96+97", "J1997", "199&6+97", "Alt+6", "RV ESt 1996+97", "Tarif1996_97", {t::Tarif1996_97, DM, 54}, {"7.5", 1332, "20"}, Kinder1996},
-    {2, 1998, 1998, "9&8", "J1998", "199&8", "Alt+8", "RV ESt 1998", "Tarif1998", {t::Tarif1998, DM, 54}, {"5.5", 1836, "20"}, Kinder1998},
+    {2, 1998, 1998, "9&8", "J1998", "199&8", "Alt+8", "RV ESt 1998", "Tarif1998", {t::Tarif1998, DM, 54}, {"5.5", 1836, "20"}, Kinder1997},
     {3, 1999, 1999, "99", "J1999", "1999", "Alt+9", "RV ESt 1999", "Tarif1999", {t::Tarif1999, DM, 54}, {"5.5", 1836, "20"}, Kinder1999},
     {4, 2000, 2000, "2000", "J2000", "200&0", "Alt+0", "RV ESt 2000", "Tarif2000", {t::Tarif2000, DM, 54}, {"5.5", 1836, "20"}, Kinder2000},
     {5, 2001, 2001, "0&1", "J2001", "200&1", "Alt+1", "RV ESt 2001", "Tarif2001", {t::Tarif2001, DM, 54}, {"5.5", 1836, "20"}, Kinder2000},
@@ -100,6 +109,19 @@ constexpr bool HalbeKindergelderGanz() {
 }
 static_assert(HalbeKindergelderGanz());
 
+// Each such year lies in a row and is not its first year, whose amounts
+// the row holds itself.
+constexpr bool KinderjahreInIhrerZeile() {
+    for (const KinderJahr& k : eigeneKinderjahre) {
+        bool drin = false;
+        for (const Steuerjahr& j : jahre)
+            drin = drin || (j.vonJahr < k.kalenderjahr && k.kalenderjahr <= j.bisJahr);
+        if (!drin || !k.kinder.HalbeKindergelderGanz()) return false;
+    }
+    return true;
+}
+static_assert(KinderjahreInIhrerZeile());
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& os, const Steuerjahr& jahr) {
@@ -119,6 +141,13 @@ const Steuerjahr* JahrNachKalenderjahr(int kalenderjahr) {
     for (const Steuerjahr& j : jahre)
         if (j.vonJahr <= kalenderjahr && kalenderjahr <= j.bisJahr) return &j;
     return nullptr;
+}
+
+const calc::KinderRegel& KinderregelFuer(const Steuerjahr& jahr, int kalenderjahr) {
+    if (kalenderjahr > jahr.vonJahr && kalenderjahr <= jahr.bisJahr)
+        for (const KinderJahr& k : eigeneKinderjahre)
+            if (k.kalenderjahr == kalenderjahr) return k.kinder;
+    return jahr.kinder;
 }
 
 const Steuerjahr& NeuestesJahr() {

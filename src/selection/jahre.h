@@ -30,7 +30,7 @@ struct Steuerjahr {
     std::string_view tarifName;     // name of the tariff function, e.g. "Tarif1996_97"
     calc::TarifZeile zeile;         // tariff, its currency and table step
     calc::ZuschlagRegel soli;       // solidarity surcharge: rate, limit per person, relief share
-    calc::KinderRegel kinder;       // allowances for children and Kindergeld
+    calc::KinderRegel kinder;       // allowances for children and Kindergeld of vonJahr
     bool radioMarke = false;        // the submenu item shows a dot instead of a tick
 
     bool istDmJahr() const { return zeile.waehrung == calc::TarifWaehrung::DM; }
@@ -49,6 +49,11 @@ const Steuerjahr* JahrNachIndex(int jahrIndex);
 // The row whose tax years include a calendar year, or nullptr.
 const Steuerjahr* JahrNachKalenderjahr(int kalenderjahr);
 
+// The amounts for children of a calendar year of the row: the row's own
+// (those of its first year) unless that year had others, as 1997 in
+// 1996+97. A year outside the row, 0 included, gives the row's.
+const calc::KinderRegel& KinderregelFuer(const Steuerjahr& jahr, int kalenderjahr);
+
 // The newest tariff: the last row.
 const Steuerjahr& NeuestesJahr();
 
@@ -59,8 +64,10 @@ struct Datum {
 };
 
 // The legal status of the table: the day from which the newest tariff is
-// law. The window states it on the page "Info", in the year selector's hint,
-// the help and the about message.
+// law. Every row holds its year's law as it stands on that day, each later
+// amendment of an older year included (2024's of December 2024);
+// docs/rechtsstand.md names the acts. The window states it on the page
+// "Info", in the year selector's hint, the help and the about message.
 inline constexpr Datum Rechtsstand{1, 1, 2026};
 
 // The recalculation for a year index: no result outside the table, or where

@@ -99,16 +99,16 @@ int MitFreibetraegen(const calc::KinderSpalte& spalte, int kinder) {
 // with the same allowances and Kindergeld; the surcharges later take each
 // table's base. No result for a number of children outside 0 to 15.
 // p: the progression income in hundredths of the tariff's currency, where
-// one is given.
-bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p,
-                   const Steuerjahr& jahr) {
+// one is given; regel: the amounts of the calendar year asked for.
+bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, const Steuerjahr& jahr,
+                   const calc::KinderRegel& regel) {
     calc::Ergebnis& e = werte.ergebnis;
     const calc::Tarifsteuer tarif(jahr.zeile);
     std::optional<calc::Progressionssteuer> mitProgression;
     if (p) mitProgression.emplace(jahr.zeile, *p);
     const calc::Steuertabellen& steuer =
         mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
-    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, jahr.kinder, steuer);
+    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, regel, steuer);
     if (!werte.kinder) return false;
     const calc::KinderSpalte& grund = werte.kinder->grund;
     const calc::KinderSpalte& splitting = werte.kinder->splitting;
@@ -181,7 +181,8 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
         werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr->zeile);
         if (!werte.progression) return std::nullopt;
     }
-    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, *jahr))
+    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, *jahr,
+                                               KinderregelFuer(*jahr, eingaben.kalenderjahr)))
         return std::nullopt;
     werte.zuschlaege =
         werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer,

@@ -9,9 +9,10 @@
 //        (selection/jahre.h); under the clause only the income's sums
 //     -> the progression clause (calc/progression.h) where its income is
 //        not 0: the special rates, whose taxes replace the Ergebnis's
-//     -> with children, BerechneKinder (calc/kinder.h): the assessed tax in
-//        place of the tariff's (with the special rates where the clause
-//        applies), and the surcharges' base
+//     -> with children, BerechneKinder (calc/kinder.h) with the amounts of
+//        the calendar year (KinderregelFuer): the assessed tax in place of
+//        the tariff's (with the special rates where the clause applies), and
+//        the surcharges' base
 //     -> BerechneZuschlaege (calc/zuschlag.h): surcharge, church tax, total
 //     -> Werte: the numbers every result of the result list reads, what
 //        the household's inputs give in calc::Haushaltswerte
@@ -52,6 +53,9 @@ struct Eingaben {
     // hundredths of the entry currency, negative allowed; 0: the clause does not apply
     std::int64_t progression = 0;
     int kinder = 0;  // the number of children, 0 to 15, each for the whole year
+    // The calendar year asked for within the row, whose amounts for children
+    // apply (1997 in 1996+97); 0, as for the row chosen whole: its first year's.
+    int kalenderjahr = 0;
 
     bool operator==(const Eingaben&) const = default;
 };

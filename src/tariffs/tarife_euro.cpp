@@ -38,9 +38,17 @@ constexpr FuenfZonen k2020{9408, D("972.87"), 1400, 14533, 14532, D("212.02"), 2
 constexpr FuenfZonen k2021{9744, D("995.21"), 1400, 14754, 14753, D("208.85"), 2397, D("950.96"), 57919, r42, D("9136.63"), 274613, r45, D("17374.99"), 0};
 constexpr FuenfZonen k2022{10347, D("1088.67"), 1400, 14927, 14926, D("206.43"), 2397, D("869.32"), 58597, r42, D("9336.45"), 277826, r45, D("17671.2"), 0};
 constexpr FuenfZonen k2023{10908, D("979.18"), 1400, 16000, 15999, D("192.59"), 2397, D("966.53"), 62810, r42, D("9972.98"), 277826, r45, D("18307.73"), 0};
-constexpr FuenfZonen k2024{11604, D("922.98"), 1400, 17006, 17005, D("181.19"), 2397, D("1025.38"), 66761, r42, D("10602.13"), 277826, r45, D("18936.88"), 0};
 // clang-format on
-// Section 32a of the income tax act as amended on 23 December 2024.
+// 2024 as amended back to 1 January 2024 by the act on the tax exemption of
+// the subsistence minimum 2024 (BGBl. 2024 I Nr. 386): a basic allowance of
+// 11,784 euro in place of 11,604, the same zone bounds, and the constants of
+// zones 2 to 5 that keep the tariff continuous with it. The amended tariff
+// is the law of the whole year; its first version is not kept.
+// clang-format off
+constexpr FuenfZonen k2024{11784, D("954.8"), 1400, 17006, 17005, D("181.19"), 2397, D("991.21"), 66761, r42, D("10636.31"), 277826, r45, D("18971.06"), 0};
+// clang-format on
+// 2025 and 2026: section 32a of the income tax act as amended by the act of
+// 23 December 2024 (BGBl. 2024 I Nr. 449).
 // clang-format off
 constexpr FuenfZonen k2025{12096, D("932.3"), 1400, 17444, 17443, D("176.64"), 2397, D("1015.13"), 68481, r42, D("10911.92"), 277826, r45, D("19246.67"), 0};
 constexpr FuenfZonen k2026{12348, D("914.51"), 1400, 17800, 17799, D("173.1"), 2397, D("1034.87"), 69879, r42, D("11135.63"), 277826, r45, D("19470.38"), 0};

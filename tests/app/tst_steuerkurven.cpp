@@ -124,7 +124,8 @@ void TestSteuerkurven::folgtDemHauptfenster_data() {
     // The marginal rates by hand from the zone formulas, over 1,000 euro
     // (1,080 DM) around the stepped income. 2026: 8,835 euro from zone 2;
     // 9,003 - 8,669 over 44,500..45,500: 33.4 % (the slope itself 33.39 %).
-    // 2024 at 12,345 euro: 15.3 %. 2010..12 starts taxing at 8,005 euro: 14 %
+    // 2024 as amended at 12,345 euro: T = 81, (159 - 8) over 11,845..12,845:
+    // 15.1 %. 2010..12 starts taxing at 8,005 euro: 14 %
     // over its first 100 euro.
     const int neuestes = selection::NeuestesJahr().index;
     QTest::newRow("newest year") << neuestes << false << "45000" << 45000.0 << "Steuerkurven 2026"
@@ -133,8 +134,8 @@ void TestSteuerkurven::folgtDemHauptfenster_data() {
                                                 "Grenzsteuersatz 33,4 %"};
     QTest::newRow("2024, the entry's own rounding")
         << J2024 << false << "12345,5" << 12345.5 << "Steuerkurven 2024"
-        << QStringList{"Einkommen 12.346 €", "Steuer 108 €", "Durchschnittssatz 0,9 %",
-                       "Grenzsteuersatz 15,3 %"};
+        << QStringList{"Einkommen 12.346 €", "Steuer 81 €", "Durchschnittssatz 0,7 %",
+                       "Grenzsteuersatz 15,1 %"};
     QTest::newRow("2010..12") << J2010_12 << false << "8005" << 8005.0 << "Steuerkurven 2010..12"
                               << QStringList{"Einkommen 8.005 €", "Steuer 0 €",
                                              "Durchschnittssatz 0,0 %", "Grenzsteuersatz 14,0 %"};

@@ -129,11 +129,11 @@ void TestZugang::ergebnisseGesprochen_data() {
 
     QTest::newRow("2024 Grundtabelle")
         << 2024 << false << "Label4"
-        << "Einkommensteuer nach der Grundtabelle: 10.906 Euro, relativer Steuersatz 22 "
+        << "Einkommensteuer nach der Grundtabelle: 10.872 Euro, relativer Steuersatz 22 "
            "Prozent, Grenzsteuersatz für plus 10 Prozent 37 Prozent";
     QTest::newRow("2024 Splittingtabelle")
         << 2024 << false << "Label5"
-        << "Einkommensteuer nach der Splittingtabelle: 6.114 Euro, relativer Steuersatz 12 "
+        << "Einkommensteuer nach der Splittingtabelle: 6.046 Euro, relativer Steuersatz 12 "
            "Prozent, Grenzsteuersatz für plus 10 Prozent 27 Prozent";
     QTest::newRow("2024 relativer Satz der Splittingtabelle")
         << 2024 << false << "SplittMitt"
@@ -236,7 +236,7 @@ void TestZugang::steuernAngesagt() {
     QCOMPARE(ansagen, QStringList());
     QVERIFY(pause->isActive());
     const QStringList steuern{
-        "Einkommensteuer nach der Grundtabelle: 10.906 Euro, nach der Splittingtabelle: 6.114 "
+        "Einkommensteuer nach der Grundtabelle: 10.872 Euro, nach der Splittingtabelle: 6.046 "
         "Euro"};
     QTRY_COMPARE(ansagen, steuern);
     QVERIFY(!pause->isActive());

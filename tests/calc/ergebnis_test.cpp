@@ -179,16 +179,19 @@ TEST(BerechneBetrag, TabellensteuerDesJahres) {
     EXPECT_EQ(BerechneErgebnis(20000, 0, false).value().GrundBetrag, 2943);    // 1995: 19980 DM
     EXPECT_EQ(BerechneErgebnis(19999.99, 6, true).value().GrundBetrag, 3235);  // 2002: 19980 euro
     EXPECT_EQ(BerechneErgebnis(1000000, 12, false).value().GrundBetrag, 434282);  // 2013
-    EXPECT_EQ(BerechneErgebnis(20000.5, 23, true).value().GrundBetrag, 1759);  // 2024: 20000 euro
+    EXPECT_EQ(BerechneErgebnis(20000.5, 23, true).value().GrundBetrag, 1725);  // 2024: 20000 euro
 }
 
 // The splitting table is twice the tax of the half income: the newest
-// tariffs at the values their legal tables state for both tables.
+// tariffs and 2024 as amended at the values their legal tables state for
+// both tables.
 TEST(BerechneBetrag, GrundUndSplittingtabelle) {
     const struct {
         int kalenderjahr;
         double eingabe, grund, splitt;
     } faelle[] = {
+        {2024, 50000, 10872, 6046},       // zone 3, and twice 3,023 of zone 3
+        {2024, 1234567, 536584, 517612},  // 0.45 x - 18,971.06, twice T(617,283)
         {2025, 100000, 31088, 21382},
         {2025, 100001, 31088, 21382},  // the half income 50000.5 is stepped to 50000
         {2026, 50000, 10548, 5700},

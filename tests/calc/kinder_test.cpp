@@ -66,7 +66,8 @@ const KinderGesetz Gesetze[] = {
     {2021, 2021, 2730, 1464, Je(219, 219, 225, 250), Je(219, 219, 225, 250), 150},
     {2022, 2022, 2810, 1464, Je(219, 219, 225, 250), Je(219, 219, 225, 250), 100},
     {2023, 2023, 3012, 1464, Je(250, 250, 250, 250), Je(250, 250, 250, 250), 0},
-    {2024, 2024, 3192, 1464, Je(250, 250, 250, 250), Je(250, 250, 250, 250), 0},
+    // 2024's Kinderfreibetrag as raised back to January in December 2024
+    {2024, 2024, 3306, 1464, Je(250, 250, 250, 250), Je(250, 250, 250, 250), 0},
     {2025, 2025, 3336, 1464, Je(255, 255, 255, 255), Je(255, 255, 255, 255), 0},
     {2026, 2026, 3414, 1464, Je(259, 259, 259, 259), Je(259, 259, 259, 259), 0},
 };
@@ -179,33 +180,34 @@ testing::AssertionResult WieGesetz(const Steuerjahr& jahr, bool splitting, std::
 }
 
 // ---------------------------------------------------------------------------
-// The amounts of each row are the law of its first year; a row of several
-// years has the same amounts in each, but 1996+97.
+// The amounts of each row are the law of its first year, and each calendar
+// year asked for has the law of that year: within 1996+97, 1997 its own.
 
 class ZeileTest : public testing::TestWithParam<Steuerjahr> {};
 
-TEST_P(ZeileTest, BetraegeWieGesetzDesErstenJahres) {
-    const Steuerjahr& jahr = GetParam();
-    const KinderGesetz& g = GesetzFuer(jahr.vonJahr);
-    EXPECT_EQ(jahr.kinder.kinderfreibetrag, g.freibetrag);
-    EXPECT_EQ(jahr.kinder.bea, g.bea);
+void ErwarteGesetz(const KinderRegel& regel, const KinderGesetz& g) {
+    EXPECT_EQ(regel.kinderfreibetrag, g.freibetrag);
+    EXPECT_EQ(regel.bea, g.bea);
     for (int rang = 1; rang <= 6; ++rang)
-        EXPECT_EQ(jahr.kinder.KindergeldImJahr(rang), KindergeldNachGesetz(g, rang))
-            << "child " << rang;
-    EXPECT_EQ(jahr.kinder.nebeneinander, jahr.vonJahr == 1995);
+        EXPECT_EQ(regel.KindergeldImJahr(rang), KindergeldNachGesetz(g, rang)) << "child " << rang;
 }
 
-TEST_P(ZeileTest, JahreEinerZeileGleich) {
+TEST_P(ZeileTest, BetraegeWieGesetzDesErstenJahres) {
     const Steuerjahr& jahr = GetParam();
-    const KinderGesetz& erstes = GesetzFuer(jahr.vonJahr);
-    for (int k = jahr.vonJahr + 1; k <= jahr.bisJahr; ++k) {
-        const KinderGesetz& g = GesetzFuer(k);
-        bool gleich = g.freibetrag == erstes.freibetrag && g.bea == erstes.bea;
-        for (int rang = 1; rang <= 4; ++rang)
-            gleich = gleich && KindergeldNachGesetz(g, rang) == KindergeldNachGesetz(erstes, rang);
-        // 1997 raised the allowance to 288 DM a month and the Kindergeld of
-        // the first two children to 220 DM; its row takes 1996's amounts.
-        EXPECT_EQ(gleich, k != 1997) << k;
+    ErwarteGesetz(jahr.kinder, GesetzFuer(jahr.vonJahr));
+    EXPECT_EQ(jahr.kinder.nebeneinander, jahr.vonJahr == 1995);
+    // the row chosen whole, and a year outside it
+    EXPECT_EQ(&selection::KinderregelFuer(jahr, 0), &jahr.kinder);
+    EXPECT_EQ(&selection::KinderregelFuer(jahr, jahr.bisJahr + 1), &jahr.kinder);
+}
+
+TEST_P(ZeileTest, JedesKalenderjahrMitSeinenBetraegen) {
+    const Steuerjahr& jahr = GetParam();
+    for (int k = jahr.vonJahr; k <= jahr.bisJahr; ++k) {
+        SCOPED_TRACE(k);
+        const KinderRegel& regel = selection::KinderregelFuer(jahr, k);
+        ErwarteGesetz(regel, GesetzFuer(k));
+        EXPECT_EQ(regel.nebeneinander, k == 1995);
     }
 }
 

@@ -349,13 +349,29 @@ INSTANTIATE_TEST_SUITE_P(
                           "2026,EUR,1234567,536084,516612,43,42,45,45,29484.62,28413.66,0.00,"
                           "0.00,565568.62,545025.66\n"
                           "2026,EUR,-100,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00\n"},
-        // 2024 as before the newer years: zone 1 at 12345, zone 4 at 1234567
+        // 2024 as amended back to January (basic allowance 11,784 euro):
+        // zone 1 at 12345 (y = 0.0561, T = 81), zone 4 at 1234567 (0.45 x -
+        // 18,971.06 = 536,584; 2 x T(617,283) = 517,612), 5.5 % of each
         Ausgabe{"csv_2024",
                 De,
                 {"--csv", "--year", "2024", "12345,99", "1234567"},
-                CsvKopf + "2024,EUR,12345.99,108,0,1,0,17,0,0.00,0.00,0.00,0.00,108.00,0.00\n"
-                          "2024,EUR,1234567,536618,517680,43,42,45,45,29513.99,28472.40,0.00,"
-                          "0.00,566131.99,546152.40\n"},
+                CsvKopf + "2024,EUR,12345.99,81,0,1,0,16,0,0.00,0.00,0.00,0.00,81.00,0.00\n"
+                          "2024,EUR,1234567,536584,517612,43,42,45,45,29512.12,28468.66,0.00,"
+                          "0.00,566096.12,546080.66\n"},
+        // the law's worked value of the issue: 50,000 euro, 10,872 and 6,046
+        Ausgabe{"lesbar_2024",
+                De,
+                {"--year", "2024", "50000"},
+                "RV ESt 2024\n"
+                "Das zu versteuernde Einkommen:        50000 €\n"
+                "Einkommensteuer Grundtabelle:        10.872 €\n"
+                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 37%\n"
+                "  Solidaritätszuschlag:                0,00 €\n"
+                "  Gesamtbelastung:                10.872,00 €\n"
+                "Einkommensteuer Splittingtabelle:     6.046 €\n"
+                "  relativer Steuersatz 12%, Grenzsteuersatz für + 10% 27%\n"
+                "  Solidaritätszuschlag:                0,00 €\n"
+                "  Gesamtbelastung:                 6.046,00 €\n"},
         // 2025 at 100000: zone 3 for the basic table, 2 x zone 2 of 50000;
         // the half of 100001 is stepped to 50000 as well
         Ausgabe{"csv_2025",
@@ -526,6 +542,39 @@ INSTANTIATE_TEST_SUITE_P(
             "  Kirchensteuer:                    177,12 DM\n"
             "  Gesamtbelastung:                4.255,12 DM\n"
             "  Belastung nach Kindergeld:      1.615,12 DM\n"},
+        // 1996+97 at 50,000 DM, one child, church tax 8 %: the same tariff,
+        // T(50,000) = 11,063 DM, 2 T(25,000) = 6,972 DM, but each year its
+        // own amounts. 1996: 261 DM a month, T(46,868) = 10,054 DM, its
+        // saving below 1,200 DM: 7.5 % = 754.05, 8 % = 804.32; splitting
+        // T(43,736) = 5,228 DM: 392.10 and 418.24. 1997: 288 DM a month,
+        // T(46,544) = 9,951 DM below 1,320 DM (half of 12 x 220 DM): 746.32
+        // and 796.08; splitting T(43,088) = 5,048 DM: 378.60 and 403.84.
+        Ausgabe{"kinder_1996",
+                En,
+                {"--csv", "-y", "1996", "--dm", "--church-tax", "8", "--children", "1", "50000"},
+                CsvKopfKinder + "1996,DM,50000,11063,6972,22,14,33,28,1200.00,2400.00,0,0,0,0,754.05,"
+                                "392.10,804.32,418.24,12621.37,7782.34,11421.37,5382.34\n"},
+        Ausgabe{"kinder_1997_eigene_betraege",
+                De,
+                {"-y", "1997", "--dm", "--church-tax", "8", "--children", "1", "50000"},
+                "RV ESt 1996+97 (Beträge für Kinder: 1997)\n"
+                "Das zu versteuernde Einkommen:        50000 DM\n"
+                "Einkommensteuer Grundtabelle:        11.063 DM\n"
+                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 33%, Freibeträge für 0 von 1\n"
+                "  Kindergeld:                      1.320,00 DM\n"
+                "  abgezogene Kinderfreibeträge:           0 DM\n"
+                "  Solidaritätszuschlag:              746,32 DM\n"
+                "  Kirchensteuer:                     796,08 DM\n"
+                "  Gesamtbelastung:                12.605,40 DM\n"
+                "  Belastung nach Kindergeld:      11.285,40 DM\n"
+                "Einkommensteuer Splittingtabelle:     6.972 DM\n"
+                "  relativer Steuersatz 14%, Grenzsteuersatz für + 10% 28%, Freibeträge für 0 von 1\n"
+                "  Kindergeld:                      2.640,00 DM\n"
+                "  abgezogene Kinderfreibeträge:           0 DM\n"
+                "  Solidaritätszuschlag:              378,60 DM\n"
+                "  Kirchensteuer:                     403,84 DM\n"
+                "  Gesamtbelastung:                 7.754,44 DM\n"
+                "  Belastung nach Kindergeld:       5.114,44 DM\n"},
         // no children given as 0: the columns are there, and nothing else changes
         Ausgabe{
             "kinder_null_json",

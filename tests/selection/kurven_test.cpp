@@ -65,10 +65,11 @@ const Grenzsatz grenzsaetze[] = {
     {"j2026_vor_zone4", J2026, 277800, Satz(42, 100)},        // 105540 - 105498: still 42
     {"j2026_zone4_anfang", J2026, 277826, Satz(45, 100)},     // 105596 - 105551
     {"j2026_zone4", J2026, 400000, Satz(450, 1000)},          // 160754 - 160304
-    // 2024: free up to 11,604 euro, 42 % from 66,761, 45 % from 277,826.
-    {"j2024_grundfreibetrag", J2024, 11604, 0},
-    {"j2024_zone1_anfang", J2024, 11605, Satz(14, 100)},
-    {"j2024_zone2", J2024, 30000, Satz(287, 1000)},  // slope 28.70 %
+    // 2024 as amended: free up to 11,784 euro, 42 % from 66,761, 45 % from
+    // 277,826.
+    {"j2024_grundfreibetrag", J2024, 11784, 0},
+    {"j2024_zone1_anfang", J2024, 11785, Satz(14, 100)},  // T(11885) = 14
+    {"j2024_zone2", J2024, 30000, Satz(286, 1000)},       // 4555 - 4269; slope 28.68 %
     {"j2024_zone3_anfang", J2024, 66761, Satz(42, 100)},
     {"j2024_zone4_anfang", J2024, 277826, Satz(45, 100)},
     // 1995 in DM, 54-DM steps: 53 % from 120,042 DM. At the bound one slope
@@ -156,8 +157,8 @@ const Gesamtfall gesamtfaelle[] = {
     {"j2026_kirche9_milderungszone", J2026, 100000, calc::Kirchensteuer::Neun, 3489292},
     {"j2026_unter_freigrenze", J2026, 45000, calc::Kirchensteuer::Keine, 883500},
     {"j2026_unter_freigrenze_kirche8", J2026, 45000, calc::Kirchensteuer::Acht, 954180},
-    // 116,063 + 5.5 % (6,383.46)
-    {"j2024_voller_soli", J2024, 300000, calc::Kirchensteuer::Keine, 12244646},
+    // 116,028 + 5.5 % (6,381.54)
+    {"j2024_voller_soli", J2024, 300000, calc::Kirchensteuer::Keine, 12240954},
     // DM: 63,018 + 7.5 % (4,726.35) + 9 % (5,671.62)
     {"j1995_dm_kirche9", J1995, 162000, calc::Kirchensteuer::Neun, 7341597},
 };

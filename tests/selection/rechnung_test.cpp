@@ -63,11 +63,14 @@ const Fall faelle[] = {
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "611,00", "0,00", "611,00", "0,00"},
      {"611,00", "0,00"}},
+    // 2024 as amended: T(100,000) = 31,363, 2 T(50,000) = 21,744; the
+    // surcharge 11.9 % of 31,363 - 18,130, below 5.5 %; the splitting
+    // table's tax below twice the limit
     {"EuroJahrKirche9", 2024, true, 100000, Kirchensteuer::Neun,
-     {"31.397", "21.812", "31%", "22%", "42%", "37%", "0,0000 %", "0,0000 %",
+     {"31.363", "21.744", "31%", "22%", "42%", "37%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
-      "1.578,77", "0,00", "2.825,73", "1.963,08", "35.801,50", "23.775,08", "35.801,50", "23.775,08"},
-     {"31.397,00", "21.812,00"}},
+      "1.574,72", "0,00", "2.822,67", "1.956,96", "35.760,39", "23.700,96", "35.760,39", "23.700,96"},
+     {"31.363,00", "21.744,00"}},
     {"Negativ", 1995, false, -100, Kirchensteuer::Keine,
      {"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
@@ -350,6 +353,48 @@ const KinderFall kinderFaelle[] = {
      {{"basic_child_benefit", "674,91"},
       {"splitting_child_benefit", "1.349,81"},
       {"basic_allowances", "0"}}},
+    // 1996+97 at 50,000 DM, one child, church tax 8 %: 1996 and 1997 share
+    // the tariff, T(50,000) = 11,063 DM and 2 T(25,000) = 6,972 DM, but not
+    // the amounts. 1996: 261 DM a month, T(46,868) = 10,054 DM; the saving
+    // of 1,009 DM stays below 1,200 DM (half of 12 x 200 DM), the surcharges
+    // take 10,054 DM: 7.5 % = 754.05, 8 % = 804.32; splitting T = 5,228 DM
+    // on 43,736 DM, 392.10 and 418.24, the saving 1,744 below 2,400 DM.
+    {"Jahr1996",
+     1996,
+     false,
+     50000,
+     Kirchensteuer::Acht,
+     1,
+     0,
+     {{"basic_tax", "11.063"},
+      {"basic_child_benefit", "1.200,00"},
+      {"basic_allowances", "0"},
+      {"basic_soli", "754,05"},
+      {"basic_church_tax", "804,32"},
+      {"splitting_tax", "6.972"},
+      {"splitting_child_benefit", "2.400,00"},
+      {"splitting_soli", "392,10"},
+      {"splitting_church_tax", "418,24"}}},
+    // 1997: 288 DM a month, T(46,544) = 9,951 DM; the saving of 1,112 DM
+    // stays below 1,320 DM (half of 12 x 220 DM): 746.32 (7.5 % cut to the
+    // pfennig) and 796.08; splitting T = 5,048 DM on 43,088 DM, the saving
+    // 1,924 below 2,640 DM: 378.60 and 403.84.
+    {"Jahr1997",
+     1997,
+     false,
+     50000,
+     Kirchensteuer::Acht,
+     1,
+     0,
+     {{"basic_tax", "11.063"},
+      {"basic_child_benefit", "1.320,00"},
+      {"basic_allowances", "0"},
+      {"basic_soli", "746,32"},
+      {"basic_church_tax", "796,08"},
+      {"splitting_tax", "6.972"},
+      {"splitting_child_benefit", "2.640,00"},
+      {"splitting_soli", "378,60"},
+      {"splitting_church_tax", "403,84"}}},
     // 2026, 100,000 euro and 20,000 euro under the progression clause, one
     // child, basic table. Without the allowances: T(120,000) = 39,264, the
     // rate 32.7200 %, the tax 32,720. With them: 95,122 euro, T(115,122) =
@@ -397,7 +442,8 @@ TEST_P(KinderTuer, Texte) {
                                                     .eingabe = f.eingabe,
                                                     .kirchensteuer = f.kirche,
                                                     .progression = f.progression,
-                                                    .kinder = f.kinder});
+                                                    .kinder = f.kinder,
+                                                    .kalenderjahr = f.kalenderjahr});
     ASSERT_TRUE(werte.has_value());
     for (const auto& [schluessel, text] : f.texte)
         EXPECT_EQ(Text(*werte, schluessel), text) << schluessel;
@@ -405,6 +451,23 @@ TEST_P(KinderTuer, Texte) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KinderTuer, testing::ValuesIn(kinderFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A row chosen whole, as the window and the page choose it, takes the
+// amounts of its first year: 1996+97 those of 1996, not 1997's.
+TEST(KinderTuer, ZeileGanzNimmtIhrErstesJahr) {
+    const auto texte = [](int kalenderjahr) {
+        return Rechne({.jahrIndex = Index(1997),
+                       .euroEingabe = false,
+                       .eingabe = 50000,
+                       .kirchensteuer = Kirchensteuer::Acht,
+                       .kinder = 2,
+                       .kalenderjahr = kalenderjahr},
+                      {.trenn = De})
+            .texte;
+    };
+    EXPECT_EQ(texte(0), texte(1996));
+    EXPECT_NE(texte(0), texte(1997));
+}
 
 // With children the church tax's hint names its base.
 TEST(KinderTuer, KirchensteuerHinweisNenntDieFreibetraege) {

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The tariffs at the incomes whose tax the legal tables state: zone bounds,
 // first taxed incomes, round sums, and the whole-value and correction cases
-// where an inexact evaluation would be off by one.
+// where an inexact evaluation would be off by one. Each value holds for the
+// library and for the exact evaluation of the formulas (referenztarif.h)
+// alike, so that a constant mistyped in both would still show.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "referenztarif.h"
 #include "tariffs/tarife.h"
 
 namespace rvest::tariffs {
@@ -124,20 +127,23 @@ const Wert euroAb2013[] = {
     W(Tarif2022, 58597, 15274), W(Tarif2022, 277826, 107350), W(Tarif2022, 100000, 32663),
     W(Tarif2023, 10915, 0), W(Tarif2023, 10916, 1), W(Tarif2023, 16000, 966),
     W(Tarif2023, 62810, 16407), W(Tarif2023, 277826, 106713), W(Tarif2023, 100000, 32027),
-    W(Tarif2024, 11611, 0), W(Tarif2024, 11612, 1), W(Tarif2024, 17006, 1025),
-    W(Tarif2024, 66761, 17437), W(Tarif2024, 277826, 106084), W(Tarif2024, 100000, 31397),
+    // 2024 as amended back to January (basic allowance 11,784 euro): the
+    // first taxed income, each bound and the income below it, round sums
+    W(Tarif2024, 11791, 0), W(Tarif2024, 11792, 1), W(Tarif2024, 17005, 991),
+    W(Tarif2024, 17006, 991), W(Tarif2024, 66760, 17402), W(Tarif2024, 66761, 17403),
+    W(Tarif2024, 277825, 106050), W(Tarif2024, 277826, 106050), W(Tarif2024, 100000, 31363),
+    W(Tarif2024, 20000, 1725), W(Tarif2024, 50000, 10872),
     // below the first zone, a fraction between O1 and O1 + 1 included
-    W(Tarif2024, 0, 0), W(Tarif2024, -5000, 0), W(Tarif2024, 11604, 0), W(Tarif2024, 11605, 0),
-    W(Tarif2024, 11604.5, 0),
+    W(Tarif2024, 0, 0), W(Tarif2024, -5000, 0), W(Tarif2024, 11784, 0), W(Tarif2024, 11785, 0),
+    W(Tarif2024, 11784.5, 0),
     // one below a bound: the same tax or one less
-    W(Tarif2024, 17005, 1025), W(Tarif2017, 256303, 99171),
-    W(Tarif2024, 20000, 1759),
+    W(Tarif2017, 256303, 99171),
     // whole values stay whole, in zone 3, in zone 4 and for a fractional argument
     W(Tarif2016, 53867, 14230), W(Tarif2017, 54582, 14449), W(Tarif2022, 393656, 159474),
     W(Tarif2015, 53124.5, 14051),
     // 0.42 x 61209.5 - 8196 is 17511.99; the correction makes it exactly 17512
     W(Tarif2013, 61209.5, 17512),
-    W(Tarif2024, 1000000, 431063), W(Tarif2013, 1000000, 434282),
+    W(Tarif2024, 1000000, 431028), W(Tarif2013, 1000000, 434282),
     // 2025 and 2026: the first taxed income and every zone; zone 3 of 2025
     // starts at 68481, zone 4 of both at 277826
     W(Tarif2025, 12103, 0), W(Tarif2025, 12104, 1), W(Tarif2025, 20000, 1639),
@@ -156,6 +162,13 @@ class TarifWert : public testing::TestWithParam<Wert> {};
 TEST_P(TarifWert, IstDieTabellensteuer) {
     const Wert& w = GetParam();
     EXPECT_EQ(w.tarif(w.einkommen), w.steuer);
+}
+
+TEST_P(TarifWert, IstDieSteuerDerExaktenAuswertung) {
+    const Wert& w = GetParam();
+    const test::Referenztarif* ref = test::ReferenzFuer(w.tarif);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_EQ(static_cast<double>(ref->steuer(w.einkommen)), w.steuer);
 }
 
 std::string WertName(const testing::TestParamInfo<Wert>& info) {

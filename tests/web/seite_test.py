@@ -330,6 +330,10 @@ class Seite(unittest.TestCase):
             euro = 1 if not jahr['dm'] else zufall.choice([0, 1])
             kirche = zufall.choice([0, 8, 9])
             kinder = 0 if zufall.random() < 0.5 else zufall.randint(1, 15)
+            # A row chosen whole takes the amounts for children of its first
+            # year, as rvest-cli does for that year (1997 has its own).
+            if kinder:
+                kalenderjahr = jahr['von']
             faelle.append((index, kalenderjahr, euro, kirche, zufaellige_eingabe(zufall),
                            zufaellige_progression(zufall), kinder))
         # All inputs in one call: each call costs the driver's round trip.
