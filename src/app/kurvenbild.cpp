@@ -84,25 +84,18 @@ Kurvenbild::Kurvenbild() {
     berechneKurven();
 }
 
-bool Kurvenbild::setzeJahr(int jahrIndex) {
-    if (jahrIndex == jahr_ || !selection::JahrNachIndex(jahrIndex)) return false;
-    jahr_ = jahrIndex;
-    berechneKurven();
-    return true;
-}
-
-bool Kurvenbild::setzeEuroEingabe(bool euroEingabe) {
-    if (euroEingabe == euroEingabe_) return false;
-    euroEingabe_ = euroEingabe;
-    berechneKurven();
-    return true;
-}
-
-bool Kurvenbild::setzeEinkommen(double einkommen) {
-    if (einkommen == einkommen_) return false;
-    einkommen_ = einkommen;
-    const selection::Achse achse = selection::Einkommensachse(einkommen_, betraegeInDm());
-    if (achse.maximum != einkommensachse_.maximum || achse.tick != einkommensachse_.tick)
+bool Kurvenbild::setze(const selection::Eingaben& eingaben, const QString& euroZeichen) {
+    const QString zeichen = euroZeichen.trimmed();
+    const bool zeichenNeu = zeichen != euroZeichen_;
+    euroZeichen_ = zeichen;
+    selection::Eingaben ohneEinkommen = eingaben;
+    ohneEinkommen.eingabe = eingaben_.eingabe;
+    const bool kurvenNeu = ohneEinkommen != eingaben_;
+    if (!kurvenNeu && eingaben.eingabe == eingaben_.eingabe) return zeichenNeu;
+    eingaben_ = eingaben;
+    const selection::Achse achse = selection::Einkommensachse(eingaben_.eingabe, betraegeInDm());
+    if (kurvenNeu || achse.maximum != einkommensachse_.maximum ||
+        achse.tick != einkommensachse_.tick)
         berechneKurven();
     else
         berechneMarke();
@@ -117,50 +110,21 @@ bool Kurvenbild::setzeVergleichsjahr(int jahrIndex) {
     return true;
 }
 
-bool Kurvenbild::setzeEuroZeichen(const QString& zeichen) {
-    const QString getrimmt = zeichen.trimmed();
-    if (getrimmt == euroZeichen_) return false;
-    euroZeichen_ = getrimmt;
-    return true;
-}
-
-bool Kurvenbild::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
-    if (kirchensteuer == kirchensteuer_) return false;
-    kirchensteuer_ = kirchensteuer;
-    berechneKurven();
-    return true;
-}
-
-bool Kurvenbild::setzeProgression(std::int64_t hundertstel) {
-    if (hundertstel == haushalt_.progression) return false;
-    haushalt_.progression = hundertstel;
-    berechneKurven();
-    return true;
-}
-
-bool Kurvenbild::setzeKinder(int kinder) {
-    if (kinder == haushalt_.kinder) return false;
-    haushalt_.kinder = kinder;
-    berechneKurven();
-    return true;
-}
-
 bool Kurvenbild::betraegeInDm() const {
-    return selection::BetraegeInDm(jahr_, euroEingabe_);
+    return selection::BetraegeInDm(eingaben_.jahrIndex, eingaben_.euroEingabe);
 }
 
 // The curves over the whole income axis, Punktzahl intervals apart, and the
 // rate axis that holds them all.
 void Kurvenbild::berechneKurven() {
     const bool inDm = betraegeInDm();
-    einkommensachse_ = selection::Einkommensachse(einkommen_, inDm);
+    einkommensachse_ = selection::Einkommensachse(eingaben_.eingabe, inDm);
     const double bis = einkommensachse_.maximum;
     const double schritt = bis / Punktzahl;
-    kurve_ = selection::Kurve(jahr_, euroEingabe_, 0, bis, schritt, kirchensteuer_, haushalt_);
+    kurve_ = selection::Kurve(eingaben_, 0, bis, schritt);
     vergleichskurve_.clear();
     if (vergleich_ != KeinVergleich)
-        vergleichskurve_ = selection::Vergleichskurve(vergleich_, inDm, 0, bis, schritt,
-                                                      kirchensteuer_, haushalt_);
+        vergleichskurve_ = selection::Vergleichskurve(eingaben_, vergleich_, 0, bis, schritt);
     double hoechster = 0;
     for (const auto* punkte : {&kurve_, &vergleichskurve_})
         for (const Kurvenpunkt& p : *punkte)
@@ -171,8 +135,9 @@ void Kurvenbild::berechneKurven() {
 }
 
 void Kurvenbild::berechneMarke() {
-    marke_ = selection::PunktBei(einkommen_, jahr_, euroEingabe_, kirchensteuer_, haushalt_);
-    if (marke_ && !(einkommen_ >= 0 && einkommen_ <= einkommensachse_.maximum)) marke_.reset();
+    const double einkommen = eingaben_.eingabe;
+    marke_ = selection::PunktBei(eingaben_);
+    if (marke_ && !(einkommen >= 0 && einkommen <= einkommensachse_.maximum)) marke_.reset();
 }
 
 QString Kurvenbild::Jahrestext(int jahrIndex) {
@@ -184,9 +149,9 @@ QString Kurvenbild::Jahrestext(int jahrIndex) {
 }
 
 QString Kurvenbild::legendentext(const Kurvenart& art) const {
-    return QString::fromStdString(selection::Legendentext(
-        art.legende, art.satz == &Kurvenpunkt::gesamtMittSatz, kirchensteuer_, haushalt_,
-        RegionaleTrennzeichen(), waehrungstext().toStdString()));
+    return QString::fromStdString(
+        selection::Legendentext(art.legende, art.satz == &Kurvenpunkt::gesamtMittSatz, eingaben_,
+                                RegionaleTrennzeichen(), waehrungstext().toStdString()));
 }
 
 QString Kurvenbild::waehrungstext() const {
@@ -196,7 +161,7 @@ QString Kurvenbild::waehrungstext() const {
 QStringList Kurvenbild::markentexte() const {
     if (!marke_) return {};
     const QString waehrung = QStringLiteral(" ") + waehrungstext();
-    const bool mitCent = !betraegeInDm() && selection::JahrNachIndex(jahr_)->istDmJahr();
+    const bool mitCent = !betraegeInDm() && selection::JahrNachIndex(jahr())->istDmJahr();
     return {
         QStringLiteral("Einkommen ") + Zahl(calc::BetragMuster, marke_->einkommen) + waehrung,
         QStringLiteral("Steuer ") +
@@ -209,10 +174,10 @@ QStringList Kurvenbild::markentexte() const {
 
 // The main window's marginal rate is another quantity: the rate on an income
 // 10 % higher, in whole percent. Named beside the curve's slope, the two
-// differ visibly rather than under one name.
+// differ visibly rather than under one name. It is the main window's own:
+// the door's for the same inputs, whole.
 QString Kurvenbild::fuerZehnProzent() const {
-    const std::optional<selection::Werte> werte = selection::RechneWerte(
-        {.jahrIndex = jahr_, .euroEingabe = euroEingabe_, .eingabe = marke_->einkommen});
+    const std::optional<selection::Werte> werte = selection::RechneWerte(eingaben_);
     if (!werte || !werte->ergebnis.SaetzeGueltig) return {};
     return QStringLiteral(", für +10 %: ") +
            Zahl(calc::SatzMuster, werte->ergebnis.GrundGrenzSatz) + QStringLiteral(" %");
@@ -237,12 +202,11 @@ QString Kurvenbild::zeigertext(double einkommen) const {
                QStringLiteral(" (Splitting ") + Prozent(p.splittMittSatz) +
                QStringLiteral("), gesamt ") + Prozent(p.gesamtMittSatz);
     };
-    if (const auto p =
-            selection::PunktBei(einkommen, jahr_, euroEingabe_, kirchensteuer_, haushalt_))
-        text += QStringLiteral(": ") + saetze(*p);
+    selection::Eingaben bei = eingaben_;
+    bei.eingabe = einkommen;
+    if (const auto p = selection::PunktBei(bei)) text += QStringLiteral(": ") + saetze(*p);
     if (vergleich_ != KeinVergleich)
-        if (const auto v = selection::VergleichspunktBei(einkommen, vergleich_, betraegeInDm(),
-                                                         kirchensteuer_, haushalt_))
+        if (const auto v = selection::VergleichspunktBei(bei, vergleich_))
             text +=
                 QStringLiteral("; ") + Jahrestext(vergleich_) + QStringLiteral(": ") + saetze(*v);
     return text;
@@ -331,7 +295,7 @@ void Kurvenbild::male(QPainter& maler, const QRectF& flaeche) const {
     QStringList legende;
     for (const Kurvenart& art : Kurvenarten()) legende << legendentext(art);
     const bool vergleich = vergleich_ != KeinVergleich;
-    if (vergleich) legende << Jahrestext(jahr_) << Jahrestext(vergleich_);
+    if (vergleich) legende << Jahrestext(jahr()) << Jahrestext(vergleich_);
     constexpr double Muster = 26;  // the length of a line's sample
     const QSizeF groesse = Kastengroesse(maler, legende, Muster + 6);
     const QPointF ecke = feld.bottomRight() - QPointF(groesse.width() + 8, groesse.height() + 8);

@@ -113,29 +113,8 @@ Steuerkurven::Steuerkurven(QWidget* parent) : QWidget(parent, Qt::Window) {
     geaendert(true);
 }
 
-void Steuerkurven::setzeJahr(int jahrIndex) {
-    geaendert(bild_.setzeJahr(jahrIndex));
-}
-void Steuerkurven::setzeEuroEingabe(bool euroEingabe) {
-    geaendert(bild_.setzeEuroEingabe(euroEingabe));
-}
-void Steuerkurven::setzeEinkommen(double einkommen) {
-    geaendert(bild_.setzeEinkommen(einkommen));
-}
-void Steuerkurven::setzeEuroZeichen(const QString& zeichen) {
-    geaendert(bild_.setzeEuroZeichen(zeichen));
-}
-
-void Steuerkurven::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
-    geaendert(bild_.setzeKirchensteuer(kirchensteuer));
-}
-
-void Steuerkurven::setzeProgression(std::int64_t hundertstel) {
-    geaendert(bild_.setzeProgression(hundertstel));
-}
-
-void Steuerkurven::setzeKinder(int kinder) {
-    geaendert(bild_.setzeKinder(kinder));
+void Steuerkurven::setze(const selection::Eingaben& eingaben, const QString& euroZeichen) {
+    geaendert(bild_.setze(eingaben, euroZeichen));
 }
 
 void Steuerkurven::setzeVergleichsjahr(int jahrIndex) {

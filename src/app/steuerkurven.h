@@ -4,17 +4,16 @@
 // A separate, resizable window that draws the tariff of the main window's
 // year: the marginal rate of the basic table and the average rates of the
 // basic and the splitting table and the whole burden's average rate over
-// the income, the current income marked
-// with its figures, and, on request, the same curves of a second year dashed.
-// The main window feeds it through the setters; the comparison year is the
-// window's own choice. The picture is saved as PNG or SVG and copied to the
-// clipboard with Ctrl+C; Escape closes the window.
+// the income, the current income marked with its figures, and, on request,
+// the same curves of a second year dashed. The main window hands it the
+// inputs of its calculation whole, with one setter; the comparison year is
+// the window's own choice. The picture is saved as PNG or SVG and copied to
+// the clipboard with Ctrl+C; Escape closes the window.
 #pragma once
 
 #include <QImage>
 #include <QSize>
 #include <QWidget>
-#include <cstdint>
 #include <optional>
 
 #include "app/einstellungen/dateiersetzung.h"
@@ -35,14 +34,8 @@ public:
 
     explicit Steuerkurven(QWidget* parent = nullptr);
 
-    void setzeJahr(int jahrIndex);
-    void setzeEuroEingabe(bool euroEingabe);
-    void setzeEinkommen(double einkommen);
-    void setzeEuroZeichen(const QString& zeichen);
-    // The church tax of the whole burden's curve.
-    void setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
-    void setzeProgression(std::int64_t hundertstel);  // hundredths of the entry currency
-    void setzeKinder(int kinder);
+    // The inputs of the main window's calculation, whole, and its euro mark.
+    void setze(const selection::Eingaben& eingaben, const QString& euroZeichen);
     void setzeVergleichsjahr(int jahrIndex);  // Kurvenbild::KeinVergleich: none
 
     const Kurvenbild& bild() const { return bild_; }

@@ -49,6 +49,8 @@ struct Eingaben {
     // hundredths of the entry currency, negative allowed; 0: the clause does not apply
     std::int64_t progression = 0;
     int kinder = 0;  // the number of children, 0 to 15, each for the whole year
+
+    bool operator==(const Eingaben&) const = default;
 };
 
 // Whether the results of a calc::Bedingung belong to these inputs: always,

@@ -191,8 +191,8 @@ void TestSteuerkurven::folgtDemHauptfenster() {
     // the curves are this year's, over an axis in the entry's currency
     const double bis = bild.einkommensachse().maximum;
     QCOMPARE(bis, selection::Einkommensachse(einkommen, dmEingabe).maximum);
-    QCOMPARE(bild.kurve(),
-             selection::Kurve(jahrIndex, !dmEingabe, 0, bis, bis / Kurvenbild::Punktzahl));
+    QCOMPARE(bild.kurve(), selection::Kurve({.jahrIndex = jahrIndex, .euroEingabe = !dmEingabe}, 0,
+                                            bis, bis / Kurvenbild::Punktzahl));
 }
 
 // An income beyond two thirds of the axis lengthens it; the curves follow.
@@ -226,7 +226,8 @@ void TestSteuerkurven::vergleichsjahr() {
     QCOMPARE(k->bild().vergleichsjahr(), J2024);
     const double bis = k->bild().einkommensachse().maximum;
     QCOMPARE(k->bild().vergleichskurve(),
-             selection::Vergleichskurve(J2024, false, 0, bis, bis / Kurvenbild::Punktzahl));
+             selection::Vergleichskurve(f.sitzung().eingaben(), J2024, 0, bis,
+                                        bis / Kurvenbild::Punktzahl));
     QCOMPARE(k->windowTitle(),
              QStringLiteral("Steuerkurven ") + Kurvenbild::Jahrestext(f.jahrIndex()));
 
@@ -256,18 +257,20 @@ void TestSteuerkurven::gesamtbelastung() {
     QVERIFY(AktiviereHauptfenster(f));
     Tippe(f, "100000");
     k->setzeVergleichsjahr(J2024);
-    k->setzeKirchensteuer(rvest::calc::Kirchensteuer::Neun);  // a change back must redraw too
-    k->setzeKirchensteuer(wahl);
+    selection::Eingaben eingaben = f.sitzung().eingaben();
+    eingaben.kirchensteuer = rvest::calc::Kirchensteuer::Neun;  // a change back must redraw too
+    k->setze(eingaben, QStringLiteral("€"));
+    eingaben.kirchensteuer = wahl;
+    k->setze(eingaben, QStringLiteral("€"));
 
     const Kurvenbild& bild = k->bild();
-    QCOMPARE(bild.kirchensteuer(), wahl);
+    QCOMPARE(bild.eingaben().kirchensteuer, wahl);
     const double bis = bild.einkommensachse().maximum;
     const double schritt = bis / Kurvenbild::Punktzahl;
-    QCOMPARE(bild.kurve(), selection::Kurve(f.jahrIndex(), true, 0, bis, schritt, wahl));
-    QCOMPARE(bild.vergleichskurve(),
-             selection::Vergleichskurve(J2024, false, 0, bis, schritt, wahl));
-    QCOMPARE(bild.marke()->gesamtMittSatz,
-             selection::PunktBei(100000, f.jahrIndex(), true, wahl)->gesamtMittSatz);
+    QCOMPARE(bild.kurve(), selection::Kurve(eingaben, 0, bis, schritt));
+    QCOMPARE(bild.vergleichskurve(), selection::Vergleichskurve(eingaben, J2024, 0, bis, schritt));
+    QCOMPARE(bild.marke()->gesamtMittSatz, selection::PunktBei(eingaben)->gesamtMittSatz);
+    QCOMPARE(eingaben.eingabe, 100000.0);
     QVERIFY(bild.marke()->gesamtMittSatz > bild.marke()->grundMittSatz);
     QCOMPARE(bild.legendentext(Kurvenbild::Kurvenarten().back()), legende);
 }

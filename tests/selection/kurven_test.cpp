@@ -86,7 +86,8 @@ const Grenzsatz grenzsaetze[] = {
 
 TEST_P(GrenzsatzAnZonengrenzen, SteigungUeberDenSchritt) {
     const Grenzsatz& g = GetParam();
-    const auto punkt = PunktBei(g.einkommen, g.jahrIndex, false);  // DM years under DM entry
+    const auto punkt =  // DM years under DM entry
+        PunktBei({.jahrIndex = g.jahrIndex, .euroEingabe = false, .eingabe = g.einkommen});
     ASSERT_TRUE(punkt);
     EXPECT_EQ(punkt->grundGrenzSatz, g.satz) << static_cast<double>(punkt->grundGrenzSatz);
 }
@@ -116,7 +117,8 @@ TEST(Kurven, GrenzsatzGlattInDerZone) {
                 if (std::fabs(p.einkommen - g) < abstand) return true;
             return false;
         };
-        const auto kurve = Kurve(f.jahrIndex, false, 0, f.bis, f.bis / 1000);
+        const auto kurve =
+            Kurve({.jahrIndex = f.jahrIndex, .euroEingabe = false}, 0, f.bis, f.bis / 1000);
         ASSERT_EQ(kurve.size(), 1001u);
         int verglichen = 0;
         for (std::size_t i = 2; i < kurve.size(); ++i) {
@@ -164,13 +166,17 @@ const Gesamtfall gesamtfaelle[] = {
 
 TEST_P(GesamtbelastungBei, IstSummeDurchEinkommen) {
     const Gesamtfall& g = GetParam();
-    const auto punkt = PunktBei(g.einkommen, g.jahrIndex, false, g.kirchensteuer);
+    const Eingaben eingaben{.jahrIndex = g.jahrIndex,
+                            .euroEingabe = false,
+                            .eingabe = g.einkommen,
+                            .kirchensteuer = g.kirchensteuer};
+    const auto punkt = PunktBei(eingaben);
     ASSERT_TRUE(punkt);
     // hundredths over the income are percent
     const Erweitert erwartet = Erweitert(g.gesamtHundertstel) / g.einkommen;
     EXPECT_NEAR(static_cast<double>(punkt->gesamtMittSatz), static_cast<double>(erwartet), 1e-12);
     // the same point of the curve, and the tax alone is the average rate
-    const auto kurve = Kurve(g.jahrIndex, false, g.einkommen, g.einkommen, 1, g.kirchensteuer);
+    const auto kurve = Kurve(eingaben, g.einkommen, g.einkommen, 1);
     ASSERT_EQ(kurve.size(), 1u);
     EXPECT_EQ(kurve[0], *punkt);
     EXPECT_EQ(punkt->grundMittSatz, punkt->grundSteuer * 100 / g.einkommen);
@@ -189,7 +195,8 @@ TEST(Kurven, GesamtbelastungUeberDemDurchschnittssatz) {
             SCOPED_TRACE(testing::Message() << jahr << (euro ? " euro" : " DM"));
             int unterGrenze = 0;
             int darueber = 0;
-            for (const Kurvenpunkt& p : Kurve(jahr.index, euro, 0, 150000, 150)) {
+            for (const Kurvenpunkt& p :
+                 Kurve({.jahrIndex = jahr.index, .euroEingabe = euro}, 0, 150000, 150)) {
                 const auto ergebnis = BerechneErgebnis(p.einkommen, jahr.index, euro);
                 ASSERT_TRUE(ergebnis);
                 if (ergebnis->GrundBetragTarif <= jahr.soli.freigrenze) {
@@ -202,8 +209,10 @@ TEST(Kurven, GesamtbelastungUeberDemDurchschnittssatz) {
             }
             EXPECT_GT(unterGrenze, 0);
             EXPECT_GT(darueber, 0);
-            for (const Kurvenpunkt& p :
-                 Kurve(jahr.index, euro, 0, 150000, 1500, calc::Kirchensteuer::Acht)) {
+            for (const Kurvenpunkt& p : Kurve({.jahrIndex = jahr.index,
+                                        .euroEingabe = euro,
+                                        .kirchensteuer = calc::Kirchensteuer::Acht},
+                                              0, 150000, 1500)) {
                 if (p.grundSteuer > 0)
                     EXPECT_GT(p.gesamtMittSatz, p.grundMittSatz) << p.einkommen;
                 else
@@ -218,9 +227,13 @@ TEST(Kurven, GesamtbelastungUeberDemDurchschnittssatz) {
 TEST(Kurven, DmTarifInStufen) {
     for (int jahrIndex = 0; jahrIndex <= 5; ++jahrIndex) {
         for (const double stufe : {5616.0, 27000.0, 64800.0, 120042.0, 200016.0}) {
-            const auto anfang = PunktBei(stufe, jahrIndex, false);
-            const auto ende = PunktBei(stufe + 53.99, jahrIndex, false);
-            const auto naechste = PunktBei(stufe + 54, jahrIndex, false);
+            const auto bei = [&](double einkommen) {
+                return PunktBei(
+                    {.jahrIndex = jahrIndex, .euroEingabe = false, .eingabe = einkommen});
+            };
+            const auto anfang = bei(stufe);
+            const auto ende = bei(stufe + 53.99);
+            const auto naechste = bei(stufe + 54);
             ASSERT_TRUE(anfang && ende && naechste);
             SCOPED_TRACE(testing::Message() << *JahrNachIndex(jahrIndex) << " at " << stufe);
             EXPECT_EQ(ende->grundSteuer, anfang->grundSteuer);
@@ -240,7 +253,8 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
         for (const bool euro : {false, true}) {
             for (const double einkommen : {1.0, 9720.0, 30024.0, 75060.0, 300024.0}) {
                 SCOPED_TRACE(testing::Message() << jahr << (euro ? " euro " : " DM ") << einkommen);
-                const auto punkt = PunktBei(einkommen, jahr.index, euro);
+                const auto punkt =
+                    PunktBei({.jahrIndex = jahr.index, .euroEingabe = euro, .eingabe = einkommen});
                 const auto ergebnis = BerechneErgebnis(einkommen, jahr.index, euro);
                 ASSERT_TRUE(punkt && ergebnis);
                 EXPECT_EQ(punkt->einkommen, einkommen);
@@ -258,8 +272,10 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
                     EXPECT_TRUE(ergebnis->MitCent);
                     const double dm = static_cast<double>(
                         static_cast<std::int64_t>(einkommen * Erweitert::Dezimal("1.95583")));
-                    EXPECT_EQ(punkt->grundGrenzSatz,
-                              PunktBei(dm, jahr.index, false)->grundGrenzSatz);
+                    EXPECT_EQ(
+                        punkt->grundGrenzSatz,
+                        PunktBei({.jahrIndex = jahr.index, .euroEingabe = false, .eingabe = dm})
+                            ->grundGrenzSatz);
                 }
             }
         }
@@ -274,18 +290,17 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
 // 31.9 % of the tariff's own slope at 40,000, within the curve's 0.1 %.
 TEST(Kurven, FolgtDemProgressionsvorbehalt) {
     const int j2025 = J2026 - 1;
-    const auto punkt =
-        PunktBei(40000, j2025, true, calc::Kirchensteuer::Keine, {.progression = 1500000});
-    const auto werte = RechneWerte(
-        {.jahrIndex = j2025, .euroEingabe = true, .eingabe = 40000, .progression = 1500000});
+    const Eingaben eingaben{
+        .jahrIndex = j2025, .euroEingabe = true, .eingabe = 40000, .progression = 1500000};
+    const auto punkt = PunktBei(eingaben);
+    const auto werte = RechneWerte(eingaben);
     ASSERT_TRUE(punkt && werte);
     EXPECT_EQ(punkt->grundSteuer, 9097);
     EXPECT_EQ(punkt->grundSteuer, werte->ergebnis.GrundBetrag);
     EXPECT_EQ(punkt->grundMittSatz, werte->ergebnis.GrundMittSatz);
     EXPECT_NEAR(static_cast<double>(punkt->grundGrenzSatz), 33.2851, 0.1);
     // the same curve, point for point
-    const auto kurve =
-        Kurve(j2025, true, 40000, 40000, 1, calc::Kirchensteuer::Keine, {.progression = 1500000});
+    const auto kurve = Kurve(eingaben, 40000, 40000, 1);
     ASSERT_EQ(kurve.size(), 1u);
     EXPECT_EQ(kurve[0], *punkt);
 }
@@ -296,8 +311,10 @@ TEST(Kurven, SplittingIstGrundtabelleBeiHalbemEinkommen) {
     for (const Steuerjahr& jahr : Steuerjahre()) {
         for (const double haelfte : {10800.0, 21600.0, 43200.0, 86400.0, 172800.0, 518400.0}) {
             SCOPED_TRACE(testing::Message() << jahr << " half " << haelfte);
-            const auto paar = PunktBei(2 * haelfte, jahr.index, false);
-            const auto einzeln = PunktBei(haelfte, jahr.index, false);
+            const auto paar =
+                PunktBei({.jahrIndex = jahr.index, .euroEingabe = false, .eingabe = 2 * haelfte});
+            const auto einzeln =
+                PunktBei({.jahrIndex = jahr.index, .euroEingabe = false, .eingabe = haelfte});
             ASSERT_TRUE(paar && einzeln);
             EXPECT_EQ(paar->splittMittSatz, einzeln->grundMittSatz);
         }
@@ -305,31 +322,39 @@ TEST(Kurven, SplittingIstGrundtabelleBeiHalbemEinkommen) {
 }
 
 TEST(Kurven, PunkteDesBereichs) {
-    const auto kurve = Kurve(J2026, true, 0, 120000, 120);
+    const Eingaben j2026{.jahrIndex = J2026};
+    const auto kurve = Kurve(j2026, 0, 120000, 120);
     ASSERT_EQ(kurve.size(), 1001u);
     EXPECT_EQ(kurve.front().einkommen, 0);
     EXPECT_EQ(kurve[500].einkommen, 60000);
     EXPECT_EQ(kurve.back().einkommen, 120000);
     EXPECT_EQ(kurve.front().grundMittSatz, 0);  // no rates at 0: the curve starts at 0 %
     for (const Kurvenpunkt& p : {kurve[103], kurve[700]})
-        EXPECT_EQ(p.grundGrenzSatz, PunktBei(p.einkommen, J2026, true)->grundGrenzSatz);
+        EXPECT_EQ(p.grundGrenzSatz,
+                  PunktBei({.jahrIndex = J2026, .eingabe = p.einkommen})->grundGrenzSatz);
     // a range whose end is off the grid stops at the last point before it
-    EXPECT_EQ(Kurve(J2026, true, 0, 1000, 300).back().einkommen, 900);
+    EXPECT_EQ(Kurve(j2026, 0, 1000, 300).back().einkommen, 900);
 }
 
 // A comparison year is drawn on the main year's income axis: in euro a DM
 // year converts as under euro entry, in DM a euro year is read at the euro
 // equivalent of each DM income.
 TEST(Kurven, VergleichAufDerAchseDesJahres) {
-    EXPECT_EQ(Vergleichskurve(J1995, false, 0, 120000, 1200), Kurve(J1995, true, 0, 120000, 1200));
-    EXPECT_EQ(Vergleichskurve(J1995, true, 0, 240000, 2400), Kurve(J1995, false, 0, 240000, 2400));
-    EXPECT_EQ(Vergleichskurve(J2024, false, 0, 120000, 1200), Kurve(J2024, true, 0, 120000, 1200));
-    const auto inDm = Vergleichskurve(J2026, true, 0, 240000, 2400);
+    const Eingaben euroAchse{.jahrIndex = J2026};  // a euro year: its axis is in euro
+    const Eingaben dmAchse{.jahrIndex = J1995, .euroEingabe = false};
+    EXPECT_EQ(Vergleichskurve(euroAchse, J1995, 0, 120000, 1200),
+              Kurve({.jahrIndex = J1995, .euroEingabe = true}, 0, 120000, 1200));
+    EXPECT_EQ(Vergleichskurve(dmAchse, J1995, 0, 240000, 2400),
+              Kurve({.jahrIndex = J1995, .euroEingabe = false}, 0, 240000, 2400));
+    EXPECT_EQ(Vergleichskurve(euroAchse, J2024, 0, 120000, 1200),
+              Kurve({.jahrIndex = J2024}, 0, 120000, 1200));
+    const auto inDm = Vergleichskurve(dmAchse, J2026, 0, 240000, 2400);
     ASSERT_EQ(inDm.size(), 101u);
     for (const Kurvenpunkt& p : inDm) {
         SCOPED_TRACE(p.einkommen);
         const auto euro =
-            PunktBei(static_cast<double>(p.einkommen / Erweitert::Dezimal("1.95583")), J2026, true);
+            PunktBei({.jahrIndex = J2026,
+                      .eingabe = static_cast<double>(p.einkommen / Erweitert::Dezimal("1.95583"))});
         ASSERT_TRUE(euro);
         EXPECT_EQ(p.grundGrenzSatz, euro->grundGrenzSatz);
         EXPECT_EQ(p.grundMittSatz, euro->grundMittSatz);
@@ -342,15 +367,17 @@ TEST(Kurven, VergleichAufDerAchseDesJahres) {
 TEST(Kurven, KeinePunkte) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
-    EXPECT_TRUE(Kurve(J2026, true, 0, 1000, 0).empty());
-    EXPECT_TRUE(Kurve(J2026, true, 0, 1000, -5).empty());
-    EXPECT_TRUE(Kurve(J2026, true, 0, 1000, nan).empty());
-    EXPECT_TRUE(Kurve(J2026, true, 0, inf, 100).empty());
-    EXPECT_TRUE(Kurve(J2026, true, 1000, 0, 100).empty());
-    EXPECT_TRUE(Kurve(26, true, 0, 1000, 100).empty());  // no such year
-    EXPECT_FALSE(PunktBei(1e19, J2026, true));           // beyond the recalculation's range
-    EXPECT_FALSE(PunktBei(5e18, J1995, true));           // converted to DM it leaves the range
-    EXPECT_FALSE(PunktBei(1000, -1, true));
+    const Eingaben j2026{.jahrIndex = J2026};
+    EXPECT_TRUE(Kurve(j2026, 0, 1000, 0).empty());
+    EXPECT_TRUE(Kurve(j2026, 0, 1000, -5).empty());
+    EXPECT_TRUE(Kurve(j2026, 0, 1000, nan).empty());
+    EXPECT_TRUE(Kurve(j2026, 0, inf, 100).empty());
+    EXPECT_TRUE(Kurve(j2026, 1000, 0, 100).empty());
+    EXPECT_TRUE(Kurve({.jahrIndex = 26}, 0, 1000, 100).empty());  // no such year
+    // beyond the recalculation's range; converted to DM it leaves the range
+    EXPECT_FALSE(PunktBei({.jahrIndex = J2026, .eingabe = 1e19}));
+    EXPECT_FALSE(PunktBei({.jahrIndex = J1995, .eingabe = 5e18}));
+    EXPECT_FALSE(PunktBei({.jahrIndex = -1, .eingabe = 1000}));
 }
 
 TEST(Kurven, BetraegeInDm) {
