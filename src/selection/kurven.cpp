@@ -113,14 +113,19 @@ std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<doubl
     Kurvenpunkt p;
     p.einkommen = eingaben.eingabe;
     p.grundSteuer = ergebnis.GrundBetrag;
+    // The slope is taken where the assessed tax takes the tariff: at the
+    // income less the children's allowances that came off (see kurven.h).
+    const double besteuert =
+        *tarifEinkommen -
+        (werte->kinder ? static_cast<double>(werte->kinder->grund.freibetraege) : 0);
     if (werte->progression) {
         const calc::Erweitert umrechnung = umrechnen ? UmrechnungDmJeEuro : calc::Erweitert(1.0);
         p.grundGrenzSatz =
-            GrenzsatzMitProgression(jahr.zeile, grenzen, *tarifEinkommen,
+            GrenzsatzMitProgression(jahr.zeile, grenzen, besteuert,
                                     calc::Erweitert(eingaben.progression) * umrechnung / 100,
                                     calc::Erweitert(werte->progression->grund.satz) / 10000);
     } else {
-        p.grundGrenzSatz = Grenzsatz(jahr.zeile, grenzen, *tarifEinkommen);
+        p.grundGrenzSatz = Grenzsatz(jahr.zeile, grenzen, besteuert);
     }
     if (ergebnis.SaetzeGueltig) {
         p.grundMittSatz = ergebnis.GrundMittSatz;
@@ -173,10 +178,10 @@ std::string Legendentext(std::string_view name, bool gesamtbelastung, const Eing
         if (eingaben.kirchensteuer != calc::Kirchensteuer::Keine)
             text += " und " + std::to_string(static_cast<int>(eingaben.kirchensteuer)) +
                     " % Kirchensteuer";
-        if (eingaben.kinder == 1) text += ", 1 Kind";
-        if (eingaben.kinder > 1) text += ", " + std::to_string(eingaben.kinder) + " Kinder";
         text += ')';
     }
+    if (eingaben.kinder == 1) text += ", 1 Kind";
+    if (eingaben.kinder > 1) text += ", " + std::to_string(eingaben.kinder) + " Kinder";
     if (eingaben.progression != 0) {
         text += ", § 32b: ";
         calc::HundertstelAnhaengen(text, eingaben.progression, trenn);

@@ -30,6 +30,20 @@
 // sum S = E + P and the special rate r(S) = T(S) / S; its slope in E is
 // r + E / S (T'(S) - r), where T'(S) is the tariff's slope at S taken as
 // above.
+//
+// With children the curve shows what the household pays at the margin: the
+// slope of the assessed tax, which the window shows. Where the Kindergeld
+// sufficed for every child that tax is the tariff's (or the clause's) own;
+// where the allowances F of some children came off it is T(E - F) plus
+// their Kindergeld, a constant, so its slope is the tariff's slope at E - F
+// (with the clause, the slope above at E - F, whose special rate is that of
+// E - F + P). The choice for each child is the one the comparison makes at
+// E, as the window's rate for + 10 % holds it. So the curve is smooth where
+// the choice stays, and where a child's allowances begin to pay it drops
+// from one point to the next, by as much as the tariff's slope falls over
+// F: the assessed tax has a kink there. The basic table stands for one
+// parent with one parent's allowances. In 1995 allowance and Kindergeld
+// stood side by side and the children leave the curve as it is.
 #pragma once
 
 #include <optional>
@@ -61,9 +75,9 @@ struct Kurvenpunkt {
 int Steigungsschritt(const calc::TarifZeile& zeile);
 
 // A curve's name in its legend. The whole burden's names what it adds to
-// the tax (the solidarity surcharge, the church tax, the children); with a
-// progression income every curve names it, the same at every income of the
-// axis, in the axis' currency.
+// the tax (the solidarity surcharge, the church tax). Every curve names the
+// household's inputs it follows, the same at every income of the axis: the
+// children and a progression income, in the axis' currency.
 std::string Legendentext(std::string_view name, bool gesamtbelastung, const Eingaben& eingaben,
                          const calc::Trennzeichen& trenn, std::string_view waehrung);
 

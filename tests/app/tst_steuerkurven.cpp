@@ -69,6 +69,8 @@ private slots:
     void vergleichsjahr();
     void gesamtbelastung_data();
     void gesamtbelastung();
+    void fuerZehnProzentWieImHauptfenster_data();
+    void fuerZehnProzentWieImHauptfenster();
     void svgModulErstBeimSpeichern();
     void speichern_data();
     void speichern();
@@ -735,6 +737,95 @@ void TestSteuerkurven::grenzhinweisBeiOffenenKurven() {
     QCOMPARE(QApplication::focusWidget(), Teil(f, "Edit1"));
     QVERIFY(k->isVisible());
     QCOMPARE(k->bild().marke()->einkommen, 1e9);
+}
+
+void TestSteuerkurven::fuerZehnProzentWieImHauptfenster_data() {
+    QTest::addColumn<int>("jahrIndex");
+    QTest::addColumn<bool>("dmEingabe");
+    QTest::addColumn<QString>("einkommen");
+    QTest::addColumn<qint64>("progression");  // hundredths, as the settings file keeps them
+    QTest::addColumn<int>("kinder");
+    QTest::addColumn<int>("kirchensteuer");
+    QTest::addColumn<QString>("satz");  // by the law, where worked out below; else empty
+
+    // 2025 by the law (§ 32a, § 32b, § 31 EStG): one parent's allowances
+    // 4,800 euro a child against half the Kindergeld, 1,530; the rate for
+    // + 10 % is the tax of 1.1 times the income, less the same allowances,
+    // plus the same Kindergeld, less the tax, over a tenth of the income.
+    // 60,000 with 15,000 of benefits and two children: both allowances come
+    // off; 50,400 at 16,572 / 65,400 = 25.3394 % is 12,771, plus 3,060 of
+    // Kindergeld 15,831; at 66,000 the same allowances leave 56,400 at
+    // 19,076 / 71,400 = 26.7170 %, 15,068 + 3,060 = 18,128: 2,297 more over
+    // 6,000, 38.28 %. The others likewise.
+    const int j2025 = selection::JahrNachKalenderjahr(2025)->index;
+    QTest::newRow("2025, § 32b and two children")
+        << j2025 << false << "60000" << qint64{1500000} << 2 << 0 << "38";
+    QTest::newRow("2025, the same with church tax")
+        << j2025 << false << "60000" << qint64{1500000} << 2 << 9 << "38";
+    QTest::newRow("2025, no household") << j2025 << false << "60000" << qint64{0} << 0 << 0 << "40";
+    QTest::newRow("2025, two children's allowances")
+        << j2025 << false << "60000" << qint64{0} << 2 << 0 << "37";
+    QTest::newRow("2025, the Kindergeld suffices")
+        << j2025 << false << "30000" << qint64{0} << 1 << 8 << "29";
+    QTest::newRow("2025, repaid benefits, one of two children's allowances")
+        << j2025 << false << "45000" << qint64{-500000} << 2 << 9 << "33";
+    QTest::newRow("2025, § 32b and three children")
+        << j2025 << false << "120000" << qint64{3000000} << 3 << 8 << "40";
+    // other years: the window's rate, whatever it is
+    QTest::newRow("1995 DM, allowance and Kindergeld side by side")
+        << 0 << true << "60000" << qint64{0} << 2 << 0 << "";
+    QTest::newRow("1996+97 DM, three children")
+        << J1996_97 << true << "80000" << qint64{0} << 3 << 9 << "";
+    QTest::newRow("2001 euro entry, § 32b and a child")
+        << 5 << false << "40000" << qint64{1000000} << 1 << 8 << "";
+    QTest::newRow("2010..12, two children")
+        << J2010_12 << false << "75000" << qint64{0} << 2 << 0 << "";
+    QTest::newRow("2026, § 32b alone")
+        << selection::NeuestesJahr().index << false << "52000" << qint64{800000} << 0 << 9 << "";
+}
+
+// The marker names beside the curve's slope the main window's rate for
+// + 10 %: the same figure as the main window shows for every input, the
+// household's included, which the window reads from its settings file.
+void TestSteuerkurven::fuerZehnProzentWieImHauptfenster() {
+    QFETCH(int, jahrIndex);
+    QFETCH(bool, dmEingabe);
+    QFETCH(QString, einkommen);
+    QFETCH(qint64, progression);
+    QFETCH(int, kinder);
+    QFETCH(int, kirchensteuer);
+    QFETCH(QString, satz);
+    namespace einstellungen = rvest::einstellungen;
+    const QString datei = einstellungen::Einstellungspfad();
+    QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+    const QString inhalt = QStringLiteral(
+                               "[Tab]\nJahr=%1\n[Zuschlag]\nKirchensteuer=%2\nProgression=%3\n"
+                               "Kinder=%4\n")
+                               .arg(jahrIndex)
+                               .arg(kirchensteuer)
+                               .arg(progression)
+                               .arg(kinder);
+    QVERIFY(Anlegen(datei, inhalt.toLatin1()));
+    const auto aufraeumen = qScopeGuard([&] { QFile::remove(datei); });
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (dmEingabe) QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
+    Tippe(f, einkommen);
+    const selection::Eingaben& eingaben = f.sitzung().eingaben();
+    QCOMPARE(eingaben.jahrIndex, jahrIndex);
+    QCOMPARE(eingaben.euroEingabe, !dmEingabe);
+    QCOMPARE(eingaben.progression, progression);
+    QCOMPARE(eingaben.kinder, kinder);
+    QCOMPARE(static_cast<int>(eingaben.kirchensteuer), kirchensteuer);
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+
+    const QString fenster = Ergebnisse(f)[rvest::calc::ErgebnisPosition("basic_marginal_rate")];
+    const QStringList marke = k->bild().markentexte();
+    QCOMPARE(marke.size(), 4);
+    QCOMPARE(marke[3].section(QStringLiteral(", für +10 %: "), 1),
+             fenster.chopped(1) + QStringLiteral(" %"));
+    if (!satz.isEmpty()) QCOMPARE(fenster, satz + QStringLiteral("%"));
 }
 
 FENSTERTEST_MAIN(TestSteuerkurven)

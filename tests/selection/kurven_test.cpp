@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <ostream>
+#include <string_view>
 
 #include "../tariffs/erweitert_druck.h"
 #include "selection/jahre.h"
@@ -21,7 +25,9 @@ using calc::Erweitert;
 
 constexpr int J1995 = 0;
 constexpr int J2002 = 6;
+constexpr int J2001 = 5;
 constexpr int J2024 = 23;
+constexpr int J2025 = 24;
 constexpr int J2026 = 25;
 
 // A slope as the curve forms it: the tax difference over the step, in percent.
@@ -289,9 +295,8 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
 // 22.7436 + 40/55 (37.2381 - 22.7436) = 33.2851 %, a point higher than the
 // 31.9 % of the tariff's own slope at 40,000, within the curve's 0.1 %.
 TEST(Kurven, FolgtDemProgressionsvorbehalt) {
-    const int j2025 = J2026 - 1;
     const Eingaben eingaben{
-        .jahrIndex = j2025, .euroEingabe = true, .eingabe = 40000, .progression = 1500000};
+        .jahrIndex = J2025, .euroEingabe = true, .eingabe = 40000, .progression = 1500000};
     const auto punkt = PunktBei(eingaben);
     const auto werte = RechneWerte(eingaben);
     ASSERT_TRUE(punkt && werte);
@@ -304,6 +309,81 @@ TEST(Kurven, FolgtDemProgressionsvorbehalt) {
     ASSERT_EQ(kurve.size(), 1u);
     EXPECT_EQ(kurve[0], *punkt);
 }
+
+// With children the marginal rate is the slope of the assessed tax. Where
+// some children's allowances came off it is the tax of the income less them
+// plus their Kindergeld, a constant: the slope of the same inputs without
+// children at the income less the allowances. Where the Kindergeld sufficed
+// it is the tariff's own. 2025 by the law: one parent's allowances are
+// 3,336 + 1,464 = 4,800 euro a child against half the Kindergeld, 1,530; in
+// zone 2 the slope is (2 x 176.64 z + 2,397) / 100 percent with
+// z = (x - 17,443) / 10,000. At 60,000 both children's allowances save more
+// (1,832 and 1,750): the slope at 50,400 is 35.6130 %, where the tariff at
+// 60,000 has 39.0045 %; at 30,000 the first saves 1,323 and the Kindergeld
+// stays (28.4061 %); at 70,000 in the 42 % zone one child's allowances save
+// 1,997 and bring the slope down to zone 2's at 65,200 (40.8416 %). With 15,000 of progression
+// income the special rate of 50,400 + 15,000 is 16,572 / 65,400 = 25.3394 %, and the slope 25.3394
+// + 50,400 / 65,400 (T'(65,400) - 25.3394) = 37.3405 %. 2001 under euro entry: 40,000 euro are
+// 78,233 DM, one parent's allowances 3,456 + 1,512 = 4,968 DM came off. 1995 knew allowance and
+// Kindergeld side by side.
+struct Kinderfall {
+    const char* name;
+    Eingaben mitKindern;
+    Eingaben gemindert;            // no children, at the income less the allowances
+    std::optional<double> gesetz;  // the law's slope in percent, where worked out above
+};
+
+void PrintTo(const Kinderfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class GrenzsatzMitKindern : public testing::TestWithParam<Kinderfall> {};
+
+const Kinderfall kinderfaelle[] = {
+    {"j2025_zwei_kinder_freibetraege",
+     {.jahrIndex = J2025, .eingabe = 60000, .kinder = 2},
+     {.jahrIndex = J2025, .eingabe = 50400},
+     35.6130},
+    {"j2025_kindergeld_genuegt",
+     {.jahrIndex = J2025, .eingabe = 30000, .kinder = 1},
+     {.jahrIndex = J2025, .eingabe = 30000},
+     28.4061},
+    {"j2025_aus_zone3_in_zone2",
+     {.jahrIndex = J2025, .eingabe = 70000, .kinder = 1},
+     {.jahrIndex = J2025, .eingabe = 65200},
+     40.8416},
+    {"j2025_mit_progression",
+     {.jahrIndex = J2025, .eingabe = 60000, .progression = 1500000, .kinder = 2},
+     {.jahrIndex = J2025, .eingabe = 50400, .progression = 1500000},
+     37.3405},
+    {"j2001_euroeingabe",
+     {.jahrIndex = J2001, .euroEingabe = true, .eingabe = 40000, .kinder = 1},
+     {.jahrIndex = J2001, .euroEingabe = false, .eingabe = 73265},
+     std::nullopt},
+    {"j1995_nebeneinander",
+     {.jahrIndex = J1995, .euroEingabe = false, .eingabe = 60000, .kinder = 2},
+     {.jahrIndex = J1995, .euroEingabe = false, .eingabe = 60000},
+     std::nullopt},
+};
+
+TEST_P(GrenzsatzMitKindern, SteigungDerFestgesetztenSteuer) {
+    const Kinderfall& f = GetParam();
+    const auto punkt = PunktBei(f.mitKindern);
+    const auto gemindert = PunktBei(f.gemindert);
+    ASSERT_TRUE(punkt && gemindert);
+    EXPECT_EQ(punkt->grundGrenzSatz, gemindert->grundGrenzSatz)
+        << static_cast<double>(punkt->grundGrenzSatz);
+    if (f.gesetz) {  // within the curve's 0.1 % of the law's slope
+        EXPECT_NEAR(static_cast<double>(punkt->grundGrenzSatz), *f.gesetz, 0.1);
+    }
+    // the same point on the curve
+    const auto kurve = Kurve(f.mitKindern, f.mitKindern.eingabe, f.mitKindern.eingabe, 1);
+    ASSERT_EQ(kurve.size(), 1u);
+    EXPECT_EQ(kurve[0], *punkt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kurven, GrenzsatzMitKindern, testing::ValuesIn(kinderfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The splitting table taxes a couple as twice one spouse with half the
 // income: its average rate at an income is the basic one at half of it.
@@ -378,6 +458,46 @@ TEST(Kurven, KeinePunkte) {
     EXPECT_FALSE(PunktBei({.jahrIndex = J2026, .eingabe = 1e19}));
     EXPECT_FALSE(PunktBei({.jahrIndex = J1995, .eingabe = 5e18}));
     EXPECT_FALSE(PunktBei({.jahrIndex = -1, .eingabe = 1000}));
+}
+
+// The legend: the whole burden says what it adds, every curve the
+// household it follows, in the order the page "Haushalt" holds it.
+TEST(Kurven, Legendentext) {
+    struct Fall {
+        std::string_view name;
+        bool gesamt;
+        Eingaben eingaben;
+        std::string_view waehrung;
+        std::string_view text;
+    };
+    const Fall faelle[] = {
+        {"Grenzsteuersatz Grundtabelle", false, {}, "€", "Grenzsteuersatz Grundtabelle"},
+        {"Gesamtbelastung Grundtabelle", true, {}, "€", "Gesamtbelastung Grundtabelle (mit Soli)"},
+        {"Gesamtbelastung Grundtabelle",
+         true,
+         {.kirchensteuer = calc::Kirchensteuer::Neun},
+         "€",
+         "Gesamtbelastung Grundtabelle (mit Soli und 9 % Kirchensteuer)"},
+        {"Grenzsteuersatz Grundtabelle",
+         false,
+         {.kinder = 1},
+         "€",
+         "Grenzsteuersatz Grundtabelle, 1 Kind"},
+        {"Gesamtbelastung Grundtabelle",
+         true,
+         {.kirchensteuer = calc::Kirchensteuer::Acht, .progression = -500050, .kinder = 3},
+         "DM",
+         "Gesamtbelastung Grundtabelle (mit Soli und 8 % Kirchensteuer), 3 Kinder, § 32b: "
+         "-5.000,50 DM Progressionseinkünfte"},
+        {"Durchschnittssatz Splittingtabelle",
+         false,
+         {.progression = std::numeric_limits<std::int64_t>::max()},
+         "EUR",
+         "Durchschnittssatz Splittingtabelle, § 32b: 92.233.720.368.547.758,07 EUR "
+         "Progressionseinkünfte"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Legendentext(f.name, f.gesamt, f.eingaben, {}, f.waehrung), f.text);
 }
 
 TEST(Kurven, BetraegeInDm) {
