@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "app/gestaltung.h"
@@ -66,6 +67,69 @@ QSizeF Kastengroesse(const QPainter& maler, const QStringList& zeilen, double zu
     double breite = 0;
     for (const QString& zeile : zeilen) breite = std::max(breite, masse.horizontalAdvance(zeile));
     return {breite + zusatzBreite + 10, masse.height() * static_cast<double>(zeilen.size()) + 6};
+}
+
+// A text in lines no wider than breite in the font on the device: broken at
+// a blank where one fits, inside a word only where the word alone is wider.
+QStringList Umbrochen(const QString& text, const QFont& schrift, const QPaintDevice* geraet,
+                      double breite) {
+    QTextLayout satz(text, schrift, geraet);
+    QTextOption umbruch;
+    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    satz.setTextOption(umbruch);
+    QStringList zeilen;
+    satz.beginLayout();
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(std::max(breite, 1.0));
+        zeilen << text.mid(zeile.textStart(), zeile.textLength()).trimmed();
+    }
+    satz.endLayout();
+    return zeilen;
+}
+
+// The legend's lines: each entry broken to the width the plot leaves, with
+// the sample on its first line; the box they need.
+struct Legende {
+    struct Zeile {
+        QString text;
+        qsizetype eintrag;
+        bool erste;
+    };
+    QFont schrift;
+    std::vector<Zeile> zeilen;
+    QSizeF groesse;
+};
+
+constexpr double Muster = 26;          // the length of a line's sample in the legend
+constexpr double LegendenAbstand = 8;  // between the legend and the plot's edges
+constexpr int KleinsteLegendenschrift = 7;
+
+// The legend in the picture's font where it fits into the plot, else in the
+// largest smaller one in which it does, down to KleinsteLegendenschrift:
+// where the plot is narrow the lines break, and a small plot would leave
+// them taller than it is.
+Legende LegendeFuer(const QStringList& eintraege, const QRectF& feld, const QPaintDevice* geraet) {
+    Legende legende;
+    for (int pixel = Schriftpixel; pixel >= KleinsteLegendenschrift; --pixel) {
+        legende.schrift = gestaltung::Arial(pixel);
+        const QFontMetricsF masse(legende.schrift, geraet);
+        const double textbreite = feld.width() - 2 * LegendenAbstand - Muster - 16;
+        legende.zeilen.clear();
+        double breite = 0;
+        for (qsizetype i = 0; i < eintraege.size(); ++i) {
+            bool erste = true;
+            for (const QString& zeile :
+                 Umbrochen(eintraege[i], legende.schrift, geraet, textbreite)) {
+                legende.zeilen.push_back({zeile, i, erste});
+                breite = std::max(breite, masse.horizontalAdvance(zeile));
+                erste = false;
+            }
+        }
+        legende.groesse = {breite + Muster + 16,
+                           masse.height() * static_cast<double>(legende.zeilen.size()) + 6};
+        if (legende.groesse.height() <= feld.height() - 2 * LegendenAbstand) break;
+    }
+    return legende;
 }
 
 }  // namespace
@@ -278,12 +342,15 @@ void Kurvenbild::male(QPainter& maler, const QRectF& flaeche) const {
     }
     maler.restore();
 
-    // the marker at the income, its figures beside it
+    // the marker at the income, its figures beside it; a line wider than
+    // the plot goes on below, so that no figure is cut off at its edge
     if (marke_) {
         const double px = x(marke_->einkommen);
         maler.setPen(QPen(Markenfarbe, 1.2));
         maler.drawLine(QPointF(px, feld.top()), QPointF(px, feld.bottom()));
-        const QStringList texte = markentexte();
+        QStringList texte;
+        for (const QString& zeile : markentexte())
+            texte << Umbrochen(zeile, maler.font(), maler.device(), feld.width() - 14);
         const QSizeF groesse = Kastengroesse(maler, texte);
         const double links =
             px + 6 + groesse.width() <= feld.right() ? px + 6 : px - 6 - groesse.width();
@@ -291,27 +358,39 @@ void Kurvenbild::male(QPainter& maler, const QRectF& flaeche) const {
                    groesse);
     }
 
-    // the legend, bottom right, where the rates of high incomes leave room
-    QStringList legende;
-    for (const Kurvenart& art : Kurvenarten()) legende << legendentext(art);
+    // the legend, bottom right, where the rates of high incomes leave room;
+    // never above the plot, so that its first line shows, and cut off by the
+    // plot where even the smallest font leaves it taller
+    QStringList eintraege;
+    for (const Kurvenart& art : Kurvenarten()) eintraege << legendentext(art);
     const bool vergleich = vergleich_ != KeinVergleich;
-    if (vergleich) legende << Jahrestext(jahr()) << Jahrestext(vergleich_);
-    constexpr double Muster = 26;  // the length of a line's sample
-    const QSizeF groesse = Kastengroesse(maler, legende, Muster + 6);
-    const QPointF ecke = feld.bottomRight() - QPointF(groesse.width() + 8, groesse.height() + 8);
-    Kasten(maler, QRectF(ecke, groesse));
-    const double zeilenhoehe = masse.height();
-    for (qsizetype i = 0; i < legende.size(); ++i) {
+    if (vergleich) eintraege << Jahrestext(jahr()) << Jahrestext(vergleich_);
+    const Legende legende = LegendeFuer(eintraege, feld, maler.device());
+    maler.setClipRect(feld);
+    maler.setFont(legende.schrift);
+    const QFontMetricsF legendenmasse(maler.font());
+    const QPointF ecke(feld.right() - legende.groesse.width() - LegendenAbstand,
+                       std::max(feld.bottom() - legende.groesse.height() - LegendenAbstand,
+                                feld.top() + LegendenAbstand));
+    Kasten(maler, QRectF(ecke, legende.groesse));
+    const double zeilenhoehe = legendenmasse.height();
+    const auto arten = static_cast<qsizetype>(Kurvenarten().size());
+    for (std::size_t i = 0; i < legende.zeilen.size(); ++i) {
+        const Legende::Zeile& zeile = legende.zeilen[i];
         const double mitte = ecke.y() + 3 + zeilenhoehe * (static_cast<double>(i) + 0.5);
-        const bool istArt = i < static_cast<qsizetype>(Kurvenarten().size());
-        const QColor farbe =
-            istArt ? Kurvenarten()[static_cast<std::size_t>(i)].farbe : Achsenfarbe;
-        const Qt::PenStyle stil = !istArt && i == legende.size() - 1 ? Qt::DashLine : Qt::SolidLine;
-        maler.setPen(QPen(farbe, 1.6, stil));
-        maler.drawLine(QPointF(ecke.x() + 5, mitte), QPointF(ecke.x() + 5 + Muster, mitte));
+        if (zeile.erste) {
+            const bool istArt = zeile.eintrag < arten;
+            const QColor farbe =
+                istArt ? Kurvenarten()[static_cast<std::size_t>(zeile.eintrag)].farbe : Achsenfarbe;
+            const Qt::PenStyle stil =
+                !istArt && zeile.eintrag == eintraege.size() - 1 ? Qt::DashLine : Qt::SolidLine;
+            maler.setPen(QPen(farbe, 1.6, stil));
+            maler.drawLine(QPointF(ecke.x() + 5, mitte), QPointF(ecke.x() + 5 + Muster, mitte));
+        }
         maler.setPen(Qt::black);
-        maler.drawText(QPointF(ecke.x() + 11 + Muster, mitte - zeilenhoehe / 2 + masse.ascent()),
-                       legende[i]);
+        maler.drawText(
+            QPointF(ecke.x() + 11 + Muster, mitte - zeilenhoehe / 2 + legendenmasse.ascent()),
+            zeile.text);
     }
     maler.restore();
 }

@@ -9,9 +9,14 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScreen>
 #include <QXmlStreamReader>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "app/einstellungen/fensterlage.h"
 #include "app/steuerkurven.h"
@@ -56,6 +61,69 @@ Steuerkurven* OeffneMitF6(Thauptform& f) {
     return k;
 }
 
+// The texts a painting draws, each with the start of its baseline and its
+// width, on a paint device that draws nothing else: where every text of the
+// picture stands, as the screen, the PNG and the SVG get it.
+class Textaufnahme : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QPointF ort;
+        double breite;
+    };
+
+    explicit Textaufnahme(QSize groesse) : groesse_(groesse), motor_(texte) {}
+    QPaintEngine* paintEngine() const override { return &motor_; }
+
+    std::vector<Text> texte;
+
+protected:
+    int metric(PaintDeviceMetric frage) const override {
+        switch (frage) {
+            case PdmWidth:
+                return groesse_.width();
+            case PdmHeight:
+                return groesse_.height();
+            case PdmWidthMM:
+                return qRound(groesse_.width() * 25.4 / 96);
+            case PdmHeightMM:
+                return qRound(groesse_.height() * 25.4 / 96);
+            case PdmNumColors:
+                return std::numeric_limits<int>::max();
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return qRound(devicePixelRatioFScale());
+            default:  // the resolutions
+                return 96;
+        }
+    }
+
+private:
+    class Motor : public QPaintEngine {
+    public:
+        explicit Motor(std::vector<Text>& texte) : texte_(texte) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& ort, const QTextItem& text) override {
+            texte_.push_back({text.text(), painter()->transform().map(ort), text.width()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        std::vector<Text>& texte_;
+    };
+
+    QSize groesse_;
+    mutable Motor motor_;
+};
+
 }  // namespace
 
 class TestSteuerkurven : public QObject {
@@ -87,6 +155,8 @@ private slots:
     void lageAufDemBildschirm();
     void kopierenMitStrgC();
     void zeigerZeigtWerte();
+    void texteImFeld_data();
+    void texteImFeld();
     void hauptfensterSchliessenBeendet();
     void lageImEinstellungsdatei();
     void grenzhinweisBeiOffenenKurven();
@@ -826,6 +896,104 @@ void TestSteuerkurven::fuerZehnProzentWieImHauptfenster() {
     QCOMPARE(marke[3].section(QStringLiteral(", für +10 %: "), 1),
              fenster.chopped(1) + QStringLiteral(" %"));
     if (!satz.isEmpty()) QCOMPARE(fenster, satz + QStringLiteral("%"));
+}
+
+void TestSteuerkurven::texteImFeld_data() {
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<double>("einkommen");  // negative: no marker
+    QTest::addColumn<qint64>("progression");
+    QTest::addColumn<int>("kinder");
+    QTest::addColumn<int>("vergleich");
+    QTest::addColumn<bool>("umbrochen");  // some text needs a second line
+    QTest::addColumn<bool>("ganz");       // all of them within the plot's height
+
+    const qint64 groesste = std::numeric_limits<std::int64_t>::max();
+    const int keiner = Kurvenbild::KeinVergleich;
+    const QSize anfang = Steuerkurven::Anfangsgroesse;
+    QTest::newRow("initial size, nothing long")
+        << anfang << 45000.0 << qint64{0} << 0 << J2024 << false << true;
+    // the whole burden's line with 9 % church tax, two children and 15,000
+    // euro is wider than the plot already
+    QTest::newRow("initial size, a usual household")
+        << anfang << 45000.0 << qint64{1500000} << 2 << keiner << true << true;
+    QTest::newRow("initial size, the largest amount")
+        << anfang << -1.0 << groesste << 3 << keiner << true << true;
+    QTest::newRow("initial size, the largest amount, compared")
+        << anfang << 80000.0 << groesste << 15 << J2024 << true << true;
+    QTest::newRow("narrow, a usual household")
+        << QSize(420, 400) << 45000.0 << qint64{1500000} << 2 << J2024 << true << true;
+    // the window's smallest drawing area: the legend's lines break in a
+    // smaller font, the marker's in the picture's
+    QTest::newRow("the smallest drawing, no marker")
+        << QSize(240, 160) << -1.0 << qint64{0} << 0 << keiner << true << true;
+    QTest::newRow("the smallest drawing, the marker")
+        << QSize(240, 160) << 30000.0 << qint64{0} << 0 << keiner << true << true;
+    // even the smallest font leaves this legend taller than the plot: it
+    // starts at the plot's top, and the plot cuts it off below
+    QTest::newRow("the smallest drawing, the largest amount")
+        << QSize(240, 160) << -1.0 << groesste << 3 << J2024 << true << false;
+}
+
+// The marker's figures and the legend stand inside the plot, however long
+// their texts and however narrow the window: a text wider than the plot
+// goes on in further lines, and nothing of it is lost. Where it fits, each
+// keeps one line.
+void TestSteuerkurven::texteImFeld() {
+    QFETCH(QSize, groesse);
+    QFETCH(double, einkommen);
+    QFETCH(qint64, progression);
+    QFETCH(int, kinder);
+    QFETCH(int, vergleich);
+    QFETCH(bool, umbrochen);
+    QFETCH(bool, ganz);
+    Kurvenbild bild;
+    bild.setze({.jahrIndex = selection::NeuestesJahr().index,
+                .eingabe = einkommen,
+                .kirchensteuer = rvest::calc::Kirchensteuer::Neun,
+                .progression = progression,
+                .kinder = kinder},
+               QStringLiteral("€"));
+    bild.setzeVergleichsjahr(vergleich);
+    Textaufnahme aufnahme(groesse);
+    {
+        QPainter maler(&aufnahme);
+        bild.male(maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
+    }
+    // the marker's lines and the legend's come after the axis' title
+    const auto titel =
+        std::find_if(aufnahme.texte.begin(), aufnahme.texte.end(), [](const auto& t) {
+            return t.text.startsWith(QStringLiteral("zu versteuerndes Einkommen in "));
+        });
+    QVERIFY(titel != aufnahme.texte.end());
+    const std::vector<Textaufnahme::Text> zeilen(titel + 1, aufnahme.texte.end());
+
+    QStringList texte = bild.markentexte();
+    QCOMPARE(texte.isEmpty(), einkommen < 0);
+    for (const Kurvenbild::Kurvenart& art : Kurvenbild::Kurvenarten())
+        texte << bild.legendentext(art);
+    if (vergleich != Kurvenbild::KeinVergleich)
+        texte << Kurvenbild::Jahrestext(bild.jahr()) << Kurvenbild::Jahrestext(vergleich);
+    // every character of every text, in order; a line may break at a blank
+    QString gezeigt;
+    for (const auto& zeile : zeilen) gezeigt += zeile.text;
+    QCOMPARE(gezeigt.remove(u' '), texte.join(QString()).remove(u' '));
+    QCOMPARE(zeilen.size() > static_cast<std::size_t>(texte.size()), umbrochen);
+
+    const QRectF feld = Kurvenbild::Zeichenfeld(QRectF(QPointF(0, 0), QSizeF(groesse)));
+    const auto wo = [](const Textaufnahme::Text& zeile) {
+        return qPrintable(QStringLiteral("%1 at %2,%3, %4 wide")
+                              .arg(zeile.text)
+                              .arg(zeile.ort.x())
+                              .arg(zeile.ort.y())
+                              .arg(zeile.breite));
+    };
+    for (const auto& zeile : zeilen) {
+        QVERIFY2(zeile.ort.x() >= feld.left() && zeile.ort.x() + zeile.breite <= feld.right(),
+                 wo(zeile));
+        const bool imFeld = zeile.ort.y() > feld.top() && zeile.ort.y() < feld.bottom();
+        QVERIFY2(imFeld || !ganz, wo(zeile));
+    }
+    QVERIFY2(zeilen.front().ort.y() > feld.top(), wo(zeilen.front()));
 }
 
 FENSTERTEST_MAIN(TestSteuerkurven)
