@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QSize>
 #include <QWidget>
 #include <optional>
@@ -62,9 +63,11 @@ public:
 
     // The window's place as the settings file keeps it: its outer top-left
     // corner and the size of its inside, in its normal state. Read and saved,
-    // it is kept on the available area of its screen
-    // (einstellungen::AufDemBildschirm): no remembered size opens a window
-    // larger than the screen, and none beyond it is saved.
+    // it is kept on the available area of its screen, frame included
+    // (einstellungen::AufDemBildschirm): no remembered place opens a window
+    // whose frame reaches beyond the screen, and none beyond it is saved.
+    // Before the window manager has framed the window, the main window's
+    // frame is taken for its own.
     einstellungen::Kurvenfensterlage lage() const;
     void setzeLage(const einstellungen::Kurvenfensterlage& lage);
 
@@ -77,6 +80,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QMargins rahmen() const;
     void SpeichernClick();
     void KopierenClick();
     void VergleichsjahrChange(int eintrag);

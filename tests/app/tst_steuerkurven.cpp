@@ -653,11 +653,21 @@ void TestSteuerkurven::lageAufDemBildschirm_data() {
         << QByteArray("links=-4000\noben=-300\nbreite=500\nhoehe=300\n");
     QTest::newRow("rechts unten dahinter")
         << QByteArray("links=70000\noben=70000\nbreite=500\nhoehe=300\n");
+    QTest::newRow("so hoch, wie eine Zahl sein kann")
+        << QByteArray("links=0\noben=0\nbreite=640\nhoehe=2147483647\n");
+    QTest::newRow("die Ecken der Zahlen")
+        << QByteArray("links=-2147483648\noben=2147483647\nbreite=2147483647\nhoehe=1\n");
+    // the last of duplicated keys counts, in a section given twice as well
+    QTest::newRow("doppelte Schlüssel") << QByteArray(
+        "links=100\noben=100\nbreite=640\nhoehe=400\nlinks=0\noben=0\n"
+        "[Steuerkurven]\nhoehe=2147483647\nbreite=2147483647\n");
 }
 
 // Whatever place the file remembers, the window opens on the available area
-// of the screen, no larger than it, Escape closes it, and the place it saves
-// lies on the screen as well.
+// of the screen, no larger than it and with its whole frame on it, Escape
+// closes it, and the place it saves lies on the screen as well. Run on a
+// virtual X server with a window manager as well (check-fensterrahmen),
+// which frames the window only after it is shown, as desktops do.
 void TestSteuerkurven::lageAufDemBildschirm() {
     QFETCH(QByteArray, abschnitt);
     namespace einstellungen = rvest::einstellungen;
@@ -670,6 +680,8 @@ void TestSteuerkurven::lageAufDemBildschirm() {
     QVERIFY(Starte(f));
     Steuerkurven* k = OeffneMitF6(f);
     QVERIFY(k);
+    // both platforms the tests run on frame the window, one of them late
+    QVERIFY(QTest::qWaitFor([&] { return k->frameGeometry() != k->geometry(); }));
     QVERIFY2(verfuegbar.contains(k->frameGeometry()),
              qPrintable(QStringLiteral("%5,%6 %7x%8: %1,%2 %3x%4")
                             .arg(k->frameGeometry().x())
