@@ -56,6 +56,8 @@ struct Eingaben {
     // The calendar year asked for within the row, whose amounts for children
     // apply (1997 in 1996+97); 0, as for the row chosen whole: its first year's.
     int kalenderjahr = 0;
+
+    bool operator==(const Eingaben&) const = default;
 };
 
 // Whether the results of a calc::Bedingung belong to these inputs: always,

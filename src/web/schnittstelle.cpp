@@ -264,10 +264,7 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
         j.element().text(calc::ErgebnisText(e, r.werte->quelle(), Maschine, calc::Textform::Zahl));
     j.roh("]");
-    const selection::Haushalt haushalt{eingaben.progression, eingaben.kinder};
-    if (const auto punkt =
-            selection::PunktBei(eingaben.eingabe, eingaben.jahrIndex, eingaben.euroEingabe,
-                                eingaben.kirchensteuer, haushalt)) {
+    if (const auto punkt = selection::PunktBei(eingaben)) {
         // The curves are drawn anew only where the income axis changes.
         const selection::Achse achse = selection::Einkommensachse(
             eingaben.eingabe, selection::BetraegeInDm(eingaben.jahrIndex, eingaben.euroEingabe));
@@ -298,13 +295,15 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(int jahrIndex, int euroEingabe,
     zahlen.clear();
     const bool euro = euroEingabe != 0;
     const bool inDm = selection::BetraegeInDm(jahrIndex, euro);
-    const calc::Kirchensteuer kirchensteuer = Kirchensteuer(kirchensteuerProzent);
     const Progressionseinkuenfte gelesen = LeseProgression(progression);
-    const selection::Haushalt haushalt{gelesen.stand == "ok" ? gelesen.hundertstel : 0,
-                                       Kinder(kinder)};
+    const selection::Eingaben eingaben{
+        .jahrIndex = jahrIndex,
+        .euroEingabe = euro,
+        .kirchensteuer = Kirchensteuer(kirchensteuerProzent),
+        .progression = gelesen.stand == "ok" ? gelesen.hundertstel : 0,
+        .kinder = Kinder(kinder)};
     const selection::Achse x = selection::Einkommensachse(einkommen, inDm);
-    const auto punkte = selection::Kurve(jahrIndex, euro, 0, x.maximum, x.maximum / Kurvenpunkte,
-                                         kirchensteuer, haushalt);
+    const auto punkte = selection::Kurve(eingaben, 0, x.maximum, x.maximum / Kurvenpunkte);
     double hoechster = 0;
     for (const selection::Kurvenpunkt& p : punkte) {
         zahlen.push_back(p.einkommen);
@@ -321,8 +320,8 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(int jahrIndex, int euroEingabe,
     Achse(j, selection::Satzachse(hoechster));
     j.schluessel("legende").roh("[");
     for (const std::string_view name : Kurvennamen)
-        j.element().text(selection::Legendentext(name, name == Kurvennamen.back(), kirchensteuer,
-                                                 haushalt, Deutsch, inDm ? "DM" : Zeichen(true)));
+        j.element().text(selection::Legendentext(name, name == Kurvennamen.back(), eingaben,
+                                                 Deutsch, inDm ? "DM" : Zeichen(true)));
     return j.roh("]}").ende();
 }
 

@@ -587,27 +587,27 @@ class Seite(unittest.TestCase):
         # wrong place, or one curve's rates drawn for another, lies far off.
         b = self.browser
         jahre = b.execute_script('return RvestSeite.jahre()')
-        # The legend names what the whole burden adds and the progression
-        # income, as the window's legend does.
+        # The legend names what the whole burden adds, and on every curve the
+        # children and the progression income, as the window's legend does.
         namen = ['Grenzsteuersatz Grundtabelle', 'Durchschnittssatz Grundtabelle',
                  'Durchschnittssatz Splittingtabelle', 'Gesamtbelastung Grundtabelle']
 
-        def legende(gesamt, progression=''):
-            return [n + (gesamt if n == namen[3] else '') + progression for n in namen]
+        def legende(gesamt, haushalt=''):
+            return [n + (gesamt if n == namen[3] else '') + haushalt for n in namen]
         faelle = [
             # row index, euro entry, church-tax percent, text, the axis caption's currency,
             # progression text, children, the legend
             (0, 0, 0, '43.219,87', 'DM', '', 0, legende(' (mit Soli)')),
             (0, 0, 0, '43.219,87', 'DM', '-5.000,5', 1,
-             legende(' (mit Soli, 1 Kind)', ', § 32b: -5.000,50 DM Progressionseinkünfte')),
+             legende(' (mit Soli)', ', 1 Kind, § 32b: -5.000,50 DM Progressionseinkünfte')),
             (3, 1, 8, '30000', '€', '12345,67', 0,
              legende(' (mit Soli und 8 % Kirchensteuer)', ', § 32b: 12.345,67 € Progressionseinkünfte')),
             (len(jahre) - 1, 1, 9, '61234', '€', '', 0, legende(' (mit Soli und 9 % Kirchensteuer)')),
             (len(jahre) - 1, 1, 9, '61234', '€', '20.000,00', 3,
-             legende(' (mit Soli und 9 % Kirchensteuer, 3 Kinder)',
-                     ', § 32b: 20.000,00 € Progressionseinkünfte')),
+             legende(' (mit Soli und 9 % Kirchensteuer)',
+                     ', 3 Kinder, § 32b: 20.000,00 € Progressionseinkünfte')),
             (len(jahre) - 1, 1, 0, '4.321.987,00', '€', '', 0, legende(' (mit Soli)')),
-            (10, 1, 8, '250000', '€', '', 12, legende(' (mit Soli und 8 % Kirchensteuer, 12 Kinder)')),
+            (10, 1, 8, '250000', '€', '', 12, legende(' (mit Soli und 8 % Kirchensteuer)', ', 12 Kinder')),
         ]
         for jahr, euro, kirche, text, zeichen, progression, kinder, namen_der_legende in faelle:
             with self.subTest(jahr=jahr, text=text, progression=progression, kinder=kinder):
