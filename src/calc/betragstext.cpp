@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "calc/zahlformat.h"
+
 namespace rvest::calc {
 namespace {
 
@@ -69,7 +71,8 @@ Bereinigt OhneBlankUndWaehrung(std::string_view text) {
 }
 
 // The digits of a grouped amount without its sign ("1.234.567,89": integer
-// digits "1234567", decimals "89"), or none where it is none.
+// digits "1234567", decimals "89"), or none where it is none. A "," without
+// decimals ends it as it ends a plain number ("1.234," as "5,").
 struct Gruppiert {
     std::string ganz;
     std::string_view bruch;
@@ -91,12 +94,12 @@ std::optional<Gruppiert> LeseGruppiert(std::string_view text) {
         ++gruppen;
     }
     if (gruppen == 0) return std::nullopt;
+    g.einzeln = gruppen == 1 && i == text.size();
     if (i < text.size()) {
-        if (text[i] != ',' || i + 1 == text.size()) return std::nullopt;
+        if (text[i] != ',') return std::nullopt;
         g.bruch = text.substr(i + 1);
         if (!std::all_of(g.bruch.begin(), g.bruch.end(), IstZiffer)) return std::nullopt;
     }
-    g.einzeln = gruppen == 1 && g.bruch.empty();
     return g;
 }
 
@@ -183,6 +186,35 @@ std::variant<std::int64_t, Lesefehler> LeseCentbetrag(std::string_view text,
     std::variant<Betrag, Lesefehler> gelesen = LeseBetrag(text, punkt);
     if (const Lesefehler* fehler = std::get_if<Lesefehler>(&gelesen)) return *fehler;
     return SchlichtInHundertstel(std::get<Betrag>(gelesen).schlicht);
+}
+
+std::string Ablehnung(std::string_view text, Lesefehler fehler, std::string_view wofuer) {
+    constexpr std::size_t Gezeigt = 50;  // characters of the text in the message
+    std::string_view gezeigt = Getrimmt(text);
+    std::size_t zeichen = 0, ende = 0;
+    for (; ende < gezeigt.size(); ++ende)
+        if ((static_cast<unsigned char>(gezeigt[ende]) & 0xC0) != 0x80 && ++zeichen > Gezeigt)
+            break;
+    const std::string zitat = "„" + std::string(gezeigt.substr(0, ende)) +
+                              (ende < gezeigt.size() ? "…“" : "“");
+    switch (fehler) {
+        case Lesefehler::Leer:
+        case Lesefehler::KeineZahl:
+            break;
+        case Lesefehler::ZuLang:
+            return "Der Text ist länger als " +
+                   Zahlformat("#,##0", static_cast<double>(LaengsterBetrag), {".", ","}) +
+                   " Zeichen und kein Betrag.";
+        case Lesefehler::Mehrdeutig:
+            return zitat + " ist mehrdeutig: Der Punkt kann Tausender trennen oder das "
+                           "Dezimalkomma sein.";
+        case Lesefehler::MehrAlsCent:
+            return zitat + " hat mehr als zwei Nachkommastellen: Progressionseinkünfte zählen "
+                           "auf den Cent.";
+        case Lesefehler::Ausserhalb:
+            return "Für " + std::string(wofuer) + " rechnen die Tabellen nicht.";
+    }
+    return zitat + " ist keine Zahl.";
 }
 
 bool UeberGrenze(std::string_view schlicht) {

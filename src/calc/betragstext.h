@@ -14,7 +14,7 @@
 //   - a grouped amount, as German documents, spreadsheets and this
 //     program's labels write it: a first group of 1 to 3 digits that does
 //     not start with 0, one or more groups of "." and three digits, then
-//     optionally "," and one or more decimals ("12.950", "1.234.567,89");
+//     optionally "," and its decimals ("12.950", "1.234.567,89", "1.234,");
 //   - or a plain number: digits with at most one "." or "," as the decimal
 //     separator, at least one digit ("50000", "12345,67", "0.125", ",5",
 //     "5.").
@@ -76,6 +76,12 @@ std::variant<Betrag, Lesefehler> LeseBetrag(std::string_view text, EinzelnerPunk
 // LeseBetrag reads it, in exact hundredths, never rounded.
 std::variant<std::int64_t, Lesefehler> LeseCentbetrag(std::string_view text,
                                                       EinzelnerPunkt punkt);
+
+// Why an amount is refused, in German, as the window and the page say it:
+// "„1e5“ ist keine Zahl.", quoting the text without the blanks at its ends
+// and cut after 50 characters with "…". wofuer names the amount where its
+// size is at fault: "Für dieses Einkommen rechnen die Tabellen nicht."
+std::string Ablehnung(std::string_view text, Lesefehler fehler, std::string_view wofuer);
 
 // The largest income for which every number rvest-cli prints is exact, in
 // every year, both tables and both entry currencies, as the income's double

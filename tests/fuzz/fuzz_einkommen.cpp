@@ -39,7 +39,7 @@ void Pruefe(bool bedingung, int zeile = __builtin_LINE()) {
 
 const std::regex Blank("( |\xC2\xA0|\xE2\x80\xAF|\xE2\x80\x89)");
 constexpr std::size_t LaengsterGeprueft = 200;
-const std::regex Gruppiert("(-?)([1-9][0-9]{0,2}(?:\\.[0-9]{3})+)(?:,([0-9]+))?");
+const std::regex Gruppiert("(-?)([1-9][0-9]{0,2}(?:\\.[0-9]{3})+)(?:,([0-9]*))?");
 const std::regex Einzeln("-?[1-9][0-9]{0,2}\\.[0-9]{3}");
 const std::regex MitPunkt("(-?)([0-9]*)(?:[.,]([0-9]*))?");
 const std::regex OhnePunkt("(-?)([0-9]*)(?:,([0-9]*))?");
