@@ -188,15 +188,18 @@ std::variant<std::int64_t, Lesefehler> LeseCentbetrag(std::string_view text,
     return SchlichtInHundertstel(std::get<Betrag>(gelesen).schlicht);
 }
 
-std::string Ablehnung(std::string_view text, Lesefehler fehler, std::string_view wofuer) {
+std::string Angefuehrt(std::string_view text) {
     constexpr std::size_t Gezeigt = 50;  // characters of the text in the message
-    std::string_view gezeigt = Getrimmt(text);
+    const std::string_view gezeigt = Getrimmt(text);
     std::size_t zeichen = 0, ende = 0;
     for (; ende < gezeigt.size(); ++ende)
         if ((static_cast<unsigned char>(gezeigt[ende]) & 0xC0) != 0x80 && ++zeichen > Gezeigt)
             break;
-    const std::string zitat = "„" + std::string(gezeigt.substr(0, ende)) +
-                              (ende < gezeigt.size() ? "…“" : "“");
+    return "„" + std::string(gezeigt.substr(0, ende)) + (ende < gezeigt.size() ? "…“" : "“");
+}
+
+std::string Ablehnung(std::string_view text, Lesefehler fehler, std::string_view wofuer) {
+    const std::string zitat = Angefuehrt(text);
     switch (fehler) {
         case Lesefehler::Leer:
         case Lesefehler::KeineZahl:

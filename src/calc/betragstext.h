@@ -77,10 +77,13 @@ std::variant<Betrag, Lesefehler> LeseBetrag(std::string_view text, EinzelnerPunk
 std::variant<std::int64_t, Lesefehler> LeseCentbetrag(std::string_view text,
                                                       EinzelnerPunkt punkt);
 
+// A text in German quotes as a message names it: without the blanks at its
+// ends, cut after 50 characters with "…": "„1e5“".
+std::string Angefuehrt(std::string_view text);
+
 // Why an amount is refused, in German, as the window and the page say it:
-// "„1e5“ ist keine Zahl.", quoting the text without the blanks at its ends
-// and cut after 50 characters with "…". wofuer names the amount where its
-// size is at fault: "Für dieses Einkommen rechnen die Tabellen nicht."
+// "„1e5“ ist keine Zahl.". wofuer names the amount where its size is at
+// fault: "Für dieses Einkommen rechnen die Tabellen nicht."
 std::string Ablehnung(std::string_view text, Lesefehler fehler, std::string_view wofuer);
 
 // The largest income for which every number rvest-cli prints is exact, in
