@@ -574,11 +574,17 @@ class Seite(unittest.TestCase):
         seite = b.execute_script(LIES_SEITE)
         fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,00')], [seite])
         self.assertEqual(fehler, [])
-        # Typing on changes the results at each key.
+        # Typing on changes the results at each key; on the way to an
+        # amount each text is one ("50." is fifty, "50.000," fifty thousand).
         eingabe = b.find_element(By.ID, 'einkommen')
         eingabe.send_keys(Keys.END, Keys.BACKSPACE * 2)
-        self.assertEqual(b.execute_script(LIES_SEITE)['meldung'], '„50.000,“ ist keine Zahl.')
-        eingabe.send_keys('9')
+        seite = b.execute_script(LIES_SEITE)
+        self.assertEqual((seite['meldung'], seite['einkommen']), ('', '50000'))
+        eingabe.send_keys(Keys.BACKSPACE * 4)
+        self.assertEqual(b.execute_script(LIES_SEITE)['einkommen'], '50')
+        eingabe.send_keys('000,x')
+        self.assertEqual(b.execute_script(LIES_SEITE)['meldung'], '„50.000,x“ ist keine Zahl.')
+        eingabe.send_keys(Keys.BACKSPACE, '9')
         self.assertEqual(b.execute_script(LIES_SEITE)['einkommen'], '50000.9')
         # Tab walks on from the church tax to the progression income and the
         # children, whose number the arrows step.
