@@ -347,13 +347,13 @@ std::string Hilfetext() {
         "after it, which makes it German: \"60.000 €\" is 60000. A lone \".\" followed by\n"
         "exactly three digits (\"50.000\") is refused as ambiguous; the window and the\n"
         "browser page, which read amounts with the same reader, take it as thousands.\n"
-        "A text longer than " + std::to_string(calc::LaengsterBetrag) + " characters is refused. A\n"
-        "negative income must follow \"--\". Incomes are in euro; in the DM years a euro\n"
-        "income is converted to whole DM and the taxes are shown in euro. An income above\n"
-        "" +
+        "A text longer than " + std::to_string(calc::LaengsterBetrag) +
+        " characters is refused. A negative income must follow\n\"--\". "
+        "Incomes are in euro; in the DM years a euro income is converted to whole\n"
+        "DM and the taxes are shown in euro. An income above " +
         std::string(calc::GroessteExakteEinkommen) +
-        " is refused: every number printed is exact up\n"
-        "to it, in every year and currency.\n"
+        " is refused: every\n"
+        "number printed is exact up to it, in every year and currency.\n"
         "\n"
         "Without INCOME and --table, and where an INCOME is \"-\", the incomes are read\n"
         "from standard input, one to a line; blank lines and the blanks around an income\n"
