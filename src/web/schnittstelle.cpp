@@ -130,8 +130,8 @@ std::string_view Stand(calc::Lesefehler fehler) {
     return "keineZahl";
 }
 
-// The household as the curves take it. The curves are being changed to take
-// the Eingaben whole; until then this is the one place that splits them.
+// The household as the curves take it beside the other inputs: the one
+// place the page splits its Eingaben for them.
 selection::Haushalt HaushaltVon(const selection::Eingaben& e) {
     return {e.progression, e.kinder};
 }
