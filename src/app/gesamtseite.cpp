@@ -9,8 +9,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <string>
+#include <string_view>
+#include <variant>
 
 #include "app/gestaltung.h"
+#include "app/zahleingabe.h"
 #include "calc/betragstext.h"
 #include "selection/sitzung.h"
 #include "selection/waehrung.h"
@@ -62,6 +66,49 @@ AnsatzText Ansatz(const calc::KinderSpalte& spalte, int kinder) {
             QStringLiteral("Freibeträge für %1 von %2 Kindern, Kindergeld für die übrigen")
                 .arg(mitFreibetraegen)
                 .arg(kinder)};
+}
+
+const QString ProgressionBeschreibung = QStringLiteral(
+    "Lohnersatzleistungen wie Elterngeld, Krankengeld, Kurzarbeitergeld oder "
+    "Arbeitslosengeld und steuerfreie ausländische Einkünfte, die den Steuersatz "
+    "erhöhen (Progressionsvorbehalt, § 32b EStG); negativ für zurückgezahlte "
+    "Leistungen. Leer oder 0: keine.");
+const QString ProgressionHinweis =
+    QStringLiteral("Progressionsvorbehalt (§ 32b EStG):\nLohnersatzleistungen und steuerfreie\n"
+                   "Einkünfte erhöhen den Steuersatz;\nnegativ für zurückgezahlte Leistungen");
+constexpr std::string_view ProgressionGenannt = "diese Progressionseinkünfte";
+
+// Marks the progression income's entry while its text is not the amount the
+// window computes with: the text in red, the reason first in its hint and
+// its description; an empty reason takes the mark off.
+void Markiere(QLineEdit* feld, const std::string& grund) {
+    const QString neu = QString::fromStdString(grund);
+    if (feld->property("grund").toString() == neu) return;
+    feld->setProperty("grund", neu);
+    if (neu.isEmpty()) {
+        feld->setPalette(QPalette());
+        feld->setToolTip(ProgressionHinweis);
+        feld->setAccessibleDescription(ProgressionBeschreibung);
+        return;
+    }
+    gestaltung::Faerbe(feld, QPalette::Text, gestaltung::Rot);
+    feld->setToolTip(neu + QStringLiteral("\n\n") + ProgressionHinweis);
+    feld->setAccessibleDescription(neu + QLatin1Char(' ') + ProgressionBeschreibung);
+}
+
+// Why the entry's text is not the progression income computed with (p, in
+// hundredths), or nothing where it is: its reading refused, or an amount
+// the rules between the inputs did not take.
+std::string Abweichung(const QString& text, std::int64_t p) {
+    const std::string roh = text.toStdString();
+    const auto gelesen = calc::LeseCentbetrag(roh, Punkt);
+    if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
+        return *hundertstel == p ? std::string()
+                                 : calc::Ablehnung(roh, calc::Lesefehler::Ausserhalb,
+                                                   ProgressionGenannt);
+    const calc::Lesefehler fehler = std::get<calc::Lesefehler>(gelesen);
+    if (fehler == calc::Lesefehler::Leer && p == 0) return {};
+    return calc::Ablehnung(roh, fehler, ProgressionGenannt);
 }
 
 QLabel* NeuesLabel(const char* name, const QString& text, const QString& zugaenglich,
@@ -125,32 +172,35 @@ GesamtSeite::GesamtSeite(QWidget* seite, QWidget* haushalt, std::function<void(i
                          if (an) kirchensteuer(prozent);
                      });
 
-    // The progression income, typed as the income is, to the cent; a
-    // grouped German amount too. What reaches the Sitzung is every readable
-    // text; the entry is written from the Sitzung only while it has no focus.
+    // The progression income, typed or pasted as the income is, to the cent;
+    // a grouped German amount too, and an empty entry is none. What reaches
+    // the Sitzung is every text the reader takes whole; any other is marked
+    // (Markiere) and changes nothing. The entry is written from the Sitzung
+    // only while it has no focus.
     auto* progressionText = NeuesLabel("ProgressionText", QStringLiteral("Progressionseinkünfte"),
                                        QStringLiteral("Progressionseinkünfte"));
     haushaltsraster->addWidget(progressionText, 0, 0);
     Progressionseinkuenfte = new QLineEdit(haushalt);
     Progressionseinkuenfte->setObjectName("Progressionseinkuenfte");
     Progressionseinkuenfte->setAlignment(Qt::AlignRight);
-    Progressionseinkuenfte->setMaxLength(30);
     Progressionseinkuenfte->setAccessibleName(QStringLiteral("Progressionseinkünfte"));
-    Progressionseinkuenfte->setAccessibleDescription(QStringLiteral(
-        "Lohnersatzleistungen wie Elterngeld, Krankengeld, Kurzarbeitergeld oder "
-        "Arbeitslosengeld und steuerfreie ausländische Einkünfte, die den Steuersatz "
-        "erhöhen (Progressionsvorbehalt, § 32b EStG); negativ für zurückgezahlte "
-        "Leistungen. Leer oder 0: keine."));
-    Progressionseinkuenfte->setToolTip(
-        QStringLiteral("Progressionsvorbehalt (§ 32b EStG):\nLohnersatzleistungen und steuerfreie\n"
-                       "Einkünfte erhöhen den Steuersatz;\nnegativ für zurückgezahlte Leistungen"));
+    Progressionseinkuenfte->setAccessibleDescription(ProgressionBeschreibung);
+    Progressionseinkuenfte->setToolTip(ProgressionHinweis);
     progressionText->setBuddy(Progressionseinkuenfte);
     haushaltsraster->addWidget(Progressionseinkuenfte, 0, 1);
-    QObject::connect(Progressionseinkuenfte, &QLineEdit::textEdited, haushalt,
-                     [progression = std::move(progression)](const QString& text) {
-                         if (const auto hundertstel = calc::BetragInHundertstel(text.toStdString()))
-                             progression(*hundertstel);
-                     });
+    QObject::connect(
+        Progressionseinkuenfte, &QLineEdit::textEdited, haushalt,
+        [feld = Progressionseinkuenfte, progression = std::move(progression)](const QString& text) {
+            const std::string roh = text.toStdString();
+            const auto gelesen = calc::LeseCentbetrag(roh, Punkt);
+            if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
+                progression(*hundertstel);
+            else if (std::get<calc::Lesefehler>(gelesen) == calc::Lesefehler::Leer)
+                progression(0);
+            else
+                Markiere(feld, calc::Ablehnung(roh, std::get<calc::Lesefehler>(gelesen),
+                                               ProgressionGenannt));
+        });
     // The children: a spin box, typed or stepped with the arrow keys.
     auto* kinderText = NeuesLabel("KinderText", QStringLiteral("Kinder"), QStringLiteral("Kinder"));
     Kinder = new QSpinBox;
@@ -339,6 +389,7 @@ void GesamtSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
         const QString neu = QString::fromStdString(text);
         if (Progressionseinkuenfte->text() != neu) Progressionseinkuenfte->setText(neu);
     }
+    Markiere(Progressionseinkuenfte, Abweichung(Progressionseinkuenfte->text(), p));
     for (QLabel* label : {SondersatzText, GrundSondersatz, SplittSondersatz})
         label->setVisible(p != 0);
     GrundSteuer->setText(QString::fromStdString(sitzung.steuerMitCent()[0]));

@@ -74,13 +74,19 @@ public:
     // None, 8 % or 9 % of the taxes.
     int setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
 
-    // An input that the window hands to the calculation as it is, as the
-    // household's inputs will be: set, then recalculated once. The year and
-    // the entry currency have setters of their own, which keep the window's
+    // An input that the window hands to the calculation as it is: set, then
+    // recalculated once. A value the rules between the inputs refuse
+    // (PruefeEingaben, rechnung.h), where they took the inputs before, is not
+    // taken: nothing changes and no recalculation runs. The year and the
+    // entry currency have setters of their own, which keep the window's
     // rules; they are not set this way.
     template <class T>
     int setze(T Eingaben::*feld, std::type_identity_t<T> wert) {
-        eingaben_.*feld = wert;
+        Eingaben neu = eingaben_;
+        neu.*feld = wert;
+        const Eingabefehler fehler = PruefeEingaben(neu);
+        if (fehler != Eingabefehler::Keiner && fehler != PruefeEingaben(eingaben_)) return 0;
+        eingaben_ = neu;
         return berechne();
     }
 
