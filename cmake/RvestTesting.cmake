@@ -21,3 +21,13 @@ function(rvest_add_qtest name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=de_DE.UTF-8;LC_ALL=de_DE.UTF-8")
 endfunction()
+
+# rvest_betragsfaelle(TARGET)
+# The shared table of amounts as text (tests/betragsfaelle.tsv), read through
+# tests/betragsfaelle.h by the tests of the reader, of rvest-cli and of the
+# window.
+function(rvest_betragsfaelle name)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    RVEST_BETRAGSFAELLE="${PROJECT_SOURCE_DIR}/tests/betragsfaelle.tsv")
+endfunction()

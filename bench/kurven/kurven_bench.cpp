@@ -23,12 +23,12 @@ constexpr int J2024 = 23;
 // Two years in turn, so that every round computes the curves afresh.
 void Berechnen(benchmark::State& state, int jahrA, int jahrB, bool euroEingabe) {
     Kurvenbild bild;
-    bild.setzeEuroEingabe(euroEingabe);
-    bild.setzeEinkommen(45000);
+    rvest::selection::Eingaben eingaben{.euroEingabe = euroEingabe, .eingabe = 45000};
     bool a = false;
     for (auto _ : state) {
         a = !a;
-        bild.setzeJahr(a ? jahrA : jahrB);
+        eingaben.jahrIndex = a ? jahrA : jahrB;
+        bild.setze(eingaben, QStringLiteral("€"));
         benchmark::DoNotOptimize(bild.kurve().data());
     }
     state.counters["points"] = static_cast<double>(bild.kurve().size());
@@ -42,8 +42,8 @@ BENCHMARK_CAPTURE(Berechnen, DM_years_DM_entry, J1995, J1995 + 1, false)
 // the clipboard get it.
 void Malen(benchmark::State& state, int vergleich) {
     Kurvenbild bild;
-    bild.setzeJahr(rvest::selection::NeuestesJahr().index);
-    bild.setzeEinkommen(45000);
+    bild.setze({.jahrIndex = rvest::selection::NeuestesJahr().index, .eingabe = 45000},
+               QStringLiteral("€"));
     bild.setzeVergleichsjahr(vergleich);
     QImage ziel(rvest::app::Steuerkurven::Anfangsgroesse, QImage::Format_RGB32);
     for (auto _ : state) {

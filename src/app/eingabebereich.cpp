@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
-#include <algorithm>
+#include <cmath>
 
 #include "app/gestaltung.h"
 #include "app/zahleingabe.h"
@@ -68,19 +68,16 @@ void Eingabebereich::kopiere(const QString& text) const {
 }
 
 // The entry's own typing rule (digits, one "." or "," as decimal separator,
-// a leading "-"), at least one digit, the whole text within the entry's
-// length (an entry cut short would hold another number) and a value that
-// fits a double. A lone "-" or "," would read as zero and so replace an
-// income with nothing.
+// a leading "-"), the whole text within the entry's length (an entry cut
+// short would hold another number) and an amount of the one reader that
+// fits a double. A lone "-" or "," is none: it would read as zero and so
+// replace an income with nothing.
 std::optional<double> Eingabebereich::wertFuer(QString text) const {
     int stelle = 0;
     if (text.size() > Eingabe->maxLength()) return std::nullopt;
     if (Eingabe->validator()->validate(text, stelle) != QValidator::Acceptable) return std::nullopt;
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
-        return std::nullopt;
-    bool gelesen = false;
-    const double wert = text.replace(u',', u'.').toDouble(&gelesen);  // false beyond a double
-    if (!gelesen) return std::nullopt;
+    const std::optional<double> wert = LeseZahl(text);
+    if (!wert || !std::isfinite(*wert)) return std::nullopt;
     return wert;
 }
 

@@ -7,7 +7,12 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <string>
+#include <string_view>
+#include <variant>
 
+#include "app/gestaltung.h"
+#include "app/zahleingabe.h"
 #include "calc/betragstext.h"
 #include "selection/sitzung.h"
 #include "selection/waehrung.h"
@@ -31,6 +36,49 @@ const QString KinderHinweis = QStringLiteral(
 
 constexpr const char* NachKindergeldHinweis = "Gesamtbelastung\n− Kindergeld,\nwie angezeigt";
 
+const QString ProgressionBeschreibung = QStringLiteral(
+    "Lohnersatzleistungen wie Elterngeld, Krankengeld, Kurzarbeitergeld oder "
+    "Arbeitslosengeld und steuerfreie ausländische Einkünfte, die den Steuersatz "
+    "erhöhen (Progressionsvorbehalt, § 32b EStG); negativ für zurückgezahlte "
+    "Leistungen. Leer oder 0: keine.");
+const QString ProgressionHinweis = QStringLiteral(
+    "Progressionsvorbehalt (§ 32b EStG):\nLohnersatzleistungen und steuerfreie\n"
+    "Einkünfte erhöhen den Steuersatz;\nnegativ für zurückgezahlte Leistungen");
+constexpr std::string_view ProgressionGenannt = "diese Progressionseinkünfte";
+
+// Marks the progression income's entry while its text is not the amount the
+// window computes with: the text in red, the reason first in its hint and
+// its description; an empty reason takes the mark off.
+void Markiere(QLineEdit* feld, const std::string& grund) {
+    const QString neu = QString::fromStdString(grund);
+    if (feld->property("grund").toString() == neu) return;
+    feld->setProperty("grund", neu);
+    if (neu.isEmpty()) {
+        feld->setPalette(QPalette());
+        feld->setToolTip(ProgressionHinweis);
+        feld->setAccessibleDescription(ProgressionBeschreibung);
+        return;
+    }
+    gestaltung::Faerbe(feld, QPalette::Text, gestaltung::Rot);
+    feld->setToolTip(neu + QStringLiteral("\n\n") + ProgressionHinweis);
+    feld->setAccessibleDescription(neu + QLatin1Char(' ') + ProgressionBeschreibung);
+}
+
+// Why the entry's text is not the progression income computed with (p, in
+// hundredths), or nothing where it is: its reading refused, or an amount
+// the rules between the inputs did not take.
+std::string Abweichung(const QString& text, std::int64_t p) {
+    const std::string roh = text.toStdString();
+    const auto gelesen = calc::LeseCentbetrag(roh, Punkt);
+    if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
+        return *hundertstel == p
+                   ? std::string()
+                   : calc::Ablehnung(roh, calc::Lesefehler::Ausserhalb, ProgressionGenannt);
+    const calc::Lesefehler fehler = std::get<calc::Lesefehler>(gelesen);
+    if (fehler == calc::Lesefehler::Leer && p == 0) return {};
+    return calc::Ablehnung(roh, fehler, ProgressionGenannt);
+}
+
 // The count of the children whose allowances apply, "2 von 3".
 constexpr const char* AnsatzHinweis =
     "Für so viele Kinder sind die Freibeträge abgezogen\n"
@@ -46,31 +94,34 @@ HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seit
     seite->setAccessibleName(QStringLiteral("Haushalt: Progressionseinkünfte und Kinder"));
     QGridLayout* raster = raster_.raster();
 
-    // The progression income, typed as the income is, to the cent; a
-    // grouped German amount too. What reaches the Sitzung is every readable
-    // text; the entry is written from the Sitzung only while it has no focus.
+    // The progression income, typed or pasted as the income is, to the cent;
+    // a grouped German amount too, and an empty entry is none. What reaches
+    // the Sitzung is every text the reader takes whole; any other is marked
+    // (Markiere) and changes nothing. The entry is written from the Sitzung
+    // only while it has no focus.
     auto* progressionText = Rasterlabel("ProgressionText", QStringLiteral("Progressionseinkünfte"),
                                         QStringLiteral("Progressionseinkünfte"));
     raster->addWidget(progressionText, 0, 0);
     Progressionseinkuenfte = new QLineEdit(seite);
     Progressionseinkuenfte->setObjectName("Progressionseinkuenfte");
     Progressionseinkuenfte->setAlignment(Qt::AlignRight);
-    Progressionseinkuenfte->setMaxLength(30);
     Progressionseinkuenfte->setAccessibleName(QStringLiteral("Progressionseinkünfte"));
-    Progressionseinkuenfte->setAccessibleDescription(QStringLiteral(
-        "Lohnersatzleistungen wie Elterngeld, Krankengeld, Kurzarbeitergeld oder "
-        "Arbeitslosengeld und steuerfreie ausländische Einkünfte, die den Steuersatz "
-        "erhöhen (Progressionsvorbehalt, § 32b EStG); negativ für zurückgezahlte "
-        "Leistungen. Leer oder 0: keine."));
-    Progressionseinkuenfte->setToolTip(
-        QStringLiteral("Progressionsvorbehalt (§ 32b EStG):\nLohnersatzleistungen und steuerfreie\n"
-                       "Einkünfte erhöhen den Steuersatz;\nnegativ für zurückgezahlte Leistungen"));
+    Progressionseinkuenfte->setAccessibleDescription(ProgressionBeschreibung);
+    Progressionseinkuenfte->setToolTip(ProgressionHinweis);
     progressionText->setBuddy(Progressionseinkuenfte);
     raster->addWidget(Progressionseinkuenfte, 0, 1);
     QObject::connect(Progressionseinkuenfte, &QLineEdit::textEdited, seite,
-                     [eingaben](const QString& text) {
-                         if (const auto hundertstel = calc::BetragInHundertstel(text.toStdString()))
+                     [feld = Progressionseinkuenfte, eingaben](const QString& text) {
+                         const std::string roh = text.toStdString();
+                         const auto gelesen = calc::LeseCentbetrag(roh, Punkt);
+                         if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
                              eingaben.setze(&selection::Eingaben::progression, *hundertstel);
+                         else if (std::get<calc::Lesefehler>(gelesen) == calc::Lesefehler::Leer)
+                             eingaben.setze(&selection::Eingaben::progression, 0);
+                         else
+                             Markiere(feld,
+                                      calc::Ablehnung(roh, std::get<calc::Lesefehler>(gelesen),
+                                                      ProgressionGenannt));
                      });
     // The children: a spin box, typed or stepped with the arrow keys.
     auto* kinderText =
@@ -153,6 +204,7 @@ void HaushaltSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
         const QString neu = QString::fromStdString(text);
         if (Progressionseinkuenfte->text() != neu) Progressionseinkuenfte->setText(neu);
     }
+    Markiere(Progressionseinkuenfte, Abweichung(Progressionseinkuenfte->text(), p));
 
     const QSignalBlocker still(Kinder);
     Kinder->setValue(sitzung.eingaben().kinder);

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "app/gestaltung.h"
@@ -68,6 +69,69 @@ QSizeF Kastengroesse(const QPainter& maler, const QStringList& zeilen, double zu
     return {breite + zusatzBreite + 10, masse.height() * static_cast<double>(zeilen.size()) + 6};
 }
 
+// A text in lines no wider than breite in the font on the device: broken at
+// a blank where one fits, inside a word only where the word alone is wider.
+QStringList Umbrochen(const QString& text, const QFont& schrift, const QPaintDevice* geraet,
+                      double breite) {
+    QTextLayout satz(text, schrift, geraet);
+    QTextOption umbruch;
+    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    satz.setTextOption(umbruch);
+    QStringList zeilen;
+    satz.beginLayout();
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(std::max(breite, 1.0));
+        zeilen << text.mid(zeile.textStart(), zeile.textLength()).trimmed();
+    }
+    satz.endLayout();
+    return zeilen;
+}
+
+// The legend's lines: each entry broken to the width the plot leaves, with
+// the sample on its first line; the box they need.
+struct Legende {
+    struct Zeile {
+        QString text;
+        qsizetype eintrag;
+        bool erste;
+    };
+    QFont schrift;
+    std::vector<Zeile> zeilen;
+    QSizeF groesse;
+};
+
+constexpr double Muster = 26;          // the length of a line's sample in the legend
+constexpr double LegendenAbstand = 8;  // between the legend and the plot's edges
+constexpr int KleinsteLegendenschrift = 7;
+
+// The legend in the picture's font where it fits into the plot, else in the
+// largest smaller one in which it does, down to KleinsteLegendenschrift:
+// where the plot is narrow the lines break, and a small plot would leave
+// them taller than it is.
+Legende LegendeFuer(const QStringList& eintraege, const QRectF& feld, const QPaintDevice* geraet) {
+    Legende legende;
+    for (int pixel = Schriftpixel; pixel >= KleinsteLegendenschrift; --pixel) {
+        legende.schrift = gestaltung::Arial(pixel);
+        const QFontMetricsF masse(legende.schrift, geraet);
+        const double textbreite = feld.width() - 2 * LegendenAbstand - Muster - 16;
+        legende.zeilen.clear();
+        double breite = 0;
+        for (qsizetype i = 0; i < eintraege.size(); ++i) {
+            bool erste = true;
+            for (const QString& zeile :
+                 Umbrochen(eintraege[i], legende.schrift, geraet, textbreite)) {
+                legende.zeilen.push_back({zeile, i, erste});
+                breite = std::max(breite, masse.horizontalAdvance(zeile));
+                erste = false;
+            }
+        }
+        legende.groesse = {breite + Muster + 16,
+                           masse.height() * static_cast<double>(legende.zeilen.size()) + 6};
+        if (legende.groesse.height() <= feld.height() - 2 * LegendenAbstand) break;
+    }
+    return legende;
+}
+
 }  // namespace
 
 const std::vector<Kurvenbild::Kurvenart>& Kurvenbild::Kurvenarten() {
@@ -84,25 +148,18 @@ Kurvenbild::Kurvenbild() {
     berechneKurven();
 }
 
-bool Kurvenbild::setzeJahr(int jahrIndex) {
-    if (jahrIndex == jahr_ || !selection::JahrNachIndex(jahrIndex)) return false;
-    jahr_ = jahrIndex;
-    berechneKurven();
-    return true;
-}
-
-bool Kurvenbild::setzeEuroEingabe(bool euroEingabe) {
-    if (euroEingabe == euroEingabe_) return false;
-    euroEingabe_ = euroEingabe;
-    berechneKurven();
-    return true;
-}
-
-bool Kurvenbild::setzeEinkommen(double einkommen) {
-    if (einkommen == einkommen_) return false;
-    einkommen_ = einkommen;
-    const selection::Achse achse = selection::Einkommensachse(einkommen_, betraegeInDm());
-    if (achse.maximum != einkommensachse_.maximum || achse.tick != einkommensachse_.tick)
+bool Kurvenbild::setze(const selection::Eingaben& eingaben, const QString& euroZeichen) {
+    const QString zeichen = euroZeichen.trimmed();
+    const bool zeichenNeu = zeichen != euroZeichen_;
+    euroZeichen_ = zeichen;
+    selection::Eingaben ohneEinkommen = eingaben;
+    ohneEinkommen.eingabe = eingaben_.eingabe;
+    const bool kurvenNeu = ohneEinkommen != eingaben_;
+    if (!kurvenNeu && eingaben.eingabe == eingaben_.eingabe) return zeichenNeu;
+    eingaben_ = eingaben;
+    const selection::Achse achse = selection::Einkommensachse(eingaben_.eingabe, betraegeInDm());
+    if (kurvenNeu || achse.maximum != einkommensachse_.maximum ||
+        achse.tick != einkommensachse_.tick)
         berechneKurven();
     else
         berechneMarke();
@@ -117,50 +174,21 @@ bool Kurvenbild::setzeVergleichsjahr(int jahrIndex) {
     return true;
 }
 
-bool Kurvenbild::setzeEuroZeichen(const QString& zeichen) {
-    const QString getrimmt = zeichen.trimmed();
-    if (getrimmt == euroZeichen_) return false;
-    euroZeichen_ = getrimmt;
-    return true;
-}
-
-bool Kurvenbild::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
-    if (kirchensteuer == kirchensteuer_) return false;
-    kirchensteuer_ = kirchensteuer;
-    berechneKurven();
-    return true;
-}
-
-bool Kurvenbild::setzeProgression(std::int64_t hundertstel) {
-    if (hundertstel == haushalt_.progression) return false;
-    haushalt_.progression = hundertstel;
-    berechneKurven();
-    return true;
-}
-
-bool Kurvenbild::setzeKinder(int kinder) {
-    if (kinder == haushalt_.kinder) return false;
-    haushalt_.kinder = kinder;
-    berechneKurven();
-    return true;
-}
-
 bool Kurvenbild::betraegeInDm() const {
-    return selection::BetraegeInDm(jahr_, euroEingabe_);
+    return selection::BetraegeInDm(eingaben_.jahrIndex, eingaben_.euroEingabe);
 }
 
 // The curves over the whole income axis, Punktzahl intervals apart, and the
 // rate axis that holds them all.
 void Kurvenbild::berechneKurven() {
     const bool inDm = betraegeInDm();
-    einkommensachse_ = selection::Einkommensachse(einkommen_, inDm);
+    einkommensachse_ = selection::Einkommensachse(eingaben_.eingabe, inDm);
     const double bis = einkommensachse_.maximum;
     const double schritt = bis / Punktzahl;
-    kurve_ = selection::Kurve(jahr_, euroEingabe_, 0, bis, schritt, kirchensteuer_, haushalt_);
+    kurve_ = selection::Kurve(eingaben_, 0, bis, schritt);
     vergleichskurve_.clear();
     if (vergleich_ != KeinVergleich)
-        vergleichskurve_ = selection::Vergleichskurve(vergleich_, inDm, 0, bis, schritt,
-                                                      kirchensteuer_, haushalt_);
+        vergleichskurve_ = selection::Vergleichskurve(eingaben_, vergleich_, 0, bis, schritt);
     double hoechster = 0;
     for (const auto* punkte : {&kurve_, &vergleichskurve_})
         for (const Kurvenpunkt& p : *punkte)
@@ -171,8 +199,9 @@ void Kurvenbild::berechneKurven() {
 }
 
 void Kurvenbild::berechneMarke() {
-    marke_ = selection::PunktBei(einkommen_, jahr_, euroEingabe_, kirchensteuer_, haushalt_);
-    if (marke_ && !(einkommen_ >= 0 && einkommen_ <= einkommensachse_.maximum)) marke_.reset();
+    const double einkommen = eingaben_.eingabe;
+    marke_ = selection::PunktBei(eingaben_);
+    if (marke_ && !(einkommen >= 0 && einkommen <= einkommensachse_.maximum)) marke_.reset();
 }
 
 QString Kurvenbild::Jahrestext(int jahrIndex) {
@@ -184,9 +213,9 @@ QString Kurvenbild::Jahrestext(int jahrIndex) {
 }
 
 QString Kurvenbild::legendentext(const Kurvenart& art) const {
-    return QString::fromStdString(selection::Legendentext(
-        art.legende, art.satz == &Kurvenpunkt::gesamtMittSatz, kirchensteuer_, haushalt_,
-        RegionaleTrennzeichen(), waehrungstext().toStdString()));
+    return QString::fromStdString(
+        selection::Legendentext(art.legende, art.satz == &Kurvenpunkt::gesamtMittSatz, eingaben_,
+                                RegionaleTrennzeichen(), waehrungstext().toStdString()));
 }
 
 QString Kurvenbild::waehrungstext() const {
@@ -196,7 +225,7 @@ QString Kurvenbild::waehrungstext() const {
 QStringList Kurvenbild::markentexte() const {
     if (!marke_) return {};
     const QString waehrung = QStringLiteral(" ") + waehrungstext();
-    const bool mitCent = !betraegeInDm() && selection::JahrNachIndex(jahr_)->istDmJahr();
+    const bool mitCent = !betraegeInDm() && selection::JahrNachIndex(jahr())->istDmJahr();
     return {
         QStringLiteral("Einkommen ") + Zahl(calc::BetragMuster, marke_->einkommen) + waehrung,
         QStringLiteral("Steuer ") +
@@ -209,10 +238,10 @@ QStringList Kurvenbild::markentexte() const {
 
 // The main window's marginal rate is another quantity: the rate on an income
 // 10 % higher, in whole percent. Named beside the curve's slope, the two
-// differ visibly rather than under one name.
+// differ visibly rather than under one name. It is the main window's own:
+// the door's for the same inputs, whole.
 QString Kurvenbild::fuerZehnProzent() const {
-    const std::optional<selection::Werte> werte = selection::RechneWerte(
-        {.jahrIndex = jahr_, .euroEingabe = euroEingabe_, .eingabe = marke_->einkommen});
+    const std::optional<selection::Werte> werte = selection::RechneWerte(eingaben_);
     if (!werte || !werte->ergebnis.SaetzeGueltig) return {};
     return QStringLiteral(", für +10 %: ") +
            Zahl(calc::SatzMuster, werte->ergebnis.GrundGrenzSatz) + QStringLiteral(" %");
@@ -237,12 +266,11 @@ QString Kurvenbild::zeigertext(double einkommen) const {
                QStringLiteral(" (Splitting ") + Prozent(p.splittMittSatz) +
                QStringLiteral("), gesamt ") + Prozent(p.gesamtMittSatz);
     };
-    if (const auto p =
-            selection::PunktBei(einkommen, jahr_, euroEingabe_, kirchensteuer_, haushalt_))
-        text += QStringLiteral(": ") + saetze(*p);
+    selection::Eingaben bei = eingaben_;
+    bei.eingabe = einkommen;
+    if (const auto p = selection::PunktBei(bei)) text += QStringLiteral(": ") + saetze(*p);
     if (vergleich_ != KeinVergleich)
-        if (const auto v = selection::VergleichspunktBei(einkommen, vergleich_, betraegeInDm(),
-                                                         kirchensteuer_, haushalt_))
+        if (const auto v = selection::VergleichspunktBei(bei, vergleich_))
             text +=
                 QStringLiteral("; ") + Jahrestext(vergleich_) + QStringLiteral(": ") + saetze(*v);
     return text;
@@ -314,12 +342,15 @@ void Kurvenbild::male(QPainter& maler, const QRectF& flaeche) const {
     }
     maler.restore();
 
-    // the marker at the income, its figures beside it
+    // the marker at the income, its figures beside it; a line wider than
+    // the plot goes on below, so that no figure is cut off at its edge
     if (marke_) {
         const double px = x(marke_->einkommen);
         maler.setPen(QPen(Markenfarbe, 1.2));
         maler.drawLine(QPointF(px, feld.top()), QPointF(px, feld.bottom()));
-        const QStringList texte = markentexte();
+        QStringList texte;
+        for (const QString& zeile : markentexte())
+            texte << Umbrochen(zeile, maler.font(), maler.device(), feld.width() - 14);
         const QSizeF groesse = Kastengroesse(maler, texte);
         const double links =
             px + 6 + groesse.width() <= feld.right() ? px + 6 : px - 6 - groesse.width();
@@ -327,27 +358,39 @@ void Kurvenbild::male(QPainter& maler, const QRectF& flaeche) const {
                    groesse);
     }
 
-    // the legend, bottom right, where the rates of high incomes leave room
-    QStringList legende;
-    for (const Kurvenart& art : Kurvenarten()) legende << legendentext(art);
+    // the legend, bottom right, where the rates of high incomes leave room;
+    // never above the plot, so that its first line shows, and cut off by the
+    // plot where even the smallest font leaves it taller
+    QStringList eintraege;
+    for (const Kurvenart& art : Kurvenarten()) eintraege << legendentext(art);
     const bool vergleich = vergleich_ != KeinVergleich;
-    if (vergleich) legende << Jahrestext(jahr_) << Jahrestext(vergleich_);
-    constexpr double Muster = 26;  // the length of a line's sample
-    const QSizeF groesse = Kastengroesse(maler, legende, Muster + 6);
-    const QPointF ecke = feld.bottomRight() - QPointF(groesse.width() + 8, groesse.height() + 8);
-    Kasten(maler, QRectF(ecke, groesse));
-    const double zeilenhoehe = masse.height();
-    for (qsizetype i = 0; i < legende.size(); ++i) {
+    if (vergleich) eintraege << Jahrestext(jahr()) << Jahrestext(vergleich_);
+    const Legende legende = LegendeFuer(eintraege, feld, maler.device());
+    maler.setClipRect(feld);
+    maler.setFont(legende.schrift);
+    const QFontMetricsF legendenmasse(maler.font());
+    const QPointF ecke(feld.right() - legende.groesse.width() - LegendenAbstand,
+                       std::max(feld.bottom() - legende.groesse.height() - LegendenAbstand,
+                                feld.top() + LegendenAbstand));
+    Kasten(maler, QRectF(ecke, legende.groesse));
+    const double zeilenhoehe = legendenmasse.height();
+    const auto arten = static_cast<qsizetype>(Kurvenarten().size());
+    for (std::size_t i = 0; i < legende.zeilen.size(); ++i) {
+        const Legende::Zeile& zeile = legende.zeilen[i];
         const double mitte = ecke.y() + 3 + zeilenhoehe * (static_cast<double>(i) + 0.5);
-        const bool istArt = i < static_cast<qsizetype>(Kurvenarten().size());
-        const QColor farbe =
-            istArt ? Kurvenarten()[static_cast<std::size_t>(i)].farbe : Achsenfarbe;
-        const Qt::PenStyle stil = !istArt && i == legende.size() - 1 ? Qt::DashLine : Qt::SolidLine;
-        maler.setPen(QPen(farbe, 1.6, stil));
-        maler.drawLine(QPointF(ecke.x() + 5, mitte), QPointF(ecke.x() + 5 + Muster, mitte));
+        if (zeile.erste) {
+            const bool istArt = zeile.eintrag < arten;
+            const QColor farbe =
+                istArt ? Kurvenarten()[static_cast<std::size_t>(zeile.eintrag)].farbe : Achsenfarbe;
+            const Qt::PenStyle stil =
+                !istArt && zeile.eintrag == eintraege.size() - 1 ? Qt::DashLine : Qt::SolidLine;
+            maler.setPen(QPen(farbe, 1.6, stil));
+            maler.drawLine(QPointF(ecke.x() + 5, mitte), QPointF(ecke.x() + 5 + Muster, mitte));
+        }
         maler.setPen(Qt::black);
-        maler.drawText(QPointF(ecke.x() + 11 + Muster, mitte - zeilenhoehe / 2 + masse.ascent()),
-                       legende[i]);
+        maler.drawText(
+            QPointF(ecke.x() + 11 + Muster, mitte - zeilenhoehe / 2 + legendenmasse.ascent()),
+            zeile.text);
     }
     maler.restore();
 }

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: MIT
 // Kurvenbild: the picture of the curves window, without the window.
 //
-// It holds what the picture shows (year, entry currency, income, comparison
-// year, euro mark, church tax of the whole burden), the curves the core computes from it, and one
-// painting routine that serves the screen, the PNG and SVG files and the clipboard. The curves are
-// computed again only when the year, the currency or the income axis changes; a new income on the
-// same axis moves the marker alone.
+// It holds what the picture shows: the inputs of the main window's
+// calculation as one selection::Eingaben (year, entry currency, income,
+// church tax, progression income, children), the euro mark and the
+// comparison year; the curves the core computes from them; and one painting
+// routine that serves the screen, the PNG and SVG files and the clipboard.
+// The curves are computed again when an input other than the income
+// changes, or the income axis; a new income on the same axis moves the
+// marker alone.
 #pragma once
 
 #include <QColor>
 #include <QRectF>
 #include <QString>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "selection/kurven.h"
+#include "selection/rechnung.h"
 
 class QPainter;
 
@@ -37,22 +40,17 @@ public:
 
     Kurvenbild();
 
-    // Each setter says whether the picture changed.
-    bool setzeJahr(int jahrIndex);
-    bool setzeEuroEingabe(bool euroEingabe);
-    bool setzeEinkommen(double einkommen);
+    // The inputs of the main window's calculation, whole, and the euro mark
+    // of its amounts; says whether the picture changed. A new income on the
+    // same income axis moves the marker alone; any other input computes the
+    // curves again.
+    bool setze(const selection::Eingaben& eingaben, const QString& euroZeichen);
     bool setzeVergleichsjahr(int jahrIndex);  // KeinVergleich: none
-    bool setzeEuroZeichen(const QString& zeichen);
-    bool setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
-    // The progression income in hundredths of the entry currency, fixed
-    // along the income axis; the legend names it.
-    bool setzeProgression(std::int64_t hundertstel);
-    bool setzeKinder(int kinder);  // the whole burden's curve follows them
 
-    int jahr() const { return jahr_; }
+    int jahr() const { return eingaben_.jahrIndex; }
     int vergleichsjahr() const { return vergleich_; }
-    calc::Kirchensteuer kirchensteuer() const { return kirchensteuer_; }
-    double einkommen() const { return einkommen_; }
+    const selection::Eingaben& eingaben() const { return eingaben_; }
+    double einkommen() const { return eingaben_.eingabe; }
     const selection::Achse& einkommensachse() const { return einkommensachse_; }
     const selection::Achse& satzachse() const { return satzachse_; }
     const std::vector<selection::Kurvenpunkt>& kurve() const { return kurve_; }
@@ -84,13 +82,9 @@ private:
     QString fuerZehnProzent() const;
     bool betraegeInDm() const;
 
-    int jahr_ = 0;
-    bool euroEingabe_ = true;
-    double einkommen_ = 0;
+    selection::Eingaben eingaben_;  // the income is the marker's
     int vergleich_ = KeinVergleich;
     QString euroZeichen_ = QStringLiteral("€");
-    calc::Kirchensteuer kirchensteuer_ = calc::Kirchensteuer::Keine;
-    selection::Haushalt haushalt_;  // the progression income and the children
 
     selection::Achse einkommensachse_;
     selection::Achse satzachse_;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/einstellungen/fensterlage.h"
 #include "app/svgmodul.h"
@@ -113,29 +114,8 @@ Steuerkurven::Steuerkurven(QWidget* parent) : QWidget(parent, Qt::Window) {
     geaendert(true);
 }
 
-void Steuerkurven::setzeJahr(int jahrIndex) {
-    geaendert(bild_.setzeJahr(jahrIndex));
-}
-void Steuerkurven::setzeEuroEingabe(bool euroEingabe) {
-    geaendert(bild_.setzeEuroEingabe(euroEingabe));
-}
-void Steuerkurven::setzeEinkommen(double einkommen) {
-    geaendert(bild_.setzeEinkommen(einkommen));
-}
-void Steuerkurven::setzeEuroZeichen(const QString& zeichen) {
-    geaendert(bild_.setzeEuroZeichen(zeichen));
-}
-
-void Steuerkurven::setzeKirchensteuer(calc::Kirchensteuer kirchensteuer) {
-    geaendert(bild_.setzeKirchensteuer(kirchensteuer));
-}
-
-void Steuerkurven::setzeProgression(std::int64_t hundertstel) {
-    geaendert(bild_.setzeProgression(hundertstel));
-}
-
-void Steuerkurven::setzeKinder(int kinder) {
-    geaendert(bild_.setzeKinder(kinder));
+void Steuerkurven::setze(const selection::Eingaben& eingaben, const QString& euroZeichen) {
+    geaendert(bild_.setze(eingaben, euroZeichen));
 }
 
 void Steuerkurven::setzeVergleichsjahr(int jahrIndex) {
@@ -225,14 +205,29 @@ QRect VerfuegbarBei(QPoint punkt) {
     return bildschirm ? bildschirm->availableGeometry() : QRect();
 }
 
+// The frame around a window: its outer edge less its inside. None where the
+// window manager has not put one around it yet.
+QMargins Rahmen(const QWidget& fenster) {
+    const QRect innen = fenster.geometry();
+    const QRect aussen = fenster.frameGeometry();
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(),
+            aussen.right() - innen.right(), aussen.bottom() - innen.bottom()};
+}
+
 }  // namespace
+
+// A window manager on X11 frames a window only after it is mapped, after
+// its first showEvent. Until then the main window's frame stands in for its
+// own: the same window manager frames both alike.
+QMargins Steuerkurven::rahmen() const {
+    const QMargins eigener = Rahmen(*this);
+    if (!eigener.isNull() || !parentWidget()) return eigener;
+    return Rahmen(*parentWidget()->window());
+}
 
 einstellungen::Kurvenfensterlage Steuerkurven::lage() const {
     const QRect normal = normalGeometry();
-    const QRect innen = geometry();
-    const QRect aussen = frameGeometry();
-    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(),
-                          aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    const QMargins rahmen = this->rahmen();
     const einstellungen::Kurvenfensterlage lage{
         normal.x() - rahmen.left(), normal.y() - rahmen.top(), normal.width(), normal.height()};
     const QRect verfuegbar = VerfuegbarBei(normal.center());
@@ -241,21 +236,28 @@ einstellungen::Kurvenfensterlage Steuerkurven::lage() const {
 }
 
 void Steuerkurven::setzeLage(const einstellungen::Kurvenfensterlage& gemerkt) {
-    // The frame is not known before the window is first shown: the place is
-    // kept on the screen by its inside; the save at the close takes the frame.
+    // Kept on the screen with the frame it will get (rahmen()), so that the
+    // whole frame lies on the screen from the first show, whatever the file
+    // says; and no smaller than the window can be, which its layout would
+    // enlarge at the show beyond the place kept for it.
     einstellungen::Kurvenfensterlage lage = gemerkt;
+    const QSize kleinste = minimumSizeHint();
+    lage.breite = std::max(lage.breite, kleinste.width());
+    lage.hoehe = std::max(lage.hoehe, kleinste.height());
     const QRect verfuegbar = VerfuegbarBei(QPoint(gemerkt.links, gemerkt.oben));
-    if (!verfuegbar.isEmpty()) lage = einstellungen::AufDemBildschirm(gemerkt, verfuegbar, {});
+    if (!verfuegbar.isEmpty()) lage = einstellungen::AufDemBildschirm(lage, verfuegbar, rahmen());
     resize(lage.breite, lage.hoehe);
     // Not shown yet, the window takes its position as its frame's corner.
     move(lage.links, lage.oben);
 }
 
-// The frame is known only once the window is shown: a place that now
-// reaches beyond the screen by the frame is brought back onto it.
+// Where the frame is known at the show (and differs from the main
+// window's), a place that now reaches beyond the screen by it is brought
+// back onto it. A frame still to come is left alone: moved now, the window
+// would place its inside at the corner, and the frame would reach above it.
 void Steuerkurven::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (isMaximized() || isFullScreen()) return;
+    if (isMaximized() || isFullScreen() || Rahmen(*this).isNull()) return;
     const einstellungen::Kurvenfensterlage jetzt = lage();
     if (size() != QSize(jetzt.breite, jetzt.hoehe)) resize(jetzt.breite, jetzt.hoehe);
     if (frameGeometry().topLeft() != QPoint(jetzt.links, jetzt.oben)) move(jetzt.links, jetzt.oben);

@@ -4,17 +4,17 @@
 // A separate, resizable window that draws the tariff of the main window's
 // year: the marginal rate of the basic table and the average rates of the
 // basic and the splitting table and the whole burden's average rate over
-// the income, the current income marked
-// with its figures, and, on request, the same curves of a second year dashed.
-// The main window feeds it through the setters; the comparison year is the
-// window's own choice. The picture is saved as PNG or SVG and copied to the
-// clipboard with Ctrl+C; Escape closes the window.
+// the income, the current income marked with its figures, and, on request,
+// the same curves of a second year dashed. The main window hands it the
+// inputs of its calculation whole, with one setter; the comparison year is
+// the window's own choice. The picture is saved as PNG or SVG and copied to
+// the clipboard with Ctrl+C; Escape closes the window.
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QSize>
 #include <QWidget>
-#include <cstdint>
 #include <optional>
 
 #include "app/einstellungen/dateiersetzung.h"
@@ -35,14 +35,8 @@ public:
 
     explicit Steuerkurven(QWidget* parent = nullptr);
 
-    void setzeJahr(int jahrIndex);
-    void setzeEuroEingabe(bool euroEingabe);
-    void setzeEinkommen(double einkommen);
-    void setzeEuroZeichen(const QString& zeichen);
-    // The church tax of the whole burden's curve.
-    void setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
-    void setzeProgression(std::int64_t hundertstel);  // hundredths of the entry currency
-    void setzeKinder(int kinder);
+    // The inputs of the main window's calculation, whole, and its euro mark.
+    void setze(const selection::Eingaben& eingaben, const QString& euroZeichen);
     void setzeVergleichsjahr(int jahrIndex);  // Kurvenbild::KeinVergleich: none
 
     const Kurvenbild& bild() const { return bild_; }
@@ -69,9 +63,11 @@ public:
 
     // The window's place as the settings file keeps it: its outer top-left
     // corner and the size of its inside, in its normal state. Read and saved,
-    // it is kept on the available area of its screen
-    // (einstellungen::AufDemBildschirm): no remembered size opens a window
-    // larger than the screen, and none beyond it is saved.
+    // it is kept on the available area of its screen, frame included
+    // (einstellungen::AufDemBildschirm): no remembered place opens a window
+    // whose frame reaches beyond the screen, and none beyond it is saved.
+    // Before the window manager has framed the window, the main window's
+    // frame is taken for its own.
     einstellungen::Kurvenfensterlage lage() const;
     void setzeLage(const einstellungen::Kurvenfensterlage& lage);
 
@@ -84,6 +80,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QMargins rahmen() const;
     void SpeichernClick();
     void KopierenClick();
     void VergleichsjahrChange(int eintrag);

@@ -35,18 +35,11 @@ void Thauptform::merkeKurvenfensterlage() {
         einstellungen::SchreibeKurvenfensterlage(Kurvenfenster->lage(), einstellungsdatei_));
 }
 
-// The year the recalculation uses, the entry currency, the euro mark and the
-// income, the church tax of the whole burden and the progression income, as
-// the window's model holds them.
+// The curves take the inputs of the calculation whole, as the window's
+// model hands them to the door, and its euro mark.
 void Thauptform::aktualisiereKurven() {
     if (!Kurvenfenster) return;
-    Kurvenfenster->setzeJahr(sitzung_.rechenIndex());
-    Kurvenfenster->setzeEuroEingabe(sitzung_.euroEingabe());
-    Kurvenfenster->setzeEuroZeichen(QString::fromUtf8(sitzung_.waehrung()));
-    Kurvenfenster->setzeEinkommen(sitzung_.eingabe());
-    Kurvenfenster->setzeKirchensteuer(sitzung_.kirchensteuer());
-    Kurvenfenster->setzeProgression(sitzung_.eingaben().progression);
-    Kurvenfenster->setzeKinder(sitzung_.eingaben().kinder);
+    Kurvenfenster->setze(sitzung_.eingaben(), QString::fromUtf8(sitzung_.waehrung()));
 }
 
 }  // namespace rvest::app

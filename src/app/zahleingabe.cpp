@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "app/rechner.h"
-#include "calc/betragstext.h"
 
 namespace rvest::app {
 
@@ -28,23 +27,6 @@ namespace {
 // "1.234.567,89" (the validator lets its beginnings, "1.234.5", through).
 const QRegularExpression ZahlMuster(
     QStringLiteral("-?[0-9]*([.,][0-9]*)?|-?[1-9][0-9]{0,2}(\\.[0-9]{3})+(,[0-9]*)?"));
-
-// A whole text as a number: a grouped amount as the amount ("80.000" is
-// eighty thousand, as the window writes it and as a paste reads it), every
-// other text with "." or "," as its decimal separator ("0.125", "12.5",
-// "12,5"). More digits than a double holds read as infinity, which no tax
-// table reaches, rather than as 0, whose results would be wrong.
-std::optional<double> LeseZahl(QString text) {
-    if (const std::optional<rvest::calc::GruppierterBetrag> betrag =
-            rvest::calc::LeseGruppiertenBetrag(text.toStdString()))
-        text = QString::fromStdString(betrag->schlicht);
-    else
-        text.replace(u',', u'.');
-    bool ok = false;
-    const double wert = text.toDouble(&ok);
-    if (ok || std::isinf(wert)) return wert;
-    return std::nullopt;
-}
 
 // The calculator button's picture: a small pocket calculator, drawn for
 // the button's normal size and for twice that, where the entry shows it at
@@ -71,6 +53,12 @@ QIcon RechnerSymbol() {
 }
 
 }  // namespace
+
+std::optional<double> LeseZahl(const QString& text) {
+    const auto gelesen = rvest::calc::LeseBetrag(text.toStdString(), Punkt);
+    if (const auto* betrag = std::get_if<rvest::calc::Betrag>(&gelesen)) return betrag->wert;
+    return std::nullopt;
+}
 
 Zahleingabe::Zahleingabe(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);

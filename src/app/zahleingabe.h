@@ -15,12 +15,25 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <optional>
 
+#include "calc/betragstext.h"
 #include "calc/zahlformat.h"
 
 namespace rvest::app {
 
 class Rechner;
+
+// The window reads every amount with the core's one reader, a lone "."
+// before three digits as thousands ("80.000" is eighty thousand), as its
+// own labels write amounts and as a German letter does.
+inline constexpr rvest::calc::EinzelnerPunkt Punkt = rvest::calc::EinzelnerPunkt::Tausender;
+
+// A whole text as an amount, read so: "80.000", "12,5", "50.000,00 €".
+// More digits than a double holds read as infinity, which no tax table
+// reaches, rather than as 0, whose results would be wrong. None for a
+// text that is no amount.
+std::optional<double> LeseZahl(const QString& text);
 
 // The separators of the user's regional settings, for the core's formatter.
 rvest::calc::Trennzeichen RegionaleTrennzeichen();

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLocale>
 #include <optional>
+#include <variant>
 
 #include "app/eingabebereich.h"
 #include "app/ergebnisbindung.h"
@@ -148,16 +149,21 @@ void Zwischenablage::ErgebnisKopieren2Click() const {
     QApplication::clipboard()->setText(ErgebnisTabelle(sitzung_, gezeigt));
 }
 
-// The clipboard's text replaces the whole entry; a text that is no number
-// leaves the entry as it was. Blanks, tabs and line breaks around the number
-// are dropped: a cell copied from a spreadsheet ends in a line break.
+// The clipboard's text replaces the whole entry; a text that is no amount
+// leaves the entry as it was. It is read as the window reads every amount
+// (LeseZahl): blanks, a currency mark and the tabs and line breaks around it
+// are dropped (a cell copied from a spreadsheet ends in a line break), and
+// an amount written with thousands points, as German letters, spreadsheets
+// and this window's own labels write it ("12.950", "50.000,00 €"), is that
+// amount; "12.950" is twelve thousand nine hundred and fifty here, since
+// Ctrl+G copies the basic table's tax in just that form. "." and "," are
+// otherwise decimal separators ("12.5", "0.125", "12345,67").
 //
-// An amount written with thousands points, as German letters, spreadsheets
-// and this window's own labels write it ("12.950", "50.000,00 €"), is taken
-// as that amount, its blanks and one currency mark dropped; "12.950" is
-// twelve thousand nine hundred and fifty here, since Ctrl+G copies the basic
-// table's tax in just that form. Every other text is read as typed, "." and
-// "," both decimal separators ("12.5", "0.125", "12345,67").
+// A number as one types it, with at most one "." or "," and read alike by
+// every edition, goes into the entry as it is; any other amount written
+// plainly, with the user's decimal separator ("12.950" as "12950",
+// "50.000,00 €" as "50000,00"), so that a copy of the entry reads back in
+// rvest-cli too.
 //
 // A number for which the calculation has no result with the other inputs
 // as they are (beyond the range the tax tables can be computed for, or
@@ -167,10 +173,19 @@ void Zwischenablage::ErgebnisKopieren2Click() const {
 // the text as a paste, so that its undo takes it back. A text that the entry
 // holds already changes nothing, as a paste of it would not.
 void Zwischenablage::Einfgen2Click() const {
-    QString text = QApplication::clipboard()->text().trimmed();
-    if (const std::optional<calc::GruppierterBetrag> betrag =
-            calc::LeseGruppiertenBetrag(calc::OhneBlankUndWaehrung(text.toStdString()))) {
-        text = QString::fromStdString(betrag->schlicht).replace(u'.', QLocale().decimalPoint());
+    const QString ablage = QApplication::clipboard()->text().trimmed();
+    const std::string roh = ablage.toStdString();
+    const std::variant<calc::Betrag, calc::Lesefehler> gelesen = calc::LeseBetrag(roh, Punkt);
+    QString text;
+    if (const calc::Betrag* betrag = std::get_if<calc::Betrag>(&gelesen)) {
+        const bool wieGetippt = ablage.count(u'.') + ablage.count(u',') <= 1 &&
+                                eingabe_.wertFuer(ablage) &&
+                                std::holds_alternative<calc::Betrag>(
+                                    calc::LeseBetrag(roh, calc::EinzelnerPunkt::Mehrdeutig));
+        text =
+            wieGetippt
+                ? ablage
+                : QString::fromStdString(betrag->schlicht).replace(u'.', QLocale().decimalPoint());
     }
     const std::optional<double> wert = eingabe_.wertFuer(text);
     selection::Eingaben neu = sitzung_.eingaben();

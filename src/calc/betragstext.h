@@ -1,54 +1,108 @@
 // SPDX-License-Identifier: MIT
-// Amounts as German documents, spreadsheets and this program's own labels
-// write them: "12.950", "1.234.567,89", "50.000,00 €".
+// The one reader of amounts. Every amount given as text is read here: the
+// window's income entry and its paste, its progression income, the page's
+// fields, rvest-cli's incomes, table ranges, lines of standard input and
+// --progression. So a text gives the same amount, or the same refusal, in
+// every edition. They differ in one thing, named where they call the
+// reader: how a lone "." before exactly three digits reads (EinzelnerPunkt).
 //
-// Grammar of a grouped amount (LeseGruppiertenBetrag):
-//   [-] first group, one or more ".ddd" groups, [ "," decimals ]
-// The first group has 1 to 3 digits and does not start with 0, every further
-// group exactly three digits; the decimals are one digit or more. So
-// "0.125" and "12.5" are no grouped amounts (they keep their reading as a
-// decimal number), and neither is a text with blanks or a currency mark:
-// OhneBlankUndWaehrung takes those off first where the caller wants that.
+// Grammar (LeseBetrag). First the blanks go, wherever they stand (the
+// blank, the no-break space U+00A0, the narrow no-break space U+202F, the
+// thin space U+2009), then tabs and line breaks at either end, then one
+// currency mark ("€", "EUR" or "DM") at the start or at the end. What is
+// left is, after an optional "-":
+//   - a grouped amount, as German documents, spreadsheets and this
+//     program's labels write it: a first group of 1 to 3 digits that does
+//     not start with 0, one or more groups of "." and three digits, then
+//     optionally "," and its decimals ("12.950", "1.234.567,89", "1.234,");
+//   - or a plain number: digits with at most one "." or "," as the decimal
+//     separator, at least one digit ("50000", "12345,67", "0.125", ",5",
+//     "5.").
+// An amount with a currency mark is written the German way, as the
+// program writes its amounts: its "." groups thousands and is never a
+// decimal point ("60.000 €" is sixty thousand, "12.5 €" no amount).
+// Nothing else is an amount: no exponent ("1e5"), "nan" or "inf", no
+// hexadecimal, no "+", no digits of other scripts, no English grouping
+// ("1,234.56"), no text of more than LaengsterBetrag characters.
 //
-// The result is the same amount written plainly, "." before the decimals:
-// "1.234.567,89" gives "1234567.89". It says whether the text could also be
-// read as a decimal number: a single "." followed by exactly three digits and
-// nothing else ("50.000", "1.234") is fifty thousand in a German letter and
-// fifty in a script.
+// The one form that could be either: a single group and no decimals, no
+// currency mark ("50.000", "-1.234"). A German letter means fifty
+// thousand, a script fifty.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace rvest::calc {
 
-struct GruppierterBetrag {
-    std::string schlicht;     // digits, "." and the decimals; "-" in front if negative
-    bool mehrdeutig = false;  // also a decimal number with "." as decimal point
+// How a lone "." before exactly three digits reads ("50.000"): the one
+// difference between the editions. rvest-cli, which scripts call, refuses
+// it as ambiguous; the German window and page read it as thousands, as
+// their own labels write them.
+enum class EinzelnerPunkt { Mehrdeutig, Tausender };
+
+// The longest text read, in characters (UTF-8 code points): what a line
+// edit of the window holds. A longer one is refused before it is looked at,
+// so that no paste, however long, costs more than this.
+inline constexpr std::size_t LaengsterBetrag = 32767;
+
+struct Betrag {
+    // The double nearest to the decimal value, rounded once from the whole
+    // text. Beyond a double's range it is infinity (or 0 for a value too
+    // small to tell from 0), which no calculation takes.
+    double wert = 0;
+    // The same amount written plainly: "-" if negative, the integer digits
+    // without leading zeros ("0" for none), then "." and the decimals as
+    // written, if there are any: "1.234.567,89 €" gives "1234567.89",
+    // ",50" gives "0.50", "5." gives "5".
+    std::string schlicht;
 };
 
-std::optional<GruppierterBetrag> LeseGruppiertenBetrag(std::string_view text);
+enum class Lesefehler {
+    Leer,         // nothing left once blanks and the currency mark are off
+    ZuLang,       // more than LaengsterBetrag characters
+    KeineZahl,    // no amount of the grammar above
+    Mehrdeutig,   // "50.000" under EinzelnerPunkt::Mehrdeutig
+    MehrAlsCent,  // LeseCentbetrag: a digit beyond the cents that is not 0
+    Ausserhalb,   // LeseCentbetrag: beyond the signed 64-bit range of hundredths
+};
 
-// The text without its blanks (anywhere: the blank, the no-break space
-// U+00A0, the narrow no-break space U+202F and the thin space U+2009), then
-// without tabs and line breaks at either end, then without one currency mark
-// ("€", "EUR" or "DM") at its start or its end. UTF-8 in, UTF-8 out.
-std::string OhneBlankUndWaehrung(std::string_view text);
+std::variant<Betrag, Lesefehler> LeseBetrag(std::string_view text, EinzelnerPunkt punkt);
 
-// The exact amount of a plain number text ("-", digits, "." and decimals, as
-// GruppierterBetrag::schlicht) in hundredths: "-1234.5" gives -123450. None
-// where a digit beyond the second decimal is not 0, where it leaves the
-// signed 64-bit range, or where it is no such text. An amount of cents, such
-// as the progression income, is never rounded.
-std::optional<std::int64_t> SchlichtInHundertstel(std::string_view schlicht);
+// An amount kept to the cent, such as the progression income: read as
+// LeseBetrag reads it, in exact hundredths, never rounded.
+std::variant<std::int64_t, Lesefehler> LeseCentbetrag(std::string_view text,
+                                                      EinzelnerPunkt punkt);
 
-// An amount as the window's entries of amounts take it, in hundredths: a
-// grouped German amount ("15.000,00", "1.234.567"), or digits with at most
-// one "." or "," as decimal separator, a leading "-" allowed, blanks and a
-// currency mark ignored. An ambiguous "15.000" is refused, as is everything
-// SchlichtInHundertstel refuses; an empty text is 0.
-std::optional<std::int64_t> BetragInHundertstel(std::string_view text);
+// A text in German quotes as a message names it: without the blanks at its
+// ends, cut after 50 characters with "…": "„1e5“".
+std::string Angefuehrt(std::string_view text);
+
+// Why an amount is refused, in German, as the window and the page say it:
+// "„1e5“ ist keine Zahl.". wofuer names the amount where its size is at
+// fault: "Für dieses Einkommen rechnen die Tabellen nicht."
+std::string Ablehnung(std::string_view text, Lesefehler fehler, std::string_view wofuer);
+
+// The largest income for which every number rvest-cli prints is exact, in
+// every year, both tables and both entry currencies, as the income's double
+// is computed with. The first number to go is the tax of a DM year shown in
+// euro: it is divided by the double nearest 1.95583, which lies 2.2e-17 below
+// it, and written to 18 digits, while the surcharges beside it are converted
+// at the legal rate exactly. From about a thousand million euro of tax the two
+// can part by a cent. The first stepped income where they do, over every DM
+// year and both tables, is 3,692,035,296 DM in 1998 (a basic tax of
+// 1,956,755,863 DM, shown as 1.000.473.386,24 EUR for the legal ...,23); the
+// next euro above this limit converts to it. Every whole amount below it
+// (incomes, stepped incomes, the tariffs' values, the DM conversion) is held
+// exactly by far. rvest-cli and the page refuse an income above it.
+inline constexpr std::string_view GroessteExakteEinkommen = "1887707671";
+
+// Whether a plain amount (Betrag::schlicht, a table row's text) lies above
+// GroessteExakteEinkommen, compared as decimals: "1887707671.01" does,
+// though its double is the limit's.
+bool UeberGrenze(std::string_view schlicht);
 
 }  // namespace rvest::calc

@@ -7,7 +7,6 @@
 #include <array>
 #include <charconv>
 
-#include "calc/betragstext.h"
 #include "cli/meldung.h"
 
 namespace rvest::cli {
@@ -109,7 +108,7 @@ std::string Falsch(std::string_view arg) {
         return "ambiguous option " + Zitat(arg.substr(0, 2 + name.size())) + ": could be " +
                moeglich;
     }
-    if (!std::holds_alternative<Lesefehler>(LeseBetrag(arg, true)))
+    if (!std::holds_alternative<calc::Lesefehler>(calc::LeseBetrag(arg, Punkt)))
         return Zitat(arg) + ": a negative income must follow '--'";
     // Only a short option's first letter can be at fault: those before it
     // in one argument would have ended the reading.
@@ -142,13 +141,23 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         kinderText;
     bool dm = false, csv = false, json = false;
 
-    auto einkommen = [&](std::string_view arg, bool minusErlaubt) -> std::optional<std::string> {
+    // An income: before "--" getopt_long hands on no argument that starts
+    // with "-" but "-" itself, so a negative one stands after "--".
+    auto einkommen = [&](std::string_view arg) -> std::optional<std::string> {
         if (arg == "-") return MerkeEingabe(aufruf);
-        std::variant<Einkommen, Lesefehler> e = LeseBetrag(arg, minusErlaubt);
-        if (const Lesefehler* fehler = std::get_if<Lesefehler>(&e))
+        std::variant<calc::Betrag, calc::Lesefehler> e = calc::LeseBetrag(arg, Punkt);
+        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&e))
             return EinkommenAbgelehnt(arg, *fehler);
-        aufruf.einkommen.push_back(std::get<Einkommen>(std::move(e)));
+        aufruf.einkommen.push_back(std::get<calc::Betrag>(std::move(e)));
         eingetippt.push_back(arg);
+        return std::nullopt;
+    };
+    // An option that sets one input once: a second one would silently
+    // replace the first.
+    auto einmal = [](std::optional<std::string_view>& text, std::string_view wert,
+                     std::string_view wiederholt) -> std::optional<std::string> {
+        if (text) return std::string(wiederholt);
+        text = wert;
         return std::nullopt;
     };
 
@@ -172,16 +181,17 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             // glibc gives it back as 1) it has consumed nothing: "-" is the
             // place of standard input, and the options go on after it.
             if (optind == stelle && optind < argc) {
-                if (std::optional<std::string> fehler = einkommen(argv[optind++], false))
+                if (std::optional<std::string> fehler = einkommen(argv[optind++]))
                     return *fehler;
                 continue;
             }
             break;
         }
         const std::string_view wert = optarg ? optarg : "";
+        std::optional<std::string> fehler;
         switch (kennung) {
             case 1:  // an argument that is no option, in its place among them
-                if (std::optional<std::string> fehler = einkommen(wert, false)) return *fehler;
+                fehler = einkommen(wert);
                 break;
             case 'h':
                 aufruf.art = Aufruf::Art::Hilfe;
@@ -193,18 +203,18 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                 jahrText = wert;
                 break;
             case KennungTabelle:
-                // One range per call: a second one would silently replace the first.
-                if (tabellenText) return "--table given twice (one range per call)";
-                tabellenText = wert;
+                fehler = einmal(tabellenText, wert, "--table given twice (one range per call)");
                 break;
             case KennungKirchensteuer:
-                kirchensteuerText = wert;
+                fehler =
+                    einmal(kirchensteuerText, wert, "--church-tax given twice (one rate per call)");
                 break;
             case KennungProgression:
-                progressionText = wert;
+                fehler =
+                    einmal(progressionText, wert, "--progression given twice (one amount per call)");
                 break;
             case KennungKinder:
-                kinderText = wert;
+                fehler = einmal(kinderText, wert, "--children given twice (one number per call)");
                 break;
             case KennungDm:
                 dm = true;
@@ -221,9 +231,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             default:  // '?' or ':': the argument it stopped at says why
                 return Falsch(argv[static_cast<std::size_t>(stelle)]);
         }
+        if (fehler) return *fehler;
     }
     for (int i = optind; i < argc; ++i)
-        if (std::optional<std::string> fehler = einkommen(argv[static_cast<std::size_t>(i)], true))
+        if (std::optional<std::string> fehler = einkommen(argv[static_cast<std::size_t>(i)]))
             return *fehler;
 
     if (csv && json) return "--csv and --json exclude each other";
@@ -263,34 +274,28 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     }
 
     if (kinderText) {
-        // A whole number in digits, nothing before or after it.
+        // A whole number in digits, nothing before or after it, within the
+        // range the inputs' rules allow.
         const std::string_view n = *kinderText;
         int kinder = -1;
         const auto [ende, fehler] = std::from_chars(n.data(), n.data() + n.size(), kinder);
-        if (fehler != std::errc{} || ende != n.data() + n.size() || kinder < 0 ||
-            kinder > calc::KinderHoechstens)
-            return "--children " + Zitat(n) + ": the number of children is 0 to 15";
         aufruf.eingaben.kinder = kinder;
+        if (fehler != std::errc{} || ende != n.data() + n.size() ||
+            selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Kinder)
+            return "--children " + Zitat(n) + ": the number of children is 0 to 15";
         aufruf.kinderGegeben = true;
     }
     if (progressionText) {
         // Read as an income is, a negative amount (repaid benefits) too, and
         // kept exact in cents.
         const std::string_view text = *progressionText;
-        std::variant<Einkommen, Lesefehler> p = LeseBetrag(text, true);
-        if (const Lesefehler* fehler = std::get_if<Lesefehler>(&p))
+        const std::variant<std::int64_t, calc::Lesefehler> p = calc::LeseCentbetrag(text, Punkt);
+        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&p))
             return EinkommenAbgelehnt(text, *fehler, "--progression");
-        const std::string& schlicht = std::get<Einkommen>(p).text;
-        const std::optional<std::int64_t> hundertstel = calc::SchlichtInHundertstel(schlicht);
-        if (!hundertstel)
-            return "--progression " + Zitat(text) +
-                   (MehrAlsCent(schlicht) ? " has more than two decimals (cents)"
-                                          : " is beyond the supported range");
-        aufruf.eingaben.progression = *hundertstel;
+        aufruf.eingaben.progression = std::get<std::int64_t>(p);
         aufruf.progressionGegeben = true;
-        // With no income at all the amount must still have a result.
-        if (!BerechneFuer(aufruf, 0).has_value())
-            return "--progression " + Zitat(text) + " is beyond the supported range";
+        if (selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Progression)
+            return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, "--progression");
     }
 
     if (tabellenText) {
@@ -310,7 +315,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         return BerechneFuer(aufruf, einkommen).has_value();
     };
     for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i) {
-        if (UeberGrenze(aufruf.einkommen[i].text))
+        if (calc::UeberGrenze(aufruf.einkommen[i].schlicht))
             return "income " + UeberGrenzeAbgelehnt(eingetippt[i]);
         if (!rechenbar(aufruf.einkommen[i].wert))
             return "income " + Zitat(eingetippt[i]) + " is beyond the supported range";
@@ -319,7 +324,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         char puffer[32];
         for (const std::int64_t zeile : {t->von, t->letzteZeile()}) {
             const std::string_view text = ZeilenText(zeile, t->stellen, puffer);
-            if (UeberGrenze(text))
+            if (calc::UeberGrenze(text))
                 return "--table " + Zitat(*tabellenText) + ": " + UeberGrenzeAbgelehnt(text);
             if (!rechenbar(ZeilenWert(text, zeile, t->stellen)))
                 return "--table " + Zitat(*tabellenText) + ": " + std::string(text) +
@@ -338,14 +343,18 @@ std::string Hilfetext() {
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
         "INCOME. An income is written with digits and at most one \".\" or \",\" as decimal\n"
-        "separator, or grouped as German amounts are (\"50.000,00\", \"1.234.567\"); a lone\n"
-        "\".\" followed by exactly three digits (\"50.000\") is refused as ambiguous. A\n"
-        "negative income must follow \"--\". Incomes are in euro; in the DM years a euro\n"
-        "income is converted to whole DM and the taxes are shown in euro. An income above\n"
-        "" +
-        std::string(GroessteExakteEinkommen) +
-        " is refused: every number printed is exact up\n"
-        "to it, in every year and currency.\n"
+        "separator, or grouped as German amounts are (\"50.000,00\", \"1.234.567\").\n"
+        "Blanks are ignored, and so is a currency mark (\"€\", \"EUR\" or \"DM\") before or\n"
+        "after it, which makes it German: \"60.000 €\" is 60000. A lone \".\" followed by\n"
+        "exactly three digits (\"50.000\") is refused as ambiguous; the window and the\n"
+        "browser page, which read amounts with the same reader, take it as thousands.\n"
+        "A text longer than " + std::to_string(calc::LaengsterBetrag) +
+        " characters is refused. A negative income must follow\n\"--\". "
+        "Incomes are in euro; in the DM years a euro income is converted to whole\n"
+        "DM and the taxes are shown in euro. An income above " +
+        std::string(calc::GroessteExakteEinkommen) +
+        " is refused: every\n"
+        "number printed is exact up to it, in every year and currency.\n"
         "\n"
         "Without INCOME and --table, and where an INCOME is \"-\", the incomes are read\n"
         "from standard input, one to a line; blank lines and the blanks around an income\n"
@@ -404,7 +413,8 @@ std::string Hilfetext() {
         "Options may stand before, between and after the incomes, up to \"--\". A long\n"
         "option may be cut short while it stays unambiguous (--prog for --progression);\n"
         "a value follows as the next argument or after \"=\" (--year 2024, --year=2024,\n"
-        "-y 2024, -y2024).\n"
+        "-y 2024, -y2024). --church-tax, --progression, --children and --table are\n"
+        "given once each: a second is refused.\n"
         "\n"
         "The readable output writes numbers with the separators of the locale in\n"
         "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"

@@ -19,13 +19,19 @@
 #include <variant>
 #include <vector>
 
+#include "calc/betragstext.h"
 #include "calc/zuschlag.h"
-#include "cli/einkommen.h"
 #include "cli/tabelle.h"
 #include "selection/jahre.h"
 #include "selection/rechnung.h"
 
 namespace rvest::cli {
+
+// Every amount of the command line (an income, a table's range, a line of
+// standard input, --progression) is read by the one reader with a lone "."
+// before three digits refused as ambiguous: a script may mean "50.000" as
+// fifty, where the German window and page read fifty thousand.
+inline constexpr calc::EinzelnerPunkt Punkt = calc::EinzelnerPunkt::Mehrdeutig;
 
 enum class Form { Lesbar, Csv, Json };
 
@@ -50,7 +56,7 @@ struct Aufruf {
     // --german, with --csv only: ";" between the fields and "," as the
     // decimal mark, as a German spreadsheet reads numbers.
     bool deutsch = false;
-    std::vector<Einkommen> einkommen;  // in the order given
+    std::vector<calc::Betrag> einkommen;  // in the order given
     std::optional<Tabelle> tabelle;    // its rows follow the incomes
     bool grenzhinweis = false;         // some income is one thousand million or more
 

@@ -22,7 +22,7 @@ public:
     Ausgabe(const Ausgabe&) = delete;
     Ausgabe& operator=(const Ausgabe&) = delete;
 
-    // One income, in the plain text of LeseEinkommen, and its results.
+    // One income, in its plain text (calc::Betrag::schlicht), and its results.
     void zeile(std::string_view einkommen, const calc::ErgebnisQuelle& quelle);
 
     // Closes the output form and writes what is left; false on a write error.

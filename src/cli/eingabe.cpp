@@ -84,13 +84,13 @@ std::optional<Eingabe::Gelesen> Eingabe::naechstes() {
                 1, "reading standard input: " + std::string(std::strerror(leser_.leseFehler()))};
         return std::nullopt;
     }
-    std::variant<Einkommen, Lesefehler> gelesen = LeseBetrag(*zeile, true);
-    if (const Lesefehler* fehler = std::get_if<Lesefehler>(&gelesen)) {
+    std::variant<calc::Betrag, calc::Lesefehler> gelesen = calc::LeseBetrag(*zeile, Punkt);
+    if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&gelesen)) {
         abbruch_ = Abbruch{2, zeilenText() + EinkommenAbgelehnt(*zeile, *fehler)};
         return std::nullopt;
     }
-    Einkommen& e = std::get<Einkommen>(gelesen);
-    if (UeberGrenze(e.text)) {
+    calc::Betrag& e = std::get<calc::Betrag>(gelesen);
+    if (calc::UeberGrenze(e.schlicht)) {
         abbruch_ = Abbruch{2, zeilenText() + "income " + UeberGrenzeAbgelehnt(*zeile)};
         return std::nullopt;
     }

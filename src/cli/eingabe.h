@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/betragstext.h"
 #include "cli/aufruf.h"
-#include "cli/einkommen.h"
 
 namespace rvest::cli {
 
@@ -72,11 +72,11 @@ public:
     bool fuerJedesEinkommen(F&& zeile) {
         // The results of the lines read ahead are not kept: they would
         // take twice the memory of the lines themselves.
-        for (const Einkommen& e : voraus_)
-            if (!zeile(std::string_view(e.text), *BerechneFuer(aufruf_, e.wert))) return true;
+        for (const calc::Betrag& e : voraus_)
+            if (!zeile(std::string_view(e.schlicht), *BerechneFuer(aufruf_, e.wert))) return true;
         voraus_ = {};
         for (std::optional<Gelesen> g; (g = naechstes());)
-            if (!zeile(std::string_view(g->einkommen.text), g->werte)) return true;
+            if (!zeile(std::string_view(g->einkommen.schlicht), g->werte)) return true;
         return !abbruch_.has_value();
     }
 
@@ -91,14 +91,14 @@ public:
 
 private:
     struct Gelesen {
-        Einkommen einkommen;
+        calc::Betrag einkommen;
         selection::Werte werte;
     };
     std::optional<Gelesen> naechstes();
 
     Zeilenleser leser_;
     const Aufruf& aufruf_;
-    std::vector<Einkommen> voraus_;
+    std::vector<calc::Betrag> voraus_;
     std::optional<Abbruch> abbruch_;
     bool grenzhinweis_ = false;
 };

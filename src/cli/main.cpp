@@ -76,11 +76,11 @@ int main(int argc, char* argv[]) {
     auto zeile = [&](std::string_view text, double einkommen) {
         return schreibe(text, *cli::BerechneFuer(aufruf, einkommen));
     };
-    const std::span<const cli::Einkommen> einkommen(aufruf.einkommen);
+    const std::span<const calc::Betrag> einkommen(aufruf.einkommen);
     const std::size_t stelle = aufruf.eingabeStelle.value_or(einkommen.size());
-    auto zeilen = [&](std::span<const cli::Einkommen> teil) {
-        for (const cli::Einkommen& e : teil)
-            if (!zeile(e.text, e.wert)) return false;
+    auto zeilen = [&](std::span<const calc::Betrag> teil) {
+        for (const calc::Betrag& e : teil)
+            if (!zeile(e.schlicht, e.wert)) return false;
         return true;
     };
     bool weiter = zeilen(einkommen.first(stelle));

@@ -96,14 +96,61 @@ std::string Zitat(std::string_view text) {
     return zitat;
 }
 
-std::string EinkommenAbgelehnt(std::string_view text, Lesefehler fehler, std::string_view was) {
-    const std::string anfang = std::string(was) + " " + Zitat(text);
-    if (fehler == Lesefehler::Mehrdeutig) return anfang + " is ambiguous: " + BeideLesarten(text);
-    return anfang + " is not a number";
+std::string Grund(std::string_view text, calc::Lesefehler fehler) {
+    switch (fehler) {
+        case calc::Lesefehler::Mehrdeutig:
+            return " is ambiguous: " + BeideLesarten(text);
+        case calc::Lesefehler::ZuLang:
+            return " is longer than " + std::to_string(calc::LaengsterBetrag) + " characters";
+        case calc::Lesefehler::MehrAlsCent:
+            return " has more than two decimals (cents)";
+        case calc::Lesefehler::Ausserhalb:
+            return " is beyond the supported range";
+        case calc::Lesefehler::Leer:
+        case calc::Lesefehler::KeineZahl:
+            break;
+    }
+    return " is not a number";
+}
+
+std::string EinkommenAbgelehnt(std::string_view text, calc::Lesefehler fehler,
+                               std::string_view was) {
+    return std::string(was) + " " + Zitat(text) + Grund(text, fehler);
+}
+
+std::string BeideLesarten(std::string_view text) {
+    // An ambiguous text is "[-]G.ddd" (G the first group, ddd three digits)
+    // once the blanks the reader ignores are out.
+    std::string kern;
+    for (const char c : text)
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-') kern += c;
+    const std::size_t punkt = kern.find('.');
+    const std::string_view vorn = std::string_view(kern).substr(0, punkt);
+    const std::string_view ziffern = std::string_view(kern).substr(punkt + 1);
+
+    std::string lesarten = "write ";
+    lesarten += vorn;
+    lesarten += ziffern;
+    lesarten += " or ";
+    lesarten += kern;
+    lesarten += ",00 if '.' groups thousands, ";
+    lesarten += vorn;
+    // The decimals without their trailing zeros (none left: npos + 1 is 0).
+    const std::string_view bruch = ziffern.substr(0, ziffern.find_last_not_of('0') + 1);
+    if (bruch.empty()) {
+        lesarten += " or ";
+        lesarten += vorn;
+        lesarten += ",0";
+    } else {
+        lesarten += ',';
+        lesarten += bruch;
+    }
+    lesarten += " if it is a decimal point";
+    return lesarten;
 }
 
 std::string UeberGrenzeAbgelehnt(std::string_view text) {
-    return Zitat(text) + " is above " + std::string(GroessteExakteEinkommen) +
+    return Zitat(text) + " is above " + std::string(calc::GroessteExakteEinkommen) +
            ", the largest income with exact results";
 }
 

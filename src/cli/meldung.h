@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/einkommen.h"
+#include "calc/betragstext.h"
 
 namespace rvest::cli {
 
@@ -19,14 +19,25 @@ namespace rvest::cli {
 // characters is cut short with "…" (a byte that is no UTF-8 counts as one).
 std::string Zitat(std::string_view text);
 
+// Why the reader refused an amount, after its name: " is not a number"
+// (an empty text too), " is ambiguous: write 50000 or ...", " is longer
+// than 32767 characters", " has more than two decimals (cents)", " is
+// beyond the supported range".
+std::string Grund(std::string_view text, calc::Lesefehler fehler);
+
 // Why an income is refused: "income '1e5' is not a number", or for an
 // ambiguous one "income '50.000' is ambiguous: write 50000 or ...".
 // was names the amount for an option's value: "--progression '1e5' is not a
 // number".
-std::string EinkommenAbgelehnt(std::string_view text, Lesefehler fehler,
+std::string EinkommenAbgelehnt(std::string_view text, calc::Lesefehler fehler,
                                std::string_view was = "income");
 
-// Why a text above GroessteExakteEinkommen is refused, naming the limit:
+// For an ambiguous amount, how to write each of its readings:
+// "write 50000 or 50.000,00 if '.' groups thousands, 50 or 50,0 if it is a
+// decimal point". The blanks around or in it are left out.
+std::string BeideLesarten(std::string_view text);
+
+// Why a text above calc::GroessteExakteEinkommen is refused, naming the limit:
 // "'…' is above 1887707671, the largest income with exact results".
 std::string UeberGrenzeAbgelehnt(std::string_view text);
 

@@ -5,7 +5,9 @@
 #include <array>
 #include <charconv>
 
-#include "cli/einkommen.h"
+#include "calc/betragstext.h"
+#include "cli/aufruf.h"
+#include "cli/meldung.h"
 
 namespace rvest::cli {
 namespace {
@@ -20,7 +22,7 @@ struct Teile {
     std::string_view ganz, bruch;
 };
 
-// Splits a plain number text of LeseEinkommen.
+// Splits a plain amount (calc::Betrag::schlicht).
 Teile Zerlege(std::string_view text) {
     Teile t;
     t.negativ = !text.empty() && text.front() == '-';
@@ -63,19 +65,17 @@ std::optional<Tabelle> LeseTabelle(std::string_view text, std::string& grund) {
         if (i < 2) rest.remove_prefix(doppelpunkt + 1);
     }
 
-    std::array<Einkommen, 3> zahl;
+    std::array<calc::Betrag, 3> zahl;
     std::array<Teile, 3> zerlegt;
     int stellen = 0;
     for (std::size_t i = 0; i < teil.size(); ++i) {
-        std::variant<Einkommen, Lesefehler> e = LeseBetrag(teil[i], true);
-        if (const Lesefehler* fehler = std::get_if<Lesefehler>(&e)) {
-            grund = std::string(Namen[i]) + (*fehler == Lesefehler::Mehrdeutig
-                                                 ? " is ambiguous: " + BeideLesarten(teil[i])
-                                                 : " is not a number");
+        std::variant<calc::Betrag, calc::Lesefehler> e = calc::LeseBetrag(teil[i], Punkt);
+        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&e)) {
+            grund = std::string(Namen[i]) + Grund(teil[i], *fehler);
             return std::nullopt;
         }
-        zahl[i] = std::get<Einkommen>(std::move(e));
-        zerlegt[i] = Zerlege(zahl[i].text);
+        zahl[i] = std::get<calc::Betrag>(std::move(e));
+        zerlegt[i] = Zerlege(zahl[i].schlicht);
         stellen = std::max(stellen, static_cast<int>(std::min<std::size_t>(zerlegt[i].bruch.size(),
                                                                            MaxStellen + 1)));
     }

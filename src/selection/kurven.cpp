@@ -61,10 +61,29 @@ calc::Erweitert Grenzsatz(const calc::TarifZeile& zeile, const std::vector<doubl
     return differenz * 100 / (rechts - links);
 }
 
-// The household with its DM progression income in euro hundredths, brought
-// down toward minus infinity, for a euro year read on a DM axis.
-Haushalt InEuro(const Haushalt& haushalt) {
-    return {calc::PfennigInCentAbgerundet(haushalt.progression), haushalt.kinder};
+// The comparison year's inputs where it is read on the axis of eingaben as
+// it stands: every year on a euro axis (a DM year under euro entry), a DM
+// year on a DM axis under DM entry. None for a euro year on a DM axis,
+// which is read at euro equivalents (InEuro).
+std::optional<Eingaben> AufDerAchse(const Eingaben& eingaben, int jahrIndex) {
+    const bool achseInDm = BetraegeInDm(eingaben.jahrIndex, eingaben.euroEingabe);
+    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
+    if (achseInDm && !(jahr && jahr->istDmJahr())) return std::nullopt;
+    Eingaben vergleich = eingaben;
+    vergleich.jahrIndex = jahrIndex;
+    vergleich.euroEingabe = !achseInDm;
+    return vergleich;
+}
+
+// The inputs of a euro year read on a DM axis at a DM income: its euro
+// equivalent under euro entry, and the DM progression income in euro
+// hundredths, brought down toward minus infinity.
+Eingaben InEuro(Eingaben eingaben, int jahrIndex, double einkommen) {
+    eingaben.jahrIndex = jahrIndex;
+    eingaben.euroEingabe = true;
+    eingaben.eingabe = static_cast<double>(einkommen / UmrechnungDmJeEuro);
+    eingaben.progression = calc::PfennigInCentAbgerundet(eingaben.progression);
+    return eingaben;
 }
 
 // The marginal rate with the progression clause: r + E / S (T'(S) - r), in
@@ -83,31 +102,30 @@ calc::Erweitert GrenzsatzMitProgression(const calc::TarifZeile& zeile,
 
 // The point of a year at an entry value, the year's zone bounds at hand.
 std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<double>& grenzen,
-                                 double eingabe, bool euroEingabe,
-                                 calc::Kirchensteuer kirchensteuer, const Haushalt& haushalt) {
-    const auto werte = RechneWerte({.jahrIndex = jahr.index,
-                                    .euroEingabe = euroEingabe,
-                                    .eingabe = eingabe,
-                                    .kirchensteuer = kirchensteuer,
-                                    .progression = haushalt.progression,
-                                    .kinder = haushalt.kinder});
-    const auto tarifEinkommen = TarifEinkommen(eingabe, jahr.istDmJahr() && euroEingabe);
+                                 const Eingaben& eingaben) {
+    const auto werte = RechneWerte(eingaben);
+    const bool umrechnen = jahr.istDmJahr() && eingaben.euroEingabe;
+    const auto tarifEinkommen = TarifEinkommen(eingaben.eingabe, umrechnen);
     if (!werte || !tarifEinkommen) return std::nullopt;
 
     const calc::Ergebnis& ergebnis = werte->ergebnis;
     const calc::Zuschlaege& z = werte->zuschlaege;
     Kurvenpunkt p;
-    p.einkommen = eingabe;
+    p.einkommen = eingaben.eingabe;
     p.grundSteuer = ergebnis.GrundBetrag;
+    // The slope is taken where the assessed tax takes the tariff: at the
+    // income less the children's allowances that came off (see kurven.h).
+    const double besteuert =
+        *tarifEinkommen -
+        (werte->kinder ? static_cast<double>(werte->kinder->grund.freibetraege) : 0);
     if (werte->progression) {
-        const calc::Erweitert umrechnung =
-            jahr.istDmJahr() && euroEingabe ? UmrechnungDmJeEuro : calc::Erweitert(1.0);
+        const calc::Erweitert umrechnung = umrechnen ? UmrechnungDmJeEuro : calc::Erweitert(1.0);
         p.grundGrenzSatz =
-            GrenzsatzMitProgression(jahr.zeile, grenzen, *tarifEinkommen,
-                                    calc::Erweitert(haushalt.progression) * umrechnung / 100,
+            GrenzsatzMitProgression(jahr.zeile, grenzen, besteuert,
+                                    calc::Erweitert(eingaben.progression) * umrechnung / 100,
                                     calc::Erweitert(werte->progression->grund.satz) / 10000);
     } else {
-        p.grundGrenzSatz = Grenzsatz(jahr.zeile, grenzen, *tarifEinkommen);
+        p.grundGrenzSatz = Grenzsatz(jahr.zeile, grenzen, besteuert);
     }
     if (ergebnis.SaetzeGueltig) {
         p.grundMittSatz = ergebnis.GrundMittSatz;
@@ -152,21 +170,21 @@ int Steigungsschritt(const calc::TarifZeile& zeile) {
     return (SteigungUngefaehr + zeile.schritt - 1) / zeile.schritt * zeile.schritt;
 }
 
-std::string Legendentext(std::string_view name, bool gesamtbelastung,
-                         calc::Kirchensteuer kirchensteuer, const Haushalt& haushalt,
+std::string Legendentext(std::string_view name, bool gesamtbelastung, const Eingaben& eingaben,
                          const calc::Trennzeichen& trenn, std::string_view waehrung) {
     std::string text(name);
     if (gesamtbelastung) {
         text += " (mit Soli";
-        if (kirchensteuer != calc::Kirchensteuer::Keine)
-            text += " und " + std::to_string(static_cast<int>(kirchensteuer)) + " % Kirchensteuer";
-        if (haushalt.kinder == 1) text += ", 1 Kind";
-        if (haushalt.kinder > 1) text += ", " + std::to_string(haushalt.kinder) + " Kinder";
+        if (eingaben.kirchensteuer != calc::Kirchensteuer::Keine)
+            text += " und " + std::to_string(static_cast<int>(eingaben.kirchensteuer)) +
+                    " % Kirchensteuer";
         text += ')';
     }
-    if (haushalt.progression != 0) {
+    if (eingaben.kinder == 1) text += ", 1 Kind";
+    if (eingaben.kinder > 1) text += ", " + std::to_string(eingaben.kinder) + " Kinder";
+    if (eingaben.progression != 0) {
         text += ", § 32b: ";
-        calc::HundertstelAnhaengen(text, haushalt.progression, trenn);
+        calc::HundertstelAnhaengen(text, eingaben.progression, trenn);
         text += ' ';
         text += waehrung;
         text += " Progressionseinkünfte";
@@ -174,49 +192,37 @@ std::string Legendentext(std::string_view name, bool gesamtbelastung,
     return text;
 }
 
-std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe,
-                                    calc::Kirchensteuer kirchensteuer, const Haushalt& haushalt) {
-    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
+std::optional<Kurvenpunkt> PunktBei(const Eingaben& eingaben) {
+    const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
     if (!jahr) return std::nullopt;
-    return Punkt(*jahr, tariffs::Zonengrenzen(jahr->zeile.tarif), eingabe, euroEingabe,
-                 kirchensteuer, haushalt);
+    return Punkt(*jahr, tariffs::Zonengrenzen(jahr->zeile.tarif), eingaben);
 }
 
-std::vector<Kurvenpunkt> Kurve(int jahrIndex, bool euroEingabe, double von, double bis,
-                               double schritt, calc::Kirchensteuer kirchensteuer,
-                               const Haushalt& haushalt) {
-    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
+std::vector<Kurvenpunkt> Kurve(const Eingaben& eingaben, double von, double bis, double schritt) {
+    const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
     if (!jahr) return {};
     const std::vector<double> grenzen = tariffs::Zonengrenzen(jahr->zeile.tarif);
+    Eingaben bei = eingaben;
     return Punkte(von, bis, schritt, [&](double einkommen) {
-        return Punkt(*jahr, grenzen, einkommen, euroEingabe, kirchensteuer, haushalt);
+        bei.eingabe = einkommen;
+        return Punkt(*jahr, grenzen, bei);
     });
 }
 
-std::optional<Kurvenpunkt> VergleichspunktBei(double einkommen, int jahrIndex, bool achseInDm,
-                                              calc::Kirchensteuer kirchensteuer,
-                                              const Haushalt& haushalt) {
-    const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
-    if (!achseInDm || (jahr && jahr->istDmJahr()))
-        return PunktBei(einkommen, jahrIndex, !achseInDm, kirchensteuer, haushalt);
-    return AufDmAchse(PunktBei(static_cast<double>(einkommen / UmrechnungDmJeEuro), jahrIndex, true,
-                               kirchensteuer, InEuro(haushalt)),
-                      einkommen);
+std::optional<Kurvenpunkt> VergleichspunktBei(const Eingaben& eingaben, int jahrIndex) {
+    if (const auto vergleich = AufDerAchse(eingaben, jahrIndex)) return PunktBei(*vergleich);
+    return AufDmAchse(PunktBei(InEuro(eingaben, jahrIndex, eingaben.eingabe)), eingaben.eingabe);
 }
 
-std::vector<Kurvenpunkt> Vergleichskurve(int jahrIndex, bool achseInDm, double von, double bis,
-                                         double schritt, calc::Kirchensteuer kirchensteuer,
-                                         const Haushalt& haushalt) {
+std::vector<Kurvenpunkt> Vergleichskurve(const Eingaben& eingaben, int jahrIndex, double von,
+                                         double bis, double schritt) {
+    if (const auto vergleich = AufDerAchse(eingaben, jahrIndex))
+        return Kurve(*vergleich, von, bis, schritt);
     const Steuerjahr* jahr = JahrNachIndex(jahrIndex);
-    if (!achseInDm || (jahr && jahr->istDmJahr()))
-        return Kurve(jahrIndex, !achseInDm, von, bis, schritt, kirchensteuer, haushalt);
     if (!jahr) return {};
     const std::vector<double> grenzen = tariffs::Zonengrenzen(jahr->zeile.tarif);
-    const Haushalt inEuro = InEuro(haushalt);
     return Punkte(von, bis, schritt, [&](double einkommen) {
-        return AufDmAchse(Punkt(*jahr, grenzen, static_cast<double>(einkommen / UmrechnungDmJeEuro),
-                                true, kirchensteuer, inEuro),
-                          einkommen);
+        return AufDmAchse(Punkt(*jahr, grenzen, InEuro(eingaben, jahrIndex, einkommen)), einkommen);
     });
 }
 

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The tariff's curves: for a tax year and an entry currency, the marginal
-// rate of the basic table, the average rates of the basic and the splitting
-// table, and the average rate of the basic table's whole burden (tax,
-// solidarity surcharge and church tax) over a range of incomes, and the axes
-// to draw them on.
+// The tariff's curves: for the inputs of a calculation (selection::Eingaben,
+// the one value every front end hands the door), the marginal rate of the
+// basic table, the average rates of the basic and the splitting table, and
+// the average rate of the basic table's whole burden (tax, solidarity
+// surcharge and church tax) over a range of incomes, and the axes to draw
+// them on. Along the axis the income takes the place of Eingaben::eingabe;
+// every other input stays as given.
 //
 // Every point is the window's own calculation (RechneWerte, rechnung.h) at
-// its income, with the progression income fixed where one is given (the
-// clause then sets the tax and the rates at every income of the axis), so a DM year under euro
-// entry gives euro amounts from the DM tariff exactly as the window shows them, and the average
-// rates are the window's, before they are rounded to whole percent.
+// its income, with the progression income and the children fixed where they
+// are given (they then set the tax and the rates at every income of the
+// axis), so a DM year under euro entry gives euro amounts from the DM tariff
+// exactly as the window shows them, and the average rates are the window's,
+// before they are rounded to whole percent.
 //
 // The marginal rate is the slope of the zone's formula at the income: the
 // tariff's difference across a window around the stepped income divided by
@@ -27,9 +30,22 @@
 // sum S = E + P and the special rate r(S) = T(S) / S; its slope in E is
 // r + E / S (T'(S) - r), where T'(S) is the tariff's slope at S taken as
 // above.
+//
+// With children the curve shows what the household pays at the margin: the
+// slope of the assessed tax, which the window shows. Where the Kindergeld
+// sufficed for every child that tax is the tariff's (or the clause's) own;
+// where the allowances F of some children came off it is T(E - F) plus
+// their Kindergeld, a constant, so its slope is the tariff's slope at E - F
+// (with the clause, the slope above at E - F, whose special rate is that of
+// E - F + P). The choice for each child is the one the comparison makes at
+// E, as the window's rate for + 10 % holds it. So the curve is smooth where
+// the choice stays, and where a child's allowances begin to pay it drops
+// from one point to the next, by as much as the tariff's slope falls over
+// F: the assessed tax has a kink there. The basic table stands for one
+// parent with one parent's allowances. In 1995 allowance and Kindergeld
+// stood side by side and the children leave the curve as it is.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +53,7 @@
 
 #include "calc/ergebnis.h"
 #include "calc/zahlformat.h"
-#include "calc/zuschlag.h"
+#include "selection/rechnung.h"
 
 namespace rvest::selection {
 
@@ -58,48 +74,34 @@ struct Kurvenpunkt {
 // to whole table steps. The marginal rate's window is ten of them wide.
 int Steigungsschritt(const calc::TarifZeile& zeile);
 
-// The household's inputs a curve keeps fixed along its income axis: the
-// progression income in hundredths of the entry currency and the number of
-// children.
-struct Haushalt {
-    std::int64_t progression = 0;
-    int kinder = 0;
-};
-
 // A curve's name in its legend. The whole burden's names what it adds to
-// the tax (the solidarity surcharge, the church tax, the children); with a
-// progression income every curve names it, the same at every income of the
-// axis, in the axis' currency.
-std::string Legendentext(std::string_view name, bool gesamtbelastung,
-                         calc::Kirchensteuer kirchensteuer, const Haushalt& haushalt,
+// the tax (the solidarity surcharge, the church tax). Every curve names the
+// household's inputs it follows, the same at every income of the axis: the
+// children and a progression income, in the axis' currency.
+std::string Legendentext(std::string_view name, bool gesamtbelastung, const Eingaben& eingaben,
                          const calc::Trennzeichen& trenn, std::string_view waehrung);
 
-// The point at one entry value, its whole burden with the church tax and
-// the children given (the tax and its rates then the assessed tax's);
-// no point outside the year table or where the recalculation leaves its range.
-std::optional<Kurvenpunkt> PunktBei(double eingabe, int jahrIndex, bool euroEingabe,
-                                    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine,
-                                    const Haushalt& haushalt = {});
+// The point at the income eingaben.eingabe, every other input as given: its
+// whole burden with the church tax, and with children the assessed tax and
+// its rates; no point outside the year table or where the recalculation
+// leaves its range.
+std::optional<Kurvenpunkt> PunktBei(const Eingaben& eingaben);
 
-// The points from von on, schritt apart, up to bis included; points that the
-// recalculation cannot give are left out. No points for a step that is not
-// positive and finite.
-std::vector<Kurvenpunkt> Kurve(int jahrIndex, bool euroEingabe, double von, double bis,
-                               double schritt,
-                               calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine,
-                               const Haushalt& haushalt = {});
+// The points from von on, schritt apart, up to bis included, each at its
+// income in place of eingaben.eingabe; points that the recalculation cannot
+// give are left out. No points for a step that is not positive and finite.
+std::vector<Kurvenpunkt> Kurve(const Eingaben& eingaben, double von, double bis, double schritt);
 
-// A year drawn for comparison on another year's income axis: on a euro axis
-// a DM year converts its incomes as under euro entry; on a DM axis a euro
-// year is read at the euro equivalent of each DM income at the legal rate,
-// and its tax comes back in DM; the progression income, given in the axis'
-// currency, is read the same way.
-std::optional<Kurvenpunkt> VergleichspunktBei(
-    double einkommen, int jahrIndex, bool achseInDm,
-    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine, const Haushalt& haushalt = {});
-std::vector<Kurvenpunkt> Vergleichskurve(
-    int jahrIndex, bool achseInDm, double von, double bis, double schritt,
-    calc::Kirchensteuer kirchensteuer = calc::Kirchensteuer::Keine, const Haushalt& haushalt = {});
+// The year jahrIndex drawn for comparison on the income axis of eingaben,
+// whose amounts are in DM where BetraegeInDm says so, the other inputs
+// kept: on a euro axis a DM year converts its incomes as under euro entry;
+// on a DM axis a euro year is read at the euro equivalent of each DM income
+// at the legal rate, and its tax comes back in DM; the progression income,
+// given in the axis' currency, is read the same way. VergleichspunktBei is
+// the point at eingaben.eingabe.
+std::optional<Kurvenpunkt> VergleichspunktBei(const Eingaben& eingaben, int jahrIndex);
+std::vector<Kurvenpunkt> Vergleichskurve(const Eingaben& eingaben, int jahrIndex, double von,
+                                         double bis, double schritt);
 
 // Whether the amounts of a year are in DM: a DM year under DM entry.
 bool BetraegeInDm(int jahrIndex, bool euroEingabe);

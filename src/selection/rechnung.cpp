@@ -201,6 +201,17 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     return werte;
 }
 
+Eingabefehler PruefeEingaben(const Eingaben& eingaben) {
+    if (!JahrNachIndex(eingaben.jahrIndex)) return Eingabefehler::Jahr;
+    if (eingaben.kinder < 0 || eingaben.kinder > calc::KinderHoechstens)
+        return Eingabefehler::Kinder;
+    Eingaben ohneEinkommen = eingaben;
+    ohneEinkommen.eingabe = 0;
+    if (eingaben.progression != 0 && !RechneWerte(ohneEinkommen))
+        return Eingabefehler::Progression;
+    return Eingabefehler::Keiner;
+}
+
 Rechnung Rechne(const Eingaben& eingaben, const Darstellung& darstellung) {
     Rechnung r;
     const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);

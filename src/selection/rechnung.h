@@ -76,6 +76,16 @@ constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
     return true;
 }
 
+// The rules between the inputs, apart from the income, which every front
+// end checks before it calculates: the year's row exists, the number of
+// children lies within 0 to calc::KinderHoechstens, and a progression
+// income has a result with no income at all, in the year, the entry
+// currency and with the children given (an amount beyond the tables' range
+// in itself is the progression income's fault, not that of every income).
+// The first input at fault, in this order.
+enum class Eingabefehler { Keiner, Jahr, Kinder, Progression };
+Eingabefehler PruefeEingaben(const Eingaben& eingaben);
+
 // How the texts are written: the separators, and the euro mark of the hints
 // ("EUR" when eurStattSymbol, else the euro sign).
 struct Darstellung {

@@ -77,12 +77,28 @@ public:
 
     // An input that the window hands to the calculation as it is, as the
     // church tax and the household's inputs are: set, then recalculated
-    // once. The year and the entry currency have setters of their own, which
-    // keep the window's rules; they are not set this way.
+    // once. A value the rules between the inputs refuse (PruefeEingaben,
+    // rechnung.h), where they took the inputs before, is not taken: nothing
+    // changes and no recalculation runs. The year and the entry currency have
+    // setters of their own, which keep the window's rules; they are not set
+    // this way.
     template <class T>
     int setze(T Eingaben::*feld, std::type_identity_t<T> wert) {
-        eingaben_.*feld = wert;
+        Eingaben neu = eingaben_;
+        neu.*feld = wert;
+        const Eingabefehler fehler = PruefeEingaben(neu);
+        if (fehler != Eingabefehler::Keiner && fehler != PruefeEingaben(eingaben_)) return 0;
+        eingaben_ = neu;
         return berechne();
+    }
+
+    // An input read from the settings, kept as it is for the next
+    // recalculation: the rules between the inputs cannot judge it before the
+    // remembered year is in force (the first activation), and where it gives
+    // no result there, the window shows none and says so.
+    template <class T>
+    void merke(T Eingaben::*feld, std::type_identity_t<T> wert) {
+        eingaben_.*feld = wert;
     }
 
     // The double-size command: under euro entry it writes the display format

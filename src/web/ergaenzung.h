@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What the C++ library of Debian's emscripten (LLVM 14's libc++) lacks of
 // C++20 and the core uses: std::bit_cast (the exact arithmetic reads a
-// double's fields with it) and std::from_chars for double (the command
-// line's income reader, which the page links rather than copies). The web
-// build forces this header into every source file; each part stands only
-// where the library does not have it.
+// double's fields with it) and std::from_chars for double (the one reader
+// of amounts, calc/betragstext.h). The web build forces this header into
+// every source file; each part stands only where the library does not have
+// it.
 #pragma once
 
 #include <version>

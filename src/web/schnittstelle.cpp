@@ -5,15 +5,17 @@
 //
 //   rvest_jahre()   the year table: caption, calendar years, DM or euro
 //   rvest_liste()   the result list: key, caption, kind, table, church tax
-//   rvest_rechne()  one recalculation of the typed texts: every entry's text as
-//                   the window shows it and as rvest-cli's JSON writes it,
+//   rvest_rechne()  one recalculation of the form: every entry's text as the
+//                   window shows it and as rvest-cli's JSON writes it,
 //                   whether it belongs to the inputs, the caption, the
-//                   currency, the limit notice, the marker
-//   rvest_kurven()  the curves' axes and legend for a year, an income and a
-//                   household, and where in the module's memory their
-//                   points stand
+//                   currency, the limit notice, the marker, and the message
+//                   of each input that is refused
+//   rvest_kurven()  the curves' axes and legend for the form's inputs, and
+//                   where in the module's memory their points stand
 //
-// A recalculation goes through the calculation's one door
+// The last two take the whole form as one object (web/eingabeobjekt.h),
+// which the page writes into the module's heap: a new input adds no
+// argument here. A recalculation goes through the calculation's one door
 // (selection::Rechne) with all inputs of the call; nothing is kept between
 // calls, so nothing here depends on their order.
 #include <emscripten/emscripten.h>
@@ -29,13 +31,12 @@
 
 #include "calc/betragstext.h"
 #include "calc/ergebnisliste.h"
-#include "calc/kinder.h"
 #include "calc/zahlformat.h"
-#include "cli/einkommen.h"
 #include "selection/jahre.h"
 #include "selection/kurven.h"
 #include "selection/rechnung.h"
 #include "selection/waehrung.h"
+#include "web/eingabeobjekt.h"
 
 namespace {
 
@@ -110,35 +111,23 @@ std::string_view Zeichen(bool euroEingabe) {
     return selection::EuroSymbol.substr(0, selection::EuroSymbol.find(' '));
 }
 
-calc::Kirchensteuer Kirchensteuer(int prozent) {
-    return calc::KirchensteuerNachProzent(prozent).value_or(calc::Kirchensteuer::Keine);
-}
-
-// The progression income as typed, read as rvest-cli reads --progression:
-// an amount as an income is read (blanks and one currency mark taken off,
-// empty is 0, a leading "-" for repaid benefits), kept exact to the cent.
-// stand: "ok", "keineZahl", "mehrdeutig" or "mehrAlsCent" (a digit beyond
-// the cents that is not 0); the range is the caller's to check.
-struct Progressionseinkuenfte {
-    std::string_view stand = "ok";
-    std::int64_t hundertstel = 0;
-};
-
-Progressionseinkuenfte LeseProgression(const char* text) {
-    const std::string bereinigt = calc::OhneBlankUndWaehrung(text);
-    if (bereinigt.empty()) return {};
-    const auto gelesen = cli::LeseBetrag(bereinigt, true);
-    if (const auto* fehler = std::get_if<cli::Lesefehler>(&gelesen))
-        return {*fehler == cli::Lesefehler::Mehrdeutig ? "mehrdeutig" : "keineZahl"};
-    const std::string& schlicht = std::get<cli::Einkommen>(gelesen).text;
-    if (const auto hundertstel = calc::SchlichtInHundertstel(schlicht)) return {"ok", *hundertstel};
-    return {cli::MehrAlsCent(schlicht) ? "mehrAlsCent" : "ausserhalb"};
-}
-
-// The children as the page's number field gives them; outside 0 to 15
-// (a field emptied or typed past its bounds) none.
-int Kinder(int kinder) {
-    return kinder >= 0 && kinder <= calc::KinderHoechstens ? kinder : 0;
+// The stand of an input the reader or the rules refuse, as the page's
+// messages and tests name it.
+std::string_view Stand(calc::Lesefehler fehler) {
+    switch (fehler) {
+        case calc::Lesefehler::ZuLang:
+            return "zuLang";
+        case calc::Lesefehler::Mehrdeutig:
+            return "mehrdeutig";
+        case calc::Lesefehler::MehrAlsCent:
+            return "mehrAlsCent";
+        case calc::Lesefehler::Ausserhalb:
+            return "ausserhalb";
+        case calc::Lesefehler::Leer:
+        case calc::Lesefehler::KeineZahl:
+            break;
+    }
+    return "keineZahl";
 }
 
 void Achse(Json& j, const selection::Achse& achse) {
@@ -188,72 +177,70 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
     return j.roh("]").ende();
 }
 
-// text: the entry as typed. It is read as rvest-cli reads an income (a
-// leading "-" allowed, as the window's entry takes it), after the blanks and
-// one currency mark are taken off as the window's paste takes them off; an
-// empty entry is an income of zero, as in the window. An income above the
-// largest with exact results is refused, as rvest-cli refuses it.
-// progression: the progression income as typed (LeseProgression); kinder:
-// the number of children.
+// eingabe: the form as one object (web/eingabeobjekt.h). The income is read
+// by the one reader as the German window reads it, an empty entry an income
+// of zero; an income above the largest with exact results is refused, as
+// rvest-cli refuses it.
 // stand: "ok", "keinJahr" (a row outside the year table), "keineZahl",
-// "mehrdeutig" (a lone "." before three digits), "ueberGrenze" (above
-// cli::GroessteExakteEinkommen, given as "grenze") or "ausserhalb" (beyond
-// the range the tables are computed for), of the income; progressionStand
-// the same of the progression income, or "mehrAlsCent", and where it is not
-// "ok" there are no results. "progression" is the amount read, in
-// hundredths, "gilt" for each entry whether it belongs to the inputs
-// (selection::Gilt).
-EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
-                                              int kirchensteuerProzent, const char* text,
-                                              const char* progression, int kinder) {
+// "zuLang", "ueberGrenze" (above calc::GroessteExakteEinkommen, given as
+// "grenze") or "ausserhalb" (beyond the range the tables are computed for),
+// of the income, and "meldung" says why in German; progressionStand and
+// progressionsmeldung the same of the progression income, or "mehrAlsCent",
+// and where it is not "ok" there are no results. "progression" is the
+// amount read, in hundredths, "gilt" for each entry whether it belongs to
+// the inputs (selection::Gilt).
+EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     static Json j;
     j.leere();
-    const selection::Steuerjahr* jahr = selection::JahrNachIndex(jahrIndex);
-    if (!jahr) return j.roh("{").schluessel("stand").text("keinJahr").roh("}").ende();
-    const std::string bereinigt = calc::OhneBlankUndWaehrung(text);
-    const auto gelesen =
-        bereinigt.empty() ? cli::LeseBetrag("0", true) : cli::LeseBetrag(bereinigt, true);
-    const auto* einkommen = std::get_if<cli::Einkommen>(&gelesen);
-    Progressionseinkuenfte p = LeseProgression(progression);
+    const web::Seiteneingaben s = web::LeseSeiteneingaben(eingabe);
+    if (!s.jahrGefunden) return j.roh("{").schluessel("stand").text("keinJahr").roh("}").ende();
+    const selection::Steuerjahr& jahr = *selection::JahrNachIndex(s.eingaben.jahrIndex);
+    const selection::Eingaben& eingaben = s.eingaben;
 
-    // A euro tariff takes euro entry only, as the window's currency button.
-    // A household input comes as a parameter of its own and sets its field.
-    selection::Eingaben eingaben{
-        .jahrIndex = jahrIndex,
-        .euroEingabe = euroEingabe != 0 || !jahr->istDmJahr(),
-        .eingabe = 0,
-        .kirchensteuer = Kirchensteuer(kirchensteuerProzent),
-        .progression = p.hundertstel,
-        .kinder = Kinder(kinder),
-    };
-    // The progression income must have a result with no income at all, as
-    // rvest-cli asks of --progression.
-    if (p.stand == "ok" && !selection::RechneWerte(eingaben)) p = {"ausserhalb"};
-    if (p.stand != "ok") eingaben.progression = 0;
-
-    j.roh("{").schluessel("progressionStand").text(p.stand);
+    j.roh("{").schluessel("progressionStand");
+    j.text(s.progressionFehler ? Stand(*s.progressionFehler) : "ok");
+    j.schluessel("progressionsmeldung");
+    j.text(s.progressionFehler ? calc::Ablehnung(s.progressionText, *s.progressionFehler,
+                                                 "diese Progressionseinkünfte")
+                               : "");
     j.schluessel("progression").text(std::to_string(eingaben.progression));
     j.schluessel("gilt").roh("[");
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
         j.element().wahr(selection::Gilt(e.bedingung, eingaben));
-    j.roh("]").schluessel("stand");
-    if (!einkommen) {
-        j.text(std::get<cli::Lesefehler>(gelesen) == cli::Lesefehler::Mehrdeutig ? "mehrdeutig"
-                                                                                 : "keineZahl");
+    j.roh("]");
+    if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&s.einkommen)) {
+        j.schluessel("stand").text(Stand(*fehler));
+        j.schluessel("meldung").text(
+            calc::Ablehnung(s.einkommenText, *fehler, "dieses Einkommen"));
         return j.roh("}").ende();
     }
-    eingaben.eingabe = einkommen->wert;
-    const bool ueberGrenze = cli::UeberGrenze(einkommen->text);
-    const bool rechnet = !ueberGrenze && p.stand == "ok";
+    const calc::Betrag& einkommen = std::get<calc::Betrag>(s.einkommen);
+    const bool ueberGrenze = calc::UeberGrenze(einkommen.schlicht);
+    const bool rechnet = !ueberGrenze && !s.progressionFehler;
     const selection::Rechnung r =
         rechnet ? selection::Rechne(eingaben, {.trenn = Deutsch}) : selection::Rechnung{};
 
-    j.text(ueberGrenze ? "ueberGrenze" : r.werte || p.stand != "ok" ? "ok" : "ausserhalb");
-    j.schluessel("grenze").text(cli::GroessteExakteEinkommen);
-    j.schluessel("titel").text(jahr->fensterTitel);
+    // Where the progression income is refused the income's own stand is
+    // "ok": it is not the income's fault that nothing is computed.
+    const std::string_view stand = ueberGrenze                        ? "ueberGrenze"
+                                   : r.werte || s.progressionFehler ? "ok"
+                                                                      : "ausserhalb";
+    j.schluessel("stand").text(stand);
+    j.schluessel("meldung");
+    if (stand == "ueberGrenze")
+        j.text(calc::Angefuehrt(s.einkommenText) + " liegt über " +
+               calc::Zahlformat("#,##0", std::stod(std::string(calc::GroessteExakteEinkommen)),
+                                Deutsch) +
+               ", dem größten Einkommen mit genauen Ergebnissen.");
+    else if (stand == "ausserhalb")
+        j.text(calc::Ablehnung(s.einkommenText, calc::Lesefehler::Ausserhalb, "dieses Einkommen"));
+    else
+        j.text("");
+    j.schluessel("grenze").text(calc::GroessteExakteEinkommen);
+    j.schluessel("titel").text(jahr.fensterTitel);
     j.schluessel("zeichen").text(Zeichen(eingaben.euroEingabe));
     j.schluessel("euroEingabe").wahr(eingaben.euroEingabe);
-    j.schluessel("einkommen").text(einkommen->text);
+    j.schluessel("einkommen").text(einkommen.schlicht);
     j.schluessel("hinweis").text(calc::BrauchtGrenzhinweis(eingaben.eingabe) ? calc::Grenzhinweis
                                                                              : "");
     if (!r.werte) return j.roh("}").ende();
@@ -264,10 +251,7 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
         j.element().text(calc::ErgebnisText(e, r.werte->quelle(), Maschine, calc::Textform::Zahl));
     j.roh("]");
-    const selection::Haushalt haushalt{eingaben.progression, eingaben.kinder};
-    if (const auto punkt =
-            selection::PunktBei(eingaben.eingabe, eingaben.jahrIndex, eingaben.euroEingabe,
-                                eingaben.kirchensteuer, haushalt)) {
+    if (const auto punkt = selection::PunktBei(eingaben)) {
         // The curves are drawn anew only where the income axis changes.
         const selection::Achse achse = selection::Einkommensachse(
             eingaben.eingabe, selection::BetraegeInDm(eingaben.jahrIndex, eingaben.euroEingabe));
@@ -281,30 +265,23 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(int jahrIndex, int euroEingabe,
     return j.roh("}").ende();
 }
 
-// The curves over the income axis that holds the income, and the rate axis
-// that holds them, for the household given as rvest_rechne takes it (an
-// unreadable progression income as none). The points are not written as
-// text: they stand, five numbers each [income, marginal rate, average rate
-// basic, average rate splitting, average rate of the whole burden], in an
-// array of doubles in the module's memory, at the byte address "punkte",
-// "anzahl" of them; the page reads them there before the next call.
-// "legende" names the curves as the window's legend does.
-EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(int jahrIndex, int euroEingabe,
-                                              int kirchensteuerProzent, double einkommen,
-                                              const char* progression, int kinder) {
+// The curves over the income axis that holds the form's income, and the
+// rate axis that holds them, for the form's inputs as rvest_rechne reads
+// them (a refused progression income as none). The points are not written
+// as text: they stand, five numbers each [income, marginal rate, average
+// rate basic, average rate splitting, average rate of the whole burden], in
+// an array of doubles in the module's memory, at the byte address
+// "punkte", "anzahl" of them; the page reads them there before the next
+// call. "legende" names the curves as the window's legend does.
+EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(const char* eingabe) {
     static Json j;
     static std::vector<double> zahlen;
     j.leere();
     zahlen.clear();
-    const bool euro = euroEingabe != 0;
-    const bool inDm = selection::BetraegeInDm(jahrIndex, euro);
-    const calc::Kirchensteuer kirchensteuer = Kirchensteuer(kirchensteuerProzent);
-    const Progressionseinkuenfte gelesen = LeseProgression(progression);
-    const selection::Haushalt haushalt{gelesen.stand == "ok" ? gelesen.hundertstel : 0,
-                                       Kinder(kinder)};
-    const selection::Achse x = selection::Einkommensachse(einkommen, inDm);
-    const auto punkte = selection::Kurve(jahrIndex, euro, 0, x.maximum, x.maximum / Kurvenpunkte,
-                                         kirchensteuer, haushalt);
+    const selection::Eingaben e = web::LeseSeiteneingaben(eingabe).eingaben;
+    const bool inDm = selection::BetraegeInDm(e.jahrIndex, e.euroEingabe);
+    const selection::Achse x = selection::Einkommensachse(e.eingabe, inDm);
+    const auto punkte = selection::Kurve(e, 0, x.maximum, x.maximum / Kurvenpunkte);
     double hoechster = 0;
     for (const selection::Kurvenpunkt& p : punkte) {
         zahlen.push_back(p.einkommen);
@@ -321,8 +298,8 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(int jahrIndex, int euroEingabe,
     Achse(j, selection::Satzachse(hoechster));
     j.schluessel("legende").roh("[");
     for (const std::string_view name : Kurvennamen)
-        j.element().text(selection::Legendentext(name, name == Kurvennamen.back(), kirchensteuer,
-                                                 haushalt, Deutsch, inDm ? "DM" : Zeichen(true)));
+        j.element().text(selection::Legendentext(name, name == Kurvennamen.back(), e, Deutsch,
+                                                 inDm ? "DM" : Zeichen(true)));
     return j.roh("]}").ende();
 }
 

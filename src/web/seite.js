@@ -71,6 +71,22 @@ var RvestSeite = (function () {
     return JSON.parse(Module.ccall(name, 'string', typen, argumente));
   }
 
+  // The core's functions of the form take it as one object, one JSON text
+  // in the module's heap: a text on ccall's stack would run past it where a
+  // field holds millions of characters (the core refuses such a field).
+  function rufeMitEingaben(name, eingaben) {
+    const text = JSON.stringify(eingaben);
+    const laenge = Module.lengthBytesUTF8(text) + 1;
+    const zeiger = Module._malloc(laenge);
+    if (!zeiger) throw new Error('no memory for the inputs');
+    try {
+      Module.stringToUTF8(text, zeiger, laenge);
+      return rufe(name, ['number'], [zeiger]);
+    } finally {
+      Module._free(zeiger);
+    }
+  }
+
   function gewaehlt(name) {
     return +document.querySelector('input[name=' + name + ']:checked').value;
   }
@@ -85,22 +101,18 @@ var RvestSeite = (function () {
     return kinder;
   }
 
-  // The form's inputs, read in this one place, and the arguments of
-  // rvest_rechne, which hands them to the door's Eingaben, in its order.
+  // The form's inputs, read in this one place: the object the core reads
+  // into the door's Eingaben (web/eingabeobjekt.h), as it stands.
   function leseEingaben() {
     return {
       jahr: +element('jahr').value,
       euro: gewaehlt('waehrung'),
       kirche: gewaehlt('kirche'),
-      text: element('einkommen').value,
+      einkommen: element('einkommen').value,
       progression: element('progression').value,
       kinder: leseKinder(),
     };
   }
-  const Rechenargumente = {
-    typen: ['number', 'number', 'number', 'string', 'string', 'number'],
-    werte: (e) => [e.jahr, e.euro, e.kirche, e.text, e.progression, e.kinder],
-  };
 
   // Whether the i-th entry of the result list is shown: the church tax
   // where one is chosen, as rvest-cli's readable block; an entry that
@@ -198,27 +210,6 @@ var RvestSeite = (function () {
     if (knoten.textContent !== text) knoten.textContent = text;
   }
 
-  // The message for an input the core refuses (its stand): fuer names the
-  // input, and for the income the largest with exact results.
-  function meldung(stand, text, fuer) {
-    if (stand === 'keineZahl') return '„' + text + '“ ist keine Zahl.';
-    if (stand === 'mehrdeutig') {
-      const t = text.trim();
-      return '„' + t + '“ ist mehrdeutig: ' + t + ',00 schreiben, wenn der Punkt Tausender trennt, ' +
-        'oder ' + t.replace('.', ',') + ', wenn er das Dezimalkomma ist.';
-    }
-    if (stand === 'ueberGrenze') {
-      return '„' + text.trim() + '“ liegt über ' + gruppiert(fuer.grenze) +
-        ', dem größten Einkommen mit genauen Ergebnissen.';
-    }
-    if (stand === 'mehrAlsCent') {
-      return '„' + text.trim() + '“ hat mehr als zwei Nachkommastellen: ' +
-        'Progressionseinkünfte zählen auf den Cent.';
-    }
-    if (stand === 'ausserhalb') return 'Für ' + fuer.name + ' rechnen die Tabellen nicht.';
-    return '';
-  }
-
   // Shows the message of an input and marks its field; whether there is one.
   function melde(feld, ziel, text) {
     setzeText(element(ziel), text);
@@ -238,13 +229,13 @@ var RvestSeite = (function () {
   function aktualisiere() {
     passeWaehrungAn();
     const eingaben = leseEingaben();
-    const r = rufe('rvest_rechne', Rechenargumente.typen, Rechenargumente.werte(eingaben));
+    const r = rufeMitEingaben('rvest_rechne', eingaben);
 
-    melde('einkommen', 'meldung',
-      meldung(r.stand, eingaben.text, { name: 'dieses Einkommen', grenze: r.grenze }));
-    const progressionFalsch = melde('progression', 'progressionsmeldung',
-      meldung(r.progressionStand, eingaben.progression, { name: 'diese Progressionseinkünfte' }));
-    if (r.stand === 'keineZahl' || r.stand === 'mehrdeutig' || progressionFalsch) {
+    // The core says why it refuses an input.
+    melde('einkommen', 'meldung', r.meldung);
+    const progressionFalsch = melde('progression', 'progressionsmeldung', r.progressionsmeldung);
+    document.documentElement.dataset.progression = r.progression;
+    if (r.stand === 'keineZahl' || r.stand === 'zuLang' || progressionFalsch) {
       zeigeErgebnisse(null, r, eingaben);
       return r;
     }
@@ -329,9 +320,7 @@ var RvestSeite = (function () {
     const schluessel = [eingaben.jahr, eingaben.euro, eingaben.kirche, r.progression,
       eingaben.kinder, r.marke.achse].join(' ');
     if (schluessel !== kurvenSchluessel) {
-      kurven = rufe('rvest_kurven', ['number', 'number', 'number', 'number', 'string', 'number'],
-        [eingaben.jahr, eingaben.euro, eingaben.kirche, r.marke.einkommen, eingaben.progression,
-          eingaben.kinder]);
+      kurven = rufeMitEingaben('rvest_kurven', eingaben);
       kurvenSchluessel = schluessel;
       zeichneKurven(r.zeichen);
     }

@@ -93,6 +93,8 @@ private slots:
     void progression_data();
     void progression();
     void progressionGemerkt();
+    void progressionGanzGelesen_data();
+    void progressionGanzGelesen();
     void falscheEinstellung_data();
     void falscheEinstellung();
 
@@ -582,6 +584,61 @@ void TestGesamt::progression() {
     QVERIFY(!Teil<QLabel>(f, "GrundMarke")->isVisible());
     QCOMPARE(Ergebnisse(f), Erwartet(einkommen.toDouble(), f.jahrIndex(), true, {".", ","},
                                      *calc::KirchensteuerNachProzent(kirche)));
+}
+
+void TestGesamt::progressionGanzGelesen_data() {
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("gleich");  // typed plainly, the same amount; empty for none
+    QTest::addColumn<QString>("grund");   // what the entry's mark says; empty for none
+
+    // A lone group is thousands, as the income entry and the labels read it.
+    QTest::newRow("15.000") << 2025 << "15.000"
+                            << "15000" << QString();
+    QTest::newRow("-1.234,5") << 2025 << "-1.234,5"
+                              << "-1234,50" << QString();
+    // No amount, or none to the cent, or none the tables compute: marked,
+    // and never half of it taken.
+    QTest::newRow("1e308") << 2025 << "1e308" << QString() << "„1e308“ ist keine Zahl.";
+    QTest::newRow("0,001") << 2025 << "0,001" << QString()
+                           << "„0,001“ hat mehr als zwei Nachkommastellen";
+    QTest::newRow("40 Ziffern") << 2025 << "1" + QString(39, u'0') << QString()
+                                << "Für diese Progressionseinkünfte rechnen die Tabellen nicht.";
+    // in euro, which 1998 converts to pfennig beyond 64 bits
+    QTest::newRow("1998, nicht in Pfennig") << 1998 << "50.000.000.000.000.000" << QString()
+                                            << "Für diese Progressionseinkünfte rechnen";
+}
+
+// The entry is read whole as it is typed: what it shows is what is computed
+// with, or it is marked with the reason and takes nothing of its text; it
+// keeps every character typed.
+void TestGesamt::progressionGanzGelesen() {
+    QFETCH(int, jahr);
+    QFETCH(QString, getippt);
+    QFETCH(QString, gleich);
+    QFETCH(QString, grund);
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Rechne(f, jahr, false, QStringLiteral("45000"));
+    auto* feld = Teil<QLineEdit>(f, "Progressionseinkuenfte");
+    TippeProgression(f, getippt);
+    QCOMPARE(feld->text(), getippt);
+    QVERIFY2(feld->property("grund").toString().startsWith(grund),
+             qPrintable(feld->property("grund").toString()));
+    if (!grund.isEmpty()) {
+        QCOMPARE(feld->palette().color(QPalette::Text), QColor(221, 0, 0));
+        // what the window computes with is an amount it took whole: the last
+        // beginning typed that was one
+        const std::int64_t p = f.sitzung().eingaben().progression;
+        QVERIFY(p == 0 || QString(getippt).remove(u'.').startsWith(QString::number(p / 100)));
+        return;
+    }
+    const QStringList betraege = Betraege(f);
+    const std::int64_t p = f.sitzung().eingaben().progression;
+    TippeProgression(f, gleich);
+    QCOMPARE(f.sitzung().eingaben().progression, p);
+    QCOMPARE(Betraege(f), betraege);
+    QVERIFY(p != 0);
 }
 
 // The progression income is written once used and read back at the next start.

@@ -9,9 +9,14 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScreen>
 #include <QXmlStreamReader>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "app/einstellungen/fensterlage.h"
 #include "app/steuerkurven.h"
@@ -56,6 +61,69 @@ Steuerkurven* OeffneMitF6(Thauptform& f) {
     return k;
 }
 
+// The texts a painting draws, each with the start of its baseline and its
+// width, on a paint device that draws nothing else: where every text of the
+// picture stands, as the screen, the PNG and the SVG get it.
+class Textaufnahme : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QPointF ort;
+        double breite;
+    };
+
+    explicit Textaufnahme(QSize groesse) : groesse_(groesse), motor_(texte) {}
+    QPaintEngine* paintEngine() const override { return &motor_; }
+
+    std::vector<Text> texte;
+
+protected:
+    int metric(PaintDeviceMetric frage) const override {
+        switch (frage) {
+            case PdmWidth:
+                return groesse_.width();
+            case PdmHeight:
+                return groesse_.height();
+            case PdmWidthMM:
+                return qRound(groesse_.width() * 25.4 / 96);
+            case PdmHeightMM:
+                return qRound(groesse_.height() * 25.4 / 96);
+            case PdmNumColors:
+                return std::numeric_limits<int>::max();
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return qRound(devicePixelRatioFScale());
+            default:  // the resolutions
+                return 96;
+        }
+    }
+
+private:
+    class Motor : public QPaintEngine {
+    public:
+        explicit Motor(std::vector<Text>& texte) : texte_(texte) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& ort, const QTextItem& text) override {
+            texte_.push_back({text.text(), painter()->transform().map(ort), text.width()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        std::vector<Text>& texte_;
+    };
+
+    QSize groesse_;
+    mutable Motor motor_;
+};
+
 }  // namespace
 
 class TestSteuerkurven : public QObject {
@@ -69,6 +137,8 @@ private slots:
     void vergleichsjahr();
     void gesamtbelastung_data();
     void gesamtbelastung();
+    void fuerZehnProzentWieImHauptfenster_data();
+    void fuerZehnProzentWieImHauptfenster();
     void svgModulErstBeimSpeichern();
     void speichern_data();
     void speichern();
@@ -85,6 +155,8 @@ private slots:
     void lageAufDemBildschirm();
     void kopierenMitStrgC();
     void zeigerZeigtWerte();
+    void texteImFeld_data();
+    void texteImFeld();
     void hauptfensterSchliessenBeendet();
     void lageImEinstellungsdatei();
     void grenzhinweisBeiOffenenKurven();
@@ -192,8 +264,8 @@ void TestSteuerkurven::folgtDemHauptfenster() {
     // the curves are this year's, over an axis in the entry's currency
     const double bis = bild.einkommensachse().maximum;
     QCOMPARE(bis, selection::Einkommensachse(einkommen, dmEingabe).maximum);
-    QCOMPARE(bild.kurve(),
-             selection::Kurve(jahrIndex, !dmEingabe, 0, bis, bis / Kurvenbild::Punktzahl));
+    QCOMPARE(bild.kurve(), selection::Kurve({.jahrIndex = jahrIndex, .euroEingabe = !dmEingabe}, 0,
+                                            bis, bis / Kurvenbild::Punktzahl));
 }
 
 // An income beyond two thirds of the axis lengthens it; the curves follow.
@@ -227,7 +299,8 @@ void TestSteuerkurven::vergleichsjahr() {
     QCOMPARE(k->bild().vergleichsjahr(), J2024);
     const double bis = k->bild().einkommensachse().maximum;
     QCOMPARE(k->bild().vergleichskurve(),
-             selection::Vergleichskurve(J2024, false, 0, bis, bis / Kurvenbild::Punktzahl));
+             selection::Vergleichskurve(f.sitzung().eingaben(), J2024, 0, bis,
+                                        bis / Kurvenbild::Punktzahl));
     QCOMPARE(k->windowTitle(),
              QStringLiteral("Steuerkurven ") + Kurvenbild::Jahrestext(f.jahrIndex()));
 
@@ -257,18 +330,20 @@ void TestSteuerkurven::gesamtbelastung() {
     QVERIFY(AktiviereHauptfenster(f));
     Tippe(f, "100000");
     k->setzeVergleichsjahr(J2024);
-    k->setzeKirchensteuer(rvest::calc::Kirchensteuer::Neun);  // a change back must redraw too
-    k->setzeKirchensteuer(wahl);
+    selection::Eingaben eingaben = f.sitzung().eingaben();
+    eingaben.kirchensteuer = rvest::calc::Kirchensteuer::Neun;  // a change back must redraw too
+    k->setze(eingaben, QStringLiteral("€"));
+    eingaben.kirchensteuer = wahl;
+    k->setze(eingaben, QStringLiteral("€"));
 
     const Kurvenbild& bild = k->bild();
-    QCOMPARE(bild.kirchensteuer(), wahl);
+    QCOMPARE(bild.eingaben().kirchensteuer, wahl);
     const double bis = bild.einkommensachse().maximum;
     const double schritt = bis / Kurvenbild::Punktzahl;
-    QCOMPARE(bild.kurve(), selection::Kurve(f.jahrIndex(), true, 0, bis, schritt, wahl));
-    QCOMPARE(bild.vergleichskurve(),
-             selection::Vergleichskurve(J2024, false, 0, bis, schritt, wahl));
-    QCOMPARE(bild.marke()->gesamtMittSatz,
-             selection::PunktBei(100000, f.jahrIndex(), true, wahl)->gesamtMittSatz);
+    QCOMPARE(bild.kurve(), selection::Kurve(eingaben, 0, bis, schritt));
+    QCOMPARE(bild.vergleichskurve(), selection::Vergleichskurve(eingaben, J2024, 0, bis, schritt));
+    QCOMPARE(bild.marke()->gesamtMittSatz, selection::PunktBei(eingaben)->gesamtMittSatz);
+    QCOMPARE(eingaben.eingabe, 100000.0);
     QVERIFY(bild.marke()->gesamtMittSatz > bild.marke()->grundMittSatz);
     QCOMPARE(bild.legendentext(Kurvenbild::Kurvenarten().back()), legende);
 }
@@ -579,11 +654,21 @@ void TestSteuerkurven::lageAufDemBildschirm_data() {
         << QByteArray("links=-4000\noben=-300\nbreite=500\nhoehe=300\n");
     QTest::newRow("rechts unten dahinter")
         << QByteArray("links=70000\noben=70000\nbreite=500\nhoehe=300\n");
+    QTest::newRow("so hoch, wie eine Zahl sein kann")
+        << QByteArray("links=0\noben=0\nbreite=640\nhoehe=2147483647\n");
+    QTest::newRow("die Ecken der Zahlen")
+        << QByteArray("links=-2147483648\noben=2147483647\nbreite=2147483647\nhoehe=1\n");
+    // the last of duplicated keys counts, in a section given twice as well
+    QTest::newRow("doppelte Schlüssel") << QByteArray(
+        "links=100\noben=100\nbreite=640\nhoehe=400\nlinks=0\noben=0\n"
+        "[Steuerkurven]\nhoehe=2147483647\nbreite=2147483647\n");
 }
 
 // Whatever place the file remembers, the window opens on the available area
-// of the screen, no larger than it, Escape closes it, and the place it saves
-// lies on the screen as well.
+// of the screen, no larger than it and with its whole frame on it, Escape
+// closes it, and the place it saves lies on the screen as well. Run on a
+// virtual X server with a window manager as well (check-fensterrahmen),
+// which frames the window only after it is shown, as desktops do.
 void TestSteuerkurven::lageAufDemBildschirm() {
     QFETCH(QByteArray, abschnitt);
     namespace einstellungen = rvest::einstellungen;
@@ -596,6 +681,8 @@ void TestSteuerkurven::lageAufDemBildschirm() {
     QVERIFY(Starte(f));
     Steuerkurven* k = OeffneMitF6(f);
     QVERIFY(k);
+    // both platforms the tests run on frame the window, one of them late
+    QVERIFY(QTest::qWaitFor([&] { return k->frameGeometry() != k->geometry(); }));
     QVERIFY2(verfuegbar.contains(k->frameGeometry()),
              qPrintable(QStringLiteral("%5,%6 %7x%8: %1,%2 %3x%4")
                             .arg(k->frameGeometry().x())
@@ -733,6 +820,193 @@ void TestSteuerkurven::grenzhinweisBeiOffenenKurven() {
     QCOMPARE(QApplication::focusWidget(), Teil(f, "Edit1"));
     QVERIFY(k->isVisible());
     QCOMPARE(k->bild().marke()->einkommen, 1e9);
+}
+
+void TestSteuerkurven::fuerZehnProzentWieImHauptfenster_data() {
+    QTest::addColumn<int>("jahrIndex");
+    QTest::addColumn<bool>("dmEingabe");
+    QTest::addColumn<QString>("einkommen");
+    QTest::addColumn<qint64>("progression");  // hundredths, as the settings file keeps them
+    QTest::addColumn<int>("kinder");
+    QTest::addColumn<int>("kirchensteuer");
+    QTest::addColumn<QString>("satz");  // by the law, where worked out below; else empty
+
+    // 2025 by the law (§ 32a, § 32b, § 31 EStG): one parent's allowances
+    // 4,800 euro a child against half the Kindergeld, 1,530; the rate for
+    // + 10 % is the tax of 1.1 times the income, less the same allowances,
+    // plus the same Kindergeld, less the tax, over a tenth of the income.
+    // 60,000 with 15,000 of benefits and two children: both allowances come
+    // off; 50,400 at 16,572 / 65,400 = 25.3394 % is 12,771, plus 3,060 of
+    // Kindergeld 15,831; at 66,000 the same allowances leave 56,400 at
+    // 19,076 / 71,400 = 26.7170 %, 15,068 + 3,060 = 18,128: 2,297 more over
+    // 6,000, 38.28 %. The others likewise.
+    const int j2025 = selection::JahrNachKalenderjahr(2025)->index;
+    QTest::newRow("2025, § 32b and two children")
+        << j2025 << false << "60000" << qint64{1500000} << 2 << 0 << "38";
+    QTest::newRow("2025, the same with church tax")
+        << j2025 << false << "60000" << qint64{1500000} << 2 << 9 << "38";
+    QTest::newRow("2025, no household") << j2025 << false << "60000" << qint64{0} << 0 << 0 << "40";
+    QTest::newRow("2025, two children's allowances")
+        << j2025 << false << "60000" << qint64{0} << 2 << 0 << "37";
+    QTest::newRow("2025, the Kindergeld suffices")
+        << j2025 << false << "30000" << qint64{0} << 1 << 8 << "29";
+    QTest::newRow("2025, repaid benefits, one of two children's allowances")
+        << j2025 << false << "45000" << qint64{-500000} << 2 << 9 << "33";
+    QTest::newRow("2025, § 32b and three children")
+        << j2025 << false << "120000" << qint64{3000000} << 3 << 8 << "40";
+    // other years: the window's rate, whatever it is
+    QTest::newRow("1995 DM, allowance and Kindergeld side by side")
+        << 0 << true << "60000" << qint64{0} << 2 << 0 << "";
+    QTest::newRow("1996+97 DM, three children")
+        << J1996_97 << true << "80000" << qint64{0} << 3 << 9 << "";
+    QTest::newRow("2001 euro entry, § 32b and a child")
+        << 5 << false << "40000" << qint64{1000000} << 1 << 8 << "";
+    QTest::newRow("2010..12, two children")
+        << J2010_12 << false << "75000" << qint64{0} << 2 << 0 << "";
+    QTest::newRow("2026, § 32b alone")
+        << selection::NeuestesJahr().index << false << "52000" << qint64{800000} << 0 << 9 << "";
+}
+
+// The marker names beside the curve's slope the main window's rate for
+// + 10 %: the same figure as the main window shows for every input, the
+// household's included, which the window reads from its settings file.
+void TestSteuerkurven::fuerZehnProzentWieImHauptfenster() {
+    QFETCH(int, jahrIndex);
+    QFETCH(bool, dmEingabe);
+    QFETCH(QString, einkommen);
+    QFETCH(qint64, progression);
+    QFETCH(int, kinder);
+    QFETCH(int, kirchensteuer);
+    QFETCH(QString, satz);
+    namespace einstellungen = rvest::einstellungen;
+    const QString datei = einstellungen::Einstellungspfad();
+    QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+    const QString inhalt = QStringLiteral(
+                               "[Tab]\nJahr=%1\n[Zuschlag]\nKirchensteuer=%2\nProgression=%3\n"
+                               "Kinder=%4\n")
+                               .arg(jahrIndex)
+                               .arg(kirchensteuer)
+                               .arg(progression)
+                               .arg(kinder);
+    QVERIFY(Anlegen(datei, inhalt.toLatin1()));
+    const auto aufraeumen = qScopeGuard([&] { QFile::remove(datei); });
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (dmEingabe) QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
+    Tippe(f, einkommen);
+    const selection::Eingaben& eingaben = f.sitzung().eingaben();
+    QCOMPARE(eingaben.jahrIndex, jahrIndex);
+    QCOMPARE(eingaben.euroEingabe, !dmEingabe);
+    QCOMPARE(eingaben.progression, progression);
+    QCOMPARE(eingaben.kinder, kinder);
+    QCOMPARE(static_cast<int>(eingaben.kirchensteuer), kirchensteuer);
+    Steuerkurven* k = OeffneMitF6(f);
+    QVERIFY(k);
+
+    const QString fenster = Ergebnisse(f)[rvest::calc::ErgebnisPosition("basic_marginal_rate")];
+    const QStringList marke = k->bild().markentexte();
+    QCOMPARE(marke.size(), 4);
+    QCOMPARE(marke[3].section(QStringLiteral(", für +10 %: "), 1),
+             fenster.chopped(1) + QStringLiteral(" %"));
+    if (!satz.isEmpty()) QCOMPARE(fenster, satz + QStringLiteral("%"));
+}
+
+void TestSteuerkurven::texteImFeld_data() {
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<double>("einkommen");  // negative: no marker
+    QTest::addColumn<qint64>("progression");
+    QTest::addColumn<int>("kinder");
+    QTest::addColumn<int>("vergleich");
+    QTest::addColumn<bool>("umbrochen");  // some text needs a second line
+    QTest::addColumn<bool>("ganz");       // all of them within the plot's height
+
+    const qint64 groesste = std::numeric_limits<std::int64_t>::max();
+    const int keiner = Kurvenbild::KeinVergleich;
+    const QSize anfang = Steuerkurven::Anfangsgroesse;
+    QTest::newRow("initial size, nothing long")
+        << anfang << 45000.0 << qint64{0} << 0 << J2024 << false << true;
+    // the whole burden's line with 9 % church tax, two children and 15,000
+    // euro is wider than the plot already
+    QTest::newRow("initial size, a usual household")
+        << anfang << 45000.0 << qint64{1500000} << 2 << keiner << true << true;
+    QTest::newRow("initial size, the largest amount")
+        << anfang << -1.0 << groesste << 3 << keiner << true << true;
+    QTest::newRow("initial size, the largest amount, compared")
+        << anfang << 80000.0 << groesste << 15 << J2024 << true << true;
+    QTest::newRow("narrow, a usual household")
+        << QSize(420, 400) << 45000.0 << qint64{1500000} << 2 << J2024 << true << true;
+    // the window's smallest drawing area: the legend's lines break in a
+    // smaller font, the marker's in the picture's
+    QTest::newRow("the smallest drawing, no marker")
+        << QSize(240, 160) << -1.0 << qint64{0} << 0 << keiner << true << true;
+    QTest::newRow("the smallest drawing, the marker")
+        << QSize(240, 160) << 30000.0 << qint64{0} << 0 << keiner << true << true;
+    // even the smallest font leaves this legend taller than the plot: it
+    // starts at the plot's top, and the plot cuts it off below
+    QTest::newRow("the smallest drawing, the largest amount")
+        << QSize(240, 160) << -1.0 << groesste << 3 << J2024 << true << false;
+}
+
+// The marker's figures and the legend stand inside the plot, however long
+// their texts and however narrow the window: a text wider than the plot
+// goes on in further lines, and nothing of it is lost. Where it fits, each
+// keeps one line.
+void TestSteuerkurven::texteImFeld() {
+    QFETCH(QSize, groesse);
+    QFETCH(double, einkommen);
+    QFETCH(qint64, progression);
+    QFETCH(int, kinder);
+    QFETCH(int, vergleich);
+    QFETCH(bool, umbrochen);
+    QFETCH(bool, ganz);
+    Kurvenbild bild;
+    bild.setze({.jahrIndex = selection::NeuestesJahr().index,
+                .eingabe = einkommen,
+                .kirchensteuer = rvest::calc::Kirchensteuer::Neun,
+                .progression = progression,
+                .kinder = kinder},
+               QStringLiteral("€"));
+    bild.setzeVergleichsjahr(vergleich);
+    Textaufnahme aufnahme(groesse);
+    {
+        QPainter maler(&aufnahme);
+        bild.male(maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
+    }
+    // the marker's lines and the legend's come after the axis' title
+    const auto titel =
+        std::find_if(aufnahme.texte.begin(), aufnahme.texte.end(), [](const auto& t) {
+            return t.text.startsWith(QStringLiteral("zu versteuerndes Einkommen in "));
+        });
+    QVERIFY(titel != aufnahme.texte.end());
+    const std::vector<Textaufnahme::Text> zeilen(titel + 1, aufnahme.texte.end());
+
+    QStringList texte = bild.markentexte();
+    QCOMPARE(texte.isEmpty(), einkommen < 0);
+    for (const Kurvenbild::Kurvenart& art : Kurvenbild::Kurvenarten())
+        texte << bild.legendentext(art);
+    if (vergleich != Kurvenbild::KeinVergleich)
+        texte << Kurvenbild::Jahrestext(bild.jahr()) << Kurvenbild::Jahrestext(vergleich);
+    // every character of every text, in order; a line may break at a blank
+    QString gezeigt;
+    for (const auto& zeile : zeilen) gezeigt += zeile.text;
+    QCOMPARE(gezeigt.remove(u' '), texte.join(QString()).remove(u' '));
+    QCOMPARE(zeilen.size() > static_cast<std::size_t>(texte.size()), umbrochen);
+
+    const QRectF feld = Kurvenbild::Zeichenfeld(QRectF(QPointF(0, 0), QSizeF(groesse)));
+    const auto wo = [](const Textaufnahme::Text& zeile) {
+        return qPrintable(QStringLiteral("%1 at %2,%3, %4 wide")
+                              .arg(zeile.text)
+                              .arg(zeile.ort.x())
+                              .arg(zeile.ort.y())
+                              .arg(zeile.breite));
+    };
+    for (const auto& zeile : zeilen) {
+        QVERIFY2(zeile.ort.x() >= feld.left() && zeile.ort.x() + zeile.breite <= feld.right(),
+                 wo(zeile));
+        const bool imFeld = zeile.ort.y() > feld.top() && zeile.ort.y() < feld.bottom();
+        QVERIFY2(imFeld || !ganz, wo(zeile));
+    }
+    QVERIFY2(zeilen.front().ort.y() > feld.top(), wo(zeilen.front()));
 }
 
 FENSTERTEST_MAIN(TestSteuerkurven)

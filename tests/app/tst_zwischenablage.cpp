@@ -183,10 +183,13 @@ void TestZwischenablage::einfuegen_data() {
                                   << "-" << vorher;
     QTest::newRow("Komma allein") << "Ctrl+V"
                                   << "," << vorher;
+    // Blanks and a currency mark are read as every edition reads them.
     QTest::newRow("Zahl mit Einheit, ohne Tausenderpunkt") << "Ctrl+V"
-                                                           << "45000 €" << vorher;
+                                                           << "45000 €"
+                                                           << "45000";
     QTest::newRow("Blank in der Zahl") << "Ctrl+V"
-                                       << "45 000" << vorher;
+                                       << "45 000"
+                                       << "45000";
     // Amounts with thousands points, as documents and the labels write them.
     QTest::newRow("eigene Kopie der Grundtabelle") << "Ctrl+V"
                                                    << "12.950"

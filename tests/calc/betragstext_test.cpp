@@ -1,108 +1,118 @@
 // SPDX-License-Identifier: MIT
-// Grouped amounts as German documents write them, and what a paste takes off
-// around them.
+// The one reader of amounts: the shared table of cases (every edition reads
+// it), then what a table cannot show: how a value is rounded, the longest
+// text, and the limit of exact results.
 #include "calc/betragstext.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
-#include <optional>
+#include <cstdlib>
+#include <limits>
 #include <string>
+
+#include "betragsfaelle.h"
 
 namespace rvest::calc {
 namespace {
 
-struct Fall {
-    std::string text;
-    std::optional<std::string> schlicht;  // nothing: no grouped amount
-    bool mehrdeutig = false;
-};
+using test::Betragsfall;
 
-void PrintTo(const Fall& f, std::ostream* os) {
-    *os << '"' << f.text << '"';
+std::string Erwartung(const std::variant<Betrag, Lesefehler>& gelesen) {
+    if (const Betrag* b = std::get_if<Betrag>(&gelesen)) return b->schlicht;
+    switch (std::get<Lesefehler>(gelesen)) {
+        case Lesefehler::Leer:
+            return "leer";
+        case Lesefehler::ZuLang:
+            return "zuLang";
+        case Lesefehler::KeineZahl:
+            return "keineZahl";
+        case Lesefehler::Mehrdeutig:
+            return "mehrdeutig";
+        case Lesefehler::MehrAlsCent:
+            return "mehrAlsCent";
+        case Lesefehler::Ausserhalb:
+            return "ausserhalb";
+    }
+    return "?";
 }
 
-class Gruppiert : public testing::TestWithParam<Fall> {};
-
-TEST_P(Gruppiert, LiestWieGeschrieben) {
-    const Fall& f = GetParam();
-    const auto betrag = LeseGruppiertenBetrag(f.text);
-    ASSERT_EQ(betrag.has_value(), f.schlicht.has_value());
-    if (!betrag) return;
-    EXPECT_EQ(betrag->schlicht, *f.schlicht);
-    EXPECT_EQ(betrag->mehrdeutig, f.mehrdeutig);
+std::string Erwartung(const std::variant<std::int64_t, Lesefehler>& gelesen) {
+    if (const std::int64_t* h = std::get_if<std::int64_t>(&gelesen)) return std::to_string(*h);
+    return Erwartung(std::variant<Betrag, Lesefehler>(std::get<Lesefehler>(gelesen)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Gruppiert,
-    testing::Values(
-        // the program's own labels and German documents
-        Fall{"12.950", "12950", true}, Fall{"1.234", "1234", true}, Fall{"1.234.567", "1234567"},
-        Fall{"1.234.567,89", "1234567.89"}, Fall{"50.000,00", "50000.00"},
-        Fall{"999.999.999,5", "999999999.5"}, Fall{"-1.234,5", "-1234.5"},
-        // decimal numbers as the entry always read them stay outside
-        Fall{"0.125", std::nullopt}, Fall{"12.5", std::nullopt}, Fall{"12345,67", std::nullopt},
-        Fall{"-5000", std::nullopt}, Fall{"50000", std::nullopt},
-        // no grouping: a wrong group, a leading zero, a first group too long
-        Fall{"1.23", std::nullopt}, Fall{"1.2345", std::nullopt}, Fall{"1234.567", std::nullopt},
-        Fall{"01.234", std::nullopt}, Fall{"1,234.567", std::nullopt}, Fall{"1.234,", std::nullopt},
-        Fall{"1.234,5,6", std::nullopt}, Fall{"1.234.", std::nullopt}, Fall{".234", std::nullopt},
-        Fall{"", std::nullopt}, Fall{"-", std::nullopt}, Fall{"1.234 €", std::nullopt}));
+class Betragsfaelle : public testing::TestWithParam<Betragsfall> {};
 
-struct Bereinigt {
-    std::string text;
-    std::string ohne;
-};
-
-void PrintTo(const Bereinigt& f, std::ostream* os) {
-    *os << '"' << f.text << '"';
+// Each edition's reading, its value the double nearest the plain amount as
+// the C library reads it; to the cent the same amount, or the same refusal.
+TEST_P(Betragsfaelle, JedeAusgabeLiestWieDieTabelle) {
+    const Betragsfall& fall = GetParam();
+    for (const auto& [punkt, erwartet] : {std::pair{EinzelnerPunkt::Tausender, fall.deutsch},
+                                          std::pair{EinzelnerPunkt::Mehrdeutig, fall.skript}}) {
+        const std::variant<Betrag, Lesefehler> gelesen = LeseBetrag(fall.text, punkt);
+        EXPECT_EQ(Erwartung(gelesen), erwartet);
+        if (const Betrag* b = std::get_if<Betrag>(&gelesen)) {
+            const double wert = std::strtod(erwartet.c_str(), nullptr);
+            EXPECT_EQ(b->wert, wert);
+            EXPECT_EQ(std::signbit(b->wert), std::signbit(wert));
+        }
+        EXPECT_EQ(Erwartung(LeseCentbetrag(fall.text, punkt)),
+                  test::IstBetrag(erwartet) ? fall.cent : erwartet);
+    }
 }
 
-class OhneBlank : public testing::TestWithParam<Bereinigt> {};
+INSTANTIATE_TEST_SUITE_P(Tabelle, Betragsfaelle, testing::ValuesIn(test::Betragsfaelle()),
+                         [](const testing::TestParamInfo<Betragsfall>& info) {
+                             return "Zeile" + std::to_string(info.param.zeile);
+                         });
 
-TEST_P(OhneBlank, NimmtBlanksUndEinWaehrungszeichenAb) {
-    EXPECT_EQ(OhneBlankUndWaehrung(GetParam().text), GetParam().ohne);
+double Wert(std::string_view text) {
+    return std::get<Betrag>(LeseBetrag(text, EinzelnerPunkt::Mehrdeutig)).wert;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, OhneBlank,
-    testing::Values(Bereinigt{"50.000,00 €", "50.000,00"}, Bereinigt{"€ 50.000", "50.000"},
-                    Bereinigt{"12.950\r\n", "12.950"}, Bereinigt{"1.234 EUR", "1.234"},
-                    Bereinigt{"DM 1.234", "1.234"}, Bereinigt{"12\u00a0950", "12950"},
-                    Bereinigt{"12\u202f950\u2009€", "12950"}, Bereinigt{"\t 7 \n", "7"},
-                    // one mark only, and only at an end
-                    Bereinigt{"€ 5 €", "5€"}, Bereinigt{"5 € 5", "5€5"},
-                    // a tab inside stays: two spreadsheet cells are no amount
-                    Bereinigt{"100\t200", "100\t200"}, Bereinigt{"", ""}));
-
-// An amount of cents, exact: grouped or plain, never rounded, an ambiguous
-// or an unreadable text refused.
-struct Cents {
-    const char* text;
-    std::optional<std::int64_t> hundertstel;
-};
-
-void PrintTo(const Cents& f, std::ostream* os) {
-    *os << '"' << f.text << '"';
+TEST(Betrag, EinmalAusDemGanzenTextGerundet) {
+    // 2^53 + 1 lies halfway and goes to the even neighbour; 0.1 to its
+    // nearest double, not to a tenth of the nearest of 1.
+    EXPECT_EQ(Wert("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(Wert("0,1"), 0.1);
+    EXPECT_EQ(Wert("1.234.567,1"), 1234567.1);
+    // Beyond a double: infinity for a whole part, 0 for a fraction.
+    const std::string tausendNullen(1000, '0');
+    EXPECT_EQ(Wert("1" + tausendNullen), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Wert("-1" + tausendNullen), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Wert("0," + tausendNullen + "1"), 0.0);
+    EXPECT_EQ(Wert(tausendNullen + "1"), 1.0);
 }
 
-class InHundertstel : public testing::TestWithParam<Cents> {};
-
-TEST_P(InHundertstel, GenauOderGarNicht) {
-    EXPECT_EQ(BetragInHundertstel(GetParam().text), GetParam().hundertstel);
+// The longest text is counted in characters, as a line edit counts them:
+// a text of no-break spaces of two bytes each is as long as one of digits.
+TEST(Betrag, LaengsterTextGelesenLaengererAbgelehnt) {
+    const auto lies = [](const std::string& text) {
+        return Erwartung(LeseBetrag(text, EinzelnerPunkt::Tausender));
+    };
+    const std::string nullen(LaengsterBetrag - 5, '0');
+    EXPECT_EQ(lies(nullen + "50000"), "50000");
+    EXPECT_EQ(lies(nullen + "500000"), "zuLang");
+    std::string blanks;
+    for (std::size_t i = 0; i < LaengsterBetrag - 5; ++i) blanks += "\u00a0";
+    EXPECT_EQ(lies(blanks + "50000"), "50000");
+    EXPECT_EQ(lies(blanks + "500000"), "zuLang");
+    // Refused for its length whatever it holds: two million characters.
+    EXPECT_EQ(lies(std::string(2'000'000, '7')), "zuLang");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, InHundertstel,
-    testing::Values(Cents{"15.000,00", 1500000}, Cents{"1.234.567", 123456700},
-                    Cents{"-3.000,5 €", -300050}, Cents{"20000", 2000000}, Cents{"0,01", 1},
-                    Cents{"-,5", -50}, Cents{"7.", 700}, Cents{"2,500", 250}, Cents{"", 0},
-                    Cents{"-92233720368547758,08", INT64_MIN},
-                    // refused: ambiguous, beyond the cent, beyond 64 bits, no number
-                    Cents{"15.000", std::nullopt}, Cents{"2,505", std::nullopt},
-                    Cents{"92233720368547758,08", std::nullopt}, Cents{"-", std::nullopt},
-                    Cents{",", std::nullopt}, Cents{"1,2,3", std::nullopt},
-                    Cents{"1e5", std::nullopt}, Cents{"5.5.", std::nullopt}));
+TEST(Betrag, UeberDerGrenzeAlsDezimalzahlVerglichen) {
+    const std::string grenze(GroessteExakteEinkommen);
+    EXPECT_FALSE(UeberGrenze(grenze));
+    EXPECT_FALSE(UeberGrenze(grenze + ".00"));
+    EXPECT_TRUE(UeberGrenze(grenze + ".01"));
+    EXPECT_TRUE(UeberGrenze("1887707672"));
+    EXPECT_TRUE(UeberGrenze("10000000000"));
+    EXPECT_FALSE(UeberGrenze("999999999.99"));
+    EXPECT_FALSE(UeberGrenze("-99999999999"));
+}
 
 }  // namespace
 }  // namespace rvest::calc

@@ -37,7 +37,7 @@ std::string Gelesen(const std::variant<Aufruf, std::string>& gelesen) {
     text += " [";
     for (std::size_t i = 0; i <= a.einkommen.size(); ++i) {
         if (a.eingabeStelle == i) text += " -";
-        if (i < a.einkommen.size()) text += " " + a.einkommen[i].text;
+        if (i < a.einkommen.size()) text += " " + a.einkommen[i].schlicht;
     }
     text += " ]";
     if (a.tabelle)
@@ -181,7 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
         Abgelehnt{{"--csv", "-.5"}, "'-.5': a negative income must follow '--'"},
         // after "--" an option is an income that is no number
         Abgelehnt{{"1", "--", "--csv"}, "income '--csv' is not a number"},
+        // one value per input: a second would silently replace the first
         Abgelehnt{{"--table", "1:2:1", "--tab=3:4:1"}, "--table given twice (one range per call)"},
+        Abgelehnt{{"--progression", "5000", "--prog=6000", "1"},
+                  "--progression given twice (one amount per call)"},
+        Abgelehnt{{"--children", "1", "1", "--children=1"},
+                  "--children given twice (one number per call)"},
+        Abgelehnt{{"--church-tax=9", "--church-tax", "8", "1"},
+                  "--church-tax given twice (one rate per call)"},
         Abgelehnt{{"-", "1", "--", "-"}, "'-' given twice (standard input is read once)"},
         Abgelehnt{{"--csv", "--json", "1"}, "--csv and --json exclude each other"},
         // --german is the CSV's: the readable form writes the locale's

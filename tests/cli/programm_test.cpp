@@ -21,7 +21,8 @@
 
 #include "../calc/soligesetz.h"
 #include "../tariffs/referenztarif.h"
-#include "cli/einkommen.h"
+#include "betragsfaelle.h"
+#include "calc/betragstext.h"
 #include "selection/jahre.h"
 
 extern char** environ;
@@ -989,7 +990,7 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{{},
                "line 2 of standard input: income '1887707671,5' is above 1887707671",
                Kanal("1887707671\n1887707671,5\n")},
-        Falsch{{}, "line 3 of standard input: income '1 2' is", Kanal("\n7\n1 2\n")},
+        Falsch{{}, "line 3 of standard input: income '1\\t2' is", Kanal("\n7\n1\t2\n")},
         Falsch{{}, "line 1 of standard input: income '1\\x1B[2J' is", Kanal("1\x1B[2J\n")},
         Falsch{{},
                "income '" + std::string(50, '7') + "…' is not",
@@ -1002,8 +1003,15 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{{"--csv"},
                "line 10001 of standard input: income 'x'",
                Kanal(Zeilen(10000, 10000) + "x\n" + Zeilen(10000, 20000))},
-        // one range per call
+        // one range, one amount, one number, one rate per call
         Falsch{{"--table", "1:2:1", "--table=3:4:1"}, "--table given twice"},
+        Falsch{{"--progression", "5000", "--progression", "6000", "1"},
+               "--progression given twice"},
+        Falsch{{"--children=1", "1", "--children=2"}, "--children given twice"},
+        Falsch{{"--church-tax=8", "--church-tax=8", "1"}, "--church-tax given twice"},
+        // a text longer than any amount, refused before it is looked at
+        Falsch{{std::string(40000, '0') + "5"},
+               "income '" + std::string(50, '0') + "…' is longer than 32767 characters"},
         // the progression income: refused as an income is, and kept to the cent
         Falsch{{"--progression", "1e5", "1"}, "--progression '1e5' is not a number"},
         Falsch{{"--progression", "50.000", "1"}, "--progression '50.000' is ambiguous: write"},
@@ -1033,6 +1041,77 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{{std::string(200, '7') + "x"}, "'" + std::string(50, '7') + "…' is not"},
         Falsch{{"ä" + std::string(60, 'x')}, "'ä" + std::string(49, 'x') + "…'"}));
 
+// ---- the shared table of amounts as text ----------------------------------
+
+// The income JSON writes: the amount as rvest-cli read it, written plainly.
+std::string Einkommen(const std::string& json) {
+    const std::size_t anfang = json.find("\"income\":");
+    if (anfang == std::string::npos) return "";
+    const std::size_t von = anfang + 9;
+    return json.substr(von, json.find(',', von) - von);
+}
+
+// What the message of a refused amount says of the reason.
+std::string Grund(const std::string& erwartet) {
+    if (erwartet == "mehrdeutig") return "' is ambiguous: write ";
+    if (erwartet == "mehrAlsCent") return "' has more than two decimals (cents)\n";
+    if (erwartet == "ausserhalb") return "' is beyond the supported range\n";
+    return "' is not a number\n";  // keineZahl, leer
+}
+
+class Betragsfaelle : public testing::TestWithParam<rvest::test::Betragsfall> {};
+
+// Each text as an income after "--", as a line of standard input, and as
+// --progression: the amount of the table's column of rvest-cli, or its
+// refusal, and to the cent what the table says.
+TEST_P(Betragsfaelle, RvestCliLiestWieDieTabelle) {
+    const rvest::test::Betragsfall& fall = GetParam();
+    std::vector<Lauf> laeufe;
+    // "-" among the incomes stands for standard input.
+    if (fall.text != "-") laeufe.push_back(Starte({"--json", "--", fall.text}));
+    // A line that is blank or holds a line break is no line of its own.
+    if (fall.text.find('\n') == std::string::npos &&
+        fall.text.find_first_not_of(" \t\r\v\f") != std::string::npos)
+        laeufe.push_back(Starte({"--json"}, De, Kanal(fall.text + "\n")));
+    for (const Lauf& lauf : laeufe) {
+        if (!rvest::test::IstBetrag(fall.skript)) {
+            EXPECT_EQ(lauf.status, 2);
+            EXPECT_TRUE(lauf.fehler.ends_with(Grund(fall.skript)) ||
+                        lauf.fehler.find(Grund(fall.skript)) != std::string::npos)
+                << lauf.fehler;
+        } else if (std::strtod(fall.skript.c_str(), nullptr) > 1887707671) {
+            EXPECT_NE(lauf.fehler.find("' is above 1887707671"), std::string::npos) << lauf.fehler;
+        } else {
+            EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+            EXPECT_EQ(Einkommen(lauf.aus), fall.skript);
+        }
+    }
+
+    // To the cent: refused for the reading's reason or the cents', else the
+    // same results as the amount written plainly in hundredths.
+    const Lauf progression = Starte({"--json", "--progression=" + fall.text, "40000"});
+    const std::string& cent = rvest::test::IstBetrag(fall.skript) ? fall.cent : fall.skript;
+    if (!rvest::test::IstBetrag(cent)) {
+        EXPECT_EQ(progression.status, 2);
+        EXPECT_NE(progression.fehler.find(Grund(cent)), std::string::npos) << progression.fehler;
+        return;
+    }
+    const long long hundertstel = std::stoll(cent);
+    const long long betrag = hundertstel < 0 ? -(hundertstel / 100) : hundertstel / 100;
+    const int rest = static_cast<int>(hundertstel < 0 ? -(hundertstel % 100) : hundertstel % 100);
+    const std::string schlicht = (hundertstel < 0 ? "-" : "") + std::to_string(betrag) + "." +
+                                 (rest < 10 ? "0" : "") + std::to_string(rest);
+    const Lauf gleich = Starte({"--json", "--progression=" + schlicht, "40000"});
+    EXPECT_EQ(progression.status, gleich.status);
+    EXPECT_EQ(progression.aus, gleich.aus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, Betragsfaelle,
+                         testing::ValuesIn(rvest::test::Betragsfaelle()),
+                         [](const testing::TestParamInfo<rvest::test::Betragsfall>& info) {
+                             return "Zeile" + std::to_string(info.param.zeile);
+                         });
+
 // ---- the largest income with exact results --------------------------------
 
 // At the limit every tax printed is the law's to the cent, in every year, both
@@ -1041,7 +1120,7 @@ INSTANTIATE_TEST_SUITE_P(
 // in euro the DM tax divided at the legal rate and rounded to the cent. The
 // next euro, and any fraction above the limit, is refused.
 TEST(GroessteExakteEinkommen, AnDerGrenzeExaktDarueberAbgelehnt) {
-    const std::string grenze(rvest::cli::GroessteExakteEinkommen);
+    const std::string grenze(rvest::calc::GroessteExakteEinkommen);
     const std::int64_t wert = std::stoll(grenze);
     const auto cent = [](std::int64_t dm) {
         const std::int64_t c = (2 * dm * 10000000 + 195583) / (2 * 195583);

@@ -1,22 +1,34 @@
 // SPDX-License-Identifier: MIT
-// The command line's income reading over arbitrary text. A text is accepted
-// exactly when it is a plain decimal number: ASCII digits, at most one "."
-// or ",", at least one digit, and a leading "-" only where the caller allows
-// it. An accepted text is worth what std::from_chars reads from the same text
-// with "." as the separator, and it comes back written plainly. Nothing
-// crashes, however long or odd the text: digits of other scripts, many
-// separators, a thousand zeros.
+// The one reader of amounts over arbitrary text, in both readings of a lone
+// ".", held against the grammar stated a second way, with regular
+// expressions. The blanks go anywhere, tabs and line breaks at the ends, then
+// one currency mark at an end. A text is then an amount exactly when it is a
+// grouped German amount or a plain number ("." allowed as its separator only
+// without a currency mark); "50.000" alone is ambiguous where "." is not read
+// as thousands. An amount is worth what std::from_chars reads from its plain
+// form (infinity or zero beyond a double's range), sign of zero included.
+// The expressions check what is left of up to 200 bytes (the library's
+// matcher recurses once per character); nothing crashes, however long or
+// odd the text, and a longer one reads the same in both readings unless one
+// of them finds it ambiguous.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <variant>
 
-#include "cli/einkommen.h"
+#include "calc/betragstext.h"
 
 namespace {
+
+using rvest::calc::Betrag;
+using rvest::calc::EinzelnerPunkt;
+using rvest::calc::Lesefehler;
 
 // A broken property ends the run with the line that states it, for the finding's report.
 void Pruefe(bool bedingung, int zeile = __builtin_LINE()) {
@@ -25,74 +37,106 @@ void Pruefe(bool bedingung, int zeile = __builtin_LINE()) {
     std::abort();
 }
 
-bool IstZiffer(char c) {
-    return c >= '0' && c <= '9';
+const std::regex Blank("( |\xC2\xA0|\xE2\x80\xAF|\xE2\x80\x89)");
+constexpr std::size_t LaengsterGeprueft = 200;
+const std::regex Gruppiert("(-?)([1-9][0-9]{0,2}(?:\\.[0-9]{3})+)(?:,([0-9]*))?");
+const std::regex Einzeln("-?[1-9][0-9]{0,2}\\.[0-9]{3}");
+const std::regex MitPunkt("(-?)([0-9]*)(?:[.,]([0-9]*))?");
+const std::regex OhnePunkt("(-?)([0-9]*)(?:,([0-9]*))?");
+
+std::size_t Zeichen(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
 }
 
-// Digits with at most one separator, the sign already taken off.
-bool IstSchlichteZahl(std::string_view text) {
-    int trenner = 0, ziffern = 0;
-    for (char c : text) {
-        if (IstZiffer(c)) {
-            ++ziffern;
-        } else if (c == '.' || c == ',') {
-            ++trenner;
-        } else {
-            return false;
-        }
+// What the reader must give: the plain form, or the refusal; nothing where
+// what is left is too long to check.
+std::optional<std::variant<std::string, Lesefehler>> Erwartet(const std::string& text,
+                                                              EinzelnerPunkt punkt) {
+    if (Zeichen(text) > rvest::calc::LaengsterBetrag) return Lesefehler::ZuLang;
+    std::string rest = std::regex_replace(text, Blank, "");
+    constexpr const char* Rand = " \t\r\n\v\f";
+    rest.erase(0, std::min(rest.find_first_not_of(Rand), rest.size()));
+    rest.erase(rest.find_last_not_of(Rand) + 1);
+    bool zeichen = false;
+    for (const std::string mark : {"€", "EUR", "DM"}) {
+        if (rest.starts_with(mark))
+            rest.erase(0, mark.size());
+        else if (rest.ends_with(mark))
+            rest.erase(rest.size() - mark.size());
+        else
+            continue;
+        zeichen = true;
+        break;
     }
-    return ziffern > 0 && trenner <= 1;
-}
-
-// The value from_chars gives for the text with "," read as "."; beyond the
-// double's range infinity when the integer part is not zero, else zero.
-double Erwartet(std::string_view text, bool negativ) {
-    std::string normal = negativ ? "-" : "";
-    for (char c : text) normal += c == ',' ? '.' : c;
-    double wert = 0;
-    const char* ende = normal.data() + normal.size();
-    const auto [rest, fehler] = std::from_chars(normal.data(), ende, wert);
-    if (fehler == std::errc::result_out_of_range) {
-        const std::string_view ganz = text.substr(0, text.find_first_of(".,"));
-        const bool ganzNichtNull = ganz.find_first_not_of('0') != std::string_view::npos;
-        return std::copysign(ganzNichtNull ? HUGE_VAL : 0.0, negativ ? -1.0 : 1.0);
+    if (rest.empty()) return Lesefehler::Leer;
+    if (rest.size() > LaengsterGeprueft) return std::nullopt;
+    std::smatch m;
+    if (!zeichen && punkt == EinzelnerPunkt::Mehrdeutig && std::regex_match(rest, Einzeln))
+        return Lesefehler::Mehrdeutig;
+    std::string ganz;
+    if (std::regex_match(rest, m, Gruppiert)) {
+        for (const char c : m[2].str())
+            if (c != '.') ganz += c;
+    } else if (std::regex_match(rest, m, zeichen ? OhnePunkt : MitPunkt) &&
+               m[2].length() + m[3].length() > 0) {
+        ganz = m[2].str();
+    } else {
+        return Lesefehler::KeineZahl;
     }
-    Pruefe(fehler == std::errc{} && rest == ende);
-    return wert;
-}
-
-// "-" if negative, the integer digits without leading zeros ("0" for none),
-// then "." and the decimals as typed, if there are any.
-std::string Schlicht(std::string_view text, bool negativ) {
-    const std::size_t trenner = text.find_first_of(".,");
-    std::string_view ganz = text.substr(0, trenner);
-    while (!ganz.empty() && ganz.front() == '0') ganz.remove_prefix(1);
-    const std::string_view bruch =
-        trenner == std::string_view::npos ? std::string_view{} : text.substr(trenner + 1);
-    std::string schlicht = negativ ? "-" : "";
-    schlicht += ganz.empty() ? std::string_view{"0"} : ganz;
-    if (!bruch.empty()) (schlicht += '.') += bruch;
+    ganz.erase(0, std::min(ganz.find_first_not_of('0'), ganz.size()));
+    std::string schlicht = m[1].str() + (ganz.empty() ? "0" : ganz);
+    if (m[3].length() > 0) schlicht += "." + m[3].str();
     return schlicht;
 }
 
-void PruefeLesen(std::string_view text, bool minusErlaubt) {
-    const auto gelesen = rvest::cli::LeseEinkommen(text, minusErlaubt);
-    const bool negativ = !text.empty() && text.front() == '-';
-    const std::string_view zahl = negativ ? text.substr(1) : text;
-    const bool istZahl = (!negativ || minusErlaubt) && IstSchlichteZahl(zahl);
-    Pruefe(gelesen.has_value() == istZahl);
-    if (!gelesen) return;
-
-    const double erwartet = Erwartet(zahl, negativ);
-    Pruefe(gelesen->wert == erwartet && std::signbit(gelesen->wert) == std::signbit(erwartet));
-    Pruefe(gelesen->text == Schlicht(zahl, negativ));
+void PruefeLesen(const std::string& text, EinzelnerPunkt punkt) {
+    const std::variant<Betrag, Lesefehler> gelesen = rvest::calc::LeseBetrag(text, punkt);
+    const auto geprueft = Erwartet(text, punkt);
+    if (!geprueft) {
+        // Read the other way, the same unless one of them found it ambiguous.
+        const EinzelnerPunkt anders = punkt == EinzelnerPunkt::Mehrdeutig
+                                          ? EinzelnerPunkt::Tausender
+                                          : EinzelnerPunkt::Mehrdeutig;
+        const std::variant<Betrag, Lesefehler> auchSo = rvest::calc::LeseBetrag(text, anders);
+        const auto mehrdeutig = [](const std::variant<Betrag, Lesefehler>& v) {
+            return std::holds_alternative<Lesefehler>(v) &&
+                   std::get<Lesefehler>(v) == Lesefehler::Mehrdeutig;
+        };
+        if (mehrdeutig(gelesen) || mehrdeutig(auchSo)) return;
+        Pruefe(gelesen.index() == auchSo.index());
+        if (const Betrag* b = std::get_if<Betrag>(&gelesen))
+            Pruefe(b->schlicht == std::get<Betrag>(auchSo).schlicht);
+        return;
+    }
+    const std::variant<std::string, Lesefehler>& erwartet = *geprueft;
+    Pruefe(gelesen.index() == erwartet.index());
+    if (const Lesefehler* fehler = std::get_if<Lesefehler>(&erwartet)) {
+        Pruefe(std::get<Lesefehler>(gelesen) == *fehler);
+        return;
+    }
+    const Betrag& b = std::get<Betrag>(gelesen);
+    const std::string& schlicht = std::get<std::string>(erwartet);
+    Pruefe(b.schlicht == schlicht);
+    double wert = 0;
+    const auto [rest, fehler] =
+        std::from_chars(schlicht.data(), schlicht.data() + schlicht.size(), wert);
+    if (fehler == std::errc::result_out_of_range) {
+        const bool negativ = schlicht.starts_with('-');
+        const bool ganzNull = schlicht.substr(negativ ? 1 : 0).starts_with("0");
+        wert = std::copysign(ganzNull ? 0.0 : HUGE_VAL, negativ ? -1.0 : 1.0);
+    } else {
+        Pruefe(fehler == std::errc{} && rest == schlicht.data() + schlicht.size());
+    }
+    Pruefe(b.wert == wert && std::signbit(b.wert) == std::signbit(wert));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
-    PruefeLesen(text, /*minusErlaubt=*/true);
-    PruefeLesen(text, /*minusErlaubt=*/false);
+    const std::string text(reinterpret_cast<const char*>(daten), groesse);
+    PruefeLesen(text, EinzelnerPunkt::Mehrdeutig);
+    PruefeLesen(text, EinzelnerPunkt::Tausender);
     return 0;
 }

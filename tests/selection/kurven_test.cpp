@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <ostream>
+#include <string_view>
 
 #include "../tariffs/erweitert_druck.h"
 #include "selection/jahre.h"
@@ -21,7 +25,9 @@ using calc::Erweitert;
 
 constexpr int J1995 = 0;
 constexpr int J2002 = 6;
+constexpr int J2001 = 5;
 constexpr int J2024 = 23;
+constexpr int J2025 = 24;
 constexpr int J2026 = 25;
 
 // A slope as the curve forms it: the tax difference over the step, in percent.
@@ -87,7 +93,8 @@ const Grenzsatz grenzsaetze[] = {
 
 TEST_P(GrenzsatzAnZonengrenzen, SteigungUeberDenSchritt) {
     const Grenzsatz& g = GetParam();
-    const auto punkt = PunktBei(g.einkommen, g.jahrIndex, false);  // DM years under DM entry
+    const auto punkt =  // DM years under DM entry
+        PunktBei({.jahrIndex = g.jahrIndex, .euroEingabe = false, .eingabe = g.einkommen});
     ASSERT_TRUE(punkt);
     EXPECT_EQ(punkt->grundGrenzSatz, g.satz) << static_cast<double>(punkt->grundGrenzSatz);
 }
@@ -117,7 +124,8 @@ TEST(Kurven, GrenzsatzGlattInDerZone) {
                 if (std::fabs(p.einkommen - g) < abstand) return true;
             return false;
         };
-        const auto kurve = Kurve(f.jahrIndex, false, 0, f.bis, f.bis / 1000);
+        const auto kurve =
+            Kurve({.jahrIndex = f.jahrIndex, .euroEingabe = false}, 0, f.bis, f.bis / 1000);
         ASSERT_EQ(kurve.size(), 1001u);
         int verglichen = 0;
         for (std::size_t i = 2; i < kurve.size(); ++i) {
@@ -165,13 +173,17 @@ const Gesamtfall gesamtfaelle[] = {
 
 TEST_P(GesamtbelastungBei, IstSummeDurchEinkommen) {
     const Gesamtfall& g = GetParam();
-    const auto punkt = PunktBei(g.einkommen, g.jahrIndex, false, g.kirchensteuer);
+    const Eingaben eingaben{.jahrIndex = g.jahrIndex,
+                            .euroEingabe = false,
+                            .eingabe = g.einkommen,
+                            .kirchensteuer = g.kirchensteuer};
+    const auto punkt = PunktBei(eingaben);
     ASSERT_TRUE(punkt);
     // hundredths over the income are percent
     const Erweitert erwartet = Erweitert(g.gesamtHundertstel) / g.einkommen;
     EXPECT_NEAR(static_cast<double>(punkt->gesamtMittSatz), static_cast<double>(erwartet), 1e-12);
     // the same point of the curve, and the tax alone is the average rate
-    const auto kurve = Kurve(g.jahrIndex, false, g.einkommen, g.einkommen, 1, g.kirchensteuer);
+    const auto kurve = Kurve(eingaben, g.einkommen, g.einkommen, 1);
     ASSERT_EQ(kurve.size(), 1u);
     EXPECT_EQ(kurve[0], *punkt);
     EXPECT_EQ(punkt->grundMittSatz, punkt->grundSteuer * 100 / g.einkommen);
@@ -190,7 +202,8 @@ TEST(Kurven, GesamtbelastungUeberDemDurchschnittssatz) {
             SCOPED_TRACE(testing::Message() << jahr << (euro ? " euro" : " DM"));
             int unterGrenze = 0;
             int darueber = 0;
-            for (const Kurvenpunkt& p : Kurve(jahr.index, euro, 0, 150000, 150)) {
+            for (const Kurvenpunkt& p :
+                 Kurve({.jahrIndex = jahr.index, .euroEingabe = euro}, 0, 150000, 150)) {
                 const auto ergebnis = BerechneErgebnis(p.einkommen, jahr.index, euro);
                 ASSERT_TRUE(ergebnis);
                 if (ergebnis->GrundBetragTarif <= jahr.soli.freigrenze) {
@@ -203,8 +216,10 @@ TEST(Kurven, GesamtbelastungUeberDemDurchschnittssatz) {
             }
             EXPECT_GT(unterGrenze, 0);
             EXPECT_GT(darueber, 0);
-            for (const Kurvenpunkt& p :
-                 Kurve(jahr.index, euro, 0, 150000, 1500, calc::Kirchensteuer::Acht)) {
+            for (const Kurvenpunkt& p : Kurve({.jahrIndex = jahr.index,
+                                        .euroEingabe = euro,
+                                        .kirchensteuer = calc::Kirchensteuer::Acht},
+                                              0, 150000, 1500)) {
                 if (p.grundSteuer > 0)
                     EXPECT_GT(p.gesamtMittSatz, p.grundMittSatz) << p.einkommen;
                 else
@@ -219,9 +234,13 @@ TEST(Kurven, GesamtbelastungUeberDemDurchschnittssatz) {
 TEST(Kurven, DmTarifInStufen) {
     for (int jahrIndex = 0; jahrIndex <= 5; ++jahrIndex) {
         for (const double stufe : {5616.0, 27000.0, 64800.0, 120042.0, 200016.0}) {
-            const auto anfang = PunktBei(stufe, jahrIndex, false);
-            const auto ende = PunktBei(stufe + 53.99, jahrIndex, false);
-            const auto naechste = PunktBei(stufe + 54, jahrIndex, false);
+            const auto bei = [&](double einkommen) {
+                return PunktBei(
+                    {.jahrIndex = jahrIndex, .euroEingabe = false, .eingabe = einkommen});
+            };
+            const auto anfang = bei(stufe);
+            const auto ende = bei(stufe + 53.99);
+            const auto naechste = bei(stufe + 54);
             ASSERT_TRUE(anfang && ende && naechste);
             SCOPED_TRACE(testing::Message() << *JahrNachIndex(jahrIndex) << " at " << stufe);
             EXPECT_EQ(ende->grundSteuer, anfang->grundSteuer);
@@ -241,7 +260,8 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
         for (const bool euro : {false, true}) {
             for (const double einkommen : {1.0, 9720.0, 30024.0, 75060.0, 300024.0}) {
                 SCOPED_TRACE(testing::Message() << jahr << (euro ? " euro " : " DM ") << einkommen);
-                const auto punkt = PunktBei(einkommen, jahr.index, euro);
+                const auto punkt =
+                    PunktBei({.jahrIndex = jahr.index, .euroEingabe = euro, .eingabe = einkommen});
                 const auto ergebnis = BerechneErgebnis(einkommen, jahr.index, euro);
                 ASSERT_TRUE(punkt && ergebnis);
                 EXPECT_EQ(punkt->einkommen, einkommen);
@@ -259,8 +279,10 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
                     EXPECT_TRUE(ergebnis->MitCent);
                     const double dm = static_cast<double>(
                         static_cast<std::int64_t>(einkommen * Erweitert::Dezimal("1.95583")));
-                    EXPECT_EQ(punkt->grundGrenzSatz,
-                              PunktBei(dm, jahr.index, false)->grundGrenzSatz);
+                    EXPECT_EQ(
+                        punkt->grundGrenzSatz,
+                        PunktBei({.jahrIndex = jahr.index, .euroEingabe = false, .eingabe = dm})
+                            ->grundGrenzSatz);
                 }
             }
         }
@@ -274,22 +296,95 @@ TEST(Kurven, PunktIstDieNeuberechnung) {
 // 22.7436 + 40/55 (37.2381 - 22.7436) = 33.2851 %, a point higher than the
 // 31.9 % of the tariff's own slope at 40,000, within the curve's 0.1 %.
 TEST(Kurven, FolgtDemProgressionsvorbehalt) {
-    const int j2025 = J2026 - 1;
-    const auto punkt =
-        PunktBei(40000, j2025, true, calc::Kirchensteuer::Keine, {.progression = 1500000});
-    const auto werte = RechneWerte(
-        {.jahrIndex = j2025, .euroEingabe = true, .eingabe = 40000, .progression = 1500000});
+    const Eingaben eingaben{
+        .jahrIndex = J2025, .euroEingabe = true, .eingabe = 40000, .progression = 1500000};
+    const auto punkt = PunktBei(eingaben);
+    const auto werte = RechneWerte(eingaben);
     ASSERT_TRUE(punkt && werte);
     EXPECT_EQ(punkt->grundSteuer, 9097);
     EXPECT_EQ(punkt->grundSteuer, werte->ergebnis.GrundBetrag);
     EXPECT_EQ(punkt->grundMittSatz, werte->ergebnis.GrundMittSatz);
     EXPECT_NEAR(static_cast<double>(punkt->grundGrenzSatz), 33.2851, 0.1);
     // the same curve, point for point
-    const auto kurve =
-        Kurve(j2025, true, 40000, 40000, 1, calc::Kirchensteuer::Keine, {.progression = 1500000});
+    const auto kurve = Kurve(eingaben, 40000, 40000, 1);
     ASSERT_EQ(kurve.size(), 1u);
     EXPECT_EQ(kurve[0], *punkt);
 }
+
+// With children the marginal rate is the slope of the assessed tax. Where
+// some children's allowances came off it is the tax of the income less them
+// plus their Kindergeld, a constant: the slope of the same inputs without
+// children at the income less the allowances. Where the Kindergeld sufficed
+// it is the tariff's own. 2025 by the law: one parent's allowances are
+// 3,336 + 1,464 = 4,800 euro a child against half the Kindergeld, 1,530; in
+// zone 2 the slope is (2 x 176.64 z + 2,397) / 100 percent with
+// z = (x - 17,443) / 10,000. At 60,000 both children's allowances save more
+// (1,832 and 1,750): the slope at 50,400 is 35.6130 %, where the tariff at
+// 60,000 has 39.0045 %; at 30,000 the first saves 1,323 and the Kindergeld
+// stays (28.4061 %); at 70,000 in the 42 % zone one child's allowances save
+// 1,997 and bring the slope down to zone 2's at 65,200 (40.8416 %). With 15,000 of progression
+// income the special rate of 50,400 + 15,000 is 16,572 / 65,400 = 25.3394 %, and the slope 25.3394
+// + 50,400 / 65,400 (T'(65,400) - 25.3394) = 37.3405 %. 2001 under euro entry: 40,000 euro are
+// 78,233 DM, one parent's allowances 3,456 + 1,512 = 4,968 DM came off. 1995 knew allowance and
+// Kindergeld side by side.
+struct Kinderfall {
+    const char* name;
+    Eingaben mitKindern;
+    Eingaben gemindert;            // no children, at the income less the allowances
+    std::optional<double> gesetz;  // the law's slope in percent, where worked out above
+};
+
+void PrintTo(const Kinderfall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class GrenzsatzMitKindern : public testing::TestWithParam<Kinderfall> {};
+
+const Kinderfall kinderfaelle[] = {
+    {"j2025_zwei_kinder_freibetraege",
+     {.jahrIndex = J2025, .eingabe = 60000, .kinder = 2},
+     {.jahrIndex = J2025, .eingabe = 50400},
+     35.6130},
+    {"j2025_kindergeld_genuegt",
+     {.jahrIndex = J2025, .eingabe = 30000, .kinder = 1},
+     {.jahrIndex = J2025, .eingabe = 30000},
+     28.4061},
+    {"j2025_aus_zone3_in_zone2",
+     {.jahrIndex = J2025, .eingabe = 70000, .kinder = 1},
+     {.jahrIndex = J2025, .eingabe = 65200},
+     40.8416},
+    {"j2025_mit_progression",
+     {.jahrIndex = J2025, .eingabe = 60000, .progression = 1500000, .kinder = 2},
+     {.jahrIndex = J2025, .eingabe = 50400, .progression = 1500000},
+     37.3405},
+    {"j2001_euroeingabe",
+     {.jahrIndex = J2001, .euroEingabe = true, .eingabe = 40000, .kinder = 1},
+     {.jahrIndex = J2001, .euroEingabe = false, .eingabe = 73265},
+     std::nullopt},
+    {"j1995_nebeneinander",
+     {.jahrIndex = J1995, .euroEingabe = false, .eingabe = 60000, .kinder = 2},
+     {.jahrIndex = J1995, .euroEingabe = false, .eingabe = 60000},
+     std::nullopt},
+};
+
+TEST_P(GrenzsatzMitKindern, SteigungDerFestgesetztenSteuer) {
+    const Kinderfall& f = GetParam();
+    const auto punkt = PunktBei(f.mitKindern);
+    const auto gemindert = PunktBei(f.gemindert);
+    ASSERT_TRUE(punkt && gemindert);
+    EXPECT_EQ(punkt->grundGrenzSatz, gemindert->grundGrenzSatz)
+        << static_cast<double>(punkt->grundGrenzSatz);
+    if (f.gesetz) {  // within the curve's 0.1 % of the law's slope
+        EXPECT_NEAR(static_cast<double>(punkt->grundGrenzSatz), *f.gesetz, 0.1);
+    }
+    // the same point on the curve
+    const auto kurve = Kurve(f.mitKindern, f.mitKindern.eingabe, f.mitKindern.eingabe, 1);
+    ASSERT_EQ(kurve.size(), 1u);
+    EXPECT_EQ(kurve[0], *punkt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kurven, GrenzsatzMitKindern, testing::ValuesIn(kinderfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The splitting table taxes a couple as twice one spouse with half the
 // income: its average rate at an income is the basic one at half of it.
@@ -297,8 +392,10 @@ TEST(Kurven, SplittingIstGrundtabelleBeiHalbemEinkommen) {
     for (const Steuerjahr& jahr : Steuerjahre()) {
         for (const double haelfte : {10800.0, 21600.0, 43200.0, 86400.0, 172800.0, 518400.0}) {
             SCOPED_TRACE(testing::Message() << jahr << " half " << haelfte);
-            const auto paar = PunktBei(2 * haelfte, jahr.index, false);
-            const auto einzeln = PunktBei(haelfte, jahr.index, false);
+            const auto paar =
+                PunktBei({.jahrIndex = jahr.index, .euroEingabe = false, .eingabe = 2 * haelfte});
+            const auto einzeln =
+                PunktBei({.jahrIndex = jahr.index, .euroEingabe = false, .eingabe = haelfte});
             ASSERT_TRUE(paar && einzeln);
             EXPECT_EQ(paar->splittMittSatz, einzeln->grundMittSatz);
         }
@@ -306,31 +403,39 @@ TEST(Kurven, SplittingIstGrundtabelleBeiHalbemEinkommen) {
 }
 
 TEST(Kurven, PunkteDesBereichs) {
-    const auto kurve = Kurve(J2026, true, 0, 120000, 120);
+    const Eingaben j2026{.jahrIndex = J2026};
+    const auto kurve = Kurve(j2026, 0, 120000, 120);
     ASSERT_EQ(kurve.size(), 1001u);
     EXPECT_EQ(kurve.front().einkommen, 0);
     EXPECT_EQ(kurve[500].einkommen, 60000);
     EXPECT_EQ(kurve.back().einkommen, 120000);
     EXPECT_EQ(kurve.front().grundMittSatz, 0);  // no rates at 0: the curve starts at 0 %
     for (const Kurvenpunkt& p : {kurve[103], kurve[700]})
-        EXPECT_EQ(p.grundGrenzSatz, PunktBei(p.einkommen, J2026, true)->grundGrenzSatz);
+        EXPECT_EQ(p.grundGrenzSatz,
+                  PunktBei({.jahrIndex = J2026, .eingabe = p.einkommen})->grundGrenzSatz);
     // a range whose end is off the grid stops at the last point before it
-    EXPECT_EQ(Kurve(J2026, true, 0, 1000, 300).back().einkommen, 900);
+    EXPECT_EQ(Kurve(j2026, 0, 1000, 300).back().einkommen, 900);
 }
 
 // A comparison year is drawn on the main year's income axis: in euro a DM
 // year converts as under euro entry, in DM a euro year is read at the euro
 // equivalent of each DM income.
 TEST(Kurven, VergleichAufDerAchseDesJahres) {
-    EXPECT_EQ(Vergleichskurve(J1995, false, 0, 120000, 1200), Kurve(J1995, true, 0, 120000, 1200));
-    EXPECT_EQ(Vergleichskurve(J1995, true, 0, 240000, 2400), Kurve(J1995, false, 0, 240000, 2400));
-    EXPECT_EQ(Vergleichskurve(J2024, false, 0, 120000, 1200), Kurve(J2024, true, 0, 120000, 1200));
-    const auto inDm = Vergleichskurve(J2026, true, 0, 240000, 2400);
+    const Eingaben euroAchse{.jahrIndex = J2026};  // a euro year: its axis is in euro
+    const Eingaben dmAchse{.jahrIndex = J1995, .euroEingabe = false};
+    EXPECT_EQ(Vergleichskurve(euroAchse, J1995, 0, 120000, 1200),
+              Kurve({.jahrIndex = J1995, .euroEingabe = true}, 0, 120000, 1200));
+    EXPECT_EQ(Vergleichskurve(dmAchse, J1995, 0, 240000, 2400),
+              Kurve({.jahrIndex = J1995, .euroEingabe = false}, 0, 240000, 2400));
+    EXPECT_EQ(Vergleichskurve(euroAchse, J2024, 0, 120000, 1200),
+              Kurve({.jahrIndex = J2024}, 0, 120000, 1200));
+    const auto inDm = Vergleichskurve(dmAchse, J2026, 0, 240000, 2400);
     ASSERT_EQ(inDm.size(), 101u);
     for (const Kurvenpunkt& p : inDm) {
         SCOPED_TRACE(p.einkommen);
         const auto euro =
-            PunktBei(static_cast<double>(p.einkommen / Erweitert::Dezimal("1.95583")), J2026, true);
+            PunktBei({.jahrIndex = J2026,
+                      .eingabe = static_cast<double>(p.einkommen / Erweitert::Dezimal("1.95583"))});
         ASSERT_TRUE(euro);
         EXPECT_EQ(p.grundGrenzSatz, euro->grundGrenzSatz);
         EXPECT_EQ(p.grundMittSatz, euro->grundMittSatz);
@@ -343,15 +448,57 @@ TEST(Kurven, VergleichAufDerAchseDesJahres) {
 TEST(Kurven, KeinePunkte) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
-    EXPECT_TRUE(Kurve(J2026, true, 0, 1000, 0).empty());
-    EXPECT_TRUE(Kurve(J2026, true, 0, 1000, -5).empty());
-    EXPECT_TRUE(Kurve(J2026, true, 0, 1000, nan).empty());
-    EXPECT_TRUE(Kurve(J2026, true, 0, inf, 100).empty());
-    EXPECT_TRUE(Kurve(J2026, true, 1000, 0, 100).empty());
-    EXPECT_TRUE(Kurve(26, true, 0, 1000, 100).empty());  // no such year
-    EXPECT_FALSE(PunktBei(1e19, J2026, true));           // beyond the recalculation's range
-    EXPECT_FALSE(PunktBei(5e18, J1995, true));           // converted to DM it leaves the range
-    EXPECT_FALSE(PunktBei(1000, -1, true));
+    const Eingaben j2026{.jahrIndex = J2026};
+    EXPECT_TRUE(Kurve(j2026, 0, 1000, 0).empty());
+    EXPECT_TRUE(Kurve(j2026, 0, 1000, -5).empty());
+    EXPECT_TRUE(Kurve(j2026, 0, 1000, nan).empty());
+    EXPECT_TRUE(Kurve(j2026, 0, inf, 100).empty());
+    EXPECT_TRUE(Kurve(j2026, 1000, 0, 100).empty());
+    EXPECT_TRUE(Kurve({.jahrIndex = 26}, 0, 1000, 100).empty());  // no such year
+    // beyond the recalculation's range; converted to DM it leaves the range
+    EXPECT_FALSE(PunktBei({.jahrIndex = J2026, .eingabe = 1e19}));
+    EXPECT_FALSE(PunktBei({.jahrIndex = J1995, .eingabe = 5e18}));
+    EXPECT_FALSE(PunktBei({.jahrIndex = -1, .eingabe = 1000}));
+}
+
+// The legend: the whole burden says what it adds, every curve the
+// household it follows, in the order the page "Haushalt" holds it.
+TEST(Kurven, Legendentext) {
+    struct Fall {
+        std::string_view name;
+        bool gesamt;
+        Eingaben eingaben;
+        std::string_view waehrung;
+        std::string_view text;
+    };
+    const Fall faelle[] = {
+        {"Grenzsteuersatz Grundtabelle", false, {}, "€", "Grenzsteuersatz Grundtabelle"},
+        {"Gesamtbelastung Grundtabelle", true, {}, "€", "Gesamtbelastung Grundtabelle (mit Soli)"},
+        {"Gesamtbelastung Grundtabelle",
+         true,
+         {.kirchensteuer = calc::Kirchensteuer::Neun},
+         "€",
+         "Gesamtbelastung Grundtabelle (mit Soli und 9 % Kirchensteuer)"},
+        {"Grenzsteuersatz Grundtabelle",
+         false,
+         {.kinder = 1},
+         "€",
+         "Grenzsteuersatz Grundtabelle, 1 Kind"},
+        {"Gesamtbelastung Grundtabelle",
+         true,
+         {.kirchensteuer = calc::Kirchensteuer::Acht, .progression = -500050, .kinder = 3},
+         "DM",
+         "Gesamtbelastung Grundtabelle (mit Soli und 8 % Kirchensteuer), 3 Kinder, § 32b: "
+         "-5.000,50 DM Progressionseinkünfte"},
+        {"Durchschnittssatz Splittingtabelle",
+         false,
+         {.progression = std::numeric_limits<std::int64_t>::max()},
+         "EUR",
+         "Durchschnittssatz Splittingtabelle, § 32b: 92.233.720.368.547.758,07 EUR "
+         "Progressionseinkünfte"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Legendentext(f.name, f.gesamt, f.eingaben, {}, f.waehrung), f.text);
 }
 
 TEST(Kurven, BetraegeInDm) {

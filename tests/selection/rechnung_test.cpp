@@ -589,6 +589,35 @@ TEST(TuerProgressionAmRand, KeinErgebnisOhneGanzesEinkommen) {
     }
 }
 
+// The rules between the inputs: the first input at fault, the income never
+// (its range is every calculation's own). 5e16 euro of progression income
+// is 5e18 hundredths, which 2025 computes; 1998 under euro entry converts
+// them to pfennig beyond 64 bits.
+TEST(PruefeEingaben, ErsteFalscheEingabe) {
+    const Eingaben gut{.jahrIndex = Index(2025), .eingabe = 45000, .progression = 1500000,
+                       .kinder = 2};
+    EXPECT_EQ(PruefeEingaben(gut), Eingabefehler::Keiner);
+    const std::vector<std::pair<Eingaben, Eingabefehler>> faelle{
+        {{.jahrIndex = -1}, Eingabefehler::Jahr},
+        {{.jahrIndex = static_cast<int>(Steuerjahre().size())}, Eingabefehler::Jahr},
+        {{.jahrIndex = Index(2025), .kinder = 16}, Eingabefehler::Kinder},
+        {{.jahrIndex = Index(2025), .kinder = -1}, Eingabefehler::Kinder},
+        {{.jahrIndex = Index(2025), .kinder = 15}, Eingabefehler::Keiner},
+        {{.jahrIndex = Index(2025), .eingabe = 1e30, .progression = 5'000'000'000'000'000'000},
+         Eingabefehler::Keiner},
+        {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000},
+         Eingabefehler::Progression},
+        {{.jahrIndex = Index(1998), .euroEingabe = false,
+          .progression = 5'000'000'000'000'000'000},
+         Eingabefehler::Keiner},
+        {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000, .kinder = 16},
+         Eingabefehler::Kinder},
+    };
+    for (const auto& [eingaben, fehler] : faelle)
+        EXPECT_EQ(PruefeEingaben(eingaben), fehler)
+            << eingaben.jahrIndex << " " << eingaben.progression << " " << eingaben.kinder;
+}
+
 // In a DM year a euro entry takes the income to whole DM and the progression
 // income to whole pfennig, exactly at 1.95583 and brought down: the same DM
 // taxes and rates as the DM entry of those amounts, shown in euro with cents.

@@ -339,9 +339,6 @@ const OhneErgebnisFall ohneErgebnisFaelle[] = {
      [](Sitzung& s) { return s.setzeJahr(Jahr(1998)); }, false, "RV ESt 1998"},
     {"JahrNachEingabeJenseits", 2025, true, 0, 1e19,
      [](Sitzung& s) { return s.setzeJahr(Jahr(1998)); }, false, "RV ESt 1998"},
-    {"ProgressionImDmJahr", 1998, true, 0, 100000,
-     [](Sitzung& s) { return s.setze(&Eingaben::progression, RiesigeProgression); }, false,
-     "RV ESt 1998"},
     {"WaehrungMitProgression", 1998, false, RiesigeProgression, 100000,
      [](Sitzung& s) { return s.setzeEuroEingabe(true); }, false, "RV ESt 1998"},
     {"KirchensteuerNachEingabeJenseits", 2025, true, 0, 1e19,
@@ -535,6 +532,29 @@ TEST(Sitzung, KirchensteuerHinweisNenntDenSatz) {
     s.setzeKirchensteuer(calc::Kirchensteuer::Neun);
     EXPECT_EQ(s.kirchensteuerHinweis(),
               "9 % der Einkommensteuer,\nohne Kappung und\nohne Kinderfreibeträge");
+}
+
+// A household input the rules between the inputs refuse is not taken, and
+// what was computed stays; a refused state left by another change (the
+// year) does not hold up the income.
+TEST(Sitzung, NimmtKeineEingabeDieDieRegelnAblehnen) {
+    Sitzung s(De);
+    s.setzeJahr(JahrNachKalenderjahr(1998)->index);
+    s.setzeEingabe(50000);
+    EXPECT_EQ(s.setze(&Eingaben::progression, std::int64_t{1000000}), 1);
+    const std::vector<std::string> texte = s.texte();
+    EXPECT_EQ(s.setze(&Eingaben::progression, std::int64_t{5'000'000'000'000'000'000}), 0);
+    EXPECT_EQ(s.eingaben().progression, 1000000);
+    EXPECT_EQ(s.texte(), texte);
+    EXPECT_EQ(s.setze(&Eingaben::kinder, 16), 0);
+    EXPECT_EQ(s.eingaben().kinder, 0);
+
+    s.setzeJahr(JahrNachKalenderjahr(2025)->index);
+    EXPECT_EQ(s.setze(&Eingaben::progression, std::int64_t{5'000'000'000'000'000'000}), 1);
+    s.setzeJahr(JahrNachKalenderjahr(1998)->index);
+    EXPECT_EQ(PruefeEingaben(s.eingaben()), Eingabefehler::Progression);
+    EXPECT_EQ(s.setzeEingabe(60000), 1);
+    EXPECT_EQ(s.eingabe(), 60000);
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 # The browser edition in headless Chromium, opened from disk: its results
 # against rvest-cli's for random inputs over every year, both entry
 # currencies, the church tax, the progression income and the children; the
-# inputs both refuse; the keyboard; the
-# accessibility tree; the contrast of every text in light, dark and print;
-# the narrow screen; the remembered year; and that the page asks no host
-# for anything.
+# inputs both refuse; the shared table of amounts as text
+# (tests/betragsfaelle.tsv); a paste of millions of characters; the
+# keyboard; the accessibility tree; the contrast of every text in light,
+# dark and print; the narrow screen; the remembered year; and that the page
+# asks no host for anything.
 #
 #   seite_test.py --seite build/web/rvest.html --cli build/src/cli/rvest-cli
 #
@@ -73,6 +74,7 @@ for (const w of document.querySelectorAll('#tabellen .wert')) {
 }
 return {titel: document.getElementById('titel').textContent, zeilen: zeilen, zahlen: zahlen,
         einkommen: document.documentElement.dataset.einkommen,
+        progression: document.documentElement.dataset.progression,
         meldung: document.getElementById('meldung').textContent,
         hinweis: document.getElementById('hinweis').textContent,
         ungueltig: document.getElementById('einkommen').getAttribute('aria-invalid'),
@@ -159,11 +161,13 @@ def rvest_cli(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0)
 # limit, whose digits both must name alike.
 GRUENDE_CLI = (('keine Zahl', re.compile(r'is not a number')),
                ('mehrdeutig', re.compile(r'is ambiguous')),
+               ('lang', re.compile(r'is longer than (\d+) characters')),
                ('über', re.compile(r'is above (\d+), the largest income with exact results')),
                ('ausserhalb', re.compile(r'is beyond the supported range')),
                ('cent', re.compile(r'has more than two decimals')))
 GRUENDE_SEITE = (('keine Zahl', re.compile(r'“ ist keine Zahl\.$')),
                  ('mehrdeutig', re.compile(r'“ ist mehrdeutig: ')),
+                 ('lang', re.compile(r'^Der Text ist länger als ([\d.]+) Zeichen und kein Betrag\.$')),
                  ('über', re.compile(r'“ liegt über ([\d.]+), dem größten Einkommen mit genauen Ergebnissen\.$')),
                  ('ausserhalb', re.compile(r'^Für diese?s? \w+ rechnen die Tabellen nicht\.$')),
                  ('cent', re.compile(r'“ hat mehr als zwei Nachkommastellen: ')))
@@ -198,6 +202,36 @@ def lesbare_bloecke(ausgabe):
                 paare.append(SATZ.match(satz).groups())
         bloecke.append((zeilen[0], paare))
     return bloecke
+
+
+def betragsfaelle():
+    """The shared table of amounts as text (tests/betragsfaelle.tsv): its
+    line, the text, and what the German editions make of it, as text and
+    to the cent."""
+    datei = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'betragsfaelle.tsv')
+    faelle = []
+    with open(datei, encoding='utf-8') as f:
+        for nummer, zeile in enumerate(f, 1):
+            zeile = zeile.rstrip('\n')
+            if zeile.startswith('#'):
+                continue
+            text, deutsch, _, cent = zeile.split('\t')
+            klar = re.sub(r'\\(x[0-9a-f]{2}|.)', lambda m: '\x00' + m.group(1), text)
+            roh = bytearray()
+            for teil in re.split('(\x00x[0-9a-f]{2}|\x00.)', klar):
+                if teil.startswith('\x00x'):
+                    roh.append(int(teil[2:], 16))
+                elif teil.startswith('\x00'):
+                    roh += {'t': b'\t', 'n': b'\n', 'r': b'\r'}.get(teil[1], teil[1].encode())
+                else:
+                    roh += teil.encode()
+            faelle.append((nummer, roh.decode('utf-8'), deutsch, cent))
+    assert faelle, datei
+    return faelle
+
+
+def ist_betrag(erwartet):
+    return re.fullmatch(r'-?\d+(?:\.\d+)?', erwartet) is not None
 
 
 def zufaellige_eingabe(zufall):
@@ -356,8 +390,8 @@ class Seite(unittest.TestCase):
             ('abc', '„abc“ ist keine Zahl.'),
             ('1e5', '„1e5“ ist keine Zahl.'),
             ('12,5,0', '„12,5,0“ ist keine Zahl.'),
-            ('50.000', '„50.000“ ist mehrdeutig: 50.000,00 schreiben'),
-            ('-1.234', '„-1.234“ ist mehrdeutig: -1.234,00 schreiben'),
+            ('12.5 €', '„12.5 €“ ist keine Zahl.'),
+            ('7' * 32768, 'Der Text ist länger als 32.767 Zeichen und kein Betrag.'),
             ('1887707671,01', '„1887707671,01“ liegt über 1.887.707.671, dem größten Einkommen '
              'mit genauen Ergebnissen.'),
             ('1.887.707.672', '„1.887.707.672“ liegt über 1.887.707.671,'),
@@ -384,8 +418,11 @@ class Seite(unittest.TestCase):
         self.assertEqual([z['meldung'] for z in zeilen], [''] * len(grenzfaelle))
         self.assertEqual(self.vergleiche(grenzfaelle, zeilen), [])
         # Blanks and a currency mark are taken off as the window's paste takes
-        # them off; an empty entry is an income of zero.
-        for text, gleich in (('50 000 €', '50000'), ('EUR 1.234,5', '1234.5'), ('', '0')):
+        # them off; an empty entry is an income of zero. A lone group of
+        # three digits is thousands, as the window reads it (rvest-cli refuses
+        # it as ambiguous: the one difference of the editions).
+        for text, gleich in (('50 000 €', '50000'), ('EUR 1.234,5', '1234.5'), ('', '0'),
+                             ('50.000', '50000'), ('-1.234', '-1234')):
             with self.subTest(text=text):
                 a, b = self.browser.execute_script(
                     SETZE_UND_LIES, [[jahr, 1, 9, text], [jahr, 1, 9, gleich]], LIES_SEITE)
@@ -399,8 +436,8 @@ class Seite(unittest.TestCase):
         faelle = [
             # text, the message's beginning
             ('abc', '„abc“ ist keine Zahl.'),
-            ('15.000', '„15.000“ ist mehrdeutig: 15.000,00 schreiben'),
             ('-1,5e3', '„-1,5e3“ ist keine Zahl.'),
+            ('15.000 €,00', '„15.000 €,00“ ist keine Zahl.'),
             ('12,345', '„12,345“ hat mehr als zwei Nachkommastellen: Progressionseinkünfte zählen auf den Cent.'),
             ('1' + '0' * 20, 'Für diese Progressionseinkünfte rechnen die Tabellen nicht.'),
         ]
@@ -430,6 +467,7 @@ class Seite(unittest.TestCase):
         # The children's field keeps a number past its bounds at the bound.
         jahr = len(jahre) - 1
         for eingabe, gleich in (([jahr, 1, 0, '50000', '15.000,00 €', 1], [jahr, 1, 0, '50000', '15000', 1]),
+                                ([jahr, 1, 0, '50000', '15.000', 1], [jahr, 1, 0, '50000', '15000', 1]),
                                 ([jahr, 1, 0, '50000', ' -1.234,5 ', 0], [jahr, 1, 0, '50000', '-1234.50', 0]),
                                 ([jahr, 1, 0, '50000', '', 0], [jahr, 1, 0, '50000', '0,00', 0]),
                                 ([jahr, 1, 0, '50000', '', 20], [jahr, 1, 0, '50000', '', 15])):
@@ -438,6 +476,76 @@ class Seite(unittest.TestCase):
                 self.assertEqual(a, b)
                 self.assertEqual(self.vergleiche([(jahr, jahre[jahr]['von'], 1, 0, '50000', *gleich[4:])], [b]), [])
         self.assertEqual(self.browser.find_element(By.ID, 'kinder').get_attribute('value'), '15')
+
+    def test_betragsfaelle(self):
+        # Every text of the shared table, as the income and as the progression
+        # income (at an income of 40,000): the amount of the German editions'
+        # column, or its refusal with the same reason; an empty entry is an
+        # income of 0 and no progression income. Beyond the largest income
+        # with exact results the income is refused for that; a progression
+        # income the tables do not compute at an income of 0, for that.
+        jahre = self.browser.execute_script('return RvestSeite.jahre()')
+        jahr = len(jahre) - 1
+        faelle = betragsfaelle()
+        eingaben = []
+        for _, text, _, _ in faelle:
+            eingaben += [[jahr, 1, 0, text], [jahr, 1, 0, '40000', text]]
+        zeilen = self.browser.execute_script(SETZE_UND_LIES, eingaben, LIES_SEITE)
+        gruende = {'keineZahl': 'keine Zahl', 'leer': 'keine Zahl', 'mehrdeutig': 'mehrdeutig',
+                   'mehrAlsCent': 'cent', 'ausserhalb': 'ausserhalb'}
+        for nummer, (zeile, text, deutsch, cent) in enumerate(faelle):
+            einkommen, progression = zeilen[2 * nummer], zeilen[2 * nummer + 1]
+            with self.subTest(zeile=zeile, text=text):
+                if deutsch == 'leer':
+                    self.assertEqual((einkommen['ungueltig'], einkommen['einkommen']), ('false', '0'))
+                elif ist_betrag(deutsch) and float(deutsch) > 1887707671:
+                    self.assertEqual(grund(GRUENDE_SEITE, einkommen['meldung']), ('über', '1887707671'))
+                elif ist_betrag(deutsch):
+                    self.assertEqual((einkommen['ungueltig'], einkommen['einkommen']), ('false', deutsch))
+                else:
+                    self.assertEqual(einkommen['ungueltig'], 'true')
+                    self.assertEqual(grund(GRUENDE_SEITE, einkommen['meldung'])[0], gruende[deutsch])
+
+                erwartet = cent if ist_betrag(deutsch) else deutsch
+                if deutsch == 'leer':
+                    self.assertEqual((progression['progressionsmeldung'], progression['progression']), ('', '0'))
+                elif ist_betrag(erwartet) and progression['progressionsmeldung'] == '':
+                    self.assertEqual(progression['progression'], erwartet)
+                else:
+                    if ist_betrag(erwartet):
+                        erwartet = 'ausserhalb'
+                        lauf = rvest_cli_lauf(jahre[jahr]['von'], 1, 0, ['0'], 'json', text)
+                        self.assertEqual(grund(GRUENDE_CLI, lauf.stderr)[0], 'ausserhalb', lauf.stderr)
+                    self.assertEqual(progression['progressionUngueltig'], 'true')
+                    self.assertEqual(grund(GRUENDE_SEITE, progression['progressionsmeldung'])[0],
+                                     gruende[erwartet])
+                    self.assertEqual(progression['zahlen'], {})
+
+    def test_riesige_eingabe(self):
+        # Millions of characters set into a field (the fields take any
+        # length, as a script may set them) are refused for their length, and
+        # the module stays sound: the next income shows rvest-cli's results.
+        jahre = self.browser.execute_script('return RvestSeite.jahre()')
+        jahr = len(jahre) - 1
+        riesig = [
+            [jahr, 1, 0, '7' * 2000000],
+            [jahr, 1, 0, '7' * 1000000, '7' * 1000000],
+            [jahr, 1, 0, '\U0001F600' * 1000000],
+            [jahr, 1, 0, '50000', '1' * 3000000],
+        ]
+        lang = 'Der Text ist länger als 32.767 Zeichen und kein Betrag.'
+        for eingabe in riesig:
+            with self.subTest(laengen=[len(t) for t in eingabe[3:]]):
+                seite, danach = self.browser.execute_script(
+                    SETZE_UND_LIES, [eingabe, [jahr, 1, 0, '50000']], LIES_SEITE)
+                if len(eingabe[3]) > 32767:
+                    self.assertEqual((seite['meldung'], seite['ungueltig']), (lang, 'true'))
+                else:
+                    self.assertEqual((seite['progressionsmeldung'], seite['progressionUngueltig']),
+                                     (lang, 'true'))
+                self.assertEqual(seite['zahlen'], {})
+                self.assertEqual(self.vergleiche([(jahr, jahre[jahr]['von'], 1, 0, '50000')], [danach]), [])
+        self.assertEqual([l for l in self.browser.get_log('browser') if l['level'] == 'SEVERE'], [])
 
     def test_grenzhinweis(self):
         jahr = len(jahre_der_seite(self.browser)) - 1
@@ -471,11 +579,17 @@ class Seite(unittest.TestCase):
         seite = b.execute_script(LIES_SEITE)
         fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,00')], [seite])
         self.assertEqual(fehler, [])
-        # Typing on changes the results at each key.
+        # Typing on changes the results at each key; on the way to an
+        # amount each text is one ("50." is fifty, "50.000," fifty thousand).
         eingabe = b.find_element(By.ID, 'einkommen')
         eingabe.send_keys(Keys.END, Keys.BACKSPACE * 2)
-        self.assertEqual(b.execute_script(LIES_SEITE)['meldung'], '„50.000,“ ist keine Zahl.')
-        eingabe.send_keys('9')
+        seite = b.execute_script(LIES_SEITE)
+        self.assertEqual((seite['meldung'], seite['einkommen']), ('', '50000'))
+        eingabe.send_keys(Keys.BACKSPACE * 4)
+        self.assertEqual(b.execute_script(LIES_SEITE)['einkommen'], '50')
+        eingabe.send_keys('000,x')
+        self.assertEqual(b.execute_script(LIES_SEITE)['meldung'], '„50.000,x“ ist keine Zahl.')
+        eingabe.send_keys(Keys.BACKSPACE, '9')
         self.assertEqual(b.execute_script(LIES_SEITE)['einkommen'], '50000.9')
         # Tab walks on from the church tax to the progression income and the
         # children, whose number the arrows step.
@@ -587,27 +701,27 @@ class Seite(unittest.TestCase):
         # wrong place, or one curve's rates drawn for another, lies far off.
         b = self.browser
         jahre = b.execute_script('return RvestSeite.jahre()')
-        # The legend names what the whole burden adds and the progression
-        # income, as the window's legend does.
+        # The legend names what the whole burden adds, and on every curve the
+        # children and the progression income, as the window's legend does.
         namen = ['Grenzsteuersatz Grundtabelle', 'Durchschnittssatz Grundtabelle',
                  'Durchschnittssatz Splittingtabelle', 'Gesamtbelastung Grundtabelle']
 
-        def legende(gesamt, progression=''):
-            return [n + (gesamt if n == namen[3] else '') + progression for n in namen]
+        def legende(gesamt, haushalt=''):
+            return [n + (gesamt if n == namen[3] else '') + haushalt for n in namen]
         faelle = [
             # row index, euro entry, church-tax percent, text, the axis caption's currency,
             # progression text, children, the legend
             (0, 0, 0, '43.219,87', 'DM', '', 0, legende(' (mit Soli)')),
             (0, 0, 0, '43.219,87', 'DM', '-5.000,5', 1,
-             legende(' (mit Soli, 1 Kind)', ', § 32b: -5.000,50 DM Progressionseinkünfte')),
+             legende(' (mit Soli)', ', 1 Kind, § 32b: -5.000,50 DM Progressionseinkünfte')),
             (3, 1, 8, '30000', '€', '12345,67', 0,
              legende(' (mit Soli und 8 % Kirchensteuer)', ', § 32b: 12.345,67 € Progressionseinkünfte')),
             (len(jahre) - 1, 1, 9, '61234', '€', '', 0, legende(' (mit Soli und 9 % Kirchensteuer)')),
             (len(jahre) - 1, 1, 9, '61234', '€', '20.000,00', 3,
-             legende(' (mit Soli und 9 % Kirchensteuer, 3 Kinder)',
-                     ', § 32b: 20.000,00 € Progressionseinkünfte')),
+             legende(' (mit Soli und 9 % Kirchensteuer)',
+                     ', 3 Kinder, § 32b: 20.000,00 € Progressionseinkünfte')),
             (len(jahre) - 1, 1, 0, '4.321.987,00', '€', '', 0, legende(' (mit Soli)')),
-            (10, 1, 8, '250000', '€', '', 12, legende(' (mit Soli und 8 % Kirchensteuer, 12 Kinder)')),
+            (10, 1, 8, '250000', '€', '', 12, legende(' (mit Soli und 8 % Kirchensteuer)', ', 12 Kinder')),
         ]
         for jahr, euro, kirche, text, zeichen, progression, kinder, namen_der_legende in faelle:
             with self.subTest(jahr=jahr, text=text, progression=progression, kinder=kinder):

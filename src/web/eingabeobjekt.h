@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// The page's inputs as one object. The page hands the core its whole form
+// as one JSON text, parsed here once, into the one selection::Eingaben:
+//
+//   {"jahr": 33, "euro": 1, "kirche": 9, "einkommen": "60.000 €",
+//    "progression": "15.000,00", "kinder": 2}
+//
+//   jahr         the row of the year table
+//   euro         1 for euro entry, 0 for DM entry (a euro year takes euro only)
+//   kirche       the church tax in percent: 8 or 9, anything else none
+//   einkommen    the income as typed, read by the one reader with a lone "."
+//                grouping thousands, as the German window reads it; empty: 0
+//   progression  the progression income as typed, the same way, to the cent;
+//                empty: none
+//   kinder       the number of children; outside the inputs' rules none
+//
+// A member missing, or of another kind, counts as its default. A new input
+// is a member here and a line in LeseSeiteneingaben: no argument of the
+// page's C functions changes.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calc/betragstext.h"
+#include "selection/rechnung.h"
+
+namespace rvest::web {
+
+// The page reads its amounts as the German window does.
+inline constexpr calc::EinzelnerPunkt Punkt = calc::EinzelnerPunkt::Tausender;
+
+// The members of a JSON object whose values are strings (decoded to UTF-8; a
+// lone surrogate becomes U+FFFD), numbers or the literals (their text as
+// written). None for any other text: another value, nested objects or
+// arrays, a control character in a string, anything after the object. A
+// member given twice counts with its last value.
+using Objekt = std::map<std::string, std::string, std::less<>>;
+std::optional<Objekt> LeseObjekt(std::string_view json);
+
+struct Seiteneingaben {
+    // Every input, for the door and the curves. Where the income or the
+    // progression income is refused it stands at 0 here.
+    selection::Eingaben eingaben;
+    bool jahrGefunden = false;  // jahr is a row of the year table
+    std::string einkommenText;  // as typed
+    std::variant<calc::Betrag, calc::Lesefehler> einkommen = calc::Betrag{};
+    std::string progressionText;  // as typed
+    // Why the progression income is refused: its reading, to the cent, or
+    // Ausserhalb where the inputs' rules refuse it (selection::PruefeEingaben).
+    std::optional<calc::Lesefehler> progressionFehler;
+};
+
+Seiteneingaben LeseSeiteneingaben(std::string_view json);
+
+}  // namespace rvest::web
