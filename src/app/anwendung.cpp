@@ -6,8 +6,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+#include <QWidget>
 
-#include "app/thauptform.h"
 #include "app/zugaenglichkeit.h"
 
 namespace rvest::app {
@@ -41,8 +41,9 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override {
         const auto* widget = qobject_cast<QWidget*>(objekt);
         if (!widget) return false;
-        auto* fenster = qobject_cast<Thauptform*>(widget->window());
-        return fenster && fenster->eventFilter(objekt, event);
+        QWidget* fenster = widget->window();
+        return fenster->objectName() == QLatin1String(Hauptformname) &&
+               fenster->eventFilter(objekt, event);
     }
 };
 

@@ -11,6 +11,7 @@ struct Fensterzustand {
     bool doppelt = false;          // double size (F12), remembered in the settings file
     bool hinweise = false;         // hints show (F9)
     bool ersteAktivierung = true;  // the remembered year is put in force at the first
+    bool ohneErgebnis = false;     // the inputs give no result: the results are empty
     // the window's outer top-left corner, where FormShow puts it
     int FensterLinks = 0;
     int FensterOben = 0;

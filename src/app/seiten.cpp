@@ -6,6 +6,7 @@
 #include "app/analoguhr.h"
 #include "app/gesamtseite.h"
 #include "app/gestaltung.h"
+#include "app/haushaltseite.h"
 #include "app/infoseite.h"
 #include "app/jahrseite.h"
 #include "app/registerseiten.h"
@@ -47,10 +48,9 @@ Seiten::Seiten(QWidget* fenster, Handler handler) {
     info = std::make_unique<InfoSeite>(NeueSeite(PageControl1, "TabSheet3", QStringLiteral("Info")),
                                        std::move(handler.webseite), std::move(handler.ueber));
     QWidget* gesamtSeite = NeueSeite(PageControl1, "TabSheet4", QStringLiteral("Gesamt"));
-    gesamt = std::make_unique<GesamtSeite>(
-        gesamtSeite, NeueSeite(PageControl1, "TabSheet5", QStringLiteral("Haushalt")),
-        std::move(handler.kirchensteuer), std::move(handler.progression),
-        std::move(handler.kinder));
+    QWidget* haushaltSeite = NeueSeite(PageControl1, "TabSheet5", QStringLiteral("Haushalt"));
+    gesamt = std::make_unique<GesamtSeite>(gesamtSeite, handler.eingaben);
+    haushalt = std::make_unique<HaushaltSeite>(haushaltSeite, handler.eingaben);
     PageControl1->setCurrentIndex(0);
 }
 
@@ -59,6 +59,16 @@ Seiten::~Seiten() = default;
 void Seiten::zeige(const rvest::selection::Sitzung& sitzung) const {
     jahr->zeige(sitzung.auswahl());
     gesamt->zeige(sitzung);
+    haushalt->zeige(sitzung);
+}
+
+std::vector<const Ergebnisbindung*> Seiten::bindungen() const {
+    return {&gesamt->bindung(), &haushalt->bindung()};
+}
+
+std::optional<QString> Seiten::betrag(const QWidget* widget) const {
+    if (auto wert = gesamt->betrag(widget)) return wert;
+    return haushalt->betrag(widget);
 }
 
 void Seiten::zeigeFalte(bool aufgeklappt) const {

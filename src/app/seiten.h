@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Seiten: the page control of the unfolded window with its pages "Jahr",
-// "Uhr", "Info", "Gesamt" and "Haushalt", each a part of its own ("Gesamt"
-// and "Haushalt" one part).
+// "Uhr", "Info", "Gesamt" and "Haushalt", each a part of its own.
 #pragma once
 
-#include <cstdint>
+#include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/eingabeweg.h"
 
 class QWidget;
 
@@ -17,7 +20,9 @@ class Sitzung;
 namespace rvest::app {
 
 class AnalogUhr;
+class Ergebnisbindung;
 class GesamtSeite;
+class HaushaltSeite;
 class InfoSeite;
 class JahrSeite;
 class RegisterSeiten;
@@ -25,12 +30,10 @@ class RegisterSeiten;
 class Seiten {
 public:
     struct Handler {
-        std::function<void(int)> jahr;                  // a radio item chosen: its year index
-        std::function<void()> webseite;                 // the maker's address clicked
-        std::function<void()> ueber;                    // the about button
-        std::function<void(int)> kirchensteuer;         // 0, 8 or 9 chosen
-        std::function<void(std::int64_t)> progression;  // the progression income typed, hundredths
-        std::function<void(int)> kinder;                // the number of children, 0 to 15
+        std::function<void(int)> jahr;   // a radio item chosen: its year index
+        std::function<void()> webseite;  // the maker's address clicked
+        std::function<void()> ueber;     // the about button
+        Eingabeweg eingaben;             // the inputs the pages hold
     };
 
     Seiten(QWidget* fenster, Handler handler);
@@ -45,11 +48,18 @@ public:
     void zeigeFalte(bool aufgeklappt) const;
     void zeigeGesamt() const;  // the page "Gesamt" in front
 
+    // The result labels of the pages "Gesamt" and "Haushalt".
+    std::vector<const Ergebnisbindung*> bindungen() const;
+    // The value a label of those pages shows, for a copy; none for their
+    // other labels and the other pages'.
+    std::optional<QString> betrag(const QWidget* widget) const;
+
     RegisterSeiten* PageControl1 = nullptr;
     AnalogUhr* JvAnalogClock1 = nullptr;
     std::unique_ptr<JahrSeite> jahr;
     std::unique_ptr<InfoSeite> info;
     std::unique_ptr<GesamtSeite> gesamt;
+    std::unique_ptr<HaushaltSeite> haushalt;
 };
 
 }  // namespace rvest::app

@@ -11,32 +11,35 @@
 //
 // The parts, each in its own file pair: Ergebnisbereich (captions, amounts,
 // rates, EuBtn, the fold button), Eingabebereich (the entry and the hidden
-// Edit1), Seiten with JahrSeite, the clock, InfoSeite and GesamtSeite,
-// Menues (the context menus and their keys) and Zugaenglichkeit (what screen readers
-// hear). Thauptform builds them in the designed order, holds the handlers
-// named as designed, and carries the start-up, the settings file and the
-// shutdown (thauptform_start.cpp).
+// Edit1), Seiten with JahrSeite, the clock, InfoSeite, GesamtSeite and
+// HaushaltSeite, Menues (the context menus and their keys), Zwischenablage
+// (copy and paste), Hilfe (help, about, the web link), Bedienung (how keys,
+// the mouse and hints reach the commands) and Zugaenglichkeit (what screen
+// readers hear). The parts change an input through the Eingabeweg the window
+// gives them, and none of them knows the window. Thauptform builds them in
+// the designed order, holds the handlers named as designed, and carries the
+// start-up, the settings file and the shutdown (thauptform_start.cpp).
 #pragma once
 
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <memory>
 
+#include "app/eingabeweg.h"
 #include "app/fensterzustand.h"
 #include "selection/sitzung.h"
 
-class QHelpEvent;
-class QMenu;
-
 namespace rvest::app {
 
+class Bedienung;
 class Eingabebereich;
 class Ergebnisbereich;
+class Hilfe;
 class Menues;
 class Seiten;
 class Steuerkurven;
 class Zugaenglichkeit;
+class Zwischenablage;
 
 class Thauptform : public QWidget {
     Q_OBJECT
@@ -81,6 +84,8 @@ protected:
 
 private:
     void verbindeMenues();
+    // The way of the parts' inputs into the Sitzung: set, then shown.
+    Eingabeweg eingabeweg();
 
     // start and activation
     void FormCreate();
@@ -88,9 +93,11 @@ private:
 
     // recalculation and display (thauptform_auswahl.cpp): every part draws
     // itself, then the limit notice shows once for each of the change's
-    // recalculations where it is due.
+    // recalculations where it is due, or a notice where the change left the
+    // window without a result.
     void aktualisiere(int neuberechnungen);
     void zeigeGrenzhinweis();
+    void zeigeHinweisbox(const char* text);
     void EingabeChange();
 
     // year and currency
@@ -98,9 +105,6 @@ private:
     void JahrClick(int jahrIndex);  // J1995Click .. J2026Click, bound to their year index
     void EuBtnClick();
     void mnuEUZClick();
-    void KirchensteuerClick(int prozent);              // the choice on the page "Gesamt": 0, 8 or 9
-    void ProgressionChange(std::int64_t hundertstel);  // the entry on the page "Gesamt"
-    void KinderChange(int kinder);                     // the children on the page "Gesamt": 0 to 15
 
     // start, placement and shutdown (thauptform_start.cpp)
     void FormShow();
@@ -116,29 +120,16 @@ private:
     void Ontop1Click();
     void Tooltips1Click();
     void Gesamtbelastung1Click();
-    bool zeigeHinweis(QWidget* widget, const QHelpEvent* frage);
-    bool tastendruck(QKeyEvent* event);
-    void oeffneMenue(QMenu* menue, QPoint abstand);
+    // A modal information box; true when its second button closed it.
+    bool zeigeInformation(const QString& text, const QString& zusatzknopf = {});
 
     // the curves window, created at its first opening (thauptform_kurven.cpp)
     void Steuerkurven1Click();
     void aktualisiereKurven();
     void merkeKurvenfensterlage();
 
-    // clipboard, help, about and the web link (thauptform_zwischenablage.cpp,
-    // thauptform_hilfe.cpp)
-    void kopiereEinkommen2Click();
-    void kopiereGrundtabelle2Click();
-    void kopiereSplittingtabelle2Click();
-    void Einfgen2Click();
-    void ErgebnisKopieren2Click();
-    void Hilfe1Click();
-    void ber1Click();
-    void Label7Click();
-    bool zeigeInformation(const QString& text, const QString& zusatzknopf = {});
-
     // the calculation's state and outcome: the year, the entry currency, the
-    // euro mark, the church tax and the entry value
+    // euro mark, the entry value, the church tax and the household's inputs
     rvest::selection::Sitzung sitzung_;
     Fensterzustand zustand_;
     QString einstellungsdatei_;          // brisolt.ini, read at creation, written at close
@@ -150,6 +141,9 @@ private:
     std::unique_ptr<Seiten> seiten_;
     std::unique_ptr<Eingabebereich> eingabe_;
     std::unique_ptr<Menues> menues_;
+    std::unique_ptr<Zwischenablage> zwischenablage_;
+    std::unique_ptr<Hilfe> hilfe_;
+    std::unique_ptr<Bedienung> bedienung_;
     std::unique_ptr<Zugaenglichkeit> zugaenglichkeit_;
 
     Steuerkurven* Kurvenfenster = nullptr;  // none until F6 or its menu item

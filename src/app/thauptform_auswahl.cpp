@@ -2,10 +2,11 @@
 // The handlers of the calculation's inputs, and the one place where the
 // window shows the state of its Sitzung and its own state.
 //
-// A choice by radio item, by menu item or key, by EuBtn or mnuEUZ, of the
-// church tax on the page "Gesamt", and every change of the entry, changes the
-// Sitzung, which recalculates; aktualisiere() then has every part draw
-// itself from it, and only then shows the limit notice.
+// A choice of the year by radio item, by menu item or key, of the currency
+// by EuBtn or mnuEUZ, and every change of the entry changes the Sitzung here;
+// the inputs of the pages (church tax, progression income, children) come
+// through the Eingabeweg. The Sitzung recalculates; aktualisiere() then has
+// every part draw itself from it, and only then shows a notice.
 #include <QApplication>
 
 #include "app/eingabebereich.h"
@@ -20,6 +21,17 @@
 namespace rvest::app {
 
 namespace calc = rvest::calc;
+
+namespace {
+
+// Said when a change takes the results away and the limit notice has
+// nothing to say: an income below a thousand million always has a result,
+// so it is the progression income that leaves the range.
+constexpr const char* Bereichshinweis =
+    "Für diese Angaben gibt es kein Ergebnis:\ndie Progressionseinkünfte liegen "
+    "außerhalb\ndes Bereichs, für den RV ESt rechnet.";
+
+}  // namespace
 
 void Thauptform::EingabeChange() {
     aktualisiere(sitzung_.setzeEingabe(eingabe_->Eingabe->value()));
@@ -57,19 +69,6 @@ void Thauptform::mnuEUZClick() {
     aktualisiere(sitzung_.setzeEurStattSymbol(!sitzung_.eurStattSymbol()));
 }
 
-void Thauptform::ProgressionChange(std::int64_t hundertstel) {
-    aktualisiere(sitzung_.setze(&selection::Eingaben::progression, hundertstel));
-}
-
-void Thauptform::KirchensteuerClick(int prozent) {
-    if (const auto kirchensteuer = calc::KirchensteuerNachProzent(prozent))
-        aktualisiere(sitzung_.setzeKirchensteuer(*kirchensteuer));
-}
-
-void Thauptform::KinderChange(int kinder) {
-    aktualisiere(sitzung_.setze(&selection::Eingaben::kinder, kinder));
-}
-
 void Thauptform::aktualisiere(int neuberechnungen) {
     setWindowTitle(QString::fromUtf8(sitzung_.fensterTitel()));
     ergebnisse_->zeige(sitzung_);
@@ -83,14 +82,27 @@ void Thauptform::aktualisiere(int neuberechnungen) {
     // the results it gave.
     if (sitzung_.grenzhinweisFaellig())
         for (int i = 0; i < neuberechnungen; ++i) zeigeGrenzhinweis();
+
+    // The change that empties the results says why, once, where the limit
+    // notice did not; before the first activation nothing shows yet.
+    if (zustand_.ersteAktivierung) return;
+    const bool ohneErgebnis = !sitzung_.ergebnis();
+    const bool verloren = ohneErgebnis && !zustand_.ohneErgebnis;
+    zustand_.ohneErgebnis = ohneErgebnis;
+    if (verloren && !sitzung_.grenzhinweisFaellig()) zeigeHinweisbox(Bereichshinweis);
 }
 
-void Thauptform::zeigeGrenzhinweis() {
-    Informationsbox(QString::fromUtf8(calc::Grenzhinweis), this).exec();
-    // Back from the box, the window is the active one again (the window
-    // manager would do it; offscreen and bare X servers do not), and the
-    // focus is parked in Edit1.
+// Back from the box, the window is the active one again (the window manager
+// would do it; offscreen and bare X servers do not); the focus is where the
+// box found it.
+void Thauptform::zeigeHinweisbox(const char* text) {
+    Informationsbox(QString::fromUtf8(text), this).exec();
     activateWindow();
+}
+
+// The focus is parked in Edit1 after the limit notice.
+void Thauptform::zeigeGrenzhinweis() {
+    zeigeHinweisbox(calc::Grenzhinweis);
     eingabe_->parke();
 }
 

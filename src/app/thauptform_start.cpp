@@ -54,8 +54,8 @@ void Thauptform::FormCreate() {
     // Read as none where the file holds no valid rate.
     sitzung_.setzeKirchensteuer(calc::KirchensteuerNachProzent(gelesen.werte.kirchensteuer)
                                     .value_or(calc::Kirchensteuer::Keine));
-    sitzung_.setze(&selection::Eingaben::progression, gelesen.werte.progression);
-    sitzung_.setze(&selection::Eingaben::kinder, gelesen.werte.kinder);
+    sitzung_.merke(&selection::Eingaben::progression, gelesen.werte.progression);
+    sitzung_.merke(&selection::Eingaben::kinder, gelesen.werte.kinder);
 
     // Every run starts with euro entry; only the euro mark is remembered.
     aktualisiere(sitzung_.setzeEuroEingabe(true));

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 // How the window behaves beyond its calculation: folding, double size, stay
-// on top and its hints.
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QHelpEvent>
-#include <QProxyStyle>
-#include <QRadioButton>
-#include <QToolTip>
+// on top, its hints and its information boxes.
 #include <QWindow>
-#include <cmath>
 
+#include "app/doppelgroesse.h"
 #include "app/eingabebereich.h"
 #include "app/ergebnisbereich.h"
+#include "app/informationsbox.h"
 #include "app/menues.h"
 #include "app/registerseiten.h"
 #include "app/seiten.h"
@@ -19,65 +14,6 @@
 #include "app/zahleingabe.h"
 
 namespace rvest::app {
-
-namespace {
-
-// A hint stays ten seconds, whatever its length.
-constexpr int Hinweisdauer = 10000;
-
-// A length times zaehler / nenner, to the nearest pixel.
-int Skaliert(int laenge, int zaehler, int nenner) {
-    return static_cast<int>(std::lround(static_cast<double>(laenge) * zaehler / nenner));
-}
-
-// The edges are scaled, and the size follows from them: controls that touch
-// keep touching, and halving a doubled rectangle gives the old one back.
-QRect Skaliert(const QRect& lage, int zaehler, int nenner) {
-    const int links = Skaliert(lage.x(), zaehler, nenner);
-    const int oben = Skaliert(lage.y(), zaehler, nenner);
-    return QRect(links, oben, Skaliert(lage.x() + lage.width(), zaehler, nenner) - links,
-                 Skaliert(lage.y() + lage.height(), zaehler, nenner) - oben);
-}
-
-// The marks of radio buttons and check boxes and the picture of the entry's
-// calculator button at twice their size: the style draws them into the
-// squares it measures for them, so a doubled measure doubles the picture.
-// Fonts and geometry scale by themselves; these measures are the style's
-// own. The calculator's button moves to the entry's edge, where the edge's
-// frame and the picture's own border keep it apart: the entry's widest value
-// needs the room at double size.
-class DoppelteMasse : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric mass, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        const int wert = QProxyStyle::pixelMetric(mass, option, widget);
-        switch (mass) {
-            case PM_ExclusiveIndicatorWidth:
-            case PM_ExclusiveIndicatorHeight:
-            case PM_IndicatorWidth:
-            case PM_IndicatorHeight:
-            case PM_RadioButtonLabelSpacing:
-            case PM_CheckBoxLabelSpacing:
-            case PM_LineEditIconSize:
-                return 2 * wert;
-            case PM_LineEditIconMargin:
-                return 0;
-            default:
-                return wert;
-        }
-    }
-};
-
-void SkaliereSchrift(QWidget* widget, int zaehler, int nenner) {
-    QFont schrift = widget->font();
-    if (schrift.pixelSize() > 0)
-        schrift.setPixelSize(Skaliert(schrift.pixelSize(), zaehler, nenner));
-    else
-        schrift.setPointSizeF(schrift.pointSizeF() * zaehler / nenner);
-    widget->setFont(schrift);
-}
-
-}  // namespace
 
 void Thauptform::SpeedButton1Click() {
     zustand_.aufgeklappt = !zustand_.aufgeklappt;
@@ -97,45 +33,11 @@ void Thauptform::Gesamtbelastung1Click() {
 // Each command switches between double and normal size.
 void Thauptform::grossClick() {
     zustand_.doppelt = !zustand_.doppelt;
-    const bool doppelt = zustand_.doppelt;
-    const int zaehler = doppelt ? 2 : 1;
-    const int nenner = doppelt ? 1 : 2;
-
-    // The radio buttons' dots and the calculator's picture.
-    auto* masse = findChild<QStyle*>(QStringLiteral("DoppelteMasse"));
-    if (!masse) {
-        masse = new DoppelteMasse;
-        masse->setObjectName("DoppelteMasse");
-        masse->setParent(this);
-    }
-    for (QAbstractButton* knopf : findChildren<QAbstractButton*>())
-        if (qobject_cast<QRadioButton*>(knopf) || qobject_cast<QCheckBox*>(knopf))
-            knopf->setStyle(doppelt ? masse : nullptr);
-    eingabe_->Eingabe->setStyle(doppelt ? masse : nullptr);
-
-    // The controls placed by hand: those on the window and on the pages that
-    // have no layout; the others follow their layouts.
-    QList<QWidget*> teile = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    const RegisterSeiten* seiten = seiten_->PageControl1;
-    for (int i = 0; i < seiten->count(); ++i)
-        if (QWidget* seite = seiten->widget(i); !seite->layout())
-            teile += seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* teil : teile)
-        if (!teil->isWindow()) teil->setGeometry(Skaliert(teil->geometry(), zaehler, nenner));
-
-    // The window's font and every font set on a control of its own; the
-    // others inherit theirs. The menus are windows of their own and keep theirs.
-    SkaliereSchrift(this, zaehler, nenner);
-    for (QWidget* teil : findChildren<QWidget*>())
-        if (teil->window() == this && teil->testAttribute(Qt::WA_SetFont))
-            SkaliereSchrift(teil, zaehler, nenner);
-
-    // The client grows with the fold button's edges, so the fold state stays.
-    setFixedSize(Skaliert(width(), zaehler, nenner), Skaliert(height(), zaehler, nenner));
-
-    eingabe_->zeigeGroesse(doppelt);
-    seiten_->zeigeGroesse(doppelt);
-    sitzung_.setzeDoppelteGroesse(doppelt);  // the entry's display format, under euro entry
+    SkaliereFenster(this, seiten_->PageControl1, eingabe_->Eingabe, zustand_.doppelt);
+    eingabe_->zeigeGroesse(zustand_.doppelt);
+    seiten_->zeigeGroesse(zustand_.doppelt);
+    // the entry's display format, under euro entry
+    sitzung_.setzeDoppelteGroesse(zustand_.doppelt);
     aktualisiere(0);
 }
 
@@ -169,13 +71,23 @@ void Thauptform::Tooltips1Click() {
     menues_->zeige(sitzung_, zustand_);
 }
 
-// Hints show only while they are switched on (F9). A control without a hint
-// of its own lets the question go on to its parent.
-bool Thauptform::zeigeHinweis(QWidget* widget, const QHelpEvent* frage) {
-    if (!zustand_.hinweise) return true;
-    if (widget->toolTip().isEmpty()) return false;
-    QToolTip::showText(frage->globalPos(), widget->toolTip(), widget, {}, Hinweisdauer);
-    return true;
+// A modal information box. A window that stays on top leaves that for as long
+// as the box is open, so that the box can stand above it; it keeps its place,
+// and Ontop1 keeps its check mark. True when the box was closed with its
+// second button.
+bool Thauptform::zeigeInformation(const QString& text, const QString& zusatzknopf) {
+    const QPoint ecke = frameGeometry().topLeft();
+    zustand_.FensterLinks = ecke.x();
+    zustand_.FensterOben = ecke.y();
+    const bool obenauf = istImmerSichtbar();
+    if (obenauf) setzeImmerSichtbar(false);
+    Informationsbox box(text, this, zusatzknopf);
+    box.exec();
+    if (obenauf) setzeImmerSichtbar(true);
+    // Back from the box, the window is the active one again (the window
+    // manager would do it; offscreen and bare X servers do not).
+    activateWindow();
+    return box.zusatzGewaehlt();
 }
 
 }  // namespace rvest::app

@@ -14,12 +14,10 @@
 #include "app/analoguhr.h"
 #include "app/eingabebereich.h"
 #include "app/ergebnisbereich.h"
-#include "app/gesamtseite.h"
 #include "app/infoseite.h"
 #include "app/jahrseite.h"
 #include "app/registerseiten.h"
 #include "app/seiten.h"
-#include "app/thauptform.h"
 #include "app/zahleingabe.h"
 #include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
@@ -38,9 +36,13 @@ constexpr const char* Benachrichtigung = "Ansage";
 // the pause between two keys of someone typing a number.
 constexpr int Ruhezeit = 500;  // milliseconds
 
+bool IstHauptform(const QObject* objekt) {
+    const auto* widget = qobject_cast<const QWidget*>(objekt);
+    return widget && widget->isWindow() && widget->objectName() == QLatin1String(Hauptformname);
+}
+
 bool IstFensterteil(const QObject* objekt, const char* name) {
-    return objekt->objectName() == QLatin1String(name) &&
-           qobject_cast<const Thauptform*>(objekt->parent());
+    return objekt->objectName() == QLatin1String(name) && IstHauptform(objekt->parent());
 }
 
 bool IstVerborgen(const QObject* objekt) {
@@ -99,7 +101,7 @@ public:
 };
 
 QAccessibleInterface* Zugangsfabrik(const QString&, QObject* objekt) {
-    if (auto* fenster = qobject_cast<Thauptform*>(objekt)) return new HauptformZugang(fenster);
+    if (IstHauptform(objekt)) return new HauptformZugang(static_cast<QWidget*>(objekt));
     if (IstVerborgen(objekt)) return new VerborgenerZugang(static_cast<QWidget*>(objekt));
     if (IstFensterteil(objekt, Benachrichtigung))
         return new AnsageZugang(static_cast<QWidget*>(objekt));
@@ -234,6 +236,7 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
         sitzung.waehrungsText() == "DM" ? QStringLiteral("DM") : QStringLiteral("Euro");
     const auto wert = [&](std::size_t position) {
         const QString text = QString::fromStdString(texte[position]);
+        if (text.isEmpty()) return QStringLiteral("kein Ergebnis");
         return calc::Ergebnisliste[position].istBetrag() ? text + u' ' + waehrung
                                                          : Gesprochen(text);
     };
@@ -244,8 +247,10 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
 
     Beschreibe(eingabe_.Eingabe, QStringLiteral("Betrag in ") + waehrung);
     Beschreibe(ergebnisse_.Label2, AlsSatz(ergebnisse_.Label2->toolTip()));
-    const std::vector<Ergebnisbindung::Bindung>* alle[] = {&ergebnisse_.bindung().bindungen(),
-                                                           &seiten_.gesamt->bindung().bindungen()};
+    std::vector<const std::vector<Ergebnisbindung::Bindung>*> alle{
+        &ergebnisse_.bindung().bindungen()};
+    for (const Ergebnisbindung* bindung : seiten_.bindungen())
+        alle.push_back(&bindung->bindungen());
     for (const auto* bindungen : alle)
         for (const Ergebnisbindung::Bindung& b : *bindungen)
             if (b.waehrung) benenne(b.label, QStringLiteral("Währung: ") + waehrung);
@@ -254,6 +259,8 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
         for (const auto& [position, label, waehrungsLabel] : *bindungen) {
             if (waehrungsLabel) continue;
             const calc::ErgebnisEintrag& eintrag = calc::Ergebnisliste[position];
+            // a result of an input not given is not shown, and has nothing to say
+            if (!rvest::selection::Gilt(eintrag.bedingung, sitzung.eingaben())) continue;
             const QString tabelle = QStringLiteral(" nach der ") + Tabellenname(eintrag.tabelle);
             QString name;
             if (calc::IstTabellenkopf(position)) {
@@ -266,6 +273,10 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
                         rvest::selection::Gilt(calc::Ergebnisliste[i].bedingung,
                                                sitzung.eingaben()))
                         name += QStringLiteral(", ") + beschriftung(i) + u' ' + wert(i);
+            } else if (eintrag.art == calc::ErgebnisArt::Anzahl) {
+                // "Freibeträge für 2 von 3 Kindern nach der Grundtabelle"
+                name = beschriftung(position) + u' ' + wert(position) + QStringLiteral(" Kindern") +
+                       tabelle;
             } else {
                 // the table is named where the caption does not name it already
                 const QString text = beschriftung(position);

@@ -31,6 +31,10 @@ class Eingabebereich;
 class Ergebnisbereich;
 class Seiten;
 
+// The main window's object name, by which the interfaces below know the
+// window and its hidden Edit1 and Ansage.
+inline constexpr const char* Hauptformname = "hauptform";
+
 // Qt's interfaces for the window without Edit1 and for Edit1 itself; part of
 // the application's set-up, once for the process.
 void InstalliereZugangsfabrik();

@@ -103,6 +103,17 @@ int Sitzung::berechne() {
     if (rechnung_.werte) {
         texte_ = rechnung_.texte;
         steuerMitCent_ = rechnung_.steuerMitCent;
+        texteZu_ = eingaben_;
+        return 1;
+    }
+    // Kept only for an entry beyond the range, which the limit notice
+    // reports, after the same year, currency and other inputs.
+    Eingaben vorher = texteZu_;
+    Eingaben jetzt = eingaben_;
+    vorher.eingabe = jetzt.eingabe = 0;
+    if (vorher != jetzt || !grenzhinweisFaellig()) {
+        texte_.assign(texte_.size(), std::string());
+        steuerMitCent_ = {};
     }
     return 1;
 }

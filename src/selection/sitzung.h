@@ -3,7 +3,8 @@
 // outcome, without a widget.
 //
 // State: the year selection, the entry currency (DM or euro entry), the euro
-// mark (the euro sign or "EUR"), the church-tax choice and the entry value.
+// mark (the euro sign or "EUR"), the entry value, the church-tax choice and
+// the household's inputs (the progression income, the children).
 // Every setter brings the outcome up to date at once through the one door
 // to a calculation (Rechne, selection/rechnung.h): the Ergebnis and the
 // surcharges on it, the texts of every entry of the result list, the taxes
@@ -74,12 +75,13 @@ public:
     // None, 8 % or 9 % of the taxes.
     int setzeKirchensteuer(calc::Kirchensteuer kirchensteuer);
 
-    // An input that the window hands to the calculation as it is: set, then
-    // recalculated once. A value the rules between the inputs refuse
-    // (PruefeEingaben, rechnung.h), where they took the inputs before, is not
-    // taken: nothing changes and no recalculation runs. The year and the
-    // entry currency have setters of their own, which keep the window's
-    // rules; they are not set this way.
+    // An input that the window hands to the calculation as it is, as the
+    // church tax and the household's inputs are: set, then recalculated
+    // once. A value the rules between the inputs refuse (PruefeEingaben,
+    // rechnung.h), where they took the inputs before, is not taken: nothing
+    // changes and no recalculation runs. The year and the entry currency have
+    // setters of their own, which keep the window's rules; they are not set
+    // this way.
     template <class T>
     int setze(T Eingaben::*feld, std::type_identity_t<T> wert) {
         Eingaben neu = eingaben_;
@@ -88,6 +90,15 @@ public:
         if (fehler != Eingabefehler::Keiner && fehler != PruefeEingaben(eingaben_)) return 0;
         eingaben_ = neu;
         return berechne();
+    }
+
+    // An input read from the settings, kept as it is for the next
+    // recalculation: the rules between the inputs cannot judge it before the
+    // remembered year is in force (the first activation), and where it gives
+    // no result there, the window shows none and says so.
+    template <class T>
+    void merke(T Eingaben::*feld, std::type_identity_t<T> wert) {
+        eingaben_.*feld = wert;
     }
 
     // The double-size command: under euro entry it writes the display format
@@ -115,14 +126,17 @@ public:
     const Rechnung& rechnung() const { return rechnung_; }
     std::optional<calc::Ergebnis> ergebnis() const;
     // The texts of the result list's entries, in its order. Where a change
-    // gives no result (an entry beyond the supported range) they stay as
-    // they were, as the window's labels do.
+    // of the entry alone gives no result (an entry beyond the supported
+    // range, always with the limit notice) they stay as they were, as the
+    // window's labels do. Every other state without a result has empty
+    // texts: a change of the year, the currency or another input never
+    // leaves the numbers of the inputs before under the new ones.
     const std::vector<std::string>& texte() const { return texte_; }
     // The surcharges on the Ergebnis, with the Ergebnis.
     std::optional<calc::Zuschlaege> zuschlaege() const;
     // The basic and the splitting table's tax as the page of the whole burden
     // shows it: with two decimals always, so that its column adds up. They
-    // stay as they were where a change gives no result, like texte().
+    // stay as they were, or are empty, where texte() are.
     const std::array<std::string, 2>& steuerMitCent() const { return steuerMitCent_; }
     // The rules of the surcharge of a table and of the church tax, for the
     // hints: the row in use, in the tariff's currency.
@@ -148,9 +162,11 @@ private:
     bool eurStattSymbol_ = false;
     bool verdoppeltesFormat_ = false;  // the display format was written by doubling
     Rechnung rechnung_;
-    // the texts as the labels show them: kept where a change gives no result
+    // the texts as the labels show them: kept where a change of the entry
+    // alone gives no result
     std::vector<std::string> texte_;
     std::array<std::string, 2> steuerMitCent_;
+    Eingaben texteZu_;  // the inputs the texts were computed for
 };
 
 }  // namespace rvest::selection

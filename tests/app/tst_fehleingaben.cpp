@@ -2,9 +2,13 @@
 // The window under bad input: whatever is typed, pasted or calculated, the
 // program neither crashes nor shows a wrong number. The labels show the
 // results of the entry's value, or keep what they showed when the value lies
-// beyond the supported range.
+// beyond the supported range; where a change of the year or of another
+// input leaves no result, they show none.
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,6 +26,8 @@ private slots:
     void eingefuegt_data();
     void eingefuegt();
     void weitergetippt();
+    void keineFremdenZahlen_data();
+    void keineFremdenZahlen();
     void rechnerUeberlauf();
 };
 
@@ -163,6 +169,72 @@ void TestFehleingaben::weitergetippt() {
     QCOMPARE(Ergebnisse(f), vorher);
     Teil<QLineEdit>(f, "Edit1")->setFocus();
     QCOMPARE(EingabeVon(f)->text(), EingabeVon(f)->eigenerText());
+}
+
+void TestFehleingaben::keineFremdenZahlen_data() {
+    QTest::addColumn<bool>("ausDatei");  // the household's inputs from brisolt.ini, else typed
+    QTest::addColumn<bool>("perTaste");  // 1998 by its key Alt+8, else by its radio item
+
+    QTest::newRow("getippt, Jahr per Radio") << false << false;
+    QTest::newRow("getippt, Jahr per Taste") << false << true;
+    QTest::newRow("aus brisolt.ini, Jahr per Radio") << true << false;
+}
+
+// 2025 computes with an enormous progression income; 1998 under euro entry
+// cannot, its pfennig leave the 64-bit range. The window then shows no
+// result under the caption of 1998, rather than the numbers of 2025, and
+// says why once.
+void TestFehleingaben::keineFremdenZahlen() {
+    QFETCH(bool, ausDatei);
+    QFETCH(bool, perTaste);
+    const int jahr2025 = rvest::selection::JahrNachKalenderjahr(2025)->index;
+    const QString datei = QFile::decodeName(qgetenv("XDG_CONFIG_HOME")) +
+                          QStringLiteral("/Marvold-Software/ESt/brisolt.ini");
+    const auto aufraeumen = qScopeGuard([&] { QFile::remove(datei); });
+    if (ausDatei) {
+        QVERIFY(QDir().mkpath(QFileInfo(datei).path()));
+        QFile neu(datei);
+        QVERIFY(neu.open(QIODevice::WriteOnly));
+        neu.write("[Tab]\r\nJahr=" + QByteArray::number(jahr2025) +
+                  "\r\n[Zuschlag]\r\nProgression=9223372036854775807\r\nKinder=15\r\n");
+    }
+    Meldungen meldungen;
+    Thauptform f;
+    QVERIFY(Starte(f));
+    if (!ausDatei) {
+        KlickeRadio(f, jahr2025);
+        Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(Teil<QWidget>(f, "TabSheet5"));
+        auto* progression = Teil<QLineEdit>(f, "Progressionseinkuenfte");
+        progression->setFocus();
+        QTest::keyClicks(progression, QStringLiteral("50000000000000000"));
+    }
+    Tippe(f, QStringLiteral("100000"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("RV ESt 2025"));
+    QVERIFY(!Teil<QLabel>(f, "Label4")->text().isEmpty());
+    QVERIFY(!Teil<QLabel>(f, "GrundSondersatz")->text().isEmpty());
+    QCOMPARE(meldungen.gesehen.size(), 0);
+
+    if (perTaste)
+        Druecke(QKeyCombination(Qt::AltModifier, Qt::Key_8));
+    else
+        KlickeRadio(f, rvest::selection::JahrNachKalenderjahr(1998)->index);
+
+    QCOMPARE(f.windowTitle(), QStringLiteral("RV ESt 1998"));
+    QVERIFY(f.sitzung().eingaben().euroEingabe);
+    const QStringList ergebnisse = Ergebnisse(f);
+    QVERIFY(!ergebnisse.isEmpty());
+    for (const QString& text : ergebnisse) QCOMPARE(text, QString());
+    for (const char* name : {"GrundSteuer", "SplittSteuer"})
+        QCOMPARE(Teil<QLabel>(f, name)->text(), QString());
+    QCOMPARE(meldungen.gesehen.size(), 1);
+    const QString kein = QStringLiteral("Für diese Angaben gibt es kein Ergebnis");
+    QVERIFY(meldungen.gesehen[0].text.startsWith(kein));
+
+    // Back in 2025 the results are 2025's again, without a further notice.
+    KlickeRadio(f, jahr2025);
+    QCOMPARE(Ergebnisse(f).first(), QString::fromStdString(f.sitzung().rechnung().texte.front()));
+    QVERIFY(!Ergebnisse(f).first().isEmpty());
+    QCOMPARE(meldungen.gesehen.size(), 1);
 }
 
 // A product that leaves the range of a double is an error of the calculator,

@@ -417,8 +417,8 @@ void TestGesamt::kinder_data() {
                                                           {"SplittKirche", "177,12"},
                                                           {"GrundGesamt", "8.774,86"},
                                                           {"SplittGesamt", "4.255,12"},
-                                                          {"GrundAnsatz", "kein Kind"},
-                                                          {"SplittAnsatz", "kein Kind"},
+                                                          {"GrundAnsatz", "0 von 1"},
+                                                          {"SplittAnsatz", "0 von 1"},
                                                           {"GrundKindergeld", "1.320,00"},
                                                           {"SplittKindergeld", "2.640,00"},
                                                           {"GrundFreibetraege", "0"},
@@ -428,9 +428,9 @@ void TestGesamt::kinder_data() {
     // 2026, three children: from 52,824 euro the youngest's allowances win
     // in the basic table (3 x 4,878 euro), just below only the older two's.
     QTest::newRow("2026, drei Kinder, an der Schwelle") << 2026 << false << "52824" << 3
-                                                        << Texte{{"GrundAnsatz", "alle"},
+                                                        << Texte{{"GrundAnsatz", "3 von 3"},
                                                                  {"GrundFreibetraege", "14.634"},
-                                                                 {"SplittAnsatz", "kein Kind"},
+                                                                 {"SplittAnsatz", "0 von 3"},
                                                                  {"SplittFreibetraege", "0"}};
     QTest::newRow("2026, drei Kinder, knapp darunter")
         << 2026 << false << "52823" << 3
@@ -438,13 +438,14 @@ void TestGesamt::kinder_data() {
     // 2019, one child: 66,508 euro for the couple (2 x 3,810 euro).
     QTest::newRow("2019, ein Kind, Splitting an der Schwelle")
         << 2019 << false << "66508" << 1
-        << Texte{{"SplittAnsatz", "alle"}, {"SplittFreibetraege", "7.620"}};
+        << Texte{{"SplittAnsatz", "1 von 1"}, {"SplittFreibetraege", "7.620"}};
     QTest::newRow("2019, ein Kind, Splitting knapp darunter")
         << 2019 << false << "66507" << 1
-        << Texte{{"SplittAnsatz", "kein Kind"}, {"SplittFreibetraege", "0"}};
-    // 1995: side by side, only the Kindergeld of 12 x 70 DM, half of it
+        << Texte{{"SplittAnsatz", "0 von 1"}, {"SplittFreibetraege", "0"}};
+    // 1995: side by side, the allowance for every child, only the
+    // Kindergeld of 12 x 70 DM, half of it
     QTest::newRow("1995 DM, nebeneinander") << 1995 << true << "100000" << 1
-                                            << Texte{{"GrundAnsatz", "beides"},
+                                            << Texte{{"GrundAnsatz", "1 von 1"},
                                                      {"GrundKindergeld", "420,00"},
                                                      {"GrundSteuer", "30.743,00"}};
 }

@@ -3,7 +3,9 @@
 // command, and what a paste does to the income entry and the results.
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
+#include <QSpinBox>
 
 #include "fensterhilfe.h"
 
@@ -300,10 +302,14 @@ void TestZwischenablage::ergebnisKopieren_data() {
     QTest::addColumn<QString>("weg");  // the key, or the item of a menu
     QTest::addColumn<bool>("dmJahr");  // the first DM year under euro entry, else the start year
     QTest::addColumn<int>("kirche");   // percent chosen on the page "Gesamt"
+    QTest::addColumn<QString>("progression");  // typed on the page "Haushalt"
+    QTest::addColumn<int>("kinder");
 
-    QTest::newRow("Strg+Umsch+C") << "Ctrl+Shift+C" << false << 0;
-    QTest::newRow("Menü des Fensters, 9 %") << "ErgebnisKopieren2" << false << 9;
-    QTest::newRow("Strg+Umsch+C, DM-Jahr, 8 %") << "Ctrl+Shift+C" << true << 8;
+    QTest::newRow("Strg+Umsch+C") << "Ctrl+Shift+C" << false << 0 << "" << 0;
+    QTest::newRow("Menü des Fensters, 9 %") << "ErgebnisKopieren2" << false << 9 << "" << 0;
+    QTest::newRow("Strg+Umsch+C, DM-Jahr, 8 %") << "Ctrl+Shift+C" << true << 8 << "" << 0;
+    QTest::newRow("Haushalt, 9 %") << "Ctrl+Shift+C" << false << 9 << "15000,25" << 2;
+    QTest::newRow("Haushalt, DM-Jahr") << "Ctrl+Shift+C" << true << 0 << "-800" << 3;
 }
 
 // The inputs, then every result of both tables in a row of its own, cells
@@ -313,10 +319,20 @@ void TestZwischenablage::ergebnisKopieren() {
     QFETCH(QString, weg);
     QFETCH(bool, dmJahr);
     QFETCH(int, kirche);
+    QFETCH(QString, progression);
+    QFETCH(int, kinder);
 
     Thauptform f;
     QVERIFY(Starte(f));
     if (dmJahr) KlickeRadio(f, ErstesDmJahr());
+    if (!progression.isEmpty() || kinder) {
+        Aufklappen(f);
+        Teil<QTabWidget>(f, "PageControl1")->setCurrentIndex(4);
+        auto* feld = Teil<QLineEdit>(f, "Progressionseinkuenfte");
+        feld->setFocus();
+        QTest::keyClicks(feld, progression);
+        Teil<QSpinBox>(f, "Kinder")->setValue(kinder);
+    }
     if (kirche) {
         Aufklappen(f);
         Teil<QTabWidget>(f, "PageControl1")->setCurrentIndex(3);
@@ -336,10 +352,14 @@ void TestZwischenablage::ergebnisKopieren() {
     }
 
     const selection::Steuerjahr& jahr = *selection::JahrNachIndex(f.jahrIndex());
+    const qint64 hundertstel =
+        progression.isEmpty() ? 0 : qRound64(QLocale(QLocale::German).toDouble(progression) * 100);
     const std::vector<std::string> t =
         selection::Rechne({.jahrIndex = f.jahrIndex(),
                            .eingabe = 50000.5,
-                           .kirchensteuer = static_cast<rvest::calc::Kirchensteuer>(kirche)},
+                           .kirchensteuer = static_cast<rvest::calc::Kirchensteuer>(kirche),
+                           .progression = hundertstel,
+                           .kinder = kinder},
                           {.trenn = {".", ","}})
             .texte;
     const auto text = [&](const std::string& schluessel) {
@@ -350,18 +370,31 @@ void TestZwischenablage::ergebnisKopieren() {
                        QStringLiteral("Zu versteuerndes Einkommen\t50.000,5\tEuro\n") +
                        amtlich.arg("Kirchensteuer", kirche ? QStringLiteral("%1 %").arg(kirche)
                                                            : QStringLiteral("keine")) +
+                       QStringLiteral("Progressionseinkünfte\t%1\tEuro\n")
+                           .arg(QLocale(QLocale::German).toString(hundertstel / 100.0, 'f', 2)) +
+                       amtlich.arg("Kinder", QString::number(kinder)) +
                        QStringLiteral("\nBeträge in Euro\tGrundtabelle\tSplittingtabelle\n");
-    // the results without a household input: none of theirs
-    const char* zeilen[][2] = {{"Einkommensteuer", "tax"},
-                               {"relativer Steuersatz", "average_rate"},
-                               {"Grenzsteuersatz für + 10%", "marginal_rate"},
-                               {"Solidaritätszuschlag", "soli"},
-                               {"Kirchensteuer", "church_tax"},
-                               {"Gesamtbelastung", "total"}};
-    for (const auto& [titel, art] : zeilen)
-        erwartet += QStringLiteral("%1\t%2\t%3\n")
-                        .arg(QString::fromUtf8(titel), text(std::string("basic_") + art),
-                             text(std::string("splitting_") + art));
+    // the results of the household's inputs only where they are given
+    const struct {
+        const char* titel;
+        const char* art;
+        bool gilt;
+    } zeilen[] = {{"Einkommensteuer", "tax", true},
+                  {"relativer Steuersatz", "average_rate", true},
+                  {"Grenzsteuersatz für + 10%", "marginal_rate", true},
+                  {"besonderer Steuersatz", "special_rate", hundertstel != 0},
+                  {"Kindergeld", "child_benefit", kinder > 0},
+                  {"abgezogene Kinderfreibeträge", "allowances", kinder > 0},
+                  {"Freibeträge für", "children_with_allowances", kinder > 0},
+                  {"Solidaritätszuschlag", "soli", true},
+                  {"Kirchensteuer", "church_tax", true},
+                  {"Gesamtbelastung", "total", true},
+                  {"Belastung nach Kindergeld", "burden_after_child_benefit", kinder > 0}};
+    for (const auto& [titel, art, gilt] : zeilen)
+        if (gilt)
+            erwartet += QStringLiteral("%1\t%2\t%3\n")
+                            .arg(QString::fromUtf8(titel), text(std::string("basic_") + art),
+                                 text(std::string("splitting_") + art));
     QCOMPARE(QApplication::clipboard()->text(), erwartet);
     QVERIFY(text("basic_tax").contains(u'.'));    // grouped, as "12.950"
     QVERIFY(text("basic_total").contains(u','));  // the total with its cents
@@ -369,26 +402,42 @@ void TestZwischenablage::ergebnisKopieren() {
 
 void TestZwischenablage::gesamtbetragPerDoppelklick_data() {
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("seite");
     QTest::addColumn<bool>("kopiert");
 
-    QTest::newRow("Steuer Grundtabelle") << "GrundSteuer" << true;
-    QTest::newRow("Soli Splittingtabelle") << "SplittSoli" << true;
-    QTest::newRow("Kirchensteuer Grundtabelle") << "GrundKirche" << true;
-    QTest::newRow("Gesamtbelastung Splittingtabelle") << "SplittGesamt" << true;
-    QTest::newRow("Beschriftung") << "GesamtText" << false;
+    QTest::newRow("Steuer Grundtabelle") << "GrundSteuer"
+                                         << "TabSheet4" << true;
+    QTest::newRow("Soli Splittingtabelle") << "SplittSoli"
+                                           << "TabSheet4" << true;
+    QTest::newRow("Kirchensteuer Grundtabelle") << "GrundKirche"
+                                                << "TabSheet4" << true;
+    QTest::newRow("Gesamtbelastung Splittingtabelle") << "SplittGesamt"
+                                                      << "TabSheet4" << true;
+    QTest::newRow("Beschriftung") << "GesamtText"
+                                  << "TabSheet4" << false;
+    QTest::newRow("Kindergeld Splittingtabelle") << "SplittKindergeld"
+                                                 << "TabSheet5" << true;
+    QTest::newRow("nach Kindergeld Grundtabelle") << "GrundNachKindergeld"
+                                                  << "TabSheet5" << true;
+    QTest::newRow("Beschriftung Haushalt") << "KindergeldText"
+                                           << "TabSheet5" << false;
 }
 
-// A double click on an amount of the page "Gesamt" copies it as the page
-// shows it, without the currency; a caption copies nothing.
+// A double click on an amount of the page "Gesamt" or "Haushalt" copies it
+// as the page shows it, without the currency; a caption copies nothing.
 void TestZwischenablage::gesamtbetragPerDoppelklick() {
     QFETCH(QString, label);
+    QFETCH(QString, seite);
     QFETCH(bool, kopiert);
 
     Thauptform f;
     QVERIFY(Starte(f));
     Tippe(f, QStringLiteral("50000"));
     Aufklappen(f);
-    Teil<QTabWidget>(f, "PageControl1")->setCurrentIndex(3);
+    auto* seiten = Teil<QTabWidget>(f, "PageControl1");
+    seiten->setCurrentWidget(Teil<QWidget>(f, "TabSheet5"));
+    Teil<QSpinBox>(f, "Kinder")->setValue(2);
+    seiten->setCurrentWidget(Teil<QWidget>(f, seite.toLatin1().constData()));
     auto* betrag = Teil<QLabel>(f, label.toLatin1().constData());
     QVERIFY(!betrag->text().isEmpty());
     QTest::mouseDClick(betrag, Qt::LeftButton);

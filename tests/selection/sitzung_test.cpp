@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -298,6 +300,83 @@ TEST_P(Eingabe, ErgebnisUndHinweis) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Eingabe, testing::ValuesIn(eingabeFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------------------
+// A state without a result never shows the numbers of other inputs. Only an
+// entry beyond the supported range, which the limit notice reports, keeps
+// the texts of the entry before; a change of the year, the entry currency or
+// another input into a state without a result leaves every text empty.
+
+// 50,000,000,000,000,000 euro of progression income, 5 * 10^18 cents: within
+// the 64-bit range, but not once converted to pfennig (times 1.95583).
+constexpr std::int64_t RiesigeProgression = 5'000'000'000'000'000'000;
+
+int Jahr(int kalenderjahr) {
+    return JahrNachKalenderjahr(kalenderjahr)->index;
+}
+
+struct OhneErgebnisFall {
+    const char* name;
+    int jahr;                  // the year in force before
+    bool euro;                 // the entry currency before
+    std::int64_t progression;  // before
+    double eingabe;            // before; beyond the range: no result already
+    std::function<int(Sitzung&)> aenderung;
+    bool behalten;  // the texts of the last result stay
+    std::string_view titel;
+};
+
+void PrintTo(const OhneErgebnisFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const OhneErgebnisFall ohneErgebnisFaelle[] = {
+    {"EingabeJenseits", 2025, true, 0, 50000, [](Sitzung& s) { return s.setzeEingabe(1e19); }, true,
+     "RV ESt 2025"},
+    {"WeitereEingabeJenseits", 2025, true, 0, 1e19, [](Sitzung& s) { return s.setzeEingabe(2e19); },
+     true, "RV ESt 2025"},
+    // 2025 with the progression income has a result, 1998 under euro entry none
+    {"JahrMitProgression", 2025, true, RiesigeProgression, 100000,
+     [](Sitzung& s) { return s.setzeJahr(Jahr(1998)); }, false, "RV ESt 1998"},
+    {"JahrNachEingabeJenseits", 2025, true, 0, 1e19,
+     [](Sitzung& s) { return s.setzeJahr(Jahr(1998)); }, false, "RV ESt 1998"},
+    {"WaehrungMitProgression", 1998, false, RiesigeProgression, 100000,
+     [](Sitzung& s) { return s.setzeEuroEingabe(true); }, false, "RV ESt 1998"},
+    {"KirchensteuerNachEingabeJenseits", 2025, true, 0, 1e19,
+     [](Sitzung& s) { return s.setzeKirchensteuer(calc::Kirchensteuer::Neun); }, false,
+     "RV ESt 2025"},
+    {"KinderNachEingabeJenseits", 2025, true, 0, 1e19,
+     [](Sitzung& s) { return s.setze(&Eingaben::kinder, 2); }, false, "RV ESt 2025"},
+};
+
+class OhneErgebnis : public testing::TestWithParam<OhneErgebnisFall> {};
+
+TEST_P(OhneErgebnis, ZeigtKeineFremdenZahlen) {
+    const OhneErgebnisFall& f = GetParam();
+    Sitzung s(De);
+    s.setzeJahr(Jahr(f.jahr));
+    s.setzeEuroEingabe(f.euro);
+    s.setze(&Eingaben::progression, f.progression);
+    s.setzeEingabe(20000);
+    s.setzeEingabe(f.eingabe);
+    const std::vector<std::string> texte = s.texte();
+    const std::array<std::string, 2> steuern = s.steuerMitCent();
+    ASSERT_FALSE(texte.front().empty());
+
+    EXPECT_EQ(f.aenderung(s), 1);
+    EXPECT_FALSE(s.ergebnis().has_value());
+    EXPECT_EQ(s.fensterTitel(), f.titel);
+    if (f.behalten) {
+        EXPECT_EQ(s.texte(), texte);
+        EXPECT_EQ(s.steuerMitCent(), steuern);
+    } else {
+        EXPECT_EQ(s.texte(), std::vector<std::string>(texte.size()));
+        EXPECT_EQ(s.steuerMitCent(), (std::array<std::string, 2>{}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, OhneErgebnis, testing::ValuesIn(ohneErgebnisFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // One known value through the whole chain, with the separators given.
 TEST(Sitzung, TexteMitDenGegebenenTrennzeichen) {
     Sitzung de(De);
@@ -428,21 +507,17 @@ TEST_P(Hinweis, NenntDieRegelDerZeile) {
 INSTANTIATE_TEST_SUITE_P(Regeln, Hinweis, testing::ValuesIn(hinweisFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Where a change gives no result, the labels keep their texts, but the
-// hints follow the church tax and the euro mark chosen.
+// Where a change gives no result, the hints follow the church tax and the
+// euro mark chosen.
 TEST(Sitzung, HinweiseAuchOhneErgebnis) {
     Sitzung s(De);
     s.setzeJahr(Letzter());
     s.setzeEingabe(50000);
-    const std::vector<std::string> texte = s.texte();
-    const std::array<std::string, 2> steuern = s.steuerMitCent();
     s.setzeEingabe(1e19);
     s.setzeKirchensteuer(calc::Kirchensteuer::Neun);
     s.setzeEurStattSymbol(true);
 
     EXPECT_FALSE(s.rechnung().werte.has_value());
-    EXPECT_EQ(s.texte(), texte);
-    EXPECT_EQ(s.steuerMitCent(), steuern);
     EXPECT_EQ(s.kirchensteuerHinweis(),
               "9 % der Einkommensteuer,\nohne Kappung und\nohne Kinderfreibeträge");
     EXPECT_NE(s.soliHinweis(calc::Tabelle::Grund).find(" EUR,"), std::string::npos);

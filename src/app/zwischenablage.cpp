@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Copy and paste of amounts.
-//
-// Every copy goes out through the hidden edit Edit1: the text is written
-// there, selected and copied as an edit copies its selection. So the
-// clipboard receives exactly the amount the label shows, grouping and cents
-// included, taken from the Sitzung's texts; the currency mark stands in a
-// label of its own and stays behind. An empty text selects nothing and
-// copies nothing, and the clipboard keeps what it had.
+#include "app/zwischenablage.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
@@ -14,15 +9,14 @@
 #include <variant>
 
 #include "app/eingabebereich.h"
-#include "app/ergebnisbereich.h"
-#include "app/gesamtseite.h"
-#include "app/seiten.h"
-#include "app/thauptform.h"
+#include "app/ergebnisbindung.h"
+#include "app/menues.h"
 #include "app/zahleingabe.h"
 #include "calc/betragstext.h"
 #include "calc/ergebnisliste.h"
 #include "selection/jahre.h"
 #include "selection/rechnung.h"
+#include "selection/sitzung.h"
 
 namespace rvest::app {
 
@@ -47,9 +41,12 @@ QString Zeilentitel(std::size_t position) {
 // The inputs and the results as a table for a spreadsheet: a row per
 // line, the cells apart by tabs, the numbers as a German spreadsheet reads
 // them ("50.000", "1.234,56", "25%") whatever the user's regional settings.
-// First the inputs, then after an empty line a row per result with the
-// basic table's value and the splitting table's beside it; gezeigt holds
-// the positions of the results the window shows.
+// First every input, so that the result can be redone from the copy alone:
+// the year, the income with the entry currency, the church tax, the
+// progression income in the entry currency and the number of children.
+// Then after an empty line a row per result with the basic table's value
+// and the splitting table's beside it; gezeigt holds the positions of the
+// results the window shows.
 QString ErgebnisTabelle(const selection::Sitzung& sitzung, const std::vector<bool>& gezeigt) {
     const calc::Trennzeichen deutsch{".", ","};
     const selection::Eingaben& eingaben = sitzung.eingaben();
@@ -66,13 +63,19 @@ QString ErgebnisTabelle(const selection::Sitzung& sitzung, const std::vector<boo
                           jahr->vonJahr == jahr->bisJahr
                               ? QString::number(jahr->vonJahr)
                               : QStringLiteral("%1 bis %2").arg(jahr->vonJahr).arg(jahr->bisJahr)});
+    const QString eingabewaehrung = waehrung(eingaben.euroEingabe || (jahr && !jahr->istDmJahr()));
     tabelle +=
         zeile({QStringLiteral("Zu versteuerndes Einkommen"),
                QString::fromStdString(calc::Zahlformat("#,##0.##", eingaben.eingabe, deutsch)),
-               waehrung(eingaben.euroEingabe || (jahr && !jahr->istDmJahr()))});
+               eingabewaehrung});
     const int kirche = static_cast<int>(eingaben.kirchensteuer);
     tabelle += zeile({QStringLiteral("Kirchensteuer"),
                       kirche ? QStringLiteral("%1 %").arg(kirche) : QStringLiteral("keine")});
+    std::string progression;
+    calc::HundertstelAnhaengen(progression, eingaben.progression, deutsch);
+    tabelle += zeile({QStringLiteral("Progressionseinkünfte"), QString::fromStdString(progression),
+                      eingabewaehrung});
+    tabelle += zeile({QStringLiteral("Kinder"), QString::number(eingaben.kinder)});
     if (rechnung.texte.empty()) return tabelle;
 
     tabelle += u'\n';
@@ -94,28 +97,51 @@ QString ErgebnisTabelle(const selection::Sitzung& sitzung, const std::vector<boo
 
 }  // namespace
 
+Zwischenablage::Zwischenablage(const Menues& menues, const selection::Sitzung& sitzung,
+                               const Eingabebereich& eingabe,
+                               std::vector<const Ergebnisbindung*> bindungen, Eingabeweg eingaben)
+    : sitzung_(sitzung),
+      eingabe_(eingabe),
+      bindungen_(std::move(bindungen)),
+      eingaben_(std::move(eingaben)) {
+    const auto verbinde = [&](const char* name, void (Zwischenablage::*befehl)() const) {
+        QObject::connect(menues.eintrag(name), &QAction::triggered, menues.eintrag(name),
+                         [this, befehl] { (this->*befehl)(); });
+    };
+    verbinde("ErgebnisKopieren2", &Zwischenablage::ErgebnisKopieren2Click);
+    verbinde("kopiereEinkommen1", &Zwischenablage::kopiereEinkommen2Click);
+    verbinde("kopiereGrundtabelle1", &Zwischenablage::kopiereGrundtabelle2Click);
+    verbinde("kopiereSplittingtabelle1", &Zwischenablage::kopiereSplittingtabelle2Click);
+    verbinde("Einfgen1", &Zwischenablage::Einfgen2Click);
+    // The hidden items of the window's menu: their keys, Ctrl+G, Ctrl+S and
+    // Ctrl+V, reach them from anywhere in the window. Ctrl+G copies the basic
+    // table's tax, as the labels' menu shows beside that command.
+    verbinde("kopiereGrundtabelle2", &Zwischenablage::kopiereGrundtabelle2Click);
+    verbinde("kopiereSplittingtabelle2", &Zwischenablage::kopiereSplittingtabelle2Click);
+    verbinde("Einfgen2", &Zwischenablage::Einfgen2Click);
+}
+
 // The income as the entry holds it, not as its display format shows it:
 // without grouping and currency mark. An income of zero is an empty text.
-void Thauptform::kopiereEinkommen2Click() {
-    eingabe_->kopiere(sitzung_.eingabe() == 0 ? QString() : eingabe_->Eingabe->eigenerText());
+void Zwischenablage::kopiereEinkommen2Click() const {
+    eingabe_.kopiere(sitzung_.eingabe() == 0 ? QString() : eingabe_.Eingabe->eigenerText());
 }
 
-void Thauptform::kopiereGrundtabelle2Click() {
-    eingabe_->kopiere(
-        QString::fromStdString(sitzung_.texte()[calc::ErgebnisPosition("basic_tax")]));
+void Zwischenablage::kopiereGrundtabelle2Click() const {
+    eingabe_.kopiere(QString::fromStdString(sitzung_.texte()[calc::ErgebnisPosition("basic_tax")]));
 }
 
-void Thauptform::kopiereSplittingtabelle2Click() {
-    eingabe_->kopiere(
+void Zwischenablage::kopiereSplittingtabelle2Click() const {
+    eingabe_.kopiere(
         QString::fromStdString(sitzung_.texte()[calc::ErgebnisPosition("splitting_tax")]));
 }
 
 // The whole result at once, for a spreadsheet: every result a label of the
 // window shows for the inputs given, the surcharges and totals of the page "Gesamt" included.
 // A table of several lines goes to the clipboard directly: Edit1 holds one.
-void Thauptform::ErgebnisKopieren2Click() {
+void Zwischenablage::ErgebnisKopieren2Click() const {
     std::vector<bool> gezeigt(calc::Ergebnisliste.size(), false);
-    for (const Ergebnisbindung* bindung : {&ergebnisse_->bindung(), &seiten_->gesamt->bindung()})
+    for (const Ergebnisbindung* bindung : bindungen_)
         for (const Ergebnisbindung::Bindung& b : bindung->bindungen())
             if (!b.waehrung &&
                 selection::Gilt(calc::Ergebnisliste[b.position].bedingung, sitzung_.eingaben()))
@@ -139,36 +165,38 @@ void Thauptform::ErgebnisKopieren2Click() {
 // "50.000,00 €" as "50000,00"), so that a copy of the entry reads back in
 // rvest-cli too.
 //
-// A number beyond the range the tax tables can be computed for is refused
-// too: the labels could show no results for it and would go on showing
-// those of the income before, beside the new one.
+// A number for which the calculation has no result with the other inputs
+// as they are (beyond the range the tax tables can be computed for, or
+// where the progression income takes it there) is refused too.
 //
 // The value goes to the Sitzung, and the window shows it; the entry takes
 // the text as a paste, so that its undo takes it back. A text that the entry
 // holds already changes nothing, as a paste of it would not.
-void Thauptform::Einfgen2Click() {
+void Zwischenablage::Einfgen2Click() const {
     const QString ablage = QApplication::clipboard()->text().trimmed();
     const std::string roh = ablage.toStdString();
     const std::variant<calc::Betrag, calc::Lesefehler> gelesen = calc::LeseBetrag(roh, Punkt);
     QString text;
     if (const calc::Betrag* betrag = std::get_if<calc::Betrag>(&gelesen)) {
-        const bool wieGetippt =
-            ablage.count(u'.') + ablage.count(u',') <= 1 && eingabe_->wertFuer(ablage) &&
-            std::holds_alternative<calc::Betrag>(
-                calc::LeseBetrag(roh, calc::EinzelnerPunkt::Mehrdeutig));
-        text = wieGetippt ? ablage
-                          : QString::fromStdString(betrag->schlicht)
-                                .replace(u'.', QLocale().decimalPoint());
+        const bool wieGetippt = ablage.count(u'.') + ablage.count(u',') <= 1 &&
+                                eingabe_.wertFuer(ablage) &&
+                                std::holds_alternative<calc::Betrag>(
+                                    calc::LeseBetrag(roh, calc::EinzelnerPunkt::Mehrdeutig));
+        text =
+            wieGetippt
+                ? ablage
+                : QString::fromStdString(betrag->schlicht).replace(u'.', QLocale().decimalPoint());
     }
-    const std::optional<double> wert = eingabe_->wertFuer(text);
-    if (wert &&
-        selection::BerechneErgebnis(*wert, sitzung_.rechenIndex(), sitzung_.euroEingabe())) {
-        if (eingabe_->ersetzeText(text)) aktualisiere(sitzung_.setzeEingabe(*wert));
+    const std::optional<double> wert = eingabe_.wertFuer(text);
+    selection::Eingaben neu = sitzung_.eingaben();
+    if (wert) neu.eingabe = *wert;
+    if (wert && selection::RechneWerte(neu)) {
+        if (eingabe_.ersetzeText(text)) eingaben_.setze(&selection::Eingaben::eingabe, *wert);
     } else {
         QApplication::beep();
     }
     // Parked in Edit1, the entry shows the new value through its display format.
-    eingabe_->parke();
+    eingabe_.parke();
 }
 
 }  // namespace rvest::app

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The help and about messages, the manual and the web link on the page "Info".
+#include "app/hilfe.h"
+
+#include <QAction>
 #include <QDesktopServices>
 #include <QStringList>
 #include <QUrl>
 
 #include "app/handbuch.h"
 #include "app/hersteller.h"
-#include "app/informationsbox.h"
+#include "app/menues.h"
 #include "app/rechtsstand.h"
-#include "app/thauptform.h"
 
 namespace rvest::app {
 
@@ -24,8 +25,10 @@ QStringList Hilfetext() {
         QString(),
         QStringLiteral("Seite Gesamt: Solidaritätszuschlag,"),
         QStringLiteral("Kirchensteuer und Gesamtbelastung;"),
-        QStringLiteral("Kirchensteuer ohne Kappung und"),
-        QStringLiteral("ohne Kinderfreibeträge."),
+        QStringLiteral("Kirchensteuer ohne Kappung."),
+        QStringLiteral("Seite Haushalt: Progressions-"),
+        QStringLiteral("einkünfte und Kinder; Zuschläge"),
+        QStringLiteral("nach Abzug aller Kinderfreibeträge."),
         QString(),
         QStringLiteral("Angaben ohne Gewähr und unter"),
         QStringLiteral("Ausschluß jeglicher Haftung!"),
@@ -59,37 +62,26 @@ QStringList UeberText() {
 
 }  // namespace
 
-// The short help, and from its button the manual.
-void Thauptform::Hilfe1Click() {
-    if (zeigeInformation(Hilfetext().join(u'\n'), QStringLiteral("&Handbuch"))) ZeigeHandbuch(this);
+Hilfe::Hilfe(QWidget* fenster, const Menues& menues, Meldung zeige)
+    : fenster_(fenster), zeige_(std::move(zeige)) {
+    QObject::connect(menues.eintrag("Hilfe1"), &QAction::triggered, fenster,
+                     [this] { Hilfe1Click(); });
+    // hidden and disabled: never runs from there
+    QObject::connect(menues.eintrag("ber1"), &QAction::triggered, fenster, [this] { ber1Click(); });
 }
 
-void Thauptform::ber1Click() {
-    zeigeInformation(UeberText().join(u'\n'));
+// The short help, and from its button the manual.
+void Hilfe::Hilfe1Click() const {
+    if (zeige_(Hilfetext().join(u'\n'), QStringLiteral("&Handbuch"))) ZeigeHandbuch(fenster_);
+}
+
+void Hilfe::ber1Click() const {
+    zeige_(UeberText().join(u'\n'), {});
 }
 
 // The browser opens the site; whether it could is of no concern here.
-void Thauptform::Label7Click() {
+void Hilfe::Label7Click() const {
     QDesktopServices::openUrl(QUrl(Webseite("http")));
-}
-
-// A modal information box. A window that stays on top leaves that for as long
-// as the box is open, so that the box can stand above it; it keeps its place,
-// and Ontop1 keeps its check mark. True when the box was closed with its
-// second button.
-bool Thauptform::zeigeInformation(const QString& text, const QString& zusatzknopf) {
-    const QPoint ecke = frameGeometry().topLeft();
-    zustand_.FensterLinks = ecke.x();
-    zustand_.FensterOben = ecke.y();
-    const bool obenauf = istImmerSichtbar();
-    if (obenauf) setzeImmerSichtbar(false);
-    Informationsbox box(text, this, zusatzknopf);
-    box.exec();
-    if (obenauf) setzeImmerSichtbar(true);
-    // Back from the box, the window is the active one again (the window
-    // manager would do it; offscreen and bare X servers do not).
-    activateWindow();
-    return box.zusatzGewaehlt();
 }
 
 }  // namespace rvest::app
