@@ -29,8 +29,8 @@ inline void PrintTo(const Betragsfall& fall, std::ostream* os) {
 
 // An expectation is an amount where it starts as one does.
 inline bool IstBetrag(std::string_view erwartet) {
-    return !erwartet.empty() && (erwartet.front() == '-' || (erwartet.front() >= '0' &&
-                                                             erwartet.front() <= '9')) &&
+    return !erwartet.empty() &&
+           (erwartet.front() == '-' || (erwartet.front() >= '0' && erwartet.front() <= '9')) &&
            erwartet != "-";
 }
 

@@ -181,8 +181,7 @@ std::variant<Betrag, Lesefehler> LeseBetrag(std::string_view text, EinzelnerPunk
     return b;
 }
 
-std::variant<std::int64_t, Lesefehler> LeseCentbetrag(std::string_view text,
-                                                      EinzelnerPunkt punkt) {
+std::variant<std::int64_t, Lesefehler> LeseCentbetrag(std::string_view text, EinzelnerPunkt punkt) {
     std::variant<Betrag, Lesefehler> gelesen = LeseBetrag(text, punkt);
     if (const Lesefehler* fehler = std::get_if<Lesefehler>(&gelesen)) return *fehler;
     return SchlichtInHundertstel(std::get<Betrag>(gelesen).schlicht);
@@ -209,11 +208,13 @@ std::string Ablehnung(std::string_view text, Lesefehler fehler, std::string_view
                    Zahlformat("#,##0", static_cast<double>(LaengsterBetrag), {".", ","}) +
                    " Zeichen und kein Betrag.";
         case Lesefehler::Mehrdeutig:
-            return zitat + " ist mehrdeutig: Der Punkt kann Tausender trennen oder das "
-                           "Dezimalkomma sein.";
+            return zitat +
+                   " ist mehrdeutig: Der Punkt kann Tausender trennen oder das "
+                   "Dezimalkomma sein.";
         case Lesefehler::MehrAlsCent:
-            return zitat + " hat mehr als zwei Nachkommastellen: Progressionseinkünfte zählen "
-                           "auf den Cent.";
+            return zitat +
+                   " hat mehr als zwei Nachkommastellen: Progressionseinkünfte zählen "
+                   "auf den Cent.";
         case Lesefehler::Ausserhalb:
             return "Für " + std::string(wofuer) + " rechnen die Tabellen nicht.";
     }

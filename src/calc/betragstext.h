@@ -74,8 +74,7 @@ std::variant<Betrag, Lesefehler> LeseBetrag(std::string_view text, EinzelnerPunk
 
 // An amount kept to the cent, such as the progression income: read as
 // LeseBetrag reads it, in exact hundredths, never rounded.
-std::variant<std::int64_t, Lesefehler> LeseCentbetrag(std::string_view text,
-                                                      EinzelnerPunkt punkt);
+std::variant<std::int64_t, Lesefehler> LeseCentbetrag(std::string_view text, EinzelnerPunkt punkt);
 
 // A text in German quotes as a message names it: without the blanks at its
 // ends, cut after 50 characters with "…": "„1e5“".

@@ -181,8 +181,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             // glibc gives it back as 1) it has consumed nothing: "-" is the
             // place of standard input, and the options go on after it.
             if (optind == stelle && optind < argc) {
-                if (std::optional<std::string> fehler = einkommen(argv[optind++]))
-                    return *fehler;
+                if (std::optional<std::string> fehler = einkommen(argv[optind++])) return *fehler;
                 continue;
             }
             break;
@@ -210,8 +209,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                     einmal(kirchensteuerText, wert, "--church-tax given twice (one rate per call)");
                 break;
             case KennungProgression:
-                fehler =
-                    einmal(progressionText, wert, "--progression given twice (one amount per call)");
+                fehler = einmal(progressionText, wert,
+                                "--progression given twice (one amount per call)");
                 break;
             case KennungKinder:
                 fehler = einmal(kinderText, wert, "--children given twice (one number per call)");
@@ -348,7 +347,8 @@ std::string Hilfetext() {
         "after it, which makes it German: \"60.000 €\" is 60000. A lone \".\" followed by\n"
         "exactly three digits (\"50.000\") is refused as ambiguous; the window and the\n"
         "browser page, which read amounts with the same reader, take it as thousands.\n"
-        "A text longer than " + std::to_string(calc::LaengsterBetrag) +
+        "A text longer than " +
+        std::to_string(calc::LaengsterBetrag) +
         " characters is refused. A negative income must follow\n\"--\". "
         "Incomes are in euro; in the DM years a euro income is converted to whole\n"
         "DM and the taxes are shown in euro. An income above " +

@@ -57,8 +57,8 @@ struct Aufruf {
     // decimal mark, as a German spreadsheet reads numbers.
     bool deutsch = false;
     std::vector<calc::Betrag> einkommen;  // in the order given
-    std::optional<Tabelle> tabelle;    // its rows follow the incomes
-    bool grenzhinweis = false;         // some income is one thousand million or more
+    std::optional<Tabelle> tabelle;       // its rows follow the incomes
+    bool grenzhinweis = false;            // some income is one thousand million or more
 
     // The incomes of standard input, one to a line, stand before
     // einkommen[*eingabeStelle]: where "-" was given, or alone when neither

@@ -207,8 +207,7 @@ Eingabefehler PruefeEingaben(const Eingaben& eingaben) {
         return Eingabefehler::Kinder;
     Eingaben ohneEinkommen = eingaben;
     ohneEinkommen.eingabe = 0;
-    if (eingaben.progression != 0 && !RechneWerte(ohneEinkommen))
-        return Eingabefehler::Progression;
+    if (eingaben.progression != 0 && !RechneWerte(ohneEinkommen)) return Eingabefehler::Progression;
     return Eingabefehler::Keiner;
 }
 

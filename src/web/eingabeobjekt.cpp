@@ -16,8 +16,8 @@ public:
     explicit Leser(std::string_view text) : text_(text) {}
 
     void blanks() {
-        while (i_ < text_.size() && (text_[i_] == ' ' || text_[i_] == '\t' || text_[i_] == '\n' ||
-                                     text_[i_] == '\r'))
+        while (i_ < text_.size() &&
+               (text_[i_] == ' ' || text_[i_] == '\t' || text_[i_] == '\n' || text_[i_] == '\r'))
             ++i_;
     }
     bool zeichen(char c) {
@@ -133,9 +133,9 @@ std::optional<std::string> Leser::wert() {
     blanks();
     if (i_ < text_.size() && text_[i_] == '"') return zeichenkette();
     const std::size_t anfang = i_;
-    while (i_ < text_.size() && ((text_[i_] >= '0' && text_[i_] <= '9') ||
-                                 (text_[i_] >= 'a' && text_[i_] <= 'z') || text_[i_] == '-' ||
-                                 text_[i_] == '+' || text_[i_] == '.' || text_[i_] == 'E'))
+    while (i_ < text_.size() &&
+           ((text_[i_] >= '0' && text_[i_] <= '9') || (text_[i_] >= 'a' && text_[i_] <= 'z') ||
+            text_[i_] == '-' || text_[i_] == '+' || text_[i_] == '.' || text_[i_] == 'E'))
         ++i_;
     if (i_ == anfang) return std::nullopt;
     return std::string(text_.substr(anfang, i_ - anfang));

@@ -210,8 +210,7 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     j.roh("]");
     if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&s.einkommen)) {
         j.schluessel("stand").text(Stand(*fehler));
-        j.schluessel("meldung").text(
-            calc::Ablehnung(s.einkommenText, *fehler, "dieses Einkommen"));
+        j.schluessel("meldung").text(calc::Ablehnung(s.einkommenText, *fehler, "dieses Einkommen"));
         return j.roh("}").ende();
     }
     const calc::Betrag& einkommen = std::get<calc::Betrag>(s.einkommen);
@@ -222,9 +221,9 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
 
     // Where the progression income is refused the income's own stand is
     // "ok": it is not the income's fault that nothing is computed.
-    const std::string_view stand = ueberGrenze                        ? "ueberGrenze"
+    const std::string_view stand = ueberGrenze                      ? "ueberGrenze"
                                    : r.werte || s.progressionFehler ? "ok"
-                                                                      : "ausserhalb";
+                                                                    : "ausserhalb";
     j.schluessel("stand").text(stand);
     j.schluessel("meldung");
     if (stand == "ueberGrenze")

@@ -553,29 +553,31 @@ INSTANTIATE_TEST_SUITE_P(
         Ausgabe{"kinder_1996",
                 En,
                 {"--csv", "-y", "1996", "--dm", "--church-tax", "8", "--children", "1", "50000"},
-                CsvKopfKinder + "1996,DM,50000,11063,6972,22,14,33,28,1200.00,2400.00,0,0,0,0,754.05,"
-                                "392.10,804.32,418.24,12621.37,7782.34,11421.37,5382.34\n"},
-        Ausgabe{"kinder_1997_eigene_betraege",
-                De,
-                {"-y", "1997", "--dm", "--church-tax", "8", "--children", "1", "50000"},
-                "RV ESt 1996+97 (Beträge für Kinder: 1997)\n"
-                "Das zu versteuernde Einkommen:        50000 DM\n"
-                "Einkommensteuer Grundtabelle:        11.063 DM\n"
-                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 33%, Freibeträge für 0 von 1\n"
-                "  Kindergeld:                      1.320,00 DM\n"
-                "  abgezogene Kinderfreibeträge:           0 DM\n"
-                "  Solidaritätszuschlag:              746,32 DM\n"
-                "  Kirchensteuer:                     796,08 DM\n"
-                "  Gesamtbelastung:                12.605,40 DM\n"
-                "  Belastung nach Kindergeld:      11.285,40 DM\n"
-                "Einkommensteuer Splittingtabelle:     6.972 DM\n"
-                "  relativer Steuersatz 14%, Grenzsteuersatz für + 10% 28%, Freibeträge für 0 von 1\n"
-                "  Kindergeld:                      2.640,00 DM\n"
-                "  abgezogene Kinderfreibeträge:           0 DM\n"
-                "  Solidaritätszuschlag:              378,60 DM\n"
-                "  Kirchensteuer:                     403,84 DM\n"
-                "  Gesamtbelastung:                 7.754,44 DM\n"
-                "  Belastung nach Kindergeld:       5.114,44 DM\n"},
+                CsvKopfKinder +
+                    "1996,DM,50000,11063,6972,22,14,33,28,1200.00,2400.00,0,0,0,0,754.05,"
+                    "392.10,804.32,418.24,12621.37,7782.34,11421.37,5382.34\n"},
+        Ausgabe{
+            "kinder_1997_eigene_betraege",
+            De,
+            {"-y", "1997", "--dm", "--church-tax", "8", "--children", "1", "50000"},
+            "RV ESt 1996+97 (Beträge für Kinder: 1997)\n"
+            "Das zu versteuernde Einkommen:        50000 DM\n"
+            "Einkommensteuer Grundtabelle:        11.063 DM\n"
+            "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 33%, Freibeträge für 0 von 1\n"
+            "  Kindergeld:                      1.320,00 DM\n"
+            "  abgezogene Kinderfreibeträge:           0 DM\n"
+            "  Solidaritätszuschlag:              746,32 DM\n"
+            "  Kirchensteuer:                     796,08 DM\n"
+            "  Gesamtbelastung:                12.605,40 DM\n"
+            "  Belastung nach Kindergeld:      11.285,40 DM\n"
+            "Einkommensteuer Splittingtabelle:     6.972 DM\n"
+            "  relativer Steuersatz 14%, Grenzsteuersatz für + 10% 28%, Freibeträge für 0 von 1\n"
+            "  Kindergeld:                      2.640,00 DM\n"
+            "  abgezogene Kinderfreibeträge:           0 DM\n"
+            "  Solidaritätszuschlag:              378,60 DM\n"
+            "  Kirchensteuer:                     403,84 DM\n"
+            "  Gesamtbelastung:                 7.754,44 DM\n"
+            "  Belastung nach Kindergeld:       5.114,44 DM\n"},
         // no children given as 0: the columns are there, and nothing else changes
         Ausgabe{
             "kinder_null_json",
@@ -1106,8 +1108,7 @@ TEST_P(Betragsfaelle, RvestCliLiestWieDieTabelle) {
     EXPECT_EQ(progression.aus, gleich.aus);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, Betragsfaelle,
-                         testing::ValuesIn(rvest::test::Betragsfaelle()),
+INSTANTIATE_TEST_SUITE_P(Tabelle, Betragsfaelle, testing::ValuesIn(rvest::test::Betragsfaelle()),
                          [](const testing::TestParamInfo<rvest::test::Betragsfall>& info) {
                              return "Zeile" + std::to_string(info.param.zeile);
                          });

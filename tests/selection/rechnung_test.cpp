@@ -594,8 +594,8 @@ TEST(TuerProgressionAmRand, KeinErgebnisOhneGanzesEinkommen) {
 // is 5e18 hundredths, which 2025 computes; 1998 under euro entry converts
 // them to pfennig beyond 64 bits.
 TEST(PruefeEingaben, ErsteFalscheEingabe) {
-    const Eingaben gut{.jahrIndex = Index(2025), .eingabe = 45000, .progression = 1500000,
-                       .kinder = 2};
+    const Eingaben gut{
+        .jahrIndex = Index(2025), .eingabe = 45000, .progression = 1500000, .kinder = 2};
     EXPECT_EQ(PruefeEingaben(gut), Eingabefehler::Keiner);
     const std::vector<std::pair<Eingaben, Eingabefehler>> faelle{
         {{.jahrIndex = -1}, Eingabefehler::Jahr},
@@ -607,8 +607,7 @@ TEST(PruefeEingaben, ErsteFalscheEingabe) {
          Eingabefehler::Keiner},
         {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000},
          Eingabefehler::Progression},
-        {{.jahrIndex = Index(1998), .euroEingabe = false,
-          .progression = 5'000'000'000'000'000'000},
+        {{.jahrIndex = Index(1998), .euroEingabe = false, .progression = 5'000'000'000'000'000'000},
          Eingabefehler::Keiner},
         {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000, .kinder = 16},
          Eingabefehler::Kinder},

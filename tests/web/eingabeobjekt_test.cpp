@@ -55,8 +55,7 @@ std::string Objekttext(int jahr, int euro, int kirche, const std::string& einkom
                        const std::string& progression, int kinder) {
     return "{\"jahr\":" + std::to_string(jahr) + ",\"euro\":" + std::to_string(euro) +
            ",\"kirche\":" + std::to_string(kirche) + ",\"einkommen\":\"" + einkommen +
-           "\",\"progression\":\"" + progression + "\",\"kinder\":" + std::to_string(kinder) +
-           "}";
+           "\",\"progression\":\"" + progression + "\",\"kinder\":" + std::to_string(kinder) + "}";
 }
 
 // The form of the page in the door's Eingaben, its amounts read as the
@@ -101,8 +100,8 @@ TEST(LeseSeiteneingaben, AbgelehnteEingaben) {
         return std::pair{e ? std::optional(*e) : std::nullopt, s.progressionFehler};
     };
     using calc::Lesefehler;
-    EXPECT_EQ(fehler("1e5", ""), std::pair(std::optional(Lesefehler::KeineZahl),
-                                            std::optional<Lesefehler>()));
+    EXPECT_EQ(fehler("1e5", ""),
+              std::pair(std::optional(Lesefehler::KeineZahl), std::optional<Lesefehler>()));
     EXPECT_EQ(fehler(std::string(40000, '1'), "0,001"),
               std::pair(std::optional(Lesefehler::ZuLang), std::optional(Lesefehler::MehrAlsCent)));
     EXPECT_EQ(fehler("1", "1e5"),
