@@ -696,7 +696,9 @@ void TestSteuerkurven::lageAufDemBildschirm() {
 
     QVERIFY(QTest::qWaitForWindowActive(k));
     QTest::keyClick(k, Qt::Key_Escape);
-    QVERIFY(!k->isVisible());
+    // Under a window manager on a busy machine the close may still be on
+    // its way through the X server when keyClick returns.
+    QTRY_VERIFY(!k->isVisible());
     const auto gemerkt = einstellungen::LeseKurvenfensterlage(datei);
     QVERIFY(gemerkt);
     QVERIFY(
