@@ -199,7 +199,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                 aufruf.art = Aufruf::Art::Version;
                 return aufruf;
             case 'y':
-                jahrText = wert;
+                fehler = einmal(jahrText, wert, "--year given twice (one year per call)");
                 break;
             case KennungTabelle:
                 fehler = einmal(tabellenText, wert, "--table given twice (one range per call)");
@@ -413,8 +413,8 @@ std::string Hilfetext() {
         "Options may stand before, between and after the incomes, up to \"--\". A long\n"
         "option may be cut short while it stays unambiguous (--prog for --progression);\n"
         "a value follows as the next argument or after \"=\" (--year 2024, --year=2024,\n"
-        "-y 2024, -y2024). --church-tax, --progression, --children and --table are\n"
-        "given once each: a second is refused.\n"
+        "-y 2024, -y2024). --year, --church-tax, --progression, --children and --table\n"
+        "are given once each: a second is refused.\n"
         "\n"
         "The readable output writes numbers with the separators of the locale in\n"
         "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"
