@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -246,9 +247,11 @@ Zugaenglichkeit::Zugaenglichkeit(QWidget* fenster, const Ergebnisbereich& ergebn
         QObject::connect(feld, &QLineEdit::textEdited, Ansage,
                          [feld] { KuerzeBeschreibung(feld); });
     // Every page control of the window, the pages to come too.
-    for (const QTabWidget* register_ : fenster->findChildren<QTabWidget*>())
+    for (const QTabWidget* register_ : fenster->findChildren<QTabWidget*>()) {
         QObject::connect(register_, &QTabWidget::currentChanged, Ansage,
                          [this, register_](int index) { seiteGezeigt(register_, index); });
+        seiteGezeigt(register_, register_->currentIndex());
+    }
 
     // Controls with a hint describe themselves by it; the others say here
     // what they are for.
@@ -315,13 +318,19 @@ void Zugaenglichkeit::beginneAnsagen() {
 }
 
 void Zugaenglichkeit::seiteGezeigt(const QTabWidget* seiten, int index) {
-    if (!ansagen_ || index < 0 || !seiten->isVisible()) return;
+    if (index < 0) return;
+    QString seite = QStringLiteral("Seite ") + seiten->tabText(index);
+    seite.remove(u'&');
+    // The pages' stack is what a reader names when the focus comes into a
+    // page from outside it: unnamed it would say only its role ("layered
+    // pane"); named, the page in front.
+    if (auto* stapel = seiten->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        stapel->setAccessibleName(seite);
+    if (!ansagen_ || !seiten->isVisible()) return;
     if (const QWidget* fokus = QApplication::focusWidget();
         fokus && fokus == seiten->findChild<QTabBar*>())
         return;
-    QString reiter = seiten->tabText(index);
-    reiter.remove(u'&');
-    sageAn(QStringLiteral("Seite ") + reiter);
+    sageAn(seite);
 }
 
 // The notification shows: readers speak its name.

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -375,6 +376,10 @@ void TestZugang::seitenAngesagt() {
         erwartet << QStringLiteral("Seite ") + QString(seiten->tabText(seite)).remove(u'&');
     QCOMPARE(ansagen, erwartet);
     QVERIFY(erwartet.contains(QStringLiteral("Seite Haushalt")));
+    // the pages' stack, which a reader names when the focus comes into a
+    // page, is named after the page in front
+    auto* stapel = seiten->findChild<QStackedWidget*>();
+    QCOMPARE(Name(stapel), erwartet.last());
 
     ansagen.clear();
     auto* reiter = seiten->findChild<QTabBar*>();
