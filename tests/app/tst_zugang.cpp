@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -53,6 +55,7 @@ private slots:
     void kurzeBeschreibung_data();
     void kurzeBeschreibung();
     void beschreibungenEinmal();
+    void andereFensterKurz();
     void seitenAngesagt();
     void haushaltAngesagt_data();
     void haushaltAngesagt();
@@ -350,6 +353,29 @@ void TestZugang::beschreibungenEinmal() {
                  ->text(QAccessible::Description)
                  .startsWith(progression->property("grund").toString().simplified().left(20)),
              qPrintable(Zugang(progression)->text(QAccessible::Description)));
+}
+
+// Any other window of the program, as it shows: its controls' hints and
+// descriptions come to a reader in their first sentence, and a label that
+// names a control says the control's name.
+void TestZugang::andereFensterKurz() {
+    QWidget fenster;
+    auto* feld = new QLineEdit(&fenster);
+    feld->setAccessibleName(QStringLiteral("Vergleichsjahr"));
+    feld->setToolTip(QStringLiteral("Das Jahr, mit dem verglichen wird.\nLeer: keines."));
+    auto* knopf = new QPushButton(QStringLiteral("Speichern"), &fenster);
+    knopf->setAccessibleDescription(
+        QStringLiteral("Vergleichsjahr, das gespeichert wird. Als SVG oder PNG."));
+    auto* label = new QLabel(QStringLiteral("Jahr"), &fenster);
+    label->setBuddy(feld);
+    QCOMPARE(Zugang(feld)->text(QAccessible::Description),
+             QStringLiteral("Das Jahr, mit dem verglichen wird.\nLeer: keines."));
+    fenster.show();
+    QCOMPARE(Zugang(feld)->text(QAccessible::Description),
+             QStringLiteral("Das Jahr, mit dem verglichen wird."));
+    QCOMPARE(Zugang(knopf)->text(QAccessible::Description),
+             QStringLiteral("Vergleichsjahr, das gespeichert wird."));
+    QCOMPARE(Name(label), QStringLiteral("Vergleichsjahr"));
 }
 
 // A page that comes to the front is said by its tab's caption: by F8, by the
