@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -195,7 +196,34 @@ void KuerzeBeschreibungen(QWidget* fenster) {
 
 namespace {
 
-// Every window of the program, once it shows, with short descriptions.
+// A control that gets the focus tells Qt of its caret and selection before
+// Qt announces its focus; a reader (Orca) then follows the caret there and
+// takes the focus that comes after for no news: an empty entry reached with
+// Tab says nothing. From the control's focus-in until its focus is
+// announced, its caret and selection are not passed on; the reader reads
+// them with the control.
+QPointer<QObject> FokusKommt;
+
+void Zugangsereignis(QAccessibleEvent* ereignis);
+
+// The event to the platform's reader, as Qt hands it on without a handler.
+void Weiter(QAccessibleEvent* ereignis) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(ereignis);
+    QAccessible::installUpdateHandler(Zugangsereignis);
+}
+
+void Zugangsereignis(QAccessibleEvent* ereignis) {
+    const QAccessible::Event art = ereignis->type();
+    if (art == QAccessible::Focus) FokusKommt = nullptr;
+    const bool vorDemFokus =
+        FokusKommt && ereignis->object() == FokusKommt &&
+        (art == QAccessible::TextCaretMoved || art == QAccessible::TextSelectionChanged);
+    if (!vorDemFokus) Weiter(ereignis);
+}
+
+// Every window of the program, once it shows, with short descriptions; the
+// entries' focus-in for Zugangsereignis.
 class Fensterbeschreibung : public QObject {
 public:
     using QObject::QObject;
@@ -205,6 +233,13 @@ protected:
         if (event->type() == QEvent::Show)
             if (auto* fenster = qobject_cast<QWidget*>(objekt); fenster && fenster->isWindow())
                 KuerzeBeschreibungen(fenster);
+        if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(objekt)) {
+            // The focus is announced within the same turn of the event
+            // loop, if at all (a reader off, an inactive window): after it,
+            // nothing more is held back.
+            FokusKommt = objekt;
+            QTimer::singleShot(0, objekt, [] { FokusKommt = nullptr; });
+        }
         return false;
     }
 };
@@ -218,6 +253,7 @@ void InstalliereZugangsfabrik() {
     if (!filter && qApp) {
         filter = new Fensterbeschreibung(qApp);
         qApp->installEventFilter(filter);
+        QAccessible::installUpdateHandler(Zugangsereignis);
     }
 }
 

@@ -38,9 +38,10 @@ class Seiten;
 // window and its hidden Edit1 and Ansage.
 inline constexpr const char* Hauptformname = "hauptform";
 
-// Qt's interfaces for the window without Edit1 and for Edit1 itself, and
-// the short descriptions of every window as it shows; part of the
-// application's set-up, once for the process.
+// Qt's interfaces for the window without Edit1 and for Edit1 itself, the
+// short descriptions of every window as it shows, and an entry's focus
+// announced before its caret; part of the application's set-up, once for
+// the process.
 void InstalliereZugangsfabrik();
 
 // A description as a reader says it after the control's name, once: its
