@@ -8,6 +8,7 @@
 #include <charconv>
 
 #include "cli/meldung.h"
+#include "cli/sprache.h"
 
 namespace rvest::cli {
 namespace {
@@ -95,32 +96,32 @@ std::string Falsch(std::string_view arg) {
         std::string_view name = arg.substr(2);
         name = name.substr(0, name.find('='));
         const std::vector<const option*> gemeint = Gemeint(name);
-        if (gemeint.size() == 1)
-            return "--" + std::string(gemeint.front()->name) +
-                   (gemeint.front()->has_arg == no_argument ? " takes no value" : " needs a value");
-        if (gemeint.empty()) return "unknown option " + Zitat(arg) + " (see --help)";
-        std::string moeglich;
-        for (std::size_t i = 0; i < gemeint.size(); ++i)
-            moeglich += (i == 0                   ? "--"
-                         : i + 1 < gemeint.size() ? ", --"
-                                                  : " or --") +
-                        std::string(gemeint[i]->name);
-        return "ambiguous option " + Zitat(arg.substr(0, 2 + name.size())) + ": could be " +
-               moeglich;
+        if (gemeint.size() == 1) {
+            const std::string option = "--" + std::string(gemeint.front()->name);
+            return gemeint.front()->has_arg == no_argument ? Meldung("{1} takes no value", {option})
+                                                           : Meldung("{1} needs a value", {option});
+        }
+        if (gemeint.empty()) return Meldung("unknown option {1} (see --help)", {Zitat(arg)});
+        std::string moeglich = "--" + std::string(gemeint.front()->name);
+        for (std::size_t i = 1; i + 1 < gemeint.size(); ++i)
+            moeglich += ", --" + std::string(gemeint[i]->name);
+        moeglich = Meldung("{1} or {2}", {moeglich, "--" + std::string(gemeint.back()->name)});
+        return Meldung("ambiguous option {1}: could be {2}",
+                       {Zitat(arg.substr(0, 2 + name.size())), moeglich});
     }
     if (!std::holds_alternative<calc::Lesefehler>(calc::LeseBetrag(arg, Punkt)))
-        return Zitat(arg) + ": a negative income must follow '--'";
+        return Meldung("{1}: a negative income must follow '--'", {Zitat(arg)});
     // Only a short option's first letter can be at fault: those before it
     // in one argument would have ended the reading.
     for (const option& o : Optionen)
         if (o.name && o.has_arg != no_argument && arg.size() == 2 && arg[1] == o.val)
-            return std::string(arg) + " needs a value";
-    return "unknown option " + Zitat(arg) + " (see --help)";
+            return Meldung("{1} needs a value", {arg});
+    return Meldung("unknown option {1} (see --help)", {Zitat(arg)});
 }
 
 // "-" marks where the lines of standard input go; it can be read once.
 std::optional<std::string> MerkeEingabe(Aufruf& aufruf) {
-    if (aufruf.eingabeStelle) return "'-' given twice (standard input is read once)";
+    if (aufruf.eingabeStelle) return Uebersetzt("'-' given twice (standard input is read once)");
     aufruf.eingabeStelle = aufruf.einkommen.size();
     return std::nullopt;
 }
@@ -199,21 +200,24 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                 aufruf.art = Aufruf::Art::Version;
                 return aufruf;
             case 'y':
-                jahrText = wert;
+                fehler =
+                    einmal(jahrText, wert, Uebersetzt("--year given twice (one year per call)"));
                 break;
             case KennungTabelle:
-                fehler = einmal(tabellenText, wert, "--table given twice (one range per call)");
+                fehler = einmal(tabellenText, wert,
+                                Uebersetzt("--table given twice (one range per call)"));
                 break;
             case KennungKirchensteuer:
-                fehler =
-                    einmal(kirchensteuerText, wert, "--church-tax given twice (one rate per call)");
+                fehler = einmal(kirchensteuerText, wert,
+                                Uebersetzt("--church-tax given twice (one rate per call)"));
                 break;
             case KennungProgression:
                 fehler = einmal(progressionText, wert,
-                                "--progression given twice (one amount per call)");
+                                Uebersetzt("--progression given twice (one amount per call)"));
                 break;
             case KennungKinder:
-                fehler = einmal(kinderText, wert, "--children given twice (one number per call)");
+                fehler = einmal(kinderText, wert,
+                                Uebersetzt("--children given twice (one number per call)"));
                 break;
             case KennungDm:
                 dm = true;
@@ -236,20 +240,20 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         if (std::optional<std::string> fehler = einkommen(argv[static_cast<std::size_t>(i)]))
             return *fehler;
 
-    if (csv && json) return "--csv and --json exclude each other";
+    if (csv && json) return Uebersetzt("--csv and --json exclude each other");
     // The readable form takes the locale's separators already, and JSON
     // numbers have a decimal point whatever the locale.
     if (aufruf.deutsch && !csv)
-        return std::string("--german applies to --csv only (") +
-               (json ? "JSON numbers keep '.'"
-                     : "the readable form writes the locale's separators") +
-               ")";
+        return json ? Uebersetzt("--german applies to --csv only (JSON numbers keep '.')")
+                    : Uebersetzt(
+                          "--german applies to --csv only (the readable form writes the "
+                          "locale's separators)");
     aufruf.form = csv ? Form::Csv : json ? Form::Json : Form::Lesbar;
 
     if (jahrText) {
         aufruf.jahr = LeseJahr(*jahrText, aufruf.kalenderjahr);
         if (!aufruf.jahr)
-            return "unknown year " + Zitat(*jahrText) + " (--year takes " + AlleJahre() + ")";
+            return Meldung("unknown year {1} (--year takes {2})", {Zitat(*jahrText), AlleJahre()});
     } else {
         aufruf.jahr = &selection::NeuestesJahr();
         aufruf.kalenderjahr = aufruf.jahr->bisJahr;
@@ -258,8 +262,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     aufruf.eingaben.kalenderjahr = aufruf.kalenderjahr;
     if (dm) {
         if (!aufruf.jahr->istDmJahr())
-            return "--dm: " + std::to_string(aufruf.kalenderjahr) +
-                   " is a euro year (DM entry only for " + DmJahre() + ")";
+            return Meldung("--dm: {1} is a euro year (DM entry only for {2})",
+                           {std::to_string(aufruf.kalenderjahr), DmJahre()});
         aufruf.eingaben.euroEingabe = false;
     }
 
@@ -267,7 +271,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         // 8 or 9 as typed; none is the default, not a rate to give.
         const std::string_view rate = *kirchensteuerText;
         if (rate != "8" && rate != "9")
-            return "--church-tax " + Zitat(rate) + ": the rate is 8 or 9 (percent)";
+            return Meldung("--church-tax {1}: the rate is 8 or 9 (percent)", {Zitat(rate)});
         aufruf.eingaben.kirchensteuer =
             rate == "8" ? calc::Kirchensteuer::Acht : calc::Kirchensteuer::Neun;
     }
@@ -281,7 +285,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.eingaben.kinder = kinder;
         if (fehler != std::errc{} || ende != n.data() + n.size() ||
             selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Kinder)
-            return "--children " + Zitat(n) + ": the number of children is 0 to 15";
+            return Meldung("--children {1}: the number of children is 0 to 15", {Zitat(n)});
         aufruf.kinderGegeben = true;
     }
     if (progressionText) {
@@ -300,10 +304,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     if (tabellenText) {
         std::string grund;
         aufruf.tabelle = LeseTabelle(*tabellenText, grund);
-        if (!aufruf.tabelle) return "--table " + Zitat(*tabellenText) + ": " + grund;
+        if (!aufruf.tabelle) return Meldung("--table {1}: {2}", {Zitat(*tabellenText), grund});
     }
     if (aufruf.einkommen.empty() && !aufruf.tabelle && !aufruf.eingabeStelle) {
-        if (eingabeIstTerminal) return "no income given (see --help)";
+        if (eingabeIstTerminal) return Uebersetzt("no income given (see --help)");
         aufruf.eingabeStelle = 0;
     }
 
@@ -315,30 +319,35 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     };
     for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i) {
         if (calc::UeberGrenze(aufruf.einkommen[i].schlicht))
-            return "income " + UeberGrenzeAbgelehnt(eingetippt[i]);
+            return UeberGrenzeAbgelehnt(EinkommenGenannt(eingetippt[i]));
         if (!rechenbar(aufruf.einkommen[i].wert))
-            return "income " + Zitat(eingetippt[i]) + " is beyond the supported range";
+            return EinkommenAbgelehnt(eingetippt[i], calc::Lesefehler::Ausserhalb);
     }
     if (const auto& t = aufruf.tabelle) {
         char puffer[32];
         for (const std::int64_t zeile : {t->von, t->letzteZeile()}) {
             const std::string_view text = ZeilenText(zeile, t->stellen, puffer);
             if (calc::UeberGrenze(text))
-                return "--table " + Zitat(*tabellenText) + ": " + UeberGrenzeAbgelehnt(text);
+                return Meldung("--table {1}: {2}",
+                               {Zitat(*tabellenText), UeberGrenzeAbgelehnt(Zitat(text))});
             if (!rechenbar(ZeilenWert(text, zeile, t->stellen)))
-                return "--table " + Zitat(*tabellenText) + ": " + std::string(text) +
-                       " is beyond the supported range";
+                return Meldung("--table {1}: {2} is beyond the supported range",
+                               {Zitat(*tabellenText), text});
         }
     }
     return aufruf;
 }
 
+// Each paragraph and each option's lines are one message of the catalog, so
+// that a translation keeps its lines and columns whole; a new option adds
+// its lines as a message of its own.
 std::string Hilfetext() {
-    std::string text =
+    std::string text = Uebersetzt(
         "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
         "                 [--children N] [--csv [--german] | --json]\n"
         "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
-        "\n"
+        "\n");
+    text += Meldung(
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
         "INCOME. An income is written with digits and at most one \".\" or \",\" as decimal\n"
@@ -347,26 +356,26 @@ std::string Hilfetext() {
         "after it, which makes it German: \"60.000 €\" is 60000. A lone \".\" followed by\n"
         "exactly three digits (\"50.000\") is refused as ambiguous; the window and the\n"
         "browser page, which read amounts with the same reader, take it as thousands.\n"
-        "A text longer than " +
-        std::to_string(calc::LaengsterBetrag) +
-        " characters is refused. A negative income must follow\n\"--\". "
-        "Incomes are in euro; in the DM years a euro income is converted to whole\n"
-        "DM and the taxes are shown in euro. An income above " +
-        std::string(calc::GroessteExakteEinkommen) +
-        " is refused: every\n"
+        "A text longer than {1} characters is refused. A negative income must follow\n"
+        "\"--\". Incomes are in euro; in the DM years a euro income is converted to whole\n"
+        "DM and the taxes are shown in euro. An income above {2} is refused: every\n"
         "number printed is exact up to it, in every year and currency.\n"
-        "\n"
+        "\n",
+        {std::to_string(calc::LaengsterBetrag), calc::GroessteExakteEinkommen});
+    text += Uebersetzt(
         "Without INCOME and --table, and where an INCOME is \"-\", the incomes are read\n"
         "from standard input, one to a line; blank lines and the blanks around an income\n"
         "are ignored. The first 64 KiB are checked before anything is written; in a\n"
         "longer input a bad line stops the run at once, and rows before it may have\n"
         "been written.\n"
-        "\n"
+        "\n");
+    text += Uebersetzt(
         "With each table's tax come the solidarity surcharge, the church tax (none unless\n"
         "--church-tax is given) and the total, to the cent: the surcharges are computed\n"
         "on the table's tax in the tariff's currency (DM up to 2001), the splitting\n"
         "table's with the limit of two persons; no capping.\n"
-        "\n"
+        "\n");
+    text += Uebersetzt(
         "With --children N each of the N children counts for the whole year. Per table\n"
         "and child, from the oldest, the tax saved by the child's allowances is weighed\n"
         "against its Kindergeld: where the saving is larger, the allowances come off the\n"
@@ -385,11 +394,13 @@ std::string Hilfetext() {
         "change only the Kindergeld, and the allowances count for all of them.\n"
         "With --progression as well, the comparison and the surcharges' base take the\n"
         "special rates of the incomes less the allowances, the AMOUNT unchanged.\n"
-        "\n"
-        "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n";
-    text += "  --dm                  incomes in DM (only for " + DmJahre() + ")\n";
+        "\n");
+    text += Uebersetzt(
+        "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n");
+    text += Meldung("  --dm                  incomes in DM (only for {1})\n", {DmJahre()});
     text +=
-        "  --church-tax RATE     church tax of RATE percent, 8 or 9 (default: none)\n"
+        Uebersetzt("  --church-tax RATE     church tax of RATE percent, 8 or 9 (default: none)\n");
+    text += Uebersetzt(
         "  --progression AMOUNT  income under the progression clause (section 32b EStG:\n"
         "                        wage replacement benefits, exempt foreign income), in\n"
         "                        the currency of the incomes, written as an income, to\n"
@@ -398,41 +409,51 @@ std::string Hilfetext() {
         "                        sum, cut to four decimals of a percent, taxes INCOME.\n"
         "                        Adds basic_special_rate and splitting_special_rate\n"
         "                        (percent, four decimals) after the marginal rates; the\n"
-        "                        taxes, rates, surcharges and totals follow the clause.\n"
-        "  --children N          N children, 0 to 15 (default: none, and no child columns)\n"
-        "  --csv                 comma-separated values with a header line\n"
+        "                        taxes, rates, surcharges and totals follow the clause.\n");
+    text += Uebersetzt(
+        "  --children N          N children, 0 to 15 (default: none, and no child columns)\n");
+    text += Uebersetzt("  --csv                 comma-separated values with a header line\n");
+    text += Uebersetzt(
         "  --german              with --csv: \";\" between the fields and \",\" as decimal\n"
         "                        mark, as German spreadsheets read numbers; the\n"
-        "                        header line keeps its column names\n"
-        "  --json                an array of JSON objects\n"
+        "                        header line keeps its column names\n");
+    text += Uebersetzt("  --json                an array of JSON objects\n");
+    text += Uebersetzt(
         "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME;\n"
-        "                        one --table per call, a second one is refused\n"
-        "  -h, --help            show this text\n"
-        "  -V, --version         show the version\n"
+        "                        one --table per call, a second one is refused\n");
+    text += Uebersetzt("  -h, --help            show this text\n");
+    text += Uebersetzt("  -V, --version         show the version\n");
+    text += Uebersetzt(
         "\n"
         "Options may stand before, between and after the incomes, up to \"--\". A long\n"
         "option may be cut short while it stays unambiguous (--prog for --progression);\n"
         "a value follows as the next argument or after \"=\" (--year 2024, --year=2024,\n"
-        "-y 2024, -y2024). --church-tax, --progression, --children and --table are\n"
-        "given once each: a second is refused.\n"
-        "\n"
+        "-y 2024, -y2024). --year, --church-tax, --progression, --children and --table\n"
+        "are given once each: a second is refused.\n"
+        "\n");
+    text += Uebersetzt(
         "The readable output writes numbers with the separators of the locale in\n"
         "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"
         "that is not known. --json and --csv write \".\" as decimal point whatever the\n"
         "locale, --csv --german \",\".\n"
-        "\n"
+        "\n");
+    text += Uebersetzt(
+        "Messages and this text are in the language of LC_ALL / LC_MESSAGES / LANG\n"
+        "(or LANGUAGE): German for de_*, English otherwise.\n"
+        "\n");
+    text += Uebersetzt(
         "Exit status: 0 when all was written, 1 when the output could not be written\n"
         "(a full disk, a closed pipe) or the input could not be read, 2 for a call or\n"
         "a line of input that is refused.\n"
-        "\n"
-        "Years:\n";
+        "\n");
+    text += Uebersetzt("Years:\n");
     for (const selection::Steuerjahr& j : selection::Steuerjahre()) {
         std::string zeile = "  " + JahreText(j.vonJahr, j.bisJahr);
         zeile.resize(14, ' ');
         zeile += j.fensterTitel;
         zeile.resize(33, ' ');
-        zeile += j.istDmJahr() ? "DM tariff\n" : "euro tariff\n";
-        text += zeile;
+        zeile += j.istDmJahr() ? Uebersetzt("DM tariff") : Uebersetzt("euro tariff");
+        text += zeile + "\n";
     }
     return text;
 }

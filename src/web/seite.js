@@ -57,6 +57,11 @@ var RvestSeite = (function () {
   // texts keep their size.
   const Links = 46, Rechts = 30, Oben = 22, Unten = 40;
   let Breite = 640, Hoehe = 340;
+  // The drawing's font size in pixels (larger on a phone), and the width a
+  // text of it takes at most: a digit of Liberation Sans or Arial is 0.556
+  // of the size, and no character of the labels is wider than 0.6.
+  let Schrift = 12;
+  const Textbreite = (text) => text.length * Schrift * 0.6;
   const Svg = 'http://www.w3.org/2000/svg';
 
   const element = (id) => document.getElementById(id);
@@ -308,6 +313,7 @@ var RvestSeite = (function () {
     zeichnung.einheit.setAttribute('x', Breite - Rechts);
     zeichnung.einheit.setAttribute('y', Hoehe - 4);
     zeichnung.marke.firstChild.setAttribute('y2', Hoehe - Unten);
+    Schrift = parseFloat(getComputedStyle(zeichnung.einheit).fontSize) || 12;
   }
 
   // The curves are drawn once the first result is shown (kurvenFrei).
@@ -335,10 +341,19 @@ var RvestSeite = (function () {
       teile.push(neu('line', { class: i ? 'gitter' : 'achse', x1: Links, x2: Breite - Rechts, y1: y, y2: y }));
       teile.push(neu('text', { x: Links - 6, y: y + 4, 'text-anchor': 'end' }, kurven.y.texte[i]));
     });
+    // Every tick's line; its income where the labels stand apart by a
+    // character's width at least, on a narrow drawing every second or
+    // third, and none closer to the edge than half a character.
+    const abstand = kurven.x.ticks.length > 1 ? xVon(kurven.x.ticks[1]) - xVon(kurven.x.ticks[0]) : Breite;
+    const breitester = Math.max(...kurven.x.texte.map(Textbreite));
+    const jeder = Math.max(1, Math.ceil((breitester + Schrift) / abstand));
     kurven.x.ticks.forEach(function (tick, i) {
       const x = xVon(tick);
       teile.push(neu('line', { class: i ? 'gitter' : 'achse', x1: x, x2: x, y1: Oben, y2: unten }));
-      teile.push(neu('text', { x: x, y: unten + 16, 'text-anchor': 'middle' }, kurven.x.texte[i]));
+      if (i % jeder) return;
+      const text = kurven.x.texte[i];
+      const mitte = Math.min(x, Breite - Schrift / 2 - Textbreite(text) / 2);
+      teile.push(neu('text', { x: mitte, y: unten + Schrift + 4, 'text-anchor': 'middle' }, text));
     });
     zeichnung.gitter.replaceChildren(...teile);
     setzeText(zeichnung.einheit, 'zu versteuerndes Einkommen in ' + zeichen);
@@ -374,12 +389,18 @@ var RvestSeite = (function () {
       rest[k].setAttribute('cy', yVon(satz));
     });
     const schild = rest[saetze.length];
-    const links = x > Breite / 2;
-    schild.setAttribute('x', links ? x - 4 : x + 4);
-    schild.setAttribute('text-anchor', links ? 'end' : 'start');
     const einkommen = gruppiert(r.einkommen) + ' ' + r.zeichen;
     const steuer = r.texte[liste.findIndex((e) => e.tabelle === 'grund' && e.betrag)];
     schild.textContent = einkommen + ': Steuer ' + steuer + ' ' + r.zeichen;
+    // Beside the marker on the side with room, left of it in the right
+    // half; where neither side has room, as far in as it goes. It never
+    // covers the "%" over the rates.
+    const breite = Textbreite(schild.textContent);
+    const linksPasst = x - 4 - breite >= Links;
+    const rechtsPasst = x + 4 + breite <= Breite;
+    const links = linksPasst && (x > Breite / 2 || !rechtsPasst);
+    schild.setAttribute('x', links ? x - 4 : rechtsPasst ? x + 4 : Math.max(Links, Breite - breite));
+    schild.setAttribute('text-anchor', links ? 'end' : 'start');
     setzeText(beschreibung, 'Bei ' + einkommen + ': ' +
       Kurvennamen.map((name, k) => name + ' ' + prozent(saetze[k])).join(', ') + '.');
   }

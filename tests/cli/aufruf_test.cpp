@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "--children given twice (one number per call)"},
         Abgelehnt{{"--church-tax=9", "--church-tax", "8", "1"},
                   "--church-tax given twice (one rate per call)"},
+        Abgelehnt{{"-y", "2024", "1", "--year=2024"}, "--year given twice (one year per call)"},
+        Abgelehnt{{"-y2023", "-y2024", "1"}, "--year given twice (one year per call)"},
         Abgelehnt{{"-", "1", "--", "-"}, "'-' given twice (standard input is read once)"},
         Abgelehnt{{"--csv", "--json", "1"}, "--csv and --json exclude each other"},
         // --german is the CSV's: the readable form writes the locale's

@@ -68,15 +68,15 @@ int OeffneEingabe(const Standardeingabe& eingabe, int& schreiben, int& terminal)
     return kanal[0];
 }
 
-Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De,
-            const Standardeingabe& eingabe = {}) {
+// The program in an environment of these variables alone.
+Lauf StarteIn(const std::vector<std::string>& umgebung, const std::vector<std::string>& argumente,
+              const Standardeingabe& eingabe = {}) {
     std::vector<char*> argv{const_cast<char*>(RVEST_CLI)};
     for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    const std::string lang = std::string("LANG=") + locale;
-    const std::string lcAll = std::string("LC_ALL=") + locale;
-    std::array<char*, 3> env{const_cast<char*>(lang.c_str()), const_cast<char*>(lcAll.c_str()),
-                             nullptr};
+    std::vector<char*> env;
+    for (const std::string& variable : umgebung) env.push_back(const_cast<char*>(variable.c_str()));
+    env.push_back(nullptr);
 
     int aus[2], fehler[2], schreiben = -1, terminal = -1;
     const int lesen = OeffneEingabe(eingabe, schreiben, terminal);
@@ -148,6 +148,20 @@ Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De,
     std::signal(SIGPIPE, vorher);
     if (terminal >= 0) close(terminal);
     return lauf;
+}
+
+// The program with the numbers of locale (LANG and LC_ALL) and its messages
+// in English, as the tests of its behaviour compare them: under a German
+// locale LANGUAGE=en wins over the locale's language; the other locales give
+// English by themselves (and Qt would take LANGUAGE's language for the
+// separators of a locale it does not know). The German messages are tested
+// below.
+Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De,
+            const Standardeingabe& eingabe = {}) {
+    std::vector<std::string> umgebung{std::string("LANG=") + locale,
+                                      std::string("LC_ALL=") + locale};
+    if (std::string_view(locale).starts_with("de_")) umgebung.push_back("LANGUAGE=en");
+    return StarteIn(umgebung, argumente, eingabe);
 }
 
 // Test names show the arguments.
@@ -1194,7 +1208,8 @@ Lauf StarteOhneLeser(const std::vector<std::string>& argumente, Senke senke, boo
     std::vector<char*> argv{const_cast<char*>(RVEST_CLI)};
     for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    std::array<char*, 2> env{const_cast<char*>("LANG=de_DE.UTF-8"), nullptr};
+    std::array<char*, 3> env{const_cast<char*>("LANG=de_DE.UTF-8"),
+                             const_cast<char*>("LANGUAGE=en"), nullptr};
 
     int aus = -1;
     if (senke == Senke::VollesGeraet) {
@@ -1290,6 +1305,102 @@ TEST(CliHilfe, NenntJedesSteuerjahr) {
     EXPECT_TRUE(lauf.aus.starts_with("Usage: rvest-cli "));
     for (const rvest::selection::Steuerjahr& jahr : rvest::selection::Steuerjahre())
         EXPECT_NE(lauf.aus.find(jahr.fensterTitel), std::string::npos) << jahr.fensterTitel;
+}
+
+// ---- the messages' language ---------------------------------------------
+
+// Help and messages follow the language of the messages' locale as the C
+// library chooses it (LC_ALL, then LC_MESSAGES, then LANG; LANGUAGE before
+// them where the locale is not C), whether or not that locale is generated
+// on the machine: German for de_*, English otherwise. The German texts are
+// written here as a German user reads them.
+struct SprachFall {
+    const char* name;
+    std::vector<std::string> umgebung;
+    bool deutsch;
+};
+
+void PrintTo(const SprachFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class CliSprache : public testing::TestWithParam<SprachFall> {};
+
+TEST_P(CliSprache, HilfeUndMeldungen) {
+    const SprachFall& f = GetParam();
+    const Lauf hilfe = StarteIn(f.umgebung, {"--help"});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_TRUE(hilfe.aus.starts_with(
+        f.deutsch
+            ? "Aufruf: rvest-cli [-y JAHR] [--dm] [--church-tax SATZ] [--progression BETRAG]\n"
+            : "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"))
+        << hilfe.aus.substr(0, 80);
+
+    // a message of one piece, and one put together of three
+    const Lauf jahr = StarteIn(f.umgebung, {"--year", "1", "5"});
+    EXPECT_EQ(jahr.status, 2);
+    EXPECT_TRUE(jahr.fehler.starts_with(f.deutsch ? "rvest-cli: unbekanntes Jahr '1' (--year nimmt "
+                                                  : "rvest-cli: unknown year '1' (--year takes "))
+        << jahr.fehler;
+    const Lauf mehrdeutig = StarteIn(f.umgebung, {"50.000"});
+    EXPECT_EQ(mehrdeutig.fehler,
+              f.deutsch ? "rvest-cli: Einkommen '50.000' ist mehrdeutig: schreiben Sie 50000 oder "
+                          "50.000,00, wenn '.' Tausender trennt, 50 oder 50,0, wenn er ein "
+                          "Dezimalpunkt ist\n"
+                        : "rvest-cli: income '50.000' is ambiguous: write 50000 or 50.000,00 if "
+                          "'.' groups thousands, 50 or 50,0 if it is a decimal point\n");
+    const Lauf tabelle = StarteIn(f.umgebung, {"--table", "5:1:1"});
+    EXPECT_EQ(tabelle.fehler, f.deutsch ? "rvest-cli: --table '5:1:1': VON ist größer als BIS\n"
+                                        : "rvest-cli: --table '5:1:1': FROM is greater than TO\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CliSprache,
+    testing::Values(
+        SprachFall{"LangDeutsch", {"LANG=de_DE.UTF-8"}, true},
+        SprachFall{"LangOesterreich", {"LANG=de_AT.UTF-8"}, true},
+        SprachFall{"LcAllDeutsch", {"LANG=en_US.UTF-8", "LC_ALL=de_CH.UTF-8"}, true},
+        SprachFall{"LcMessagesVorLang", {"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE"}, true},
+        SprachFall{"LangEnglisch", {"LANG=en_US.UTF-8"}, false},
+        SprachFall{"OhneLocale", {}, false},
+        SprachFall{"LcAllCVorLcMessages", {"LC_ALL=C", "LC_MESSAGES=de_DE.UTF-8"}, false},
+        SprachFall{"LangFranzoesisch", {"LANG=fr_FR.UTF-8"}, false},
+        SprachFall{"LanguageVorLang", {"LANG=de_DE.UTF-8", "LANGUAGE=en"}, false}),
+    [](const testing::TestParamInfo<SprachFall>& info) { return std::string(info.param.name); });
+
+// The language of the messages touches no result: the readable block, the
+// CSV and JSON are the same bytes in German and in English.
+TEST(CliSprache, ErgebnisseBleiben) {
+    for (const std::vector<std::string>& argumente :
+         {std::vector<std::string>{"--children", "2", "--progression", "5000", "60000"},
+          std::vector<std::string>{"--csv", "--church-tax", "9", "--table", "0:100000:25000"},
+          std::vector<std::string>{"--json", "--year", "2001", "--dm", "50000"}}) {
+        const Lauf deutsch = StarteIn({"LANG=de_DE.UTF-8"}, argumente);
+        const Lauf englisch = StarteIn({"LANG=de_DE.UTF-8", "LANGUAGE=en"}, argumente);
+        EXPECT_EQ(deutsch.status, 0) << deutsch.fehler;
+        EXPECT_NE(deutsch.aus, "");
+        EXPECT_EQ(deutsch.aus, englisch.aus) << argumente.front();
+    }
+}
+
+// The German help stays within 80 columns and names every option the
+// English one names.
+TEST(CliSprache, DeutscheHilfeVollstaendig) {
+    const Lauf deutsch = StarteIn({"LANG=de_DE.UTF-8"}, {"--help"});
+    const Lauf englisch = StarteIn({"LANG=C"}, {"--help"});
+    std::istringstream zeilen(deutsch.aus);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        std::size_t spalten = 0;
+        for (const char c : zeile) spalten += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(spalten, 80u) << zeile;
+    }
+    std::istringstream woerter(englisch.aus);
+    for (std::string wort; woerter >> wort;) {
+        if (!wort.starts_with("--") || wort.size() < 4) continue;
+        const std::string option =
+            wort.substr(0, wort.find_first_not_of("-abcdefghijklmnopqrstuvwxyz", 2));
+        EXPECT_NE(deutsch.aus.find(option), std::string::npos) << option;
+    }
 }
 
 // The short options do what their long forms do.

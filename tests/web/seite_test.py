@@ -759,6 +759,50 @@ class Seite(unittest.TestCase):
         finally:
             b.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
+    def test_erstes_ergebnis_im_blick(self):
+        # A phone's viewport (390 x 700 CSS pixels, what a 390 x 844 phone's
+        # browser leaves) and a desktop's: after an income is typed the first
+        # result stands whole in view, nothing scrolled, the entry still in
+        # use. The curves' texts lie inside the drawing, off its edges, the
+        # incomes under the axis apart from one another and the marker's
+        # text off the "%"; on the phone they are larger than on the desktop.
+        b = self.browser
+        for breite, hoehe, telefon in ((390, 700, True), (1280, 800, False)):
+            with self.subTest(breite=breite):
+                b.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                  {'width': breite, 'height': hoehe,
+                                   'deviceScaleFactor': 2 if telefon else 1, 'mobile': telefon})
+                try:
+                    oeffne(b)
+                    for einkommen in ('1.234.567,89', '60000'):
+                        eingabe = b.find_element(By.ID, 'einkommen')
+                        eingabe.clear()
+                        eingabe.send_keys(einkommen)
+                        lage = b.execute_script(ERSTES_ERGEBNIS)
+                        self.assertEqual(lage['innen'], [breite, hoehe])
+                        self.assertTrue(lage['fokus'])
+                        self.assertEqual(lage['gescrollt'], 0)
+                        self.assertNotEqual(lage['text'], '')
+                        self.assertGreaterEqual(lage['oben'], 0, lage)
+                        self.assertLessEqual(lage['unten'], hoehe, lage)
+                        self.assertLessEqual(lage['rechts'], breite, lage)
+                    texte = b.execute_script(KURVENTEXTE)
+                    rand = texte['zeichnung']
+                    for t in texte['alle']:
+                        self.assertGreaterEqual(t['links'], rand['links'] + 2, t)
+                        self.assertLessEqual(t['rechts'], rand['rechts'] - 2, t)
+                        self.assertGreaterEqual(t['groesse'], 14 if telefon else 12, t)
+                    achse = sorted(texte['achse'], key=lambda t: t['links'])
+                    self.assertGreaterEqual(len(achse), 3)
+                    self.assertIn('120.000', [t['text'] for t in achse])
+                    for links, rechts in zip(achse, achse[1:]):
+                        self.assertGreaterEqual(rechts['links'], links['rechts'] + 4, (links, rechts))
+                    prozent, marke = texte['prozent'], texte['marke']
+                    self.assertTrue(marke['links'] >= prozent['rechts'] or marke['rechts'] <= prozent['links'],
+                                    (prozent, marke))
+                finally:
+                    b.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
     def test_keine_anfrage(self):
         b = self.browser
         b.get_log('performance')
@@ -773,6 +817,29 @@ class Seite(unittest.TestCase):
         self.assertIn('file', adressen)
         self.assertEqual([l for l in b.get_log('browser') if l['level'] == 'SEVERE'], [])
 
+
+# Where the first result (the basic table's tax) stands in the viewport.
+ERSTES_ERGEBNIS = r'''
+const dd = Array.from(document.querySelectorAll('#tabellen dd')).find(d => !d.hidden && d.offsetParent);
+const r = dd.getBoundingClientRect();
+return {text: dd.textContent, oben: r.top, unten: r.bottom, rechts: r.right,
+        gescrollt: window.scrollY, innen: [window.innerWidth, window.innerHeight],
+        fokus: document.activeElement === document.getElementById('einkommen')};
+'''
+
+# The drawing's texts as they show: all of them, the incomes under the axis,
+# the "%" over the rates and the marker's, with the drawing's edges.
+KURVENTEXTE = r'''
+const kurven = document.getElementById('kurven');
+const rechteck = (e) => { const r = e.getBoundingClientRect();
+  return {text: e.textContent, links: r.left, rechts: r.right,
+          groesse: parseFloat(getComputedStyle(e).fontSize)}; };
+const alle = Array.from(kurven.querySelectorAll('text')).filter(t => t.textContent && t.getBBox().width);
+return {zeichnung: rechteck(kurven), alle: alle.map(rechteck),
+        achse: alle.filter(t => t.getAttribute('text-anchor') === 'middle').map(rechteck),
+        prozent: rechteck(alle.find(t => t.textContent === '%')),
+        marke: rechteck(kurven.querySelector('#marke text'))};
+'''
 
 # The drawing: each curve's points, the marker's income and its points, the
 # texts in the drawing and the legend's.
