@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+#include "selection/lohnsteuer.h"
+
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace rvest::selection {
+namespace {
+
+using calc::Altersentlastung;
+using calc::Dezimal;
+using calc::LohnParameter;
+using calc::Vorsorgeform;
+using tariffs::D;
+
+consteval Dezimal Z(std::string_view text) {
+    return Dezimal::Text(text);
+}
+
+// The versions of the procedure, each as the Federal Ministry of Finance
+// published it for payroll programs. The tariff's columns as in tariffs::FuenfZonen.
+
+// 2024 up to November: the version of 23 February 2024 (the first of
+// November 2023 with the care discount for children added), with the
+// income tax's tariff of the inflation compensation act of 2022.
+constexpr LohnParameter k2024BisNovember{
+    .name = "2024 bis November",
+    .jahr = 2024,
+    .vorsorge = Vorsorgeform::MitMindestpauschale,
+    .bbgRv = 90600,
+    .bbgRvOst = 89400,
+    .bbgKvPv = 62100,
+    .rvSatz = Z("0.093"),
+    .avSatz = 0,
+    .kvSatz = Z("0.07"),
+    .kvZusatzAg = Z("0.0085"),
+    .pvSatz = Z("0.017"),
+    .pvSatzSachsen = Z("0.022"),
+    .pvSatzAg = Z("0.017"),
+    .pvSatzAgSachsen = Z("0.012"),
+    .pvZuschlag = Z("0.006"),
+    .pvAbschlag = Z("0.0025"),
+    .kvzDurchschnitt = Z("1.7"),
+    .arbeitnehmerPauschbetrag = 1230,
+    .sonderausgabenPauschbetrag = 36,
+    .entlastungsbetrag = 4260,
+    .kinderfreibetrag = 9312,
+    .alter = Altersentlastung::Bis2040,
+    // clang-format off
+    .tarif = {11604, D("922.98"), 1400, 17006, 17005, D("181.19"), 2397, D("1025.38"), 66761, D("0.42"), D("10602.13"), 277826, D("0.45"), D("18936.88"), 0},
+    // clang-format on
+    .w1 = 13279,
+    .w2 = 33380,
+    .w3 = 222260,
+    .stellenKlasse56 = 2,
+    .soliFreigrenze = 18130,
+};
+
+// 2024 from December: the letter of 18 October 2024 for the act on the tax
+// exemption of the subsistence minimum 2024, which raised the basic and the
+// child allowance back to January; December catches up on the months before.
+constexpr LohnParameter k2024 = [] {
+    LohnParameter p = k2024BisNovember;
+    p.name = "2024";
+    p.kinderfreibetrag = 9540;
+    // clang-format off
+    p.tarif = {11784, D("954.8"), 1400, 17006, 17005, D("181.19"), 2397, D("991.21"), 66761, D("0.42"), D("10636.31"), 277826, D("0.45"), D("18971.06"), 0};
+    // clang-format on
+    p.w1 = 13432;
+    p.nachholungVon = &k2024BisNovember;
+    return p;
+}();
+
+// 2025: the letter of 22 January 2025, to be applied back to January, with
+// the tariff, the child allowance and the surcharge's limit of the tax
+// development act of 23 December 2024. One pension ceiling for all states.
+constexpr LohnParameter k2025 = [] {
+    LohnParameter p = k2024BisNovember;
+    p.name = "2025";
+    p.jahr = 2025;
+    p.bbgRv = 96600;
+    p.bbgRvOst = 0;
+    p.bbgKvPv = 66150;
+    p.kvZusatzAg = Z("0.0125");
+    p.pvSatz = Z("0.018");
+    p.pvSatzSachsen = Z("0.023");
+    p.pvSatzAg = Z("0.018");
+    p.pvSatzAgSachsen = Z("0.013");
+    p.kvzDurchschnitt = Z("2.5");
+    p.kinderfreibetrag = 9600;
+    p.alter = Altersentlastung::Bis2058;
+    // clang-format off
+    p.tarif = {12096, D("932.3"), 1400, 17444, 17443, D("176.64"), 2397, D("1015.13"), 68481, D("0.42"), D("10911.92"), 277826, D("0.45"), D("19246.67"), 0};
+    // clang-format on
+    p.w1 = 13785;
+    p.w2 = 34240;
+    p.soliFreigrenze = 19950;
+    return p;
+}();
+
+// 2026: the letter of 12 November 2025. The provision for the social
+// insurance takes the unemployment insurance's part, private insurance
+// comes less the employer's subsidy as given, and classes V and VI cut
+// their multiples of the income to whole euro.
+constexpr LohnParameter k2026 = [] {
+    LohnParameter p = k2025;
+    p.name = "2026";
+    p.jahr = 2026;
+    p.vorsorge = Vorsorgeform::MitArbeitslosenversicherung;
+    p.bbgRv = 101400;
+    p.bbgKvPv = 69750;
+    p.avSatz = Z("0.013");
+    p.kvZusatzAg = 0;
+    p.pvSatzAg = 0;
+    p.pvSatzAgSachsen = 0;
+    p.kvzDurchschnitt = Z("2.9");
+    p.kinderfreibetrag = 9756;
+    // clang-format off
+    p.tarif = {12348, D("914.51"), 1400, 17800, 17799, D("173.1"), 2397, D("1034.87"), 69879, D("0.42"), D("11135.63"), 277826, D("0.45"), D("19470.38"), 0};
+    // clang-format on
+    p.w1 = 14071;
+    p.w2 = 34939;
+    p.stellenKlasse56 = 0;
+    p.soliFreigrenze = 20350;
+    return p;
+}();
+
+constexpr std::array Fassungen{k2024BisNovember, k2024, k2025, k2026};
+
+// A name compared without the case of its letters and with any run of
+// blanks as one.
+std::string Normiert(std::string_view name) {
+    std::string n;
+    for (char c : name) {
+        if (c == ' ' || c == '\t') {
+            if (!n.empty() && n.back() != ' ') n += ' ';
+        } else {
+            n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    if (!n.empty() && n.back() == ' ') n.pop_back();
+    return n;
+}
+
+}  // namespace
+
+std::span<const LohnParameter> Lohnfassungen() {
+    return Fassungen;
+}
+
+const LohnParameter& NeuesteLohnfassung() {
+    return Fassungen.back();
+}
+
+const LohnParameter* LohnfassungNachName(std::string_view name) {
+    const std::string gesucht = Normiert(name);
+    for (const LohnParameter& p : Fassungen)
+        if (Normiert(p.name) == gesucht) return &p;
+    return nullptr;
+}
+
+Lohnfehler PruefeLohnauftrag(const LohnAuftrag& auftrag) {
+    const calc::LohnEingaben& e = auftrag.eingaben;
+    if (e.stkl < 1 || e.stkl > 6) return Lohnfehler::Steuerklasse;
+    for (const std::int64_t betrag : {e.re4, e.lzzfreib, e.lzzhinzu, e.pkpv, e.pkpvagz})
+        if (betrag < 0 || betrag > HoechsterLohn) return Lohnfehler::Lohn;
+    if (e.faktor != 1000 && (e.stkl != 4 || e.faktor < 1 || e.faktor > 999))
+        return Lohnfehler::Faktor;
+    if (e.zkf < 0 || e.zkf > 200 || e.zkf % 5 != 0) return Lohnfehler::Kinderfreibetraege;
+    if (auftrag.kvz && (*auftrag.kvz < 0 || *auftrag.kvz > 1000)) return Lohnfehler::Zusatzbeitrag;
+    if (e.pva < 0 || e.pva > 4) return Lohnfehler::Kinderabschlaege;
+    if (auftrag.kirchensteuersatz != 0 && auftrag.kirchensteuersatz != 8 &&
+        auftrag.kirchensteuersatz != 9)
+        return Lohnfehler::Kirchensteuer;
+    if (e.alter1 && e.ajahr < 2005) return Lohnfehler::Altersjahr;
+    return Lohnfehler::Keiner;
+}
+
+std::variant<LohnWerte, Lohnfehler> Lohnsteuer(const LohnAuftrag& auftrag) {
+    if (const Lohnfehler fehler = PruefeLohnauftrag(auftrag); fehler != Lohnfehler::Keiner)
+        return fehler;
+    const LohnParameter& fassung = auftrag.fassung ? *auftrag.fassung : NeuesteLohnfassung();
+    calc::LohnEingaben e = auftrag.eingaben;
+    e.kirche = auftrag.kirchensteuersatz != 0;
+    e.kvz = auftrag.kvz ? *auftrag.kvz
+                        : static_cast<int>(fassung.kvzDurchschnitt.Gerundet(2, calc::Rundung::Ab)
+                                               .Zaehler());
+    LohnWerte w;
+    w.ergebnis = calc::BerechneLohnsteuer(fassung, e);
+    w.kirchensteuer = calc::Kirchenlohnsteuer(w.ergebnis.bk, auftrag.kirchensteuersatz);
+    w.kirchensteuerJahr = calc::Kirchenlohnsteuer(w.ergebnis.bkJahr, auftrag.kirchensteuersatz);
+    return w;
+}
+
+}  // namespace rvest::selection
