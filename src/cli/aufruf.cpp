@@ -54,7 +54,7 @@ enum Kennung : int {
 // while it stays unambiguous ("--prog", "--chil=2"); a value follows as the
 // next argument or after "=" ("--year 2024", "--year=2024", "-y 2024",
 // "-y2024").
-constexpr std::array<option, 12> Optionen{{
+constexpr std::array<option, 11> Grundoptionen{{
     {"year", required_argument, nullptr, 'y'},
     {"dm", no_argument, nullptr, KennungDm},
     {"church-tax", required_argument, nullptr, KennungKirchensteuer},
@@ -66,8 +66,26 @@ constexpr std::array<option, 12> Optionen{{
     {"table", required_argument, nullptr, KennungTabelle},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
 }};
+
+// The wage tax's options (cli/lohnaufruf.h) come back as KennungLohn plus
+// their place in LohnOptionstexte.
+constexpr int KennungLohn = 512;
+
+// All options, the wage tax's after the others, and the row of zeros that
+// ends the list for getopt_long.
+const std::vector<option>& Optionen() {
+    static const std::vector<option> optionen = [] {
+        std::vector<option> o(Grundoptionen.begin(), Grundoptionen.end());
+        for (std::size_t i = 0; i < LohnOptionstexte.size(); ++i)
+            o.push_back({LohnOptionstexte[i].name.data(),
+                         LohnOptionstexte[i].wert.empty() ? no_argument : required_argument, nullptr,
+                         KennungLohn + static_cast<int>(i)});
+        o.push_back({nullptr, 0, nullptr, 0});
+        return o;
+    }();
+    return optionen;
+}
 
 // "-": every argument that is no option comes back in its place, as 1, so
 // that the incomes keep their order among the options; ":": a missing value
@@ -79,7 +97,7 @@ constexpr const char* Kurzoptionen = "-:y:hV";
 std::vector<const option*> Gemeint(std::string_view name) {
     std::vector<const option*> gemeint;
     if (name.empty()) return gemeint;
-    for (const option& o : Optionen) {
+    for (const option& o : Optionen()) {
         if (!o.name || !std::string_view(o.name).starts_with(name)) continue;
         if (o.name == name) return {&o};
         gemeint.push_back(&o);
@@ -112,7 +130,7 @@ std::string Falsch(std::string_view arg) {
         return Zitat(arg) + ": a negative income must follow '--'";
     // Only a short option's first letter can be at fault: those before it
     // in one argument would have ended the reading.
-    for (const option& o : Optionen)
+    for (const option& o : Optionen())
         if (o.name && o.has_arg != no_argument && arg.size() == 2 && arg[1] == o.val)
             return std::string(arg) + " needs a value";
     return "unknown option " + Zitat(arg) + " (see --help)";
@@ -140,6 +158,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
         kinderText;
     bool dm = false, csv = false, json = false;
+    LohnTexte lohnTexte;  // the wage tax's options, read once --wage is known
 
     // An income: before "--" getopt_long hands on no argument that starts
     // with "-" but "-" itself, so a negative one stands after "--".
@@ -174,7 +193,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         // Each call starts on a new argument: only -h and -V can stand
         // before others in one, and they end the reading.
         const int stelle = std::max(optind, 1);
-        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen.data(), nullptr);
+        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen().data(), nullptr);
         if (kennung == -1) {
             // The end, or "--", after which only incomes follow. Where the C
             // library stops at a lone "-" (musl, the browser edition's, does;
@@ -227,7 +246,14 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             case KennungJson:
                 json = true;
                 break;
-            default:  // '?' or ':': the argument it stopped at says why
+            default:
+                if (kennung >= KennungLohn &&
+                    kennung < KennungLohn + static_cast<int>(LohnOptionstexte.size())) {
+                    fehler = SetzeLohnoption(lohnTexte, static_cast<LohnOption>(kennung - KennungLohn),
+                                             wert);
+                    break;
+                }
+                // '?' or ':': the argument it stopped at says why
                 return Falsch(argv[static_cast<std::size_t>(stelle)]);
         }
         if (fehler) return *fehler;
@@ -245,6 +271,32 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                      : "the readable form writes the locale's separators") +
                ")";
     aufruf.form = csv ? Form::Csv : json ? Form::Json : Form::Lesbar;
+
+    if (lohnTexte.gegeben(LohnOption::Lohn)) {
+        // The wage tax: the income's own inputs have no place in it.
+        if (dm || progressionText || kinderText)
+            return std::string(dm ? "--dm" : progressionText ? "--progression" : "--children") +
+                   " is for incomes, not with --wage";
+        int kirchensteuersatz = 0;
+        if (kirchensteuerText) {
+            if (*kirchensteuerText != "8" && *kirchensteuerText != "9")
+                return "--church-tax " + Zitat(*kirchensteuerText) + ": the rate is 8 or 9 (percent)";
+            kirchensteuersatz = *kirchensteuerText == "8" ? 8 : 9;
+        }
+        std::optional<std::size_t> stelle = aufruf.eingabeStelle;
+        if (eingetippt.empty() && !tabellenText && !stelle) {
+            if (eingabeIstTerminal) return "no wage given (see --help)";
+            stelle = 0;
+        }
+        std::variant<LohnAufruf, std::string> lohn =
+            LeseLohnaufruf(lohnTexte, jahrText, kirchensteuersatz, eingetippt, stelle, tabellenText);
+        if (const std::string* fehler = std::get_if<std::string>(&lohn)) return *fehler;
+        aufruf.lohn = std::get<LohnAufruf>(std::move(lohn));
+        return aufruf;
+    }
+    for (std::size_t i = 1; i < LohnOptionstexte.size(); ++i)
+        if (lohnTexte.werte[i])
+            return "--" + std::string(LohnOptionstexte[i].name) + " needs --wage";
 
     if (jahrText) {
         aufruf.jahr = LeseJahr(*jahrText, aufruf.kalenderjahr);
@@ -338,6 +390,9 @@ std::string Hilfetext() {
         "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
         "                 [--children N] [--csv [--german] | --json]\n"
         "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
+        "       rvest-cli --wage [-y YEAR] [--class N] [--period PERIOD] [options of\n"
+        "                 the wage tax] [--csv [--german] | --json]\n"
+        "                 [--table FROM:TO:STEP] [--] [WAGE ...]\n"
         "\n"
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
@@ -408,7 +463,9 @@ std::string Hilfetext() {
         "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME;\n"
         "                        one --table per call, a second one is refused\n"
         "  -h, --help            show this text\n"
-        "  -V, --version         show the version\n"
+        "  -V, --version         show the version\n";
+    text += LohnHilfetext();
+    text +=
         "\n"
         "Options may stand before, between and after the incomes, up to \"--\". A long\n"
         "option may be cut short while it stays unambiguous (--prog for --progression);\n"
