@@ -72,19 +72,34 @@ constexpr std::array<option, 11> Grundoptionen{{
 // their place in LohnOptionstexte.
 constexpr int KennungLohn = 512;
 
-// All options, the wage tax's after the others, and the row of zeros that
-// ends the list for getopt_long.
-const std::vector<option>& Optionen() {
-    static const std::vector<option> optionen = [] {
+// The options getopt_long reads: with --wage the wage tax's after the
+// others, without it the others alone, so that a name cut short means what
+// it always meant ("--chil" is --children, not --childless). The row of
+// zeros ends the list.
+const std::vector<option>& Optionen(bool mitLohn) {
+    static const auto liste = [](bool lohn) {
         std::vector<option> o(Grundoptionen.begin(), Grundoptionen.end());
-        for (std::size_t i = 0; i < LohnOptionstexte.size(); ++i)
+        for (std::size_t i = 0; lohn && i < LohnOptionstexte.size(); ++i)
             o.push_back({LohnOptionstexte[i].name.data(),
-                         LohnOptionstexte[i].wert.empty() ? no_argument : required_argument, nullptr,
-                         KennungLohn + static_cast<int>(i)});
+                         LohnOptionstexte[i].wert.empty() ? no_argument : required_argument,
+                         nullptr, KennungLohn + static_cast<int>(i)});
         o.push_back({nullptr, 0, nullptr, 0});
         return o;
-    }();
-    return optionen;
+    };
+    static const std::vector<option> ohne = liste(false), mit = liste(true);
+    return mitLohn ? mit : ohne;
+}
+
+// Whether the call asks for the wage tax: --wage, or a start of it, before
+// "--".
+bool MitLohn(std::span<const char* const> argumente) {
+    for (std::string_view arg : argumente) {
+        if (arg == "--") return false;
+        if (arg.size() > 2 && arg.starts_with("--") &&
+            LohnOptionstexte[0].name.starts_with(arg.substr(2)))
+            return true;
+    }
+    return false;
 }
 
 // "-": every argument that is no option comes back in its place, as 1, so
@@ -94,10 +109,10 @@ constexpr const char* Kurzoptionen = "-:y:hV";
 
 // The long options a name given after "--" stands for: itself, or every
 // option it is the start of.
-std::vector<const option*> Gemeint(std::string_view name) {
+std::vector<const option*> Gemeint(std::string_view name, bool mitLohn) {
     std::vector<const option*> gemeint;
     if (name.empty()) return gemeint;
-    for (const option& o : Optionen()) {
+    for (const option& o : Optionen(mitLohn)) {
         if (!o.name || !std::string_view(o.name).starts_with(name)) continue;
         if (o.name == name) return {&o};
         gemeint.push_back(&o);
@@ -108,11 +123,17 @@ std::vector<const option*> Gemeint(std::string_view name) {
 // Why getopt_long stopped at the argument arg: an unknown or ambiguous
 // option, a value where none belongs or none where one does, or a negative
 // income before "--".
-std::string Falsch(std::string_view arg) {
+std::string Falsch(std::string_view arg, bool mitLohn) {
     if (arg.starts_with("--")) {
         std::string_view name = arg.substr(2);
         name = name.substr(0, name.find('='));
-        const std::vector<const option*> gemeint = Gemeint(name);
+        const std::vector<const option*> gemeint = Gemeint(name, mitLohn);
+        // an option of the wage tax without --wage
+        if (gemeint.empty() && !mitLohn && !name.empty())
+            for (const LohnOptionstext& o : LohnOptionstexte)
+                if (o.name.starts_with(name))
+                    return "--" + std::string(o.name) +
+                           (o.name == LohnOptionstexte[0].name ? " takes no value" : " needs --wage");
         if (gemeint.size() == 1)
             return "--" + std::string(gemeint.front()->name) +
                    (gemeint.front()->has_arg == no_argument ? " takes no value" : " needs a value");
@@ -130,7 +151,7 @@ std::string Falsch(std::string_view arg) {
         return Zitat(arg) + ": a negative income must follow '--'";
     // Only a short option's first letter can be at fault: those before it
     // in one argument would have ended the reading.
-    for (const option& o : Optionen())
+    for (const option& o : Optionen(mitLohn))
         if (o.name && o.has_arg != no_argument && arg.size() == 2 && arg[1] == o.val)
             return std::string(arg) + " needs a value";
     return "unknown option " + Zitat(arg) + " (see --help)";
@@ -159,6 +180,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         kinderText;
     bool dm = false, csv = false, json = false;
     LohnTexte lohnTexte;  // the wage tax's options, read once --wage is known
+    const bool mitLohn = MitLohn(argumente);
 
     // An income: before "--" getopt_long hands on no argument that starts
     // with "-" but "-" itself, so a negative one stands after "--".
@@ -193,7 +215,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         // Each call starts on a new argument: only -h and -V can stand
         // before others in one, and they end the reading.
         const int stelle = std::max(optind, 1);
-        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen().data(), nullptr);
+        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen(mitLohn).data(), nullptr);
         if (kennung == -1) {
             // The end, or "--", after which only incomes follow. Where the C
             // library stops at a lone "-" (musl, the browser edition's, does;
@@ -254,7 +276,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                     break;
                 }
                 // '?' or ':': the argument it stopped at says why
-                return Falsch(argv[static_cast<std::size_t>(stelle)]);
+                return Falsch(argv[static_cast<std::size_t>(stelle)], mitLohn);
         }
         if (fehler) return *fehler;
     }
@@ -294,9 +316,6 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.lohn = std::get<LohnAufruf>(std::move(lohn));
         return aufruf;
     }
-    for (std::size_t i = 1; i < LohnOptionstexte.size(); ++i)
-        if (lohnTexte.werte[i])
-            return "--" + std::string(LohnOptionstexte[i].name) + " needs --wage";
 
     if (jahrText) {
         aufruf.jahr = LeseJahr(*jahrText, aufruf.kalenderjahr);
