@@ -127,10 +127,11 @@ private:
     void parameter() {
         kvsatzan_ = Dezimal::Mit(e_.kvz, 2).DurchZehnHoch(2).Geteilt(2, 5, Ab) + p_.kvSatz;
         kvsatzag_ = p_.kvZusatzAg + p_.kvSatz;
-        pvsatzan_ = e_.pvs ? p_.pvSatzSachsen : p_.pvSatz;
-        pvsatzag_ = e_.pvs ? p_.pvSatzAgSachsen : p_.pvSatzAg;
+        const PvSaetze& pv = e_.lzz == Lohnzeitraum::Jahr && p_.pvJahr ? *p_.pvJahr : p_.pv;
+        pvsatzan_ = e_.pvs ? pv.anSachsen : pv.an;
+        pvsatzag_ = e_.pvs ? pv.agSachsen : pv.ag;
         if (e_.pvz)
-            pvsatzan_ = pvsatzan_ + p_.pvZuschlag;
+            pvsatzan_ = pvsatzan_ + pv.zuschlag;
         else
             pvsatzan_ = pvsatzan_ - Dezimal(e_.pva) * p_.pvAbschlag;
     }
@@ -225,7 +226,7 @@ private:
         Dezimal vsp1 = 0;
         if (!e_.rvFrei) {
             zre4vp_ = Kleiner(zre4vp_, BbgRv());
-            vsp1 = (zre4vp_ * p_.rvSatz).Gerundet(2, Ab);
+            vsp1 = ((zre4vp_ * p_.rvAnteil).Gerundet(2, Ab) * p_.rvSatz).Gerundet(2, Ab);
         }
         const Dezimal vhb = e_.stkl == 3 ? 3000 : 1900;
         const Dezimal vsp2 = Kleiner((zre4vp_ * Dezimal::Text("0.12")).Gerundet(2, Ab), vhb);

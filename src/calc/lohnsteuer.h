@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "calc/dezimal.h"
@@ -48,6 +49,13 @@ enum class Vorsorgeform {
 // 2023 on, as amended in 2024, to 2058 by half the former steps.
 enum class Altersentlastung { Bis2040, Bis2058 };
 
+// The care insurance's rates of the employee and, for a private subsidy,
+// of the employer, elsewhere and in Saxony, and the surcharge of the
+// childless.
+struct PvSaetze {
+    Dezimal an, anSachsen, ag, agSachsen, zuschlag;
+};
+
 struct LohnParameter {
     std::string_view name;  // "2026", "2024 bis November": as --year takes it
     int jahr;               // the calendar year
@@ -58,14 +66,14 @@ struct LohnParameter {
     std::int64_t bbgRvOst;    // the eastern states' ceiling; 0 where one ceiling holds
     std::int64_t bbgKvPv;     // ceiling of the health and care insurance
     Dezimal rvSatz;           // the employee's pension rate (0.093)
+    Dezimal rvAnteil;         // the share of it that counts (1 from 2023 on)
     Dezimal avSatz;           // the employee's unemployment rate; 0 before it counts
     Dezimal kvSatz;           // the employee's general health rate (0.07)
     Dezimal kvZusatzAg;       // the employer's half of the average add-on, for a private subsidy
-    Dezimal pvSatz;           // the employee's care rate
-    Dezimal pvSatzSachsen;    // the same in Saxony
-    Dezimal pvSatzAg;         // the employer's care rate, for a private subsidy
-    Dezimal pvSatzAgSachsen;  // the same in Saxony
-    Dezimal pvZuschlag;       // the surcharge of the childless
+    PvSaetze pv;              // the care insurance's rates
+    // Where the rates changed during the year: those of a yearly pay period,
+    // the year's average; else none and pv holds for it too.
+    std::optional<PvSaetze> pvJahr;
     Dezimal pvAbschlag;       // the discount for each child from the second; 0 before it
     Dezimal kvzDurchschnitt;  // the year's average add-on rate in percent, the input's default
 

@@ -11,6 +11,7 @@ namespace {
 using calc::Altersentlastung;
 using calc::Dezimal;
 using calc::LohnParameter;
+using calc::PvSaetze;
 using calc::Vorsorgeform;
 using tariffs::D;
 
@@ -20,6 +21,55 @@ consteval Dezimal Z(std::string_view text) {
 
 // The versions of the procedure, each as the Federal Ministry of Finance
 // published it for payroll programs. The tariff's columns as in tariffs::FuenfZonen.
+
+// 2023 from July: the letter of 19 June 2023 for the care insurance's new
+// rates of 1 July (Pflegeunterstützungs- und -entlastungsgesetz); a yearly
+// pay period takes the year's average of the old and the new rates, and
+// the discount for children is not yet part of it.
+constexpr LohnParameter k2023{
+    .name = "2023",
+    .jahr = 2023,
+    .vorsorge = Vorsorgeform::MitMindestpauschale,
+    .bbgRv = 87600,
+    .bbgRvOst = 85200,
+    .bbgKvPv = 59850,
+    .rvSatz = Z("0.093"),
+    .rvAnteil = 1,
+    .avSatz = 0,
+    .kvSatz = Z("0.07"),
+    .kvZusatzAg = Z("0.008"),
+    .pv = {Z("0.017"), Z("0.022"), Z("0.017"), Z("0.012"), Z("0.006")},
+    .pvJahr = PvSaetze{Z("0.016125"), Z("0.021125"), Z("0.016125"), Z("0.011125"), Z("0.00475")},
+    .pvAbschlag = 0,
+    .kvzDurchschnitt = Z("1.6"),
+    .arbeitnehmerPauschbetrag = 1230,
+    .sonderausgabenPauschbetrag = 36,
+    .entlastungsbetrag = 4260,
+    .kinderfreibetrag = 8952,
+    .alter = Altersentlastung::Bis2040,
+    // clang-format off
+    .tarif = {10908, D("979.18"), 1400, 16000, 15999, D("192.59"), 2397, D("966.53"), 62810, D("0.42"), D("9972.98"), 277826, D("0.45"), D("18307.73"), 0},
+    // clang-format on
+    .w1 = 12485,
+    .w2 = 31404,
+    .w3 = 222260,
+    .stellenKlasse56 = 2,
+    .soliFreigrenze = 17543,
+};
+
+// 2023 up to June: the letter of 13 February 2023, the care rates before
+// July. The procedure adds the
+// employer's health rates as binary floating point numbers, 0.008 + 0.07,
+// which gives 0.07800000000000001; kept, so that a private subsidy comes
+// out as the procedure's.
+constexpr LohnParameter k2023BisJuni = [] {
+    LohnParameter p = k2023;
+    p.name = "2023 bis Juni";
+    p.kvZusatzAg = Z("0.00800000000000001");
+    p.pv = {Z("0.01525"), Z("0.02025"), Z("0.01525"), Z("0.01025"), Z("0.0035")};
+    p.pvJahr = std::nullopt;
+    return p;
+}();
 
 // 2024 up to November: the version of 23 February 2024 (the first of
 // November 2023 with the care discount for children added), with the
@@ -32,14 +82,12 @@ constexpr LohnParameter k2024BisNovember{
     .bbgRvOst = 89400,
     .bbgKvPv = 62100,
     .rvSatz = Z("0.093"),
+    .rvAnteil = 1,
     .avSatz = 0,
     .kvSatz = Z("0.07"),
     .kvZusatzAg = Z("0.0085"),
-    .pvSatz = Z("0.017"),
-    .pvSatzSachsen = Z("0.022"),
-    .pvSatzAg = Z("0.017"),
-    .pvSatzAgSachsen = Z("0.012"),
-    .pvZuschlag = Z("0.006"),
+    .pv = {Z("0.017"), Z("0.022"), Z("0.017"), Z("0.012"), Z("0.006")},
+    .pvJahr = std::nullopt,
     .pvAbschlag = Z("0.0025"),
     .kvzDurchschnitt = Z("1.7"),
     .arbeitnehmerPauschbetrag = 1230,
@@ -83,10 +131,7 @@ constexpr LohnParameter k2025 = [] {
     p.bbgRvOst = 0;
     p.bbgKvPv = 66150;
     p.kvZusatzAg = Z("0.0125");
-    p.pvSatz = Z("0.018");
-    p.pvSatzSachsen = Z("0.023");
-    p.pvSatzAg = Z("0.018");
-    p.pvSatzAgSachsen = Z("0.013");
+    p.pv = {Z("0.018"), Z("0.023"), Z("0.018"), Z("0.013"), Z("0.006")};
     p.kvzDurchschnitt = Z("2.5");
     p.kinderfreibetrag = 9600;
     p.alter = Altersentlastung::Bis2058;
@@ -112,8 +157,7 @@ constexpr LohnParameter k2026 = [] {
     p.bbgKvPv = 69750;
     p.avSatz = Z("0.013");
     p.kvZusatzAg = 0;
-    p.pvSatzAg = 0;
-    p.pvSatzAgSachsen = 0;
+    p.pv.ag = p.pv.agSachsen = 0;
     p.kvzDurchschnitt = Z("2.9");
     p.kinderfreibetrag = 9756;
     // clang-format off
@@ -126,7 +170,7 @@ constexpr LohnParameter k2026 = [] {
     return p;
 }();
 
-constexpr std::array Fassungen{k2024BisNovember, k2024, k2025, k2026};
+constexpr std::array Fassungen{k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
 
 // A name compared without the case of its letters and with any run of
 // blanks as one.

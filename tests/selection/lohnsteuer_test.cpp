@@ -174,6 +174,16 @@ const Handfall handfaelle[] = {
     // the 34 euro withheld too much: (983300 - 11 * 3400) / 12.
     {"Monat2024BisNovember", "2024 bis November", Lohnzeitraum::Monat, 500000, 1, 0, 1000, 82225, 0, 986700},
     {"Dezember2024", "2024", Lohnzeitraum::Monat, 500000, 1, 0, 1000, 78825, 0, 983300},
+    // 2023 from July, a yearly wage of 50000: the year's average care rate
+    // 1.6125 % and surcharge 0.475 %, with health 7 % + 0.8 % on 50000:
+    // 4943.75, with the pension part 9594; income 39140, 7544 euro.
+    {"Jahr2023", "2023", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 754400, 0, 754400},
+    // A month of 5000 euro: 60000 a year, health and care from July
+    // (1.7 % + 0.6 %) on the ceiling of 59850: 6044.85, provision 11625,
+    // income 47109, 10287 euro, a twelfth; up to June (1.525 % + 0.35 %)
+    // 5790.48, provision 11371, income 47363, 10378 euro.
+    {"Monat2023", "2023", Lohnzeitraum::Monat, 500000, 1, 0, 1000, 85725, 0, 1028700},
+    {"Monat2023BisJuni", "2023 bis Juni", Lohnzeitraum::Monat, 500000, 1, 0, 1000, 86483, 0, 1037800},
 };
 // clang-format on
 
@@ -224,7 +234,8 @@ TEST(Lohnfassungen, NamenUndVorgabe) {
     EXPECT_EQ(NeuesteLohnfassung().name, "2026");
     EXPECT_EQ(LohnfassungNachName("2024")->name, "2024");
     EXPECT_EQ(LohnfassungNachName("  2024   BIS november ")->name, "2024 bis November");
-    EXPECT_EQ(LohnfassungNachName("2023"), nullptr);
+    EXPECT_EQ(LohnfassungNachName("2023")->name, "2023");
+    EXPECT_EQ(LohnfassungNachName("2022"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2024 bis"), nullptr);
     // The December version catches up on the earlier one, the other
     // versions on none.
