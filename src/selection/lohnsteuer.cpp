@@ -74,36 +74,26 @@ constexpr LohnParameter k2023BisJuni = [] {
 // 2024 up to November: the version of 23 February 2024 (the first of
 // November 2023 with the care discount for children added), with the
 // income tax's tariff of the inflation compensation act of 2022.
-constexpr LohnParameter k2024BisNovember{
-    .name = "2024 bis November",
-    .jahr = 2024,
-    .vorsorge = Vorsorgeform::MitMindestpauschale,
-    .bbgRv = 90600,
-    .bbgRvOst = 89400,
-    .bbgKvPv = 62100,
-    .rvSatz = Z("0.093"),
-    .rvAnteil = 1,
-    .avSatz = 0,
-    .kvSatz = Z("0.07"),
-    .kvZusatzAg = Z("0.0085"),
-    .pv = {Z("0.017"), Z("0.022"), Z("0.017"), Z("0.012"), Z("0.006")},
-    .pvJahr = std::nullopt,
-    .pvAbschlag = Z("0.0025"),
-    .kvzDurchschnitt = Z("1.7"),
-    .arbeitnehmerPauschbetrag = 1230,
-    .sonderausgabenPauschbetrag = 36,
-    .entlastungsbetrag = 4260,
-    .kinderfreibetrag = 9312,
-    .alter = Altersentlastung::Bis2040,
+constexpr LohnParameter k2024BisNovember = [] {
+    LohnParameter p = k2023;
+    p.name = "2024 bis November";
+    p.jahr = 2024;
+    p.bbgRv = 90600;
+    p.bbgRvOst = 89400;
+    p.bbgKvPv = 62100;
+    p.kvZusatzAg = Z("0.0085");
+    p.pvJahr = std::nullopt;
+    p.pvAbschlag = Z("0.0025");
+    p.kvzDurchschnitt = Z("1.7");
+    p.kinderfreibetrag = 9312;
     // clang-format off
-    .tarif = {11604, D("922.98"), 1400, 17006, 17005, D("181.19"), 2397, D("1025.38"), 66761, D("0.42"), D("10602.13"), 277826, D("0.45"), D("18936.88"), 0},
+    p.tarif = {11604, D("922.98"), 1400, 17006, 17005, D("181.19"), 2397, D("1025.38"), 66761, D("0.42"), D("10602.13"), 277826, D("0.45"), D("18936.88"), 0};
     // clang-format on
-    .w1 = 13279,
-    .w2 = 33380,
-    .w3 = 222260,
-    .stellenKlasse56 = 2,
-    .soliFreigrenze = 18130,
-};
+    p.w1 = 13279;
+    p.w2 = 33380;
+    p.soliFreigrenze = 18130;
+    return p;
+}();
 
 // 2024 from December: the letter of 18 October 2024 for the act on the tax
 // exemption of the subsistence minimum 2024, which raised the basic and the
