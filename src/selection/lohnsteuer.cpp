@@ -71,6 +71,32 @@ constexpr LohnParameter k2023BisJuni = [] {
     return p;
 }();
 
+// 2022 from June: the letter of 20 May 2022 for the tax relief act 2022,
+// which raised the basic allowance and the allowance for expenses back to
+// January. The procedure adds the employer's health rates
+// as binary floating point numbers, as in 2023 up to June.
+constexpr LohnParameter k2022 = [] {
+    LohnParameter p = k2023BisJuni;
+    p.name = "2022";
+    p.jahr = 2022;
+    p.bbgRv = 84600;
+    p.bbgRvOst = 81000;
+    p.bbgKvPv = 58050;
+    p.rvAnteil = Z("0.88");
+    p.kvZusatzAg = Z("0.00650000000000001");
+    p.kvzDurchschnitt = Z("1.3");
+    p.arbeitnehmerPauschbetrag = 1200;
+    p.entlastungsbetrag = 4008;
+    p.kinderfreibetrag = 8388;
+    // clang-format off
+    p.tarif = {10347, D("1088.67"), 1400, 14927, 14926, D("206.43"), 2397, D("869.32"), 58597, D("0.42"), D("9336.45"), 277826, D("0.45"), D("17671.2"), 0};
+    // clang-format on
+    p.w1 = 11793;
+    p.w2 = 29298;
+    p.soliFreigrenze = 16956;
+    return p;
+}();
+
 // 2024 up to November: the version of 23 February 2024 (the first of
 // November 2023 with the care discount for children added), with the
 // income tax's tariff of the inflation compensation act of 2022.
@@ -160,7 +186,7 @@ constexpr LohnParameter k2026 = [] {
     return p;
 }();
 
-constexpr std::array Fassungen{k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
+constexpr std::array Fassungen{k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
 
 // A name compared without the case of its letters and with any run of
 // blanks as one.

@@ -184,6 +184,14 @@ const Handfall handfaelle[] = {
     // 5790.48, provision 11371, income 47363, 10378 euro.
     {"Monat2023", "2023", Lohnzeitraum::Monat, 500000, 1, 0, 1000, 85725, 0, 1028700},
     {"Monat2023BisJuni", "2023 bis Juni", Lohnzeitraum::Monat, 500000, 1, 0, 1000, 86483, 0, 1037800},
+    // 2022 (from June), 50000 euro: 88 % of the pension part counts,
+    // 44000 * 9.3 % = 4092, health and care 50000 * (7 % + 0.65 % + 1.525 %
+    // + 0.35 %) = 4762.50: provision 8855; the allowance for expenses 1200,
+    // income 39909, 8146 euro. Class II (no care surcharge): 4008 euro off
+    // as well, provision 8680, income 36076, 6862 euro. Class V at 30000:
+    // provision 5313, income 23451, 6446 euro.
+    {"Klasse1_2022", "2022", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 814600, 0, 814600},
+    {"Klasse5_2022", "2022", Lohnzeitraum::Jahr, 3000000, 5, 0, 1000, 644600, 0, 644600},
 };
 // clang-format on
 
@@ -228,6 +236,16 @@ TEST(Dezember2024, NachholungNichtUnterNull) {
     EXPECT_EQ(Werte(a).ergebnis.lstlzz, 3616);  // 43400 / 12
 }
 
+// Class II has a child: no care surcharge. 2022, 50000 euro (see above).
+TEST(Klasse2, Entlastungsbetrag2022) {
+    LohnAuftrag a;
+    a.fassung = &Fassung("2022");
+    a.eingaben.lzz = Lohnzeitraum::Jahr;
+    a.eingaben.re4 = 5000000;
+    a.eingaben.stkl = 2;
+    EXPECT_EQ(Werte(a).ergebnis.lstlzz, 686200);
+}
+
 // --- The versions and the inputs' rules ------------------------------------
 
 TEST(Lohnfassungen, NamenUndVorgabe) {
@@ -235,7 +253,8 @@ TEST(Lohnfassungen, NamenUndVorgabe) {
     EXPECT_EQ(LohnfassungNachName("2024")->name, "2024");
     EXPECT_EQ(LohnfassungNachName("  2024   BIS november ")->name, "2024 bis November");
     EXPECT_EQ(LohnfassungNachName("2023")->name, "2023");
-    EXPECT_EQ(LohnfassungNachName("2022"), nullptr);
+    EXPECT_EQ(LohnfassungNachName("2021"), nullptr);
+    EXPECT_EQ(LohnfassungNachName("2022 bis Mai"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2024 bis"), nullptr);
     // The December version catches up on the earlier one, the other
     // versions on none.
