@@ -71,6 +71,33 @@ constexpr LohnParameter k2023BisJuni = [] {
     return p;
 }();
 
+// 2021: the version of November 2020. The raised relief of single
+// parents stands in the procedure at 1908 euro, the rest of it comes as an
+// allowance.
+constexpr LohnParameter k2021 = [] {
+    LohnParameter p = k2023BisJuni;
+    p.name = "2021";
+    p.jahr = 2021;
+    p.bbgRv = 85200;
+    p.bbgRvOst = 80400;
+    p.bbgKvPv = 58050;
+    p.rvAnteil = Z("0.84");
+    p.kvZusatzAg = Z("0.00650000000000001");
+    p.pv.zuschlag = Z("0.0025");
+    p.kvzDurchschnitt = Z("1.3");
+    p.arbeitnehmerPauschbetrag = 1000;
+    p.entlastungsbetrag = 1908;
+    p.kinderfreibetrag = 8388;
+    // clang-format off
+    p.tarif = {9744, D("995.21"), 1400, 14754, 14753, D("208.85"), 2397, D("950.96"), 57919, D("0.42"), D("9136.63"), 274613, D("0.45"), D("17374.99"), 0};
+    // clang-format on
+    p.w1 = 11237;
+    p.w2 = 28959;
+    p.w3 = 219690;
+    p.soliFreigrenze = 16956;
+    return p;
+}();
+
 // 2022 from June: the letter of 20 May 2022 for the tax relief act 2022,
 // which raised the basic allowance and the allowance for expenses back to
 // January. The procedure adds the employer's health rates
@@ -186,7 +213,7 @@ constexpr LohnParameter k2026 = [] {
     return p;
 }();
 
-constexpr std::array Fassungen{k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
+constexpr std::array Fassungen{k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
 
 // A name compared without the case of its letters and with any run of
 // blanks as one.

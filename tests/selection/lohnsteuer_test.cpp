@@ -118,6 +118,7 @@ struct Handfall {
     std::int64_t lstlzz;
     std::int64_t solzJahr;
     std::int64_t bkJahr;
+    bool kinderlos = true;  // PVZ; class II has a child
 };
 
 void PrintTo(const Handfall& f, std::ostream* os) {
@@ -192,6 +193,16 @@ const Handfall handfaelle[] = {
     // provision 5313, income 23451, 6446 euro.
     {"Klasse1_2022", "2022", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 814600, 0, 814600},
     {"Klasse5_2022", "2022", Lohnzeitraum::Jahr, 3000000, 5, 0, 1000, 644600, 0, 644600},
+    {"Klasse2_2022", "2022", Lohnzeitraum::Jahr, 5000000, 2, 0, 1000, 686200, 0, 686200, false},
+    // 2021, 50000 euro: 84 % of the pension part, 42000 * 9.3 % = 3906,
+    // health and care 50000 * (7.65 % + 1.525 % + 0.25 %) = 4712.50:
+    // provision 8619; the allowance for expenses 1000, income 40345, 8453
+    // euro. Class VI at 30000: provision 5172, income 24828, 6996 euro.
+    // Class V at 300000: income 286836 beyond w3 = 219690, 45 % from there:
+    // 118982 euro, the surcharge 5.5 % of it (6544.01).
+    {"Klasse1_2021", "2021", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 845300, 0, 845300},
+    {"Klasse6_2021", "2021", Lohnzeitraum::Jahr, 3000000, 6, 0, 1000, 699600, 0, 699600},
+    {"Klasse5_2021", "2021", Lohnzeitraum::Jahr, 30000000, 5, 0, 1000, 11898200, 654401, 11898200},
 };
 // clang-format on
 
@@ -206,7 +217,7 @@ TEST_P(Handfaelle, WieNachGerechnet) {
     a.eingaben.stkl = f.stkl;
     a.eingaben.zkf = f.zkf;
     a.eingaben.faktor = f.faktor;
-    a.eingaben.pvz = true;
+    a.eingaben.pvz = f.kinderlos;
     a.kirchensteuersatz = 9;
     const LohnWerte w = Werte(a);
     EXPECT_EQ(w.ergebnis.lstlzz, f.lstlzz);
@@ -236,16 +247,6 @@ TEST(Dezember2024, NachholungNichtUnterNull) {
     EXPECT_EQ(Werte(a).ergebnis.lstlzz, 3616);  // 43400 / 12
 }
 
-// Class II has a child: no care surcharge. 2022, 50000 euro (see above).
-TEST(Klasse2, Entlastungsbetrag2022) {
-    LohnAuftrag a;
-    a.fassung = &Fassung("2022");
-    a.eingaben.lzz = Lohnzeitraum::Jahr;
-    a.eingaben.re4 = 5000000;
-    a.eingaben.stkl = 2;
-    EXPECT_EQ(Werte(a).ergebnis.lstlzz, 686200);
-}
-
 // --- The versions and the inputs' rules ------------------------------------
 
 TEST(Lohnfassungen, NamenUndVorgabe) {
@@ -253,7 +254,7 @@ TEST(Lohnfassungen, NamenUndVorgabe) {
     EXPECT_EQ(LohnfassungNachName("2024")->name, "2024");
     EXPECT_EQ(LohnfassungNachName("  2024   BIS november ")->name, "2024 bis November");
     EXPECT_EQ(LohnfassungNachName("2023")->name, "2023");
-    EXPECT_EQ(LohnfassungNachName("2021"), nullptr);
+    EXPECT_EQ(LohnfassungNachName("2020"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2022 bis Mai"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2024 bis"), nullptr);
     // The December version catches up on the earlier one, the other
