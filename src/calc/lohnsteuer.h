@@ -92,6 +92,7 @@ struct LohnParameter {
     int stellenKlasse56;  // decimal places of 1.25 and 0.75 times the income in classes V and VI
 
     std::int64_t soliFreigrenze;  // per person
+    Dezimal soliMilderung;        // percent of the tax beyond the limit, at most (20, from 2021 11.9)
 
     // A December version that catches up on the year's earlier months: the
     // version they were withheld by. Only pay periods shorter than a year.

@@ -55,6 +55,7 @@ constexpr LohnParameter k2023{
     .w3 = 222260,
     .stellenKlasse56 = 2,
     .soliFreigrenze = 17543,
+    .soliMilderung = Z("11.9"),
 };
 
 // 2023 up to June: the letter of 13 February 2023, the care rates before
@@ -68,6 +69,54 @@ constexpr LohnParameter k2023BisJuni = [] {
     p.kvZusatzAg = Z("0.00800000000000001");
     p.pv = {Z("0.01525"), Z("0.02025"), Z("0.01525"), Z("0.01025"), Z("0.0035")};
     p.pvJahr = std::nullopt;
+    return p;
+}();
+
+// 2019: the letter of 12 November 2018. Up to 2020 the surcharge's limit
+// is 972 euro and the relief zone takes at most 20 % of the excess.
+constexpr LohnParameter k2019 = [] {
+    LohnParameter p = k2023BisJuni;
+    p.name = "2019";
+    p.jahr = 2019;
+    p.bbgRv = 80400;
+    p.bbgRvOst = 73800;
+    p.bbgKvPv = 54450;
+    p.rvAnteil = Z("0.76");
+    p.kvZusatzAg = Z("0.00450000000000001");
+    p.pv.zuschlag = Z("0.0025");
+    p.kvzDurchschnitt = Z("0.9");
+    p.arbeitnehmerPauschbetrag = 1000;
+    p.entlastungsbetrag = 1908;
+    p.kinderfreibetrag = 7620;
+    // clang-format off
+    p.tarif = {9168, D("980.14"), 1400, 14255, 14254, D("216.16"), 2397, D("965.58"), 55961, D("0.42"), D("8780.9"), 265327, D("0.45"), D("16740.68"), 0};
+    // clang-format on
+    p.w1 = 10635;
+    p.w2 = 27980;
+    p.w3 = 212261;
+    p.soliFreigrenze = 972;
+    p.soliMilderung = 20;
+    return p;
+}();
+
+// 2020: the letter of 13 November 2019.
+constexpr LohnParameter k2020 = [] {
+    LohnParameter p = k2019;
+    p.name = "2020";
+    p.jahr = 2020;
+    p.bbgRv = 82800;
+    p.bbgRvOst = 77400;
+    p.bbgKvPv = 56250;
+    p.rvAnteil = Z("0.8");
+    p.kvZusatzAg = Z("0.00550000000000001");
+    p.kvzDurchschnitt = Z("1.1");
+    p.kinderfreibetrag = 7812;
+    // clang-format off
+    p.tarif = {9408, D("972.87"), 1400, 14533, 14532, D("212.02"), 2397, D("972.79"), 57052, D("0.42"), D("8963.74"), 270501, D("0.45"), D("17078.74"), 0};
+    // clang-format on
+    p.w1 = 10898;
+    p.w2 = 28526;
+    p.w3 = 216400;
     return p;
 }();
 
@@ -213,7 +262,7 @@ constexpr LohnParameter k2026 = [] {
     return p;
 }();
 
-constexpr std::array Fassungen{k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
+constexpr std::array Fassungen{k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
 
 // A name compared without the case of its letters and with any run of
 // blanks as one.

@@ -203,6 +203,16 @@ const Handfall handfaelle[] = {
     {"Klasse1_2021", "2021", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 845300, 0, 845300},
     {"Klasse6_2021", "2021", Lohnzeitraum::Jahr, 3000000, 6, 0, 1000, 699600, 0, 699600},
     {"Klasse5_2021", "2021", Lohnzeitraum::Jahr, 30000000, 5, 0, 1000, 11898200, 654401, 11898200},
+    // 2020, 50000 euro: 80 % of the pension part, health and care 7.55 % +
+    // 1.525 % + 0.25 %: provision 8383, income 40581, 8655 euro; the
+    // surcharge's limit still 972 euro, its relief zone 20 %: 5.5 % of the
+    // tax, 476.02. At 20000: provision 3388, income 15576, 1225 euro, the
+    // relief zone's 20 % of 253 = 50.60. 2019 in class III at 50000: 76 %
+    // of the pension part, health 7.45 %: provision 8147, income 40817,
+    // halved 20408, 2522 doubled 5044, the surcharge 277.42.
+    {"Klasse1_2020", "2020", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 865500, 47602, 865500},
+    {"Milderung2020", "2020", Lohnzeitraum::Jahr, 2000000, 1, 0, 1000, 122500, 5060, 122500},
+    {"Klasse3_2019", "2019", Lohnzeitraum::Jahr, 5000000, 3, 0, 1000, 504400, 27742, 504400},
 };
 // clang-format on
 
@@ -254,7 +264,7 @@ TEST(Lohnfassungen, NamenUndVorgabe) {
     EXPECT_EQ(LohnfassungNachName("2024")->name, "2024");
     EXPECT_EQ(LohnfassungNachName("  2024   BIS november ")->name, "2024 bis November");
     EXPECT_EQ(LohnfassungNachName("2023")->name, "2023");
-    EXPECT_EQ(LohnfassungNachName("2020"), nullptr);
+    EXPECT_EQ(LohnfassungNachName("2018"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2022 bis Mai"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2024 bis"), nullptr);
     // The December version catches up on the earlier one, the other
