@@ -69,6 +69,7 @@ struct LohnParameter {
     Dezimal rvAnteil;         // the share of it that counts (1 from 2023 on)
     Dezimal avSatz;           // the employee's unemployment rate; 0 before it counts
     Dezimal kvSatz;           // the employee's general health rate (0.07)
+    bool kvzHalb;             // the employee pays half the add-on (from 2019), else all of it
     Dezimal kvZusatzAg;       // the employer's half of the average add-on, for a private subsidy
     PvSaetze pv;              // the care insurance's rates
     // Where the rates changed during the year: those of a yearly pay period,

@@ -37,6 +37,7 @@ constexpr LohnParameter k2023{
     .rvAnteil = 1,
     .avSatz = 0,
     .kvSatz = Z("0.07"),
+    .kvzHalb = true,
     .kvZusatzAg = Z("0.008"),
     .pv = {Z("0.017"), Z("0.022"), Z("0.017"), Z("0.012"), Z("0.006")},
     .pvJahr = PvSaetze{Z("0.016125"), Z("0.021125"), Z("0.016125"), Z("0.011125"), Z("0.00475")},
@@ -69,6 +70,77 @@ constexpr LohnParameter k2023BisJuni = [] {
     p.kvZusatzAg = Z("0.00800000000000001");
     p.pv = {Z("0.01525"), Z("0.02025"), Z("0.01525"), Z("0.01025"), Z("0.0035")};
     p.pvJahr = std::nullopt;
+    return p;
+}();
+
+// 2016. Up to 2018 the employee pays the
+// whole add-on to the health rate, the employer none of it; up to 2017 the
+// pension rate is 9.35 %.
+constexpr LohnParameter k2016 = [] {
+    LohnParameter p = k2023BisJuni;
+    p.name = "2016";
+    p.jahr = 2016;
+    p.bbgRv = 74400;
+    p.bbgRvOst = 64800;
+    p.bbgKvPv = 50850;
+    p.rvSatz = Z("0.0935");
+    p.rvAnteil = Z("0.64");
+    p.kvzHalb = false;
+    p.kvZusatzAg = 0;
+    p.pv = {Z("0.01175"), Z("0.01675"), Z("0.01175"), Z("0.00675"), Z("0.0025")};
+    p.kvzDurchschnitt = Z("1.1");
+    p.arbeitnehmerPauschbetrag = 1000;
+    p.entlastungsbetrag = 1908;
+    p.kinderfreibetrag = 7248;
+    // clang-format off
+    p.tarif = {8652, D("993.62"), 1400, 13670, 13669, D("225.4"), 2397, D("952.48"), 53666, D("0.42"), D("8394.14"), 254447, D("0.45"), D("16027.52"), 0};
+    // clang-format on
+    p.w1 = 10070;
+    p.w2 = 26832;
+    p.w3 = 203557;
+    p.soliFreigrenze = 972;
+    p.soliMilderung = 20;
+    return p;
+}();
+
+// 2017.
+constexpr LohnParameter k2017 = [] {
+    LohnParameter p = k2016;
+    p.name = "2017";
+    p.jahr = 2017;
+    p.bbgRv = 76200;
+    p.bbgRvOst = 68400;
+    p.bbgKvPv = 52200;
+    p.rvAnteil = Z("0.68");
+    p.pv = {Z("0.01275"), Z("0.01775"), Z("0.01275"), Z("0.00775"), Z("0.0025")};
+    p.kinderfreibetrag = 7356;
+    // clang-format off
+    p.tarif = {8820, D("1007.27"), 1400, 13770, 13769, D("223.76"), 2397, D("939.57"), 54058, D("0.42"), D("8475.44"), 256304, D("0.45"), D("16164.53"), 0};
+    // clang-format on
+    p.w1 = 10240;
+    p.w2 = 27029;
+    p.w3 = 205043;
+    return p;
+}();
+
+// 2018: the pension rate 9.3 %.
+constexpr LohnParameter k2018 = [] {
+    LohnParameter p = k2017;
+    p.name = "2018";
+    p.jahr = 2018;
+    p.bbgRv = 78000;
+    p.bbgRvOst = 69600;
+    p.bbgKvPv = 53100;
+    p.rvSatz = Z("0.093");
+    p.rvAnteil = Z("0.72");
+    p.kvzDurchschnitt = Z("1.0");
+    p.kinderfreibetrag = 7428;
+    // clang-format off
+    p.tarif = {9000, D("997.8"), 1400, 13997, 13996, D("220.13"), 2397, D("948.49"), 54950, D("0.42"), D("8621.75"), 260533, D("0.45"), D("16437.7"), 0};
+    // clang-format on
+    p.w1 = 10440;
+    p.w2 = 27475;
+    p.w3 = 208426;
     return p;
 }();
 
@@ -262,7 +334,7 @@ constexpr LohnParameter k2026 = [] {
     return p;
 }();
 
-constexpr std::array Fassungen{k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
+constexpr std::array Fassungen{k2016, k2017, k2018, k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
 
 // A name compared without the case of its letters and with any run of
 // blanks as one.

@@ -213,6 +213,13 @@ const Handfall handfaelle[] = {
     {"Klasse1_2020", "2020", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 865500, 47602, 865500},
     {"Milderung2020", "2020", Lohnzeitraum::Jahr, 2000000, 1, 0, 1000, 122500, 5060, 122500},
     {"Klasse3_2019", "2019", Lohnzeitraum::Jahr, 5000000, 3, 0, 1000, 504400, 27742, 504400},
+    // 2018, 50000 euro: the whole add-on of 1.0 % on the employee, health
+    // and care 7 % + 1 % + 1.275 % + 0.25 %, 72 % of the pension part:
+    // provision 8111, income 40853, 8973 euro, surcharge 493.51. 2016: the
+    // pension rate 9.35 % on 64 %, add-on 1.1 %, care 1.175 % + 0.25 %:
+    // provision 7755, income 41209, 9263 euro, surcharge 509.46.
+    {"Klasse1_2018", "2018", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 897300, 49351, 897300},
+    {"Klasse1_2016", "2016", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 926300, 50946, 926300},
 };
 // clang-format on
 
@@ -264,7 +271,7 @@ TEST(Lohnfassungen, NamenUndVorgabe) {
     EXPECT_EQ(LohnfassungNachName("2024")->name, "2024");
     EXPECT_EQ(LohnfassungNachName("  2024   BIS november ")->name, "2024 bis November");
     EXPECT_EQ(LohnfassungNachName("2023")->name, "2023");
-    EXPECT_EQ(LohnfassungNachName("2018"), nullptr);
+    EXPECT_EQ(LohnfassungNachName("2015"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2022 bis Mai"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2024 bis"), nullptr);
     // The December version catches up on the earlier one, the other
