@@ -103,6 +103,44 @@ constexpr LohnParameter k2016 = [] {
     return p;
 }();
 
+// 2015 up to November: the income tax's tariff of 2014 still, the relief
+// of single parents 1308 euro.
+constexpr LohnParameter k2015BisNovember = [] {
+    LohnParameter p = k2016;
+    p.name = "2015 bis November";
+    p.jahr = 2015;
+    p.bbgRv = 72600;
+    p.bbgRvOst = 62400;
+    p.bbgKvPv = 49500;
+    p.rvAnteil = Z("0.6");
+    p.kvzDurchschnitt = Z("0.9");
+    p.entlastungsbetrag = 1308;
+    p.kinderfreibetrag = 7008;
+    // clang-format off
+    p.tarif = {8354, D("974.58"), 1400, 13470, 13469, D("228.74"), 2397, 971, 52882, D("0.42"), 8239, 250731, D("0.45"), 15761, 0};
+    // clang-format on
+    p.w1 = 9763;
+    p.w2 = 26441;
+    p.w3 = 200584;
+    return p;
+}();
+
+// 2015 from December: the act of 16 July 2015 raised the basic and the
+// child allowance and the relief of single parents back to January;
+// December catches up on the months before, as in 2024.
+constexpr LohnParameter k2015 = [] {
+    LohnParameter p = k2015BisNovember;
+    p.name = "2015";
+    p.entlastungsbetrag = 1908;
+    p.kinderfreibetrag = 7152;
+    // clang-format off
+    p.tarif = {8472, D("997.6"), 1400, 13470, 13469, D("228.74"), 2397, D("948.68"), 52882, D("0.42"), D("8261.29"), 250731, D("0.45"), D("15783.19"), 0};
+    // clang-format on
+    p.w1 = 9873;
+    p.nachholungVon = &k2015BisNovember;
+    return p;
+}();
+
 // 2017.
 constexpr LohnParameter k2017 = [] {
     LohnParameter p = k2016;
@@ -334,7 +372,7 @@ constexpr LohnParameter k2026 = [] {
     return p;
 }();
 
-constexpr std::array Fassungen{k2016, k2017, k2018, k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
+constexpr std::array Fassungen{k2015BisNovember, k2015, k2016, k2017, k2018, k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
 
 // A name compared without the case of its letters and with any run of
 // blanks as one.

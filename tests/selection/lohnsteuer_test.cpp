@@ -220,6 +220,12 @@ const Handfall handfaelle[] = {
     // provision 7755, income 41209, 9263 euro, surcharge 509.46.
     {"Klasse1_2018", "2018", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 897300, 49351, 897300},
     {"Klasse1_2016", "2016", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 926300, 50946, 926300},
+    // 2015 in class II without the care surcharge, 60000 euro: provision
+    // 7859, income 51105 less the relief of 1908 euro by the December
+    // version (12432 euro, surcharge 683.76) or 1308 and the tariff of 2014
+    // before it (12697 euro, 698.33).
+    {"Klasse2_2015", "2015", Lohnzeitraum::Jahr, 6000000, 2, 0, 1000, 1243200, 68376, 1243200, false},
+    {"Klasse2_2015BisNovember", "2015 bis November", Lohnzeitraum::Jahr, 6000000, 2, 0, 1000, 1269700, 69833, 1269700, false},
 };
 // clang-format on
 
@@ -264,6 +270,27 @@ TEST(Dezember2024, NachholungNichtUnterNull) {
     EXPECT_EQ(Werte(a).ergebnis.lstlzz, 3616);  // 43400 / 12
 }
 
+// December 2015 catches up as 2024's does, the surcharge too. A month of
+// 5000 euro in class I: 60000 a year, provision 7982, income 50982; 13159
+// euro by the December version, 13181 before (a twelfth: 1098.41). The
+// month: (1315900 - 11 * 2200) / 12 = 1076.41 euro; the surcharge of the
+// year 723.74 against 724.95: (72374 - 11 * 121) / 12 = 59.20.
+TEST(Dezember2015, NachholungAuchBeimSoli) {
+    LohnAuftrag a;
+    a.fassung = &Fassung("2015");
+    a.eingaben.lzz = Lohnzeitraum::Monat;
+    a.eingaben.stkl = 1;
+    a.eingaben.pvz = true;
+    a.eingaben.re4 = 500000;
+    const LohnWerte dezember = Werte(a);
+    EXPECT_EQ(dezember.ergebnis.lstlzz, 107641);
+    EXPECT_EQ(dezember.ergebnis.solzlzz, 5920);
+    a.fassung = &Fassung("2015 bis November");
+    const LohnWerte november = Werte(a);
+    EXPECT_EQ(november.ergebnis.lstlzz, 109841);
+    EXPECT_EQ(november.ergebnis.solzlzz, 6041);  // 72495 / 12
+}
+
 // --- The versions and the inputs' rules ------------------------------------
 
 TEST(Lohnfassungen, NamenUndVorgabe) {
@@ -271,7 +298,7 @@ TEST(Lohnfassungen, NamenUndVorgabe) {
     EXPECT_EQ(LohnfassungNachName("2024")->name, "2024");
     EXPECT_EQ(LohnfassungNachName("  2024   BIS november ")->name, "2024 bis November");
     EXPECT_EQ(LohnfassungNachName("2023")->name, "2023");
-    EXPECT_EQ(LohnfassungNachName("2015"), nullptr);
+    EXPECT_EQ(LohnfassungNachName("2014"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2022 bis Mai"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2024 bis"), nullptr);
     // The December version catches up on the earlier one, the other
