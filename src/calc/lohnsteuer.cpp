@@ -126,9 +126,10 @@ private:
     // The rates of the insurance, by the employee's inputs.
     void parameter() {
         // Up to 2018 the employee paid the whole add-on, from 2019 half of it.
-        const Dezimal zusatz = Dezimal::Mit(e_.kvz, 2).DurchZehnHoch(2);
+        const Dezimal zusatz =
+            p_.mitZusatzbeitrag ? Dezimal::Mit(e_.kvz, 2).DurchZehnHoch(2) : Dezimal(0);
         kvsatzan_ = (p_.kvzHalb ? zusatz.Geteilt(2, 5, Ab) : zusatz) + p_.kvSatz;
-        kvsatzag_ = p_.kvZusatzAg + p_.kvSatz;
+        kvsatzag_ = p_.kvZusatzAg + p_.kvSatzAg;
         const PvSaetze& pv = e_.lzz == Lohnzeitraum::Jahr && p_.pvJahr ? *p_.pvJahr : p_.pv;
         pvsatzan_ = e_.pvs ? pv.anSachsen : pv.an;
         pvsatzag_ = e_.pvs ? pv.agSachsen : pv.ag;

@@ -68,7 +68,9 @@ struct LohnParameter {
     Dezimal rvSatz;           // the employee's pension rate (0.093)
     Dezimal rvAnteil;         // the share of it that counts (1 from 2023 on)
     Dezimal avSatz;           // the employee's unemployment rate; 0 before it counts
-    Dezimal kvSatz;           // the employee's general health rate (0.07)
+    Dezimal kvSatz;           // the employee's general health rate (0.07; 0.079 up to 2014)
+    Dezimal kvSatzAg;         // the employer's, for a private subsidy (0.07)
+    bool mitZusatzbeitrag;    // the health fund's add-on is an input (from 2015)
     bool kvzHalb;             // the employee pays half the add-on (from 2019), else all of it
     Dezimal kvZusatzAg;       // the employer's half of the average add-on, for a private subsidy
     PvSaetze pv;              // the care insurance's rates

@@ -149,6 +149,8 @@ std::variant<LohnAufruf, std::string> LeseLohnaufruf(
         const std::optional<std::int64_t> z = Festkomma(*t, 2);
         if (!z || *z < 0 || *z > 1000)
             return "--health-addon " + Zitat(*t) + ": a rate of 0 to 10 percent, to two decimals";
+        if (!fassung.mitZusatzbeitrag)
+            return "--health-addon: not in " + std::string(fassung.name) + " (from 2015 on)";
         a.kvz = static_cast<int>(*z);
     }
     e.pvz = texte.gegeben(O::Kinderlos);

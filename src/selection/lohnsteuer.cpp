@@ -37,6 +37,8 @@ constexpr LohnParameter k2023{
     .rvAnteil = 1,
     .avSatz = 0,
     .kvSatz = Z("0.07"),
+    .kvSatzAg = Z("0.07"),
+    .mitZusatzbeitrag = true,
     .kvzHalb = true,
     .kvZusatzAg = Z("0.008"),
     .pv = {Z("0.017"), Z("0.022"), Z("0.017"), Z("0.012"), Z("0.006")},
@@ -100,6 +102,65 @@ constexpr LohnParameter k2016 = [] {
     p.w3 = 203557;
     p.soliFreigrenze = 972;
     p.soliMilderung = 20;
+    return p;
+}();
+
+// 2012: the tariff of 2010 still. Up to 2014 no add-on is an input: the
+// employee's health rate is 7.9 %, the employer's 7 %.
+constexpr LohnParameter k2012 = [] {
+    LohnParameter p = k2016;
+    p.name = "2012";
+    p.jahr = 2012;
+    p.bbgRv = 67200;
+    p.bbgRvOst = 57600;
+    p.bbgKvPv = 45900;
+    p.rvSatz = Z("0.098");
+    p.rvAnteil = Z("0.48");
+    p.kvSatz = Z("0.079");
+    p.mitZusatzbeitrag = false;
+    p.pv = {Z("0.00975"), Z("0.01475"), Z("0.00975"), Z("0.00475"), Z("0.0025")};
+    p.kvzDurchschnitt = 0;
+    p.entlastungsbetrag = 1308;
+    p.kinderfreibetrag = 7008;
+    // clang-format off
+    p.tarif = {8004, D("912.17"), 1400, 13470, 13469, D("228.74"), 2397, 1038, 52882, D("0.42"), 8172, 250731, D("0.45"), 15694, 0};
+    // clang-format on
+    p.w1 = 9429;
+    p.w2 = 26441;
+    p.w3 = 200584;
+    return p;
+}();
+
+// 2013: the pension rate 9.45 %.
+constexpr LohnParameter k2013 = [] {
+    LohnParameter p = k2012;
+    p.name = "2013";
+    p.jahr = 2013;
+    p.bbgRv = 69600;
+    p.bbgRvOst = 58800;
+    p.bbgKvPv = 47250;
+    p.rvSatz = Z("0.0945");
+    p.rvAnteil = Z("0.52");
+    p.pv = {Z("0.01025"), Z("0.01525"), Z("0.01025"), Z("0.00525"), Z("0.0025")};
+    // clang-format off
+    p.tarif = {8130, D("933.7"), 1400, 13470, 13469, D("228.74"), 2397, 1014, 52882, D("0.42"), 8196, 250731, D("0.45"), 15718, 0};
+    // clang-format on
+    p.w1 = 9550;
+    return p;
+}();
+
+constexpr LohnParameter k2014 = [] {
+    LohnParameter p = k2013;
+    p.name = "2014";
+    p.jahr = 2014;
+    p.bbgRv = 71400;
+    p.bbgRvOst = 60000;
+    p.bbgKvPv = 48600;
+    p.rvAnteil = Z("0.56");
+    // clang-format off
+    p.tarif = {8354, D("974.58"), 1400, 13470, 13469, D("228.74"), 2397, 971, 52882, D("0.42"), 8239, 250731, D("0.45"), 15761, 0};
+    // clang-format on
+    p.w1 = 9763;
     return p;
 }();
 
@@ -372,7 +433,7 @@ constexpr LohnParameter k2026 = [] {
     return p;
 }();
 
-constexpr std::array Fassungen{k2015BisNovember, k2015, k2016, k2017, k2018, k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
+constexpr std::array Fassungen{k2012, k2013, k2014, k2015BisNovember, k2015, k2016, k2017, k2018, k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
 
 // A name compared without the case of its letters and with any run of
 // blanks as one.
@@ -429,7 +490,7 @@ std::variant<LohnWerte, Lohnfehler> Lohnsteuer(const LohnAuftrag& auftrag) {
     const LohnParameter& fassung = auftrag.fassung ? *auftrag.fassung : NeuesteLohnfassung();
     calc::LohnEingaben e = auftrag.eingaben;
     e.kirche = auftrag.kirchensteuersatz != 0;
-    e.kvz = auftrag.kvz ? *auftrag.kvz
+    e.kvz = auftrag.kvz && fassung.mitZusatzbeitrag ? *auftrag.kvz
                         : static_cast<int>(fassung.kvzDurchschnitt.Gerundet(2, calc::Rundung::Ab)
                                                .Zaehler());
     LohnWerte w;

@@ -1527,7 +1527,9 @@ TEST(CliLohn, FassungenEinesJahres) {
 INSTANTIATE_TEST_SUITE_P(
     LohnAufrufe, Abgelehnt,
     testing::Values(Falsch{{"--wage", "--year", "2005", "1000"}, "starts with 2006"},
-                    Falsch{{"--wage", "--year", "2014", "1000"}, "2014 is not built yet"},
+                    Falsch{{"--wage", "--year", "2011", "1000"}, "2011 is not built yet"},
+                    Falsch{{"--wage", "--year", "2014", "--health-addon", "1", "1000"},
+                           "--health-addon: not in 2014"},
                     Falsch{{"--wage", "--year", "2023", "--care-discounts", "1", "1000"},
                            "--care-discounts: not in 2023"},
                     Falsch{{"--wage", "--year", "2024 bis Mai", "1000"}, "'2024 bis Mai'"},

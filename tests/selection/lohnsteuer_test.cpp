@@ -226,6 +226,18 @@ const Handfall handfaelle[] = {
     // before it (12697 euro, 698.33).
     {"Klasse2_2015", "2015", Lohnzeitraum::Jahr, 6000000, 2, 0, 1000, 1243200, 68376, 1243200, false},
     {"Klasse2_2015BisNovember", "2015 bis November", Lohnzeitraum::Jahr, 6000000, 2, 0, 1000, 1269700, 69833, 1269700, false},
+    // Up to 2014 the health rate is 7.9 % with no add-on. 2014, 50000 euro:
+    // 56 % of the pension part at 9.45 % (2646.00), health and care 7.9 % +
+    // 1.025 % + 0.25 % (4587.50): provision 7106 (over the minimum of 2646
+    // + 1900), income 41858, 9619 euro, surcharge 529.04. 2013: 52 %,
+    // provision 6793, income 42171, 9778 euro (537.79). 2012: 48 % at
+    // 9.8 %, care 0.975 %, the tariff of 2010: provision 6541, income 42423,
+    // 9895 euro (544.22); class V at 30000: provision 4149, income 24815,
+    // 7236 euro (397.98).
+    {"Klasse1_2014", "2014", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 961900, 52904, 961900},
+    {"Klasse1_2013", "2013", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 977800, 53779, 977800},
+    {"Klasse1_2012", "2012", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 989500, 54422, 989500},
+    {"Klasse5_2012", "2012", Lohnzeitraum::Jahr, 3000000, 5, 0, 1000, 723600, 39798, 723600},
 };
 // clang-format on
 
@@ -298,7 +310,7 @@ TEST(Lohnfassungen, NamenUndVorgabe) {
     EXPECT_EQ(LohnfassungNachName("2024")->name, "2024");
     EXPECT_EQ(LohnfassungNachName("  2024   BIS november ")->name, "2024 bis November");
     EXPECT_EQ(LohnfassungNachName("2023")->name, "2023");
-    EXPECT_EQ(LohnfassungNachName("2014"), nullptr);
+    EXPECT_EQ(LohnfassungNachName("2011"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2022 bis Mai"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2024 bis"), nullptr);
     // The December version catches up on the earlier one, the other
