@@ -157,8 +157,10 @@ private:
     void tabellenfreibetraege() {
         anp_ = 0;
         Dezimal efa = 0, sap = 0;
-        if (e_.stkl < 6 && zre4_.Positiv())
-            anp_ = Kleiner(zre4_.Gerundet(0, Auf), p_.arbeitnehmerPauschbetrag);
+        const std::int64_t anp = e_.lzz != Lohnzeitraum::Jahr && p_.arbeitnehmerPauschbetragDezember
+                                     ? p_.arbeitnehmerPauschbetragDezember
+                                     : p_.arbeitnehmerPauschbetrag;
+        if (e_.stkl < 6 && zre4_.Positiv()) anp_ = Kleiner(zre4_.Gerundet(0, Auf), anp);
         kztab_ = e_.stkl == 3 ? 2 : 1;
         if (e_.stkl <= 5) sap = p_.sonderausgabenPauschbetrag;
         if (e_.stkl == 2) efa = p_.entlastungsbetrag;

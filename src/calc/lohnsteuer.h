@@ -82,6 +82,10 @@ struct LohnParameter {
 
     // The table allowances, euro a year.
     std::int64_t arbeitnehmerPauschbetrag;  // 1,230: the allowance for expenses
+    // December 2011 gave a pay period shorter than a year the rise of the
+    // allowance for the whole year at once: its highest amount then; 0
+    // where the year's holds for every period.
+    std::int64_t arbeitnehmerPauschbetragDezember;
     std::int64_t sonderausgabenPauschbetrag;  // 36
     std::int64_t entlastungsbetrag;           // class II, single parents
     std::int64_t kinderfreibetrag;  // per child allowance (ZKF 1), half of it in class IV

@@ -46,6 +46,7 @@ constexpr LohnParameter k2023{
     .pvAbschlag = 0,
     .kvzDurchschnitt = Z("1.6"),
     .arbeitnehmerPauschbetrag = 1230,
+    .arbeitnehmerPauschbetragDezember = 0,
     .sonderausgabenPauschbetrag = 36,
     .entlastungsbetrag = 4260,
     .kinderfreibetrag = 8952,
@@ -105,21 +106,23 @@ constexpr LohnParameter k2016 = [] {
     return p;
 }();
 
-// 2012: the tariff of 2010 still. Up to 2014 no add-on is an input: the
-// employee's health rate is 7.9 %, the employer's 7 %.
-constexpr LohnParameter k2012 = [] {
+// 2010: the first version with the provision for the health and care
+// insurance; 40 % of the pension part counts, the health rate is 7.6 %.
+constexpr LohnParameter k2010 = [] {
     LohnParameter p = k2016;
-    p.name = "2012";
-    p.jahr = 2012;
-    p.bbgRv = 67200;
-    p.bbgRvOst = 57600;
-    p.bbgKvPv = 45900;
-    p.rvSatz = Z("0.098");
-    p.rvAnteil = Z("0.48");
-    p.kvSatz = Z("0.079");
+    p.name = "2010";
+    p.jahr = 2010;
+    p.bbgRv = 66000;
+    p.bbgRvOst = 55800;
+    p.bbgKvPv = 45000;
+    p.rvSatz = Z("0.0995");
+    p.rvAnteil = Z("0.4");
+    p.kvSatz = Z("0.076");
+    p.kvSatzAg = Z("0.067");
     p.mitZusatzbeitrag = false;
     p.pv = {Z("0.00975"), Z("0.01475"), Z("0.00975"), Z("0.00475"), Z("0.0025")};
     p.kvzDurchschnitt = 0;
+    p.arbeitnehmerPauschbetrag = 920;
     p.entlastungsbetrag = 1308;
     p.kinderfreibetrag = 7008;
     // clang-format off
@@ -128,6 +131,45 @@ constexpr LohnParameter k2012 = [] {
     p.w1 = 9429;
     p.w2 = 26441;
     p.w3 = 200584;
+    return p;
+}();
+
+// 2011 up to November: 44 % of the pension part, the health rates 7.9 and
+// 7 %.
+constexpr LohnParameter k2011BisNovember = [] {
+    LohnParameter p = k2010;
+    p.name = "2011 bis November";
+    p.jahr = 2011;
+    p.bbgRvOst = 57600;
+    p.bbgKvPv = 44550;
+    p.rvAnteil = Z("0.44");
+    p.kvSatz = Z("0.079");
+    p.kvSatzAg = Z("0.07");
+    return p;
+}();
+
+// 2011 from December: the allowance for expenses raised from 920 to 1000
+// euro back to January; a shorter pay period than the year takes the rise
+// of the eleven months before in December, up to 1880 euro.
+constexpr LohnParameter k2011 = [] {
+    LohnParameter p = k2011BisNovember;
+    p.name = "2011";
+    p.arbeitnehmerPauschbetrag = 1000;
+    p.arbeitnehmerPauschbetragDezember = 1880;
+    return p;
+}();
+
+// 2012: the tariff of 2010 still. Up to 2014 no add-on is an input: the
+// employee's health rate is 7.9 %, the employer's 7 %.
+constexpr LohnParameter k2012 = [] {
+    LohnParameter p = k2011;
+    p.name = "2012";
+    p.jahr = 2012;
+    p.bbgRv = 67200;
+    p.bbgKvPv = 45900;
+    p.rvSatz = Z("0.098");
+    p.rvAnteil = Z("0.48");
+    p.arbeitnehmerPauschbetragDezember = 0;
     return p;
 }();
 
@@ -433,7 +475,7 @@ constexpr LohnParameter k2026 = [] {
     return p;
 }();
 
-constexpr std::array Fassungen{k2012, k2013, k2014, k2015BisNovember, k2015, k2016, k2017, k2018, k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
+constexpr std::array Fassungen{k2010, k2011BisNovember, k2011, k2012, k2013, k2014, k2015BisNovember, k2015, k2016, k2017, k2018, k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
 
 // A name compared without the case of its letters and with any run of
 // blanks as one.

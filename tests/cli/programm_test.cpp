@@ -1527,7 +1527,7 @@ TEST(CliLohn, FassungenEinesJahres) {
 INSTANTIATE_TEST_SUITE_P(
     LohnAufrufe, Abgelehnt,
     testing::Values(Falsch{{"--wage", "--year", "2005", "1000"}, "starts with 2006"},
-                    Falsch{{"--wage", "--year", "2011", "1000"}, "2011 is not built yet"},
+                    Falsch{{"--wage", "--year", "2009", "1000"}, "2009 is not built yet"},
                     Falsch{{"--wage", "--year", "2014", "--health-addon", "1", "1000"},
                            "--health-addon: not in 2014"},
                     Falsch{{"--wage", "--year", "2023", "--care-discounts", "1", "1000"},

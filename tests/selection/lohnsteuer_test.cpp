@@ -238,6 +238,19 @@ const Handfall handfaelle[] = {
     {"Klasse1_2013", "2013", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 977800, 53779, 977800},
     {"Klasse1_2012", "2012", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 989500, 54422, 989500},
     {"Klasse5_2012", "2012", Lohnzeitraum::Jahr, 3000000, 5, 0, 1000, 723600, 39798, 723600},
+    // 2011, 50000 euro: 44 % of the pension part at 9.95 % (2189.00),
+    // health and care on the ceiling of 44550 (4065.18): provision 6255;
+    // the allowance for expenses 1000, income 42709, 10002 euro (550.11).
+    // A month of 3000 euro (36000 a year, provision 4862): in December the
+    // allowance up to 1880, income 29222, 5381 euro, a twelfth; up to
+    // November 920, income 30182, 5683 euro; the surcharges 5.5 % of them.
+    // 2010: 40 % at 9.95 %, health
+    // 7.6 % on 45000: provision 5962, allowance 920, income 43082, 10142
+    // euro (557.81).
+    {"Klasse1_2011", "2011", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 1000200, 55011, 1000200},
+    {"Dezember2011", "2011", Lohnzeitraum::Monat, 300000, 1, 0, 1000, 44841, 29595, 538100},
+    {"Monat2011BisNovember", "2011 bis November", Lohnzeitraum::Monat, 300000, 1, 0, 1000, 47358, 31256, 568300},
+    {"Klasse1_2010", "2010", Lohnzeitraum::Jahr, 5000000, 1, 0, 1000, 1014200, 55781, 1014200},
 };
 // clang-format on
 
@@ -310,7 +323,7 @@ TEST(Lohnfassungen, NamenUndVorgabe) {
     EXPECT_EQ(LohnfassungNachName("2024")->name, "2024");
     EXPECT_EQ(LohnfassungNachName("  2024   BIS november ")->name, "2024 bis November");
     EXPECT_EQ(LohnfassungNachName("2023")->name, "2023");
-    EXPECT_EQ(LohnfassungNachName("2011"), nullptr);
+    EXPECT_EQ(LohnfassungNachName("2009"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2022 bis Mai"), nullptr);
     EXPECT_EQ(LohnfassungNachName("2024 bis"), nullptr);
     // The December version catches up on the earlier one, the other
