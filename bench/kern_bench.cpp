@@ -5,7 +5,8 @@
 // BerechneErgebnis within 500 ns, and a recalculation with the clause too;
 // the surcharges with their six texts well below 1 us, as the million-row
 // table writes them beside every row; a recalculation with three children,
-// the comparison included, below 2 us. Run: build/bench/rvest_bench
+// the comparison included, below 2 us; one wage tax below 2 us. Run:
+// build/bench/rvest_bench
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "calc/zahlformat.h"
 #include "calc/zuschlag.h"
 #include "selection/jahre.h"
+#include "selection/lohnsteuer.h"
 #include "selection/rechnung.h"
 
 namespace {
@@ -190,6 +192,46 @@ void ZahlformatAnhaengen(benchmark::State& state, const char* muster, Erweitert 
 
 BENCHMARK_CAPTURE(ZahlformatAnhaengen, amount, "###,##0.", 1234567.0);
 BENCHMARK_CAPTURE(ZahlformatAnhaengen, rate, "##0", 24.5);
+
+// The wage tax of a month through its door: 2026 in class I, in class V
+// (the tariff four times) and with child allowances (the tax twice), and
+// 2024's December with its catch-up (each computation twice).
+void Lohnsteuer(benchmark::State& state, const char* fassung, int stkl, int zkf,
+                std::int64_t monatslohn) {
+    rvest::selection::LohnAuftrag auftrag;
+    auftrag.fassung = rvest::selection::LohnfassungNachName(fassung);
+    auftrag.eingaben.stkl = stkl;
+    auftrag.eingaben.zkf = zkf;
+    auftrag.eingaben.re4 = monatslohn;
+    auftrag.kirchensteuersatz = 9;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(auftrag.eingaben.re4);
+        benchmark::DoNotOptimize(rvest::selection::Lohnsteuer(auftrag));
+    }
+}
+
+BENCHMARK_CAPTURE(Lohnsteuer, 2026_class1, "2026", 1, 0, 450000);
+BENCHMARK_CAPTURE(Lohnsteuer, 2026_class5, "2026", 5, 0, 450000);
+BENCHMARK_CAPTURE(Lohnsteuer, 2026_class3_two_children, "2026", 3, 20, 450000);
+BENCHMARK_CAPTURE(Lohnsteuer, 2024_december, "2024", 1, 0, 450000);
+
+// A million monthly wages, 0 to 9999.99 euro, as --table writes them:
+// one iteration is the whole table (target: below 2 s).
+void LohnsteuerMillion(benchmark::State& state) {
+    rvest::selection::LohnAuftrag auftrag;
+    auftrag.kirchensteuersatz = 9;
+    for (auto _ : state) {
+        std::int64_t summe = 0;
+        for (std::int64_t lohn = 0; lohn < 1000000; ++lohn) {
+            auftrag.eingaben.re4 = lohn;
+            summe += std::get<rvest::selection::LohnWerte>(rvest::selection::Lohnsteuer(auftrag))
+                         .ergebnis.lstlzz;
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+}
+
+BENCHMARK(LohnsteuerMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -55,7 +55,7 @@ enum Kennung : int {
 // while it stays unambiguous ("--prog", "--chil=2"); a value follows as the
 // next argument or after "=" ("--year 2024", "--year=2024", "-y 2024",
 // "-y2024").
-constexpr std::array<option, 12> Optionen{{
+constexpr std::array<option, 11> Grundoptionen{{
     {"year", required_argument, nullptr, 'y'},
     {"dm", no_argument, nullptr, KennungDm},
     {"church-tax", required_argument, nullptr, KennungKirchensteuer},
@@ -67,8 +67,41 @@ constexpr std::array<option, 12> Optionen{{
     {"table", required_argument, nullptr, KennungTabelle},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
 }};
+
+// The wage tax's options (cli/lohnaufruf.h) come back as KennungLohn plus
+// their place in LohnOptionstexte.
+constexpr int KennungLohn = 512;
+
+// The options getopt_long reads: with --wage the wage tax's after the
+// others, without it the others alone, so that a name cut short means what
+// it always meant ("--chil" is --children, not --childless). The row of
+// zeros ends the list.
+const std::vector<option>& Optionen(bool mitLohn) {
+    static const auto liste = [](bool lohn) {
+        std::vector<option> o(Grundoptionen.begin(), Grundoptionen.end());
+        for (std::size_t i = 0; lohn && i < LohnOptionstexte.size(); ++i)
+            o.push_back({LohnOptionstexte[i].name.data(),
+                         LohnOptionstexte[i].wert.empty() ? no_argument : required_argument,
+                         nullptr, KennungLohn + static_cast<int>(i)});
+        o.push_back({nullptr, 0, nullptr, 0});
+        return o;
+    };
+    static const std::vector<option> ohne = liste(false), mit = liste(true);
+    return mitLohn ? mit : ohne;
+}
+
+// Whether the call asks for the wage tax: --wage, or a start of it, before
+// "--".
+bool MitLohn(std::span<const char* const> argumente) {
+    for (std::string_view arg : argumente) {
+        if (arg == "--") return false;
+        if (arg.size() > 2 && arg.starts_with("--") &&
+            LohnOptionstexte[0].name.starts_with(arg.substr(2)))
+            return true;
+    }
+    return false;
+}
 
 // "-": every argument that is no option comes back in its place, as 1, so
 // that the incomes keep their order among the options; ":": a missing value
@@ -77,10 +110,10 @@ constexpr const char* Kurzoptionen = "-:y:hV";
 
 // The long options a name given after "--" stands for: itself, or every
 // option it is the start of.
-std::vector<const option*> Gemeint(std::string_view name) {
+std::vector<const option*> Gemeint(std::string_view name, bool mitLohn) {
     std::vector<const option*> gemeint;
     if (name.empty()) return gemeint;
-    for (const option& o : Optionen) {
+    for (const option& o : Optionen(mitLohn)) {
         if (!o.name || !std::string_view(o.name).starts_with(name)) continue;
         if (o.name == name) return {&o};
         gemeint.push_back(&o);
@@ -91,11 +124,18 @@ std::vector<const option*> Gemeint(std::string_view name) {
 // Why getopt_long stopped at the argument arg: an unknown or ambiguous
 // option, a value where none belongs or none where one does, or a negative
 // income before "--".
-std::string Falsch(std::string_view arg) {
+std::string Falsch(std::string_view arg, bool mitLohn) {
     if (arg.starts_with("--")) {
         std::string_view name = arg.substr(2);
         name = name.substr(0, name.find('='));
-        const std::vector<const option*> gemeint = Gemeint(name);
+        const std::vector<const option*> gemeint = Gemeint(name, mitLohn);
+        // an option of the wage tax without --wage
+        if (gemeint.empty() && !mitLohn && !name.empty())
+            for (const LohnOptionstext& o : LohnOptionstexte)
+                if (o.name.starts_with(name))
+                    return o.name == LohnOptionstexte[0].name
+                               ? Meldung("{1} takes no value", {"--" + std::string(o.name)})
+                               : Meldung("{1} needs --wage", {"--" + std::string(o.name)});
         if (gemeint.size() == 1) {
             const std::string option = "--" + std::string(gemeint.front()->name);
             return gemeint.front()->has_arg == no_argument ? Meldung("{1} takes no value", {option})
@@ -113,7 +153,7 @@ std::string Falsch(std::string_view arg) {
         return Meldung("{1}: a negative income must follow '--'", {Zitat(arg)});
     // Only a short option's first letter can be at fault: those before it
     // in one argument would have ended the reading.
-    for (const option& o : Optionen)
+    for (const option& o : Optionen(mitLohn))
         if (o.name && o.has_arg != no_argument && arg.size() == 2 && arg[1] == o.val)
             return Meldung("{1} needs a value", {arg});
     return Meldung("unknown option {1} (see --help)", {Zitat(arg)});
@@ -141,6 +181,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
         kinderText;
     bool dm = false, csv = false, json = false;
+    LohnTexte lohnTexte;  // the wage tax's options, read once --wage is known
+    const bool mitLohn = MitLohn(argumente);
 
     // An income: before "--" getopt_long hands on no argument that starts
     // with "-" but "-" itself, so a negative one stands after "--".
@@ -175,7 +217,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         // Each call starts on a new argument: only -h and -V can stand
         // before others in one, and they end the reading.
         const int stelle = std::max(optind, 1);
-        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen.data(), nullptr);
+        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen(mitLohn).data(), nullptr);
         if (kennung == -1) {
             // The end, or "--", after which only incomes follow. Where the C
             // library stops at a lone "-" (musl, the browser edition's, does;
@@ -231,8 +273,15 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             case KennungJson:
                 json = true;
                 break;
-            default:  // '?' or ':': the argument it stopped at says why
-                return Falsch(argv[static_cast<std::size_t>(stelle)]);
+            default:
+                if (kennung >= KennungLohn &&
+                    kennung < KennungLohn + static_cast<int>(LohnOptionstexte.size())) {
+                    fehler = SetzeLohnoption(lohnTexte, static_cast<LohnOption>(kennung - KennungLohn),
+                                             wert);
+                    break;
+                }
+                // '?' or ':': the argument it stopped at says why
+                return Falsch(argv[static_cast<std::size_t>(stelle)], mitLohn);
         }
         if (fehler) return *fehler;
     }
@@ -249,6 +298,29 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                           "--german applies to --csv only (the readable form writes the "
                           "locale's separators)");
     aufruf.form = csv ? Form::Csv : json ? Form::Json : Form::Lesbar;
+
+    if (lohnTexte.gegeben(LohnOption::Lohn)) {
+        // The wage tax: the income's own inputs have no place in it.
+        if (dm || progressionText || kinderText)
+            return std::string(dm ? "--dm" : progressionText ? "--progression" : "--children") +
+                   " is for incomes, not with --wage";
+        int kirchensteuersatz = 0;
+        if (kirchensteuerText) {
+            if (*kirchensteuerText != "8" && *kirchensteuerText != "9")
+                return "--church-tax " + Zitat(*kirchensteuerText) + ": the rate is 8 or 9 (percent)";
+            kirchensteuersatz = *kirchensteuerText == "8" ? 8 : 9;
+        }
+        std::optional<std::size_t> stelle = aufruf.eingabeStelle;
+        if (eingetippt.empty() && !tabellenText && !stelle) {
+            if (eingabeIstTerminal) return "no wage given (see --help)";
+            stelle = 0;
+        }
+        std::variant<LohnAufruf, std::string> lohn =
+            LeseLohnaufruf(lohnTexte, jahrText, kirchensteuersatz, eingetippt, stelle, tabellenText);
+        if (const std::string* fehler = std::get_if<std::string>(&lohn)) return *fehler;
+        aufruf.lohn = std::get<LohnAufruf>(std::move(lohn));
+        return aufruf;
+    }
 
     if (jahrText) {
         aufruf.jahr = LeseJahr(*jahrText, aufruf.kalenderjahr);
@@ -346,6 +418,9 @@ std::string Hilfetext() {
         "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
         "                 [--children N] [--csv [--german] | --json]\n"
         "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
+        "       rvest-cli --wage [-y YEAR] [--class N] [--period PERIOD] [options of\n"
+        "                 the wage tax] [--csv [--german] | --json]\n"
+        "                 [--table FROM:TO:STEP] [--] [WAGE ...]\n"
         "\n");
     text += Meldung(
         "Computes the German income tax of the basic and the splitting table, with the\n"
@@ -423,6 +498,7 @@ std::string Hilfetext() {
         "                        one --table per call, a second one is refused\n");
     text += Uebersetzt("  -h, --help            show this text\n");
     text += Uebersetzt("  -V, --version         show the version\n");
+    text += LohnHilfetext();
     text += Uebersetzt(
         "\n"
         "Options may stand before, between and after the incomes, up to \"--\". A long\n"

@@ -21,6 +21,7 @@
 
 #include "calc/betragstext.h"
 #include "calc/zuschlag.h"
+#include "cli/lohnaufruf.h"
 #include "cli/tabelle.h"
 #include "selection/jahre.h"
 #include "selection/rechnung.h"
@@ -64,6 +65,10 @@ struct Aufruf {
     // einkommen[*eingabeStelle]: where "-" was given, or alone when neither
     // an income nor a table was given and standard input is no terminal.
     std::optional<std::size_t> eingabeStelle;
+
+    // --wage: the wage tax of wages instead (cli/lohnaufruf.h); the incomes'
+    // fields above then hold nothing but the output form.
+    std::optional<LohnAufruf> lohn;
 };
 
 // Reads the arguments after the program name: the call, or the one-line

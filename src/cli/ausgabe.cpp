@@ -190,20 +190,28 @@ void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& que
     }
 }
 
-// After an error nothing more is written: the output would have a gap.
 void Ausgabe::schreiben() {
-    if (!fehler_ && !puffer_.empty() &&
-        std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_) != puffer_.size())
-        fehler_ = errno != 0 ? errno : EIO;
-    puffer_.clear();
+    SchreibeBlock(ziel_, puffer_, fehler_);
 }
 
 bool Ausgabe::ende() {
     // No row at all, as from an empty standard input: an empty array.
     if (form_ == Form::Json) puffer_ += ersteZeile_ ? "]\n" : "\n]\n";
-    schreiben();
-    if (!fehler_ && std::fflush(ziel_) != 0) fehler_ = errno != 0 ? errno : EIO;
-    return !fehler_;
+    return SchreibeRest(ziel_, puffer_, fehler_);
+}
+
+// After an error nothing more is written: the output would have a gap.
+void SchreibeBlock(std::FILE* ziel, std::string& puffer, int& fehler) {
+    if (!fehler && !puffer.empty() &&
+        std::fwrite(puffer.data(), 1, puffer.size(), ziel) != puffer.size())
+        fehler = errno != 0 ? errno : EIO;
+    puffer.clear();
+}
+
+bool SchreibeRest(std::FILE* ziel, std::string& puffer, int& fehler) {
+    SchreibeBlock(ziel, puffer, fehler);
+    if (!fehler && std::fflush(ziel) != 0) fehler = errno != 0 ? errno : EIO;
+    return !fehler;
 }
 
 }  // namespace rvest::cli

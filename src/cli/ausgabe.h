@@ -60,4 +60,12 @@ private:
     int fehler_ = 0;
 };
 
+// The buffer of an output form written to ziel and emptied, unless an
+// earlier block could not be written (fehler, its error number, then
+// stays); the buffer is emptied either way.
+void SchreibeBlock(std::FILE* ziel, std::string& puffer, int& fehler);
+
+// The rest of the buffer written and ziel flushed: false on a write error.
+bool SchreibeRest(std::FILE* ziel, std::string& puffer, int& fehler);
+
 }  // namespace rvest::cli

@@ -12,6 +12,7 @@
 #include "cli/aufruf.h"
 #include "cli/ausgabe.h"
 #include "cli/eingabe.h"
+#include "cli/lohnausgabe.h"
 #include "cli/ortstrennzeichen.h"
 #include "cli/sprache.h"
 
@@ -50,6 +51,9 @@ int main(int argc, char* argv[]) {
         return Gib(cli::Hilfetext(), cli::ZuUebersetzen("writing the help: {1}"));
     if (aufruf.art == cli::Aufruf::Art::Version)
         return Gib("rvest-cli " RVEST_VERSION "\n", cli::ZuUebersetzen("writing the version: {1}"));
+    if (aufruf.lohn)
+        return cli::LohnLauf(*aufruf.lohn, aufruf.form, aufruf.deutsch, stdin, stdout,
+                             cli::OrtsTrennzeichen());
 
     // A short input is read and checked whole before the first row, as the
     // arguments are; a longer one is read on as its rows are written.

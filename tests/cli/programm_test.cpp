@@ -1577,4 +1577,90 @@ TEST(CliVersion, IstDieVersionDesProjekts) {
     EXPECT_EQ(lauf.aus, "rvest-cli " RVEST_VERSION "\n");
 }
 
+// --wage: the wage tax withheld. The figures are those of the BMF's test
+// table for 2026 (a yearly wage, the care surcharge of the childless, the
+// average add-on rate); the surcharge by its law: 5.5 % of 23248, or 11.9 %
+// of what exceeds 20350, 344.862, cut to the cent; the church tax 9 % of
+// the tax, as no child allowance is given.
+TEST(CliLohn, SpaltenDerLohnsteuer) {
+    const Lauf csv = Starte({"--wage", "--csv", "--church-tax", "9", "--period", "year",
+                             "--childless", "20000", "50000", "100000"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.fehler, "");
+    EXPECT_EQ(csv.aus,
+              "year,tax_class,period,wage,wage_tax,wage_soli,church_tax_base,wage_church_tax\n"
+              "2026,1,year,20000.00,380.00,0.00,380.00,34.20\n"
+              "2026,1,year,50000.00,6788.00,0.00,6788.00,610.92\n"
+              "2026,1,year,100000.00,23248.00,344.86,23248.00,2092.32\n");
+    // class III of the same table, without church tax
+    const Lauf json = Starte({"--wage", "--json", "--class", "3", "--period", "year",
+                              "--childless", "50000"});
+    EXPECT_EQ(json.aus,
+              "[\n  {\"year\":2026,\"tax_class\":3,\"period\":\"year\",\"wage\":50000.00,"
+              "\"wage_tax\":2810.00,\"wage_soli\":0.00,\"church_tax_base\":0.00,"
+              "\"wage_church_tax\":0.00}\n]\n");
+    // the German CSV, and the readable block with the locale's separators
+    const Lauf deutsch = Starte({"--wage", "--csv", "--german", "--period", "year",
+                                 "--childless", "50000"});
+    EXPECT_NE(deutsch.aus.find("2026;1;year;50000,00;6788,00;0,00;0,00;0,00\n"),
+              std::string::npos)
+        << deutsch.aus;
+    const Lauf lesbar = Starte({"--wage", "--period", "year", "--childless", "50000"});
+    EXPECT_TRUE(lesbar.aus.starts_with("Lohnsteuer 2026, Steuerklasse I, Jahr\n")) << lesbar.aus;
+    EXPECT_NE(lesbar.aus.find("6.788,00 €"), std::string::npos) << lesbar.aus;
+}
+
+// A month of 5000 euro is 60000 a year, 9389 euro by the table: a twelfth
+// of it, the cent cut off; from standard input and from --table alike.
+TEST(CliLohn, MonateAusEingabeUndTabelle) {
+    const std::string erwartet =
+        "year,tax_class,period,wage,wage_tax,wage_soli,church_tax_base,wage_church_tax\n"
+        "2026,1,month,5000.00,782.41,0.00,0.00,0.00\n";
+    EXPECT_EQ(Starte({"--wage", "--csv", "--childless", "5000"}).aus, erwartet);
+    EXPECT_EQ(Starte({"--wage", "--csv", "--childless"}, De, Kanal("\n 5000,00 \n")).aus,
+              erwartet);
+    EXPECT_EQ(Starte({"--wage", "--csv", "--childless", "--table", "5000:5999:1000"}).aus,
+              erwartet);
+}
+
+// The earlier version of a revised year by its name, and its December
+// version by the year: 2024 class I, 5000 euro a month (worked by hand in
+// the door's tests): 822.25 up to November, 788.25 in December.
+TEST(CliLohn, FassungenEinesJahres) {
+    EXPECT_NE(Starte({"--wage", "--csv", "--year", "2024 bis November", "--childless", "5000"})
+                  .aus.find("2024,1,month,5000.00,822.25,"),
+              std::string::npos);
+    EXPECT_NE(Starte({"--wage", "--csv", "--year", "2024", "--childless", "5000"})
+                  .aus.find("2024,1,month,5000.00,788.25,"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LohnAufrufe, Abgelehnt,
+    testing::Values(Falsch{{"--wage", "--year", "2005", "1000"}, "starts with 2006"},
+                    Falsch{{"--wage", "--year", "2009", "1000"}, "2009 is not built yet"},
+                    Falsch{{"--wage", "--year", "2014", "--health-addon", "1", "1000"},
+                           "--health-addon: not in 2014"},
+                    Falsch{{"--wage", "--year", "2023", "--care-discounts", "1", "1000"},
+                           "--care-discounts: not in 2023"},
+                    Falsch{{"--wage", "--year", "2024 bis Mai", "1000"}, "'2024 bis Mai'"},
+                    Falsch{{"--class", "3", "1000"}, "--class needs --wage"},
+                    Falsch{{"--wage", "--class", "7", "1000"}, "1 to 6"},
+                    Falsch{{"--wage", "--period", "fortnight", "1000"}, "'fortnight'"},
+                    Falsch{{"--wage", "--child-allowances", "0.3", "1000"}, "in halves"},
+                    Falsch{{"--wage", "--factor", "0.9", "1000"}, "class 4"},
+                    Falsch{{"--wage", "--dm", "1000"}, "--dm is for incomes"},
+                    Falsch{{"--wage", "--church-tax", "7", "1000"}, "8 or 9"},
+                    Falsch{{"--wage", "5000.123"}, "'5000.123' has more than two decimals"},
+                    Falsch{{"--wage", "--pension-east", "1000"}, "one pension ceiling"},
+                    Falsch{{"--wage", "--csv"}, "line 2: wage 'x'", Kanal("1000\nx\n")}));
+
+TEST(CliHilfe, BeschreibtDieLohnsteuer) {
+    const Lauf lauf = Starte({"--help"});
+    for (const char* text : {"--wage", "--class N", "STKL", "(LZZ)", "ZKF)", "KVZ)", "(PVZ)",
+                             "(PVA)", "(PVS)", "(PKPV)", "(KRV)", "(ALV)", "(f)", "(AJAHR)",
+                             "(LZZFREIB)", "(LZZHINZU)", "2024 bis November", "wage_church_tax"})
+        EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
+}
+
 }  // namespace
