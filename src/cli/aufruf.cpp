@@ -48,18 +48,20 @@ enum Kennung : int {
     KennungDeutsch,
     KennungJson,
     KennungTabelle,
+    KennungPartner,
 };
 
 // The long options in the order --help lists them. A name may be cut short
 // while it stays unambiguous ("--prog", "--chil=2"); a value follows as the
 // next argument or after "=" ("--year 2024", "--year=2024", "-y 2024",
 // "-y2024").
-constexpr std::array<option, 12> Optionen{{
+constexpr std::array<option, 13> Optionen{{
     {"year", required_argument, nullptr, 'y'},
     {"dm", no_argument, nullptr, KennungDm},
     {"church-tax", required_argument, nullptr, KennungKirchensteuer},
     {"progression", required_argument, nullptr, KennungProgression},
     {"children", required_argument, nullptr, KennungKinder},
+    {"partner-income", required_argument, nullptr, KennungPartner},
     {"csv", no_argument, nullptr, KennungCsv},
     {"german", no_argument, nullptr, KennungDeutsch},
     {"json", no_argument, nullptr, KennungJson},
@@ -138,7 +140,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     Aufruf aufruf;
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
     std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
-        kinderText;
+        kinderText, partnerText;
     bool dm = false, csv = false, json = false;
 
     // An income: before "--" getopt_long hands on no argument that starts
@@ -214,6 +216,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                 break;
             case KennungKinder:
                 fehler = einmal(kinderText, wert, "--children given twice (one number per call)");
+                break;
+            case KennungPartner:
+                fehler = einmal(partnerText, wert,
+                                "--partner-income given twice (one amount per call)");
                 break;
             case KennungDm:
                 dm = true;
@@ -296,6 +302,19 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         if (selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Progression)
             return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, "--progression");
     }
+    if (partnerText) {
+        // Spouse 2's taxable income, read as an income is, to the cent, and
+        // refused above the limit of exact results as an income is.
+        const std::string_view text = *partnerText;
+        const std::variant<std::int64_t, calc::Lesefehler> e2 = calc::LeseCentbetrag(text, Punkt);
+        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&e2))
+            return EinkommenAbgelehnt(text, *fehler, "--partner-income");
+        if (calc::UeberGrenze(std::get<calc::Betrag>(calc::LeseBetrag(text, Punkt)).schlicht))
+            return "--partner-income " + UeberGrenzeAbgelehnt(text);
+        aufruf.eingaben.partnerEinkommen = std::get<std::int64_t>(e2);
+        if (selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Partner)
+            return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, "--partner-income");
+    }
 
     if (tabellenText) {
         std::string grund;
@@ -336,8 +355,9 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 std::string Hilfetext() {
     std::string text =
         "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
-        "                 [--children N] [--csv [--german] | --json]\n"
-        "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
+        "                 [--children N] [--partner-income AMOUNT]\n"
+        "                 [--csv [--german] | --json] [--table FROM:TO:STEP]\n"
+        "                 [--] [INCOME ...]\n"
         "\n"
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
@@ -386,6 +406,17 @@ std::string Hilfetext() {
         "With --progression as well, the comparison and the surcharges' base take the\n"
         "special rates of the incomes less the allowances, the AMOUNT unchanged.\n"
         "\n"
+        "With --partner-income AMOUNT, INCOME is spouse 1's taxable income and AMOUNT\n"
+        "spouse 2's (sections 26, 26b and 32a (5) EStG). The basic table is then spouse 1\n"
+        "assessed alone on INCOME, as without the option; spouse 2 is assessed alone\n"
+        "on AMOUNT by the basic table, without the progression income, which is spouse\n"
+        "1's, and with one parent's allowances and half the Kindergeld; the splitting\n"
+        "columns are the couple's, assessed jointly on INCOME + AMOUNT with the\n"
+        "progression income and both parents' allowances and the whole Kindergeld,\n"
+        "their surcharges with the limit of two persons. After the other columns\n"
+        "come partner_basic_tax (spouse 2's income tax alone) and splitting_advantage\n"
+        "(the two separate income taxes less the joint one), in whole units.\n"
+        "\n"
         "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n";
     text += "  --dm                  incomes in DM (only for " + DmJahre() + ")\n";
     text +=
@@ -400,6 +431,10 @@ std::string Hilfetext() {
         "                        (percent, four decimals) after the marginal rates; the\n"
         "                        taxes, rates, surcharges and totals follow the clause.\n"
         "  --children N          N children, 0 to 15 (default: none, and no child columns)\n"
+        "  --partner-income AMOUNT\n"
+        "                        spouse 2's taxable income, written as an income, to the\n"
+        "                        cent, negative allowed; the splitting columns become the\n"
+        "                        couple's on INCOME + AMOUNT (see above)\n"
         "  --csv                 comma-separated values with a header line\n"
         "  --german              with --csv: \";\" between the fields and \",\" as decimal\n"
         "                        mark, as German spreadsheets read numbers; the\n"
@@ -413,8 +448,8 @@ std::string Hilfetext() {
         "Options may stand before, between and after the incomes, up to \"--\". A long\n"
         "option may be cut short while it stays unambiguous (--prog for --progression);\n"
         "a value follows as the next argument or after \"=\" (--year 2024, --year=2024,\n"
-        "-y 2024, -y2024). --church-tax, --progression, --children and --table are\n"
-        "given once each: a second is refused.\n"
+        "-y 2024, -y2024). --church-tax, --progression, --children, --partner-income\n"
+        "and --table are given once each: a second is refused.\n"
         "\n"
         "The readable output writes numbers with the separators of the locale in\n"
         "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"

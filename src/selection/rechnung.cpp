@@ -160,15 +160,12 @@ bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, cons
     return true;
 }
 
-}  // namespace
-
-std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
-    const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
-    if (!jahr) return std::nullopt;
+// One assessment: the entry alone, as if no partner were given.
+std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& jahr) {
     // With the clause the tariff is called for its sums alone: the ordinary
     // taxes and rates would only be replaced.
     std::optional<calc::Ergebnis> ergebnis = calc::Berechne(
-        eingaben.eingabe, jahr->zeile, eingaben.euroEingabe,
+        eingaben.eingabe, jahr.zeile, eingaben.euroEingabe,
         eingaben.progression != 0 ? calc::Umfang::NurEinkommen : calc::Umfang::Vollstaendig);
     if (!ergebnis) return std::nullopt;
     Werte werte{*ergebnis, {}, std::nullopt, std::nullopt, {}};
@@ -178,17 +175,17 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     if (eingaben.progression != 0) {
         p = ProgressionInTarifwaehrung(eingaben.progression, werte.ergebnis.MitCent);
         if (!p) return std::nullopt;
-        werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr->zeile);
+        werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr.zeile);
         if (!werte.progression) return std::nullopt;
     }
-    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, *jahr,
-                                               KinderregelFuer(*jahr, eingaben.kalenderjahr)))
+    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, jahr,
+                                               KinderregelFuer(jahr, eingaben.kalenderjahr)))
         return std::nullopt;
     werte.zuschlaege =
-        werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer,
+        werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr.soli, eingaben.kirchensteuer,
                                                 werte.kinder->grund.zuschlagBasis,
                                                 werte.kinder->splitting.zuschlagBasis)
-                     : calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer);
+                     : calc::BerechneZuschlaege(werte.ergebnis, jahr.soli, eingaben.kirchensteuer);
     calc::Haushaltswerte& h = werte.haushalt;
     if (werte.progression) {
         h.GrundSondersatz = werte.progression->grund.satz;
@@ -201,13 +198,94 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     return werte;
 }
 
+// The couple's income x + E2 in the entry currency. An entry that is a whole
+// number of hundredths, as typed amounts are, is added in hundredths exactly,
+// so that 0,55 and 0,45 make a whole unit the tariff counts; any other adds
+// as a double.
+double GemeinsamesEinkommen(double eingabe, std::int64_t partner) {
+    const double hundertstel = std::round(eingabe * 100);
+    std::int64_t summe = 0;
+    if (std::abs(hundertstel) < 0x1p62 && hundertstel / 100 == eingabe &&
+        !__builtin_add_overflow(static_cast<std::int64_t>(hundertstel), partner, &summe))
+        return static_cast<double>(summe) / 100;
+    return eingabe + static_cast<double>(partner) / 100;
+}
+
+// Copies the named members from one value into another.
+template <class S, class... Glied>
+void Uebernimm(S& ziel, const S& quelle, Glied... glieder) {
+    ((ziel.*glieder = quelle.*glieder), ...);
+}
+
+// The three assessments with the partner's income E2 (hundredths of the entry
+// currency): spouse 1 alone on x fills the basic table, as without a partner;
+// the couple jointly on x + E2, with the progression income and both
+// parents' allowances, fills the splitting table; spouse 2 alone on E2, with
+// one parent's allowances and no progression income, which is spouse 1's,
+// gives its basic table to the household's results. The advantage compares
+// the assessed income taxes (after the comparison of the children's
+// allowances, the Kindergeld added where they came off) in the tariff's
+// currency, and the whole burdens as shown.
+std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, std::int64_t partner,
+                                   const Steuerjahr& jahr) {
+    std::optional<Werte> werte = RechneEinzeln(eingaben, jahr);
+    Eingaben allein = eingaben;
+    allein.eingabe = static_cast<double>(partner) / 100;
+    allein.progression = 0;
+    const std::optional<Werte> ehegatte2 = RechneEinzeln(allein, jahr);
+    Eingaben gemeinsam = eingaben;
+    gemeinsam.eingabe = GemeinsamesEinkommen(eingaben.eingabe, partner);
+    const std::optional<Werte> paar = RechneEinzeln(gemeinsam, jahr);
+    if (!werte || !ehegatte2 || !paar) return std::nullopt;
+
+    calc::Ergebnis& e = werte->ergebnis;
+    const std::int64_t getrennt = e.GrundBetragTarif + ehegatte2->ergebnis.GrundBetragTarif;
+    Uebernimm(e, paar->ergebnis, &calc::Ergebnis::SplittBetrag, &calc::Ergebnis::SplittMittSatz,
+              &calc::Ergebnis::SplittGrenzSatz, &calc::Ergebnis::SplittBetragTarif);
+    e.SaetzeGueltig = e.SaetzeGueltig || paar->ergebnis.SaetzeGueltig;
+    Uebernimm(werte->zuschlaege, paar->zuschlaege, &calc::Zuschlaege::SplittSoli,
+              &calc::Zuschlaege::SplittKirchensteuer, &calc::Zuschlaege::SplittGesamt,
+              &calc::Zuschlaege::SplittSteuer);
+    if (werte->progression && paar->progression)
+        werte->progression->splitting = paar->progression->splitting;
+    if (werte->kinder && paar->kinder) werte->kinder->splitting = paar->kinder->splitting;
+    calc::Haushaltswerte& h = werte->haushalt;
+    Uebernimm(h, paar->haushalt, &calc::Haushaltswerte::SplittSondersatz,
+              &calc::Haushaltswerte::SplittKindergeld, &calc::Haushaltswerte::SplittFreibetraege,
+              &calc::Haushaltswerte::SplittKinderMitFreibetraegen,
+              &calc::Haushaltswerte::SplittNachKindergeld);
+
+    const calc::Zuschlaege& zwei = ehegatte2->zuschlaege;
+    h.PartnerSteuer = InAnzeige(ehegatte2->ergebnis.GrundBetragTarif, e.MitCent, true);
+    h.Splittingvorteil = InAnzeige(getrennt - e.SplittBetragTarif, e.MitCent, true);
+    h.PartnerSoli = zwei.GrundSoli;
+    h.PartnerKirchensteuer = zwei.GrundKirchensteuer;
+    h.PartnerGesamt = zwei.GrundGesamt;
+    h.SplittingvorteilGesamt =
+        werte->zuschlaege.GrundGesamt + zwei.GrundGesamt - werte->zuschlaege.SplittGesamt;
+    return werte;
+}
+
+}  // namespace
+
+std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
+    const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
+    if (!jahr) return std::nullopt;
+    if (eingaben.partnerEinkommen)
+        return RechneEhepaar(eingaben, *eingaben.partnerEinkommen, *jahr);
+    return RechneEinzeln(eingaben, *jahr);
+}
+
 Eingabefehler PruefeEingaben(const Eingaben& eingaben) {
     if (!JahrNachIndex(eingaben.jahrIndex)) return Eingabefehler::Jahr;
     if (eingaben.kinder < 0 || eingaben.kinder > calc::KinderHoechstens)
         return Eingabefehler::Kinder;
     Eingaben ohneEinkommen = eingaben;
     ohneEinkommen.eingabe = 0;
+    ohneEinkommen.partnerEinkommen.reset();
     if (eingaben.progression != 0 && !RechneWerte(ohneEinkommen)) return Eingabefehler::Progression;
+    ohneEinkommen.partnerEinkommen = eingaben.partnerEinkommen;
+    if (eingaben.partnerEinkommen && !RechneWerte(ohneEinkommen)) return Eingabefehler::Partner;
     return Eingabefehler::Keiner;
 }
 

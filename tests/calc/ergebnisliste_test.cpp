@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
 // The keys are the command line's column names: their order and spelling
 // are what scripts read, and each is found by its key.
 TEST(Ergebnisliste, SchluesselDerSpalten) {
-    const std::array<std::string_view, 22> spalten{"basic_tax",
+    const std::array<std::string_view, 28> spalten{"basic_tax",
                                                    "splitting_tax",
                                                    "basic_average_rate",
                                                    "splitting_average_rate",
@@ -233,7 +233,13 @@ TEST(Ergebnisliste, SchluesselDerSpalten) {
                                                    "basic_total",
                                                    "splitting_total",
                                                    "basic_burden_after_child_benefit",
-                                                   "splitting_burden_after_child_benefit"};
+                                                   "splitting_burden_after_child_benefit",
+                                                   "partner_basic_tax",
+                                                   "splitting_advantage",
+                                                   "partner_soli",
+                                                   "partner_church_tax",
+                                                   "partner_total",
+                                                   "splitting_advantage_total"};
     ASSERT_EQ(Ergebnisliste.size(), spalten.size());
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         EXPECT_EQ(Ergebnisliste[i].schluessel, spalten[i]);
@@ -243,7 +249,7 @@ TEST(Ergebnisliste, SchluesselDerSpalten) {
 }
 
 // The readable block leaves out the church tax where none was chosen: it
-// knows the two entries, and no other.
+// knows the church-tax entries, and no other.
 TEST(Ergebnisliste, KirchensteuerEintraege) {
     for (const ErgebnisEintrag& eintrag : Ergebnisliste)
         EXPECT_EQ(IstKirchensteuer(eintrag), eintrag.schluessel.ends_with("church_tax"))
