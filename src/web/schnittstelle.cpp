@@ -172,7 +172,8 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
         j.schluessel("beschriftung").text(e.beschriftung);
         j.schluessel("betrag").wahr(e.istBetrag());
         j.schluessel("tabelle").text(e.tabelle == calc::Tabelle::Grund ? "grund" : "splitting");
-        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e)).roh("}");
+        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e));
+        j.schluessel("nurBescheid").wahr(e.nurBescheid).roh("}");
     }
     return j.roh("]").ende();
 }
@@ -186,9 +187,10 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
 // "grenze") or "ausserhalb" (beyond the range the tables are computed for),
 // of the income, and "meldung" says why in German; progressionStand and
 // progressionsmeldung the same of the progression income, or "mehrAlsCent",
-// and where it is not "ok" there are no results. "progression" is the
-// amount read, in hundredths, "gilt" for each entry whether it belongs to
-// the inputs (selection::Gilt).
+// and where it is not "ok" there are no results; partnerStand and
+// partnermeldung the same of spouse 2's income. "progression" is the
+// amount read, in hundredths, "partner" spouse 2's ("" for none), "gilt"
+// for each entry whether it belongs to the inputs (selection::Gilt).
 EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     static Json j;
     j.leere();
@@ -204,6 +206,12 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
                                                  "diese Progressionseinkünfte")
                                : "");
     j.schluessel("progression").text(std::to_string(eingaben.progression));
+    j.schluessel("partnerStand").text(s.partnerFehler ? Stand(*s.partnerFehler) : "ok");
+    j.schluessel("partnermeldung");
+    j.text(s.partnerFehler ? calc::Ablehnung(s.partnerText, *s.partnerFehler, "dieses Einkommen")
+                           : "");
+    j.schluessel("partner").text(
+        eingaben.partnerEinkommen ? std::to_string(*eingaben.partnerEinkommen) : "");
     j.schluessel("gilt").roh("[");
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
         j.element().wahr(selection::Gilt(e.bedingung, eingaben));
@@ -215,15 +223,16 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     }
     const calc::Betrag& einkommen = std::get<calc::Betrag>(s.einkommen);
     const bool ueberGrenze = calc::UeberGrenze(einkommen.schlicht);
-    const bool rechnet = !ueberGrenze && !s.progressionFehler;
+    const bool rechnet = !ueberGrenze && !s.progressionFehler && !s.partnerFehler;
     const selection::Rechnung r =
         rechnet ? selection::Rechne(eingaben, {.trenn = Deutsch}) : selection::Rechnung{};
 
-    // Where the progression income is refused the income's own stand is
-    // "ok": it is not the income's fault that nothing is computed.
-    const std::string_view stand = ueberGrenze                      ? "ueberGrenze"
-                                   : r.werte || s.progressionFehler ? "ok"
-                                                                    : "ausserhalb";
+    // Where the progression income or spouse 2's is refused the income's own
+    // stand is "ok": it is not the income's fault that nothing is computed.
+    const std::string_view stand =
+        ueberGrenze                                        ? "ueberGrenze"
+        : r.werte || s.progressionFehler || s.partnerFehler ? "ok"
+                                                            : "ausserhalb";
     j.schluessel("stand").text(stand);
     j.schluessel("meldung");
     if (stand == "ueberGrenze")
