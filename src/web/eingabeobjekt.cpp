@@ -219,11 +219,11 @@ Seiteneingaben LeseSeiteneingaben(std::string_view json) {
     const auto partner = calc::LeseCentbetrag(s.partnerText, Punkt);
     if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&partner)) {
         e.partnerEinkommen = *hundertstel;
-        if (calc::UeberGrenze(std::get<calc::Betrag>(calc::LeseBetrag(s.partnerText, Punkt)).schlicht) ||
-            selection::PruefeEingaben(e) == selection::Eingabefehler::Partner) {
+        s.partnerUeberGrenze =
+            calc::UeberGrenze(std::get<calc::Betrag>(calc::LeseBetrag(s.partnerText, Punkt)).schlicht);
+        if (selection::PruefeEingaben(e) == selection::Eingabefehler::Partner)
             s.partnerFehler = calc::Lesefehler::Ausserhalb;
-            e.partnerEinkommen.reset();
-        }
+        if (s.partnerUeberGrenze || s.partnerFehler) e.partnerEinkommen.reset();
     } else if (std::get<calc::Lesefehler>(partner) != calc::Lesefehler::Leer) {
         s.partnerFehler = std::get<calc::Lesefehler>(partner);
     }

@@ -58,9 +58,11 @@ struct Seiteneingaben {
     std::optional<calc::Lesefehler> progressionFehler;
     std::string partnerText;  // as typed
     // Why spouse 2's income is refused: its reading, to the cent, or
-    // Ausserhalb above the largest income with exact results, as an income
-    // is; then no partner stands in the Eingaben.
+    // Ausserhalb where the inputs' rules refuse it; or it lies above the
+    // largest income with exact results, as an income may not. Then no
+    // partner stands in the Eingaben.
     std::optional<calc::Lesefehler> partnerFehler;
+    bool partnerUeberGrenze = false;
 };
 
 Seiteneingaben LeseSeiteneingaben(std::string_view json);

@@ -122,6 +122,7 @@ TEST(LeseSeiteneingaben, Partner) {
         const char* text;
         std::optional<std::int64_t> partner;
         std::optional<calc::Lesefehler> fehler;
+        bool ueberGrenze = false;
     };
     using calc::Lesefehler;
     const Fall faelle[] = {
@@ -130,7 +131,7 @@ TEST(LeseSeiteneingaben, Partner) {
         {"30.000", 3000000, std::nullopt},  // the page's lone "." groups thousands
         {"-1.234,5 €", -123450, std::nullopt},
         {"1887707671", 188770767100, std::nullopt},
-        {"1887707671,01", std::nullopt, Lesefehler::Ausserhalb},
+        {"1887707671,01", std::nullopt, std::nullopt, true},
         {"1e5", std::nullopt, Lesefehler::KeineZahl},
         {"0,001", std::nullopt, Lesefehler::MehrAlsCent},
     };
@@ -141,6 +142,7 @@ TEST(LeseSeiteneingaben, Partner) {
             f.text + "\"}");
         EXPECT_EQ(s.eingaben.partnerEinkommen, f.partner);
         EXPECT_EQ(s.partnerFehler, f.fehler);
+        EXPECT_EQ(s.partnerUeberGrenze, f.ueberGrenze);
         EXPECT_EQ(s.partnerText, f.text);
     }
 }
