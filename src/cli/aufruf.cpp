@@ -130,9 +130,7 @@ std::optional<std::string> MerkeEingabe(Aufruf& aufruf) {
 }  // namespace
 
 std::optional<selection::Werte> BerechneFuer(const Aufruf& aufruf, double einkommen) {
-    selection::Eingaben eingaben = aufruf.eingaben;
-    eingaben.eingabe = einkommen;
-    return selection::RechneWerte(eingaben);
+    return aufruf.rechner.werte(einkommen);
 }
 
 std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
@@ -326,6 +324,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.eingabeStelle = 0;
     }
 
+    aufruf.rechner = selection::Rechner(aufruf.eingaben);
     // Every income must have a result; the table's rows lie between its
     // first and last row, so those two stand for all of them.
     auto rechenbar = [&aufruf](double einkommen) {

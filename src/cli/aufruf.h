@@ -48,6 +48,8 @@ struct Aufruf {
     // hundredths of the entry currency; its results are written where it is
     // given, selection::Gilt).
     selection::Eingaben eingaben;
+    // The door for every row, made from eingaben once they are read whole.
+    selection::Rechner rechner;
     // --progression was given, 0 too: the special rates are written, and
     // without it the output is what it always was.
     bool progressionGegeben = false;
@@ -74,8 +76,8 @@ struct Aufruf {
 std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
                                              bool eingabeIstTerminal);
 
-// The results of an income with the inputs of the call; none beyond the
-// supported range.
+// The results of an income with the inputs of the call (its rechner); none
+// beyond the supported range.
 std::optional<selection::Werte> BerechneFuer(const Aufruf& aufruf, double einkommen);
 
 std::string Hilfetext();

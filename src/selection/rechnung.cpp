@@ -101,14 +101,14 @@ int MitFreibetraegen(const calc::KinderSpalte& spalte, int kinder) {
 // p: the progression income in hundredths of the tariff's currency, where
 // one is given; regel: the amounts of the calendar year asked for.
 bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, const Steuerjahr& jahr,
-                   const calc::KinderRegel& regel) {
+                   const calc::KinderRegel& regel, calc::Tabellen tabellen) {
     calc::Ergebnis& e = werte.ergebnis;
     const calc::Tarifsteuer tarif(jahr.zeile);
     std::optional<calc::Progressionssteuer> mitProgression;
     if (p) mitProgression.emplace(jahr.zeile, *p);
     const calc::Steuertabellen& steuer =
         mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
-    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, regel, steuer);
+    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, regel, steuer, tabellen);
     if (!werte.kinder) return false;
     const calc::KinderSpalte& grund = werte.kinder->grund;
     const calc::KinderSpalte& splitting = werte.kinder->splitting;
@@ -160,13 +160,16 @@ bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, cons
     return true;
 }
 
-// One assessment: the entry alone, as if no partner were given.
-std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& jahr) {
+// One assessment: the entry alone, as if no partner were given; of the
+// tables given, the other's taxes left 0 without the progression clause.
+std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& jahr,
+                                   calc::Tabellen tabellen = calc::Tabellen::Beide) {
     // With the clause the tariff is called for its sums alone: the ordinary
     // taxes and rates would only be replaced.
     std::optional<calc::Ergebnis> ergebnis = calc::Berechne(
         eingaben.eingabe, jahr.zeile, eingaben.euroEingabe,
-        eingaben.progression != 0 ? calc::Umfang::NurEinkommen : calc::Umfang::Vollstaendig);
+        eingaben.progression != 0 ? calc::Umfang::NurEinkommen : calc::Umfang::Vollstaendig,
+        tabellen);
     if (!ergebnis) return std::nullopt;
     Werte werte{*ergebnis, {}, std::nullopt, std::nullopt, {}};
     // The household's inputs take their steps here, between the Ergebnis
@@ -179,7 +182,8 @@ std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& j
         if (!werte.progression) return std::nullopt;
     }
     if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, jahr,
-                                               KinderregelFuer(jahr, eingaben.kalenderjahr)))
+                                               KinderregelFuer(jahr, eingaben.kalenderjahr),
+                                               tabellen))
         return std::nullopt;
     werte.zuschlaege =
         werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr.soli, eingaben.kirchensteuer,
@@ -217,6 +221,15 @@ void Uebernimm(S& ziel, const S& quelle, Glied... glieder) {
     ((ziel.*glieder = quelle.*glieder), ...);
 }
 
+// Spouse 2 assessed alone: on E2 (hundredths of the entry currency), without
+// the progression income, which is spouse 1's.
+Eingaben Ehegatte2(Eingaben eingaben) {
+    eingaben.eingabe = static_cast<double>(*eingaben.partnerEinkommen) / 100;
+    eingaben.progression = 0;
+    eingaben.partnerEinkommen.reset();
+    return eingaben;
+}
+
 // The three assessments with the partner's income E2 (hundredths of the entry
 // currency): spouse 1 alone on x fills the basic table, as without a partner;
 // the couple jointly on x + E2, with the progression income and both
@@ -226,20 +239,18 @@ void Uebernimm(S& ziel, const S& quelle, Glied... glieder) {
 // the assessed income taxes (after the comparison of the children's
 // allowances, the Kindergeld added where they came off) in the tariff's
 // currency, and the whole burdens as shown.
-std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, std::int64_t partner,
+// ehegatte2: spouse 2 assessed alone (Ehegatte2), the same for every entry.
+std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, const Werte& ehegatte2,
                                    const Steuerjahr& jahr) {
-    std::optional<Werte> werte = RechneEinzeln(eingaben, jahr);
-    Eingaben allein = eingaben;
-    allein.eingabe = static_cast<double>(partner) / 100;
-    allein.progression = 0;
-    const std::optional<Werte> ehegatte2 = RechneEinzeln(allein, jahr);
+    // Each assessment computes the one table it gives.
+    std::optional<Werte> werte = RechneEinzeln(eingaben, jahr, calc::Tabellen::NurGrund);
     Eingaben gemeinsam = eingaben;
-    gemeinsam.eingabe = GemeinsamesEinkommen(eingaben.eingabe, partner);
-    const std::optional<Werte> paar = RechneEinzeln(gemeinsam, jahr);
-    if (!werte || !ehegatte2 || !paar) return std::nullopt;
+    gemeinsam.eingabe = GemeinsamesEinkommen(eingaben.eingabe, *eingaben.partnerEinkommen);
+    const std::optional<Werte> paar = RechneEinzeln(gemeinsam, jahr, calc::Tabellen::NurSplitting);
+    if (!werte || !paar) return std::nullopt;
 
     calc::Ergebnis& e = werte->ergebnis;
-    const std::int64_t getrennt = e.GrundBetragTarif + ehegatte2->ergebnis.GrundBetragTarif;
+    const std::int64_t getrennt = e.GrundBetragTarif + ehegatte2.ergebnis.GrundBetragTarif;
     Uebernimm(e, paar->ergebnis, &calc::Ergebnis::SplittBetrag, &calc::Ergebnis::SplittMittSatz,
               &calc::Ergebnis::SplittGrenzSatz, &calc::Ergebnis::SplittBetragTarif);
     e.SaetzeGueltig = e.SaetzeGueltig || paar->ergebnis.SaetzeGueltig;
@@ -255,8 +266,8 @@ std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, std::int64_t partne
               &calc::Haushaltswerte::SplittKinderMitFreibetraegen,
               &calc::Haushaltswerte::SplittNachKindergeld);
 
-    const calc::Zuschlaege& zwei = ehegatte2->zuschlaege;
-    h.PartnerSteuer = InAnzeige(ehegatte2->ergebnis.GrundBetragTarif, e.MitCent, true);
+    const calc::Zuschlaege& zwei = ehegatte2.zuschlaege;
+    h.PartnerSteuer = InAnzeige(ehegatte2.ergebnis.GrundBetragTarif, e.MitCent, true);
     h.Splittingvorteil = InAnzeige(getrennt - e.SplittBetragTarif, e.MitCent, true);
     h.PartnerSoli = zwei.GrundSoli;
     h.PartnerKirchensteuer = zwei.GrundKirchensteuer;
@@ -268,12 +279,24 @@ std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, std::int64_t partne
 
 }  // namespace
 
-std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
+Rechner::Rechner(const Eingaben& eingaben) : eingaben_(eingaben) {
     const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
+    if (jahr && eingaben.partnerEinkommen)
+        ehegatte2_ = RechneEinzeln(Ehegatte2(eingaben), *jahr, calc::Tabellen::NurGrund);
+}
+
+std::optional<Werte> Rechner::werte(double eingabe) const {
+    const Steuerjahr* jahr = JahrNachIndex(eingaben_.jahrIndex);
     if (!jahr) return std::nullopt;
-    if (eingaben.partnerEinkommen)
-        return RechneEhepaar(eingaben, *eingaben.partnerEinkommen, *jahr);
-    return RechneEinzeln(eingaben, *jahr);
+    Eingaben eingaben = eingaben_;
+    eingaben.eingabe = eingabe;
+    if (!eingaben.partnerEinkommen) return RechneEinzeln(eingaben, *jahr);
+    if (!ehegatte2_) return std::nullopt;
+    return RechneEhepaar(eingaben, *ehegatte2_, *jahr);
+}
+
+std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
+    return Rechner(eingaben).werte(eingaben.eingabe);
 }
 
 Eingabefehler PruefeEingaben(const Eingaben& eingaben) {

@@ -157,4 +157,17 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben);
 // The whole calculation with its texts.
 Rechnung Rechne(const Eingaben& eingaben, const Darstellung& darstellung);
 
+// Many calculations whose inputs differ in the entry alone, as the rows of a
+// table: what does not depend on the entry, spouse 2 assessed alone, is
+// computed once. werte(e) is RechneWerte of the inputs with e as the entry.
+class Rechner {
+public:
+    explicit Rechner(const Eingaben& eingaben = {});
+    std::optional<Werte> werte(double eingabe) const;
+
+private:
+    Eingaben eingaben_;
+    std::optional<Werte> ehegatte2_;  // where a partner's income is given
+};
+
 }  // namespace rvest::selection

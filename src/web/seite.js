@@ -260,13 +260,13 @@ var RvestSeite = (function () {
 
   // r: the results, or none where the inputs have none; antwort: the
   // core's answer, which says which entries belong to the inputs. An entry
-  // that does not carries no number.
+  // that does not, or one of an assessment alone, carries no number.
   function zeigeErgebnisse(r, antwort, eingaben) {
     element('tabellen').classList.toggle('veraltet', !r);
     for (let i = 0; i < werte.length; ++i) {
       const gilt = !antwort.gilt || antwort.gilt[i];
       setzeText(werte[i], r ? r.texte[i] : '–');
-      werte[i].dataset.zahl = r && gilt ? r.zahlen[i] : '';
+      werte[i].dataset.zahl = r && gilt && !liste[i].nurBescheid ? r.zahlen[i] : '';
       const verborgen = !sichtbar(i, antwort, eingaben);
       for (const knoten of zeilen[i]) knoten.hidden = verborgen;
     }

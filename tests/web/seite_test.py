@@ -686,7 +686,7 @@ class Seite(unittest.TestCase):
             if not k.get('ignored'):
                 benannt[wert(k, 'role')].append(wert(k, 'name'))
         erwartet = {
-            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte'],
+            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte', 'Einkommen Ehegatte 2'],
             'spinbutton': ['Kinder'],
             'combobox': ['Steuerjahr'],
             'radio': ['Euro', 'DM', 'keine', '8 %', '9 %'],
@@ -703,6 +703,8 @@ class Seite(unittest.TestCase):
                 beschreibung)
             self.assertIn('Jedes Kind für das ganze Jahr.', beschreibung['Kinder'])
             self.assertIn('doppelten Freibeträgen und ganzem Kindergeld', beschreibung['Kinder'])
+            self.assertIn('Progressionseinkünfte sind die des Ehegatten 1',
+                          beschreibung['Einkommen Ehegatte 2'])
         with self.subTest('groups named by their legends'):
             self.assertLessEqual({'Eingabe in', 'Kirchensteuer', 'Grundtabelle', 'Splittingtabelle'},
                                  set(benannt['group']) | set(benannt['region']))
@@ -725,7 +727,7 @@ class Seite(unittest.TestCase):
         with self.subTest('an unreadable progression income is spoken with its entry'):
             b.execute_script(SETZE_UND_LIES, [[0, 1, 0, '40000', '12,345']], LIES_SEITE)
             knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-            einkommen, progression = [k for k in knoten if wert(k, 'role') == 'textbox']
+            einkommen, progression, _ = [k for k in knoten if wert(k, 'role') == 'textbox']
             self.assertEqual(eigenschaft(einkommen, 'invalid'), 'false')
             self.assertEqual(eigenschaft(progression, 'invalid'), 'true')
             self.assertTrue(wert(progression, 'description').endswith(
