@@ -119,6 +119,48 @@ BENCHMARK_CAPTURE(RechneMitProgression, 2002_03, 2002, true, 45000.0, 1200000);
 BENCHMARK_CAPTURE(RechneMitProgression, 1995_DM, 1995, false, 90000.0, 2400000);
 BENCHMARK_CAPTURE(RechneMitProgression, 1995_euro_entry, 1995, true, 45000.0, 1200000);
 
+// Spouse 2's income with children through the door: the three
+// assessments (spouse 1 alone, spouse 2 alone, the couple jointly), each with
+// the comparison of the children's allowances, and the advantage. Target:
+// under 2 microseconds.
+void RechneMitPartner(benchmark::State& state, int kalenderjahr, bool euroEingabe, double eingabe,
+                      std::int64_t partnerHundertstel) {
+    const rvest::selection::Eingaben eingaben{
+        .jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
+        .euroEingabe = euroEingabe,
+        .eingabe = eingabe,
+        .kirchensteuer = rvest::calc::Kirchensteuer::Neun,
+        .kinder = 2,
+        .partnerEinkommen = partnerHundertstel};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eingaben);
+        benchmark::DoNotOptimize(rvest::selection::RechneWerte(eingaben));
+    }
+}
+
+BENCHMARK_CAPTURE(RechneMitPartner, 2026_two_children, 2026, true, 60000.0, 3000000);
+BENCHMARK_CAPTURE(RechneMitPartner, 1998_DM_two_children, 1998, false, 80000.0, 2000000);
+BENCHMARK_CAPTURE(RechneMitPartner, 1998_euro_entry, 1998, true, 50000.0, 2500000);
+
+// The same where only spouse 1's income changes, as in a table's rows: the
+// door's Rechner keeps spouse 2's assessment and computes the other two.
+void RechnerMitPartner(benchmark::State& state, int kalenderjahr, bool euroEingabe,
+                       double eingabe, std::int64_t partnerHundertstel) {
+    const rvest::selection::Rechner rechner({
+        .jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
+        .euroEingabe = euroEingabe,
+        .kirchensteuer = rvest::calc::Kirchensteuer::Neun,
+        .kinder = 2,
+        .partnerEinkommen = partnerHundertstel});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eingabe);
+        benchmark::DoNotOptimize(rechner.werte(eingabe));
+    }
+}
+
+BENCHMARK_CAPTURE(RechnerMitPartner, 2026_two_children, 2026, true, 60000.0, 3000000);
+BENCHMARK_CAPTURE(RechnerMitPartner, 1998_DM_two_children, 1998, false, 80000.0, 2000000);
+
 const rvest::calc::Trennzeichen Deutsch{".", ","};
 
 // The six amounts of one result: in the relief zone, at the full rate, and

@@ -297,14 +297,28 @@ void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
                        "Zuschlag\nund Kirchensteuer nach Abzug\naller Kinderfreibeträge")
                        .arg(kinder)
                        .arg(kinder == 1 ? QStringLiteral("Kind") : QStringLiteral("Kindern"));
-    const QString hinweis = gruende.join(QStringLiteral("\n\n"));
-    for (QLabel* marke : {GrundMarke, SplittMarke}) {
-        marke->setVisible(!gruende.isEmpty());
+    // With spouse 2's income the splitting line is the couple's, on both
+    // incomes; the basic line stays spouse 1's alone.
+    QStringList splittGruende = gruende;
+    if (const std::optional<std::int64_t> e2 = sitzung.eingaben().partnerEinkommen) {
+        std::string betrag;
+        calc::HundertstelAnhaengen(betrag, *e2, sitzung.trennzeichen());
+        splittGruende << QStringLiteral(
+                             "Zusammenveranlagung (§ 26b EStG):\ndie Steuer beider Ehegatten "
+                             "auf\ndieses Einkommen und das des\nEhegatten 2 von %1 %2")
+                             .arg(QString::fromStdString(betrag),
+                                  QString::fromUtf8(selection::OhneBlank(sitzung.waehrungsText())));
+    }
+    const auto markiere = [](QLabel* marke, const QStringList& liste) {
+        const QString hinweis = liste.join(QStringLiteral("\n\n"));
+        marke->setVisible(!liste.isEmpty());
         if (marke->toolTip() != hinweis) {
             marke->setToolTip(hinweis);
             marke->setAccessibleDescription(hinweis);
         }
-    }
+    };
+    markiere(GrundMarke, gruende);
+    markiere(SplittMarke, splittGruende);
 }
 
 void Ergebnisbereich::zeigeFalte(bool aufgeklappt) const {

@@ -72,6 +72,16 @@ struct Haushaltswerte {
     Int128 GrundNachKindergeld = 0;
     Int128 SplittNachKindergeld = 0;
     int kinder = 0;  // the children given: the "von 3" of a count
+    // the partner's income: spouse 2 assessed alone (the basic table; a
+    // whole amount), its surcharge, church tax and whole burden, and the
+    // splitting advantage, what the two separate assessments cost more than
+    // the joint one, in the income tax (a whole amount) and in the burden
+    Int128 PartnerSteuer = 0;
+    Int128 Splittingvorteil = 0;
+    Int128 PartnerSoli = 0;
+    Int128 PartnerKirchensteuer = 0;
+    Int128 PartnerGesamt = 0;
+    Int128 SplittingvorteilGesamt = 0;
 };
 
 // What an entry reads its value from: the Ergebnis of a recalculation, the
@@ -88,7 +98,7 @@ struct ErgebnisQuelle {
 // belongs to is given (a front end decides what "given" means for it: the
 // command line when its option is there, the window when the input is not
 // zero). Without those inputs every front end shows what it always showed.
-enum class Bedingung : std::uint8_t { Immer, Progression, Kinder };
+enum class Bedingung : std::uint8_t { Immer, Progression, Kinder, Partner };
 
 struct ErgebnisEintrag {
     std::string_view schluessel;    // stable key: CSV column and JSON key, e.g. "basic_tax"
@@ -100,6 +110,9 @@ struct ErgebnisEintrag {
     Int128 Zuschlaege::*hundertstel = nullptr;   // exact, in hundredths; never an Erweitert
     Int128 Haushaltswerte::*haushalt = nullptr;  // exact, in the unit of the kind
     Bedingung bedingung = Bedingung::Immer;
+    // Shown in the window's and the page's assessments only: the command
+    // line writes no column, key or line of it.
+    bool nurBescheid = false;
 
     constexpr bool istBetrag() const {
         return art != ErgebnisArt::Satz && art != ErgebnisArt::Sondersatz &&
@@ -110,7 +123,7 @@ struct ErgebnisEintrag {
 // The results in their order: the CSV columns, the JSON keys and the
 // window's results.
 // clang-format off
-inline constexpr std::array<ErgebnisEintrag, 22> Ergebnisliste{{
+inline constexpr std::array<ErgebnisEintrag, 28> Ergebnisliste{{
     {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
     {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
     {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
@@ -133,12 +146,19 @@ inline constexpr std::array<ErgebnisEintrag, 22> Ergebnisliste{{
     {"splitting_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittGesamt},
     {"basic_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundNachKindergeld, Bedingung::Kinder},
     {"splitting_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittNachKindergeld, Bedingung::Kinder},
+    {"partner_basic_tax", "Ehegatte 2 allein:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerSteuer, Bedingung::Partner},
+    {"splitting_advantage", "Splittingvorteil:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::Splittingvorteil, Bedingung::Partner},
+    {"partner_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerSoli, Bedingung::Partner, true},
+    {"partner_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerKirchensteuer, Bedingung::Partner, true},
+    {"partner_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerGesamt, Bedingung::Partner, true},
+    {"splitting_advantage_total", "Splittingvorteil insgesamt:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittingvorteilGesamt, Bedingung::Partner, true},
 }};
 // clang-format on
 
 // Each entry reads one field; an exact amount of the surcharges is written
 // with its two decimals; a special rate, a count or a whole amount is what
-// the household's inputs give, and shows only with them.
+// the household's inputs give, and shows only with them, as does an entry
+// of the assessments alone.
 constexpr bool EintraegeStimmig() {
     for (const ErgebnisEintrag& e : Ergebnisliste) {
         if ((e.feld != nullptr) + (e.hundertstel != nullptr) + (e.haushalt != nullptr) != 1)
@@ -150,6 +170,7 @@ constexpr bool EintraegeStimmig() {
         if ((e.haushalt != nullptr) != (e.bedingung != Bedingung::Immer)) return false;
         if ((e.art == ErgebnisArt::Sondersatz) != (e.bedingung == Bedingung::Progression))
             return false;
+        if (e.nurBescheid && e.bedingung == Bedingung::Immer) return false;
     }
     return true;
 }
@@ -159,7 +180,8 @@ static_assert(EintraegeStimmig());
 // where none was chosen.
 constexpr bool IstKirchensteuer(const ErgebnisEintrag& eintrag) {
     return eintrag.hundertstel == &Zuschlaege::GrundKirchensteuer ||
-           eintrag.hundertstel == &Zuschlaege::SplittKirchensteuer;
+           eintrag.hundertstel == &Zuschlaege::SplittKirchensteuer ||
+           eintrag.haushalt == &Haushaltswerte::PartnerKirchensteuer;
 }
 
 // Whether the entry at a position heads its table: the table's first amount
@@ -218,7 +240,7 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
                 SondersatzAnhaengen(ziel, static_cast<std::int64_t>(wert), trenn, form);
                 return;
             case ErgebnisArt::GanzBetrag:
-                ZahlformatAnhaengen(ziel, BetragMuster, Erweitert(wert / 100), trenn);
+                GanzeAnhaengen(ziel, wert, trenn);
                 return;
             case ErgebnisArt::Anzahl:
                 AnzahlAnhaengen(ziel, wert, quelle.haushalt.kinder, form);

@@ -332,8 +332,13 @@ std::string Zahlformat(std::string_view muster, Erweitert wert, const Trennzeich
     return text;
 }
 
-void HundertstelAnhaengen(std::string& ziel, tariffs::Int128 hundertstel,
-                          const Trennzeichen& trenn) {
+namespace {
+
+// An exact amount in hundredths, its integer digits grouped; with its two
+// decimals, or without them (the integer digits of the amount cut toward
+// zero, "-" only in front of a number that is not 0).
+void BetragAnhaengen(std::string& ziel, tariffs::Int128 hundertstel, const Trennzeichen& trenn,
+                     bool mitDezimalen) {
     const UInt128 betrag =
         hundertstel < 0 ? UInt128{0} - static_cast<UInt128>(hundertstel) : hundertstel;
     char ziffern[40];  // from the right: ziffern[0] is the last decimal
@@ -351,15 +356,27 @@ void HundertstelAnhaengen(std::string& ziel, tariffs::Int128 hundertstel,
         zerlege(static_cast<std::uint64_t>(betrag));
     while (anzahl < 3) ziffern[anzahl++] = '0';  // at least "0.0x"
 
-    if (hundertstel < 0) ziel += '-';
+    if (hundertstel < 0 && (mitDezimalen || betrag >= 100)) ziel += '-';
     for (int i = anzahl - 1; i >= 2; --i) {
         ziel += ziffern[i];
         const int danach = i - 2;  // integer digits still to come
         if (danach > 0 && danach % 3 == 0) ziel += trenn.tausender;
     }
+    if (!mitDezimalen) return;
     ziel += trenn.dezimal;
     ziel += ziffern[1];
     ziel += ziffern[0];
+}
+
+}  // namespace
+
+void HundertstelAnhaengen(std::string& ziel, tariffs::Int128 hundertstel,
+                          const Trennzeichen& trenn) {
+    BetragAnhaengen(ziel, hundertstel, trenn, true);
+}
+
+void GanzeAnhaengen(std::string& ziel, tariffs::Int128 hundertstel, const Trennzeichen& trenn) {
+    BetragAnhaengen(ziel, hundertstel, trenn, false);
 }
 
 }  // namespace rvest::calc

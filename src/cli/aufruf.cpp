@@ -49,18 +49,20 @@ enum Kennung : int {
     KennungDeutsch,
     KennungJson,
     KennungTabelle,
+    KennungPartner,
 };
 
 // The long options in the order --help lists them. A name may be cut short
 // while it stays unambiguous ("--prog", "--chil=2"); a value follows as the
 // next argument or after "=" ("--year 2024", "--year=2024", "-y 2024",
 // "-y2024").
-constexpr std::array<option, 11> Grundoptionen{{
+constexpr std::array<option, 12> Grundoptionen{{
     {"year", required_argument, nullptr, 'y'},
     {"dm", no_argument, nullptr, KennungDm},
     {"church-tax", required_argument, nullptr, KennungKirchensteuer},
     {"progression", required_argument, nullptr, KennungProgression},
     {"children", required_argument, nullptr, KennungKinder},
+    {"partner-income", required_argument, nullptr, KennungPartner},
     {"csv", no_argument, nullptr, KennungCsv},
     {"german", no_argument, nullptr, KennungDeutsch},
     {"json", no_argument, nullptr, KennungJson},
@@ -169,9 +171,7 @@ std::optional<std::string> MerkeEingabe(Aufruf& aufruf) {
 }  // namespace
 
 std::optional<selection::Werte> BerechneFuer(const Aufruf& aufruf, double einkommen) {
-    selection::Eingaben eingaben = aufruf.eingaben;
-    eingaben.eingabe = einkommen;
-    return selection::RechneWerte(eingaben);
+    return aufruf.rechner.werte(einkommen);
 }
 
 std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
@@ -179,7 +179,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     Aufruf aufruf;
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
     std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
-        kinderText;
+        kinderText, partnerText;
     bool dm = false, csv = false, json = false;
     LohnTexte lohnTexte;  // the wage tax's options, read once --wage is known
     const bool mitLohn = MitLohn(argumente);
@@ -261,6 +261,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                 fehler = einmal(kinderText, wert,
                                 Uebersetzt("--children given twice (one number per call)"));
                 break;
+            case KennungPartner:
+                fehler = einmal(partnerText, wert,
+                                Uebersetzt("--partner-income given twice (one amount per call)"));
+                break;
             case KennungDm:
                 dm = true;
                 break;
@@ -301,8 +305,11 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 
     if (lohnTexte.gegeben(LohnOption::Lohn)) {
         // The wage tax: the income's own inputs have no place in it.
-        if (dm || progressionText || kinderText)
-            return std::string(dm ? "--dm" : progressionText ? "--progression" : "--children") +
+        if (dm || progressionText || kinderText || partnerText)
+            return std::string(dm                ? "--dm"
+                               : progressionText ? "--progression"
+                               : kinderText      ? "--children"
+                                                 : "--partner-income") +
                    " is for incomes, not with --wage";
         int kirchensteuersatz = 0;
         if (kirchensteuerText) {
@@ -372,6 +379,19 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         if (selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Progression)
             return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, "--progression");
     }
+    if (partnerText) {
+        // Spouse 2's taxable income, read as an income is, to the cent, and
+        // refused above the limit of exact results as an income is.
+        const std::string_view text = *partnerText;
+        const std::variant<std::int64_t, calc::Lesefehler> e2 = calc::LeseCentbetrag(text, Punkt);
+        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&e2))
+            return EinkommenAbgelehnt(text, *fehler, "--partner-income");
+        if (calc::UeberGrenze(std::get<calc::Betrag>(calc::LeseBetrag(text, Punkt)).schlicht))
+            return "--partner-income " + UeberGrenzeAbgelehnt(text);
+        aufruf.eingaben.partnerEinkommen = std::get<std::int64_t>(e2);
+        if (selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Partner)
+            return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, "--partner-income");
+    }
 
     if (tabellenText) {
         std::string grund;
@@ -383,6 +403,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.eingabeStelle = 0;
     }
 
+    aufruf.rechner = selection::Rechner(aufruf.eingaben);
     // Every income must have a result; the table's rows lie between its
     // first and last row, so those two stand for all of them.
     auto rechenbar = [&aufruf](double einkommen) {
@@ -416,8 +437,9 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 std::string Hilfetext() {
     std::string text = Uebersetzt(
         "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
-        "                 [--children N] [--csv [--german] | --json]\n"
-        "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
+        "                 [--children N] [--partner-income AMOUNT]\n"
+        "                 [--csv [--german] | --json] [--table FROM:TO:STEP]\n"
+        "                 [--] [INCOME ...]\n"
         "       rvest-cli --wage [-y YEAR] [--class N] [--period PERIOD] [options of\n"
         "                 the wage tax] [--csv [--german] | --json]\n"
         "                 [--table FROM:TO:STEP] [--] [WAGE ...]\n"
@@ -471,6 +493,18 @@ std::string Hilfetext() {
         "special rates of the incomes less the allowances, the AMOUNT unchanged.\n"
         "\n");
     text += Uebersetzt(
+        "With --partner-income AMOUNT, INCOME is spouse 1's taxable income and AMOUNT\n"
+        "spouse 2's (sections 26, 26b and 32a (5) EStG). The basic table is then spouse 1\n"
+        "assessed alone on INCOME, as without the option; spouse 2 is assessed alone\n"
+        "on AMOUNT by the basic table, without the progression income, which is spouse\n"
+        "1's, and with one parent's allowances and half the Kindergeld; the splitting\n"
+        "columns are the couple's, assessed jointly on INCOME + AMOUNT with the\n"
+        "progression income and both parents' allowances and the whole Kindergeld,\n"
+        "their surcharges with the limit of two persons. After the other columns\n"
+        "come partner_basic_tax (spouse 2's income tax alone) and splitting_advantage\n"
+        "(the two separate income taxes less the joint one), in whole units.\n"
+        "\n");
+    text += Uebersetzt(
         "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n");
     text += Meldung("  --dm                  incomes in DM (only for {1})\n", {DmJahre()});
     text +=
@@ -487,6 +521,11 @@ std::string Hilfetext() {
         "                        taxes, rates, surcharges and totals follow the clause.\n");
     text += Uebersetzt(
         "  --children N          N children, 0 to 15 (default: none, and no child columns)\n");
+    text += Uebersetzt(
+        "  --partner-income AMOUNT\n"
+        "                        spouse 2's taxable income, written as an income, to the\n"
+        "                        cent, negative allowed; the splitting columns become the\n"
+        "                        couple's on INCOME + AMOUNT (see above)\n");
     text += Uebersetzt("  --csv                 comma-separated values with a header line\n");
     text += Uebersetzt(
         "  --german              with --csv: \";\" between the fields and \",\" as decimal\n"
@@ -504,8 +543,8 @@ std::string Hilfetext() {
         "Options may stand before, between and after the incomes, up to \"--\". A long\n"
         "option may be cut short while it stays unambiguous (--prog for --progression);\n"
         "a value follows as the next argument or after \"=\" (--year 2024, --year=2024,\n"
-        "-y 2024, -y2024). --year, --church-tax, --progression, --children and --table\n"
-        "are given once each: a second is refused.\n"
+        "-y 2024, -y2024). --year, --church-tax, --progression, --children,\n"
+        "--partner-income and --table are given once each: a second is refused.\n"
         "\n");
     text += Uebersetzt(
         "The readable output writes numbers with the separators of the locale in\n"

@@ -3,8 +3,8 @@
 // is printed:
 //
 //   rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]
-//             [--children N] [--csv [--german] | --json] [--table FROM:TO:STEP]
-//             [--] [INCOME | - ...]
+//             [--children N] [--partner-income AMOUNT] [--csv [--german] | --json]
+//             [--table FROM:TO:STEP] [--] [INCOME | - ...]
 //
 // Read by the C library's getopt_long: options may stand anywhere before
 // "--", a long one cut short while it stays unambiguous, a value after "="
@@ -29,7 +29,7 @@
 namespace rvest::cli {
 
 // Every amount of the command line (an income, a table's range, a line of
-// standard input, --progression) is read by the one reader with a lone "."
+// standard input, --progression, --partner-income) is read by the one reader with a lone "."
 // before three digits refused as ambiguous: a script may mean "50.000" as
 // fifty, where the German window and page read fifty thousand.
 inline constexpr calc::EinzelnerPunkt Punkt = calc::EinzelnerPunkt::Mehrdeutig;
@@ -45,8 +45,12 @@ struct Aufruf {
     // The inputs of every row but its income: the year's row, the entry
     // currency (--dm), the church tax (--church-tax 8 or 9), the progression
     // income (--progression, in hundredths of the entry currency), the
-    // children (--children N).
+    // children (--children N), spouse 2's income (--partner-income, in
+    // hundredths of the entry currency; its results are written where it is
+    // given, selection::Gilt).
     selection::Eingaben eingaben;
+    // The door for every row, made from eingaben once they are read whole.
+    selection::Rechner rechner;
     // --progression was given, 0 too: the special rates are written, and
     // without it the output is what it always was.
     bool progressionGegeben = false;
@@ -77,8 +81,8 @@ struct Aufruf {
 std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
                                              bool eingabeIstTerminal);
 
-// The results of an income with the inputs of the call; none beyond the
-// supported range.
+// The results of an income with the inputs of the call (its rechner); none
+// beyond the supported range.
 std::optional<selection::Werte> BerechneFuer(const Aufruf& aufruf, double einkommen);
 
 std::string Hilfetext();

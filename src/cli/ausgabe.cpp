@@ -19,6 +19,11 @@ constexpr std::array<std::string_view, 3> Kopfspalten{"year", "entry_currency", 
 
 // The window's caption for the income; the results bring their own.
 constexpr std::string_view EinkommenText = "Das zu versteuernde Einkommen:";
+// With the partner's income: its line below the income, and the line below
+// the caption that names the three assessments (spouse 2's is its entry).
+constexpr std::string_view PartnerText = "Einkommen Ehegatte 2:";
+constexpr std::string_view VeranlagungText =
+    "Grundtabelle: jeder Ehegatte allein; Splittingtabelle: beide gemeinsam";
 
 constexpr std::size_t Blockgroesse = std::size_t{1} << 16;
 
@@ -39,9 +44,9 @@ constexpr std::size_t Einrueckung(std::size_t position) {
 
 // The numbers of the readable block stand one blank after the longest caption.
 constexpr std::size_t Spaltenbreite = [] {
-    std::size_t breite = Breite(EinkommenText);
+    std::size_t breite = std::max(Breite(EinkommenText), Breite(PartnerText));
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i)
-        if (Ergebnisliste[i].istBetrag())
+        if (Ergebnisliste[i].istBetrag() && !Ergebnisliste[i].nurBescheid)
             breite = std::max(breite, Einrueckung(i) + Breite(Ergebnisliste[i].beschriftung));
     return breite + 1;
 }();
@@ -80,6 +85,19 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Immer)] = true;
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Progression)] = aufruf.progressionGegeben;
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Kinder)] = aufruf.kinderGegeben;
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Partner)] =
+        selection::Gilt(calc::Bedingung::Partner, aufruf.eingaben);
+    if (const std::optional<std::int64_t> e2 = aufruf.eingaben.partnerEinkommen) {
+        // As the income is written: plain, its cents where it has any.
+        const std::int64_t betrag = *e2 < 0 ? -*e2 : *e2;
+        if (*e2 < 0) partner_ += '-';
+        partner_ += std::to_string(betrag / 100);
+        if (betrag % 100 != 0) {
+            partner_ += '.';
+            partner_ += static_cast<char>('0' + betrag % 100 / 10);
+            partner_ += static_cast<char>('0' + betrag % 10);
+        }
+    }
     zeichen_ = selection::OhneBlank(aufruf.eingaben.euroEingabe ? selection::EuroSymbol
                                                                 : selection::DmText);
     // The caption names the row; where the year asked for has amounts for
@@ -149,8 +167,10 @@ void Ausgabe::zahlen(const calc::ErgebnisQuelle& quelle, bool json) {
 void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle) {
     std::string eingabe;
     EinkommenAnhaengen(eingabe, einkommen, trenn_.dezimal);
+    std::string partner;
+    if (!partner_.empty()) EinkommenAnhaengen(partner, partner_, trenn_.dezimal);
     std::array<std::string, Ergebnisliste.size()> texte;
-    std::size_t breite = Breite(eingabe);
+    std::size_t breite = std::max(Breite(eingabe), Breite(partner));
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
         if (!zeigt(Ergebnisliste[i])) continue;
         texte[i] = calc::ErgebnisText(Ergebnisliste[i], quelle, trenn_);
@@ -160,7 +180,12 @@ void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& que
     if (!ersteZeile_) puffer_ += '\n';
     puffer_ += titel_;
     puffer_ += '\n';
+    if (!partner.empty()) {
+        puffer_ += VeranlagungText;
+        puffer_ += '\n';
+    }
     Betragszeile(puffer_, EinkommenText, 0, eingabe, breite, zeichen_);
+    if (!partner.empty()) Betragszeile(puffer_, PartnerText, 0, partner, breite, zeichen_);
     for (const calc::Tabelle tabelle : {calc::Tabelle::Grund, calc::Tabelle::Splitting}) {
         const auto betragszeilen = [&](bool kopf) {
             for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {

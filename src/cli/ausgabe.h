@@ -38,7 +38,7 @@ private:
     void zahlen(const calc::ErgebnisQuelle& quelle, bool json);
     void schreiben();
     bool zeigt(const calc::ErgebnisEintrag& eintrag) const {
-        return zeigt_[static_cast<std::size_t>(eintrag.bedingung)];
+        return !eintrag.nurBescheid && zeigt_[static_cast<std::size_t>(eintrag.bedingung)];
     }
 
     std::FILE* ziel_;
@@ -53,7 +53,8 @@ private:
     bool mitKirchensteuer_;     // the readable form shows the church tax
     // Whether the entries of each calc::Bedingung are written: always, and
     // those of a household input where its option was given.
-    std::array<bool, 3> zeigt_{};
+    std::array<bool, 4> zeigt_{};
+    std::string partner_;  // the partner's income, plain; empty where none was given
     std::string kopf_;  // year and currency, as every row starts
     std::string puffer_;
     bool ersteZeile_ = true;

@@ -101,14 +101,14 @@ int MitFreibetraegen(const calc::KinderSpalte& spalte, int kinder) {
 // p: the progression income in hundredths of the tariff's currency, where
 // one is given; regel: the amounts of the calendar year asked for.
 bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, const Steuerjahr& jahr,
-                   const calc::KinderRegel& regel) {
+                   const calc::KinderRegel& regel, calc::Tabellen tabellen) {
     calc::Ergebnis& e = werte.ergebnis;
     const calc::Tarifsteuer tarif(jahr.zeile);
     std::optional<calc::Progressionssteuer> mitProgression;
     if (p) mitProgression.emplace(jahr.zeile, *p);
     const calc::Steuertabellen& steuer =
         mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
-    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, regel, steuer);
+    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, regel, steuer, tabellen);
     if (!werte.kinder) return false;
     const calc::KinderSpalte& grund = werte.kinder->grund;
     const calc::KinderSpalte& splitting = werte.kinder->splitting;
@@ -160,16 +160,16 @@ bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, cons
     return true;
 }
 
-}  // namespace
-
-std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
-    const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
-    if (!jahr) return std::nullopt;
+// One assessment: the entry alone, as if no partner were given; of the
+// tables given, the other's taxes left 0 without the progression clause.
+std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& jahr,
+                                   calc::Tabellen tabellen = calc::Tabellen::Beide) {
     // With the clause the tariff is called for its sums alone: the ordinary
     // taxes and rates would only be replaced.
     std::optional<calc::Ergebnis> ergebnis = calc::Berechne(
-        eingaben.eingabe, jahr->zeile, eingaben.euroEingabe,
-        eingaben.progression != 0 ? calc::Umfang::NurEinkommen : calc::Umfang::Vollstaendig);
+        eingaben.eingabe, jahr.zeile, eingaben.euroEingabe,
+        eingaben.progression != 0 ? calc::Umfang::NurEinkommen : calc::Umfang::Vollstaendig,
+        tabellen);
     if (!ergebnis) return std::nullopt;
     Werte werte{*ergebnis, {}, std::nullopt, std::nullopt, {}};
     // The household's inputs take their steps here, between the Ergebnis
@@ -178,17 +178,18 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     if (eingaben.progression != 0) {
         p = ProgressionInTarifwaehrung(eingaben.progression, werte.ergebnis.MitCent);
         if (!p) return std::nullopt;
-        werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr->zeile);
+        werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr.zeile);
         if (!werte.progression) return std::nullopt;
     }
-    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, *jahr,
-                                               KinderregelFuer(*jahr, eingaben.kalenderjahr)))
+    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, jahr,
+                                               KinderregelFuer(jahr, eingaben.kalenderjahr),
+                                               tabellen))
         return std::nullopt;
     werte.zuschlaege =
-        werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer,
+        werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr.soli, eingaben.kirchensteuer,
                                                 werte.kinder->grund.zuschlagBasis,
                                                 werte.kinder->splitting.zuschlagBasis)
-                     : calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer);
+                     : calc::BerechneZuschlaege(werte.ergebnis, jahr.soli, eingaben.kirchensteuer);
     calc::Haushaltswerte& h = werte.haushalt;
     if (werte.progression) {
         h.GrundSondersatz = werte.progression->grund.satz;
@@ -201,13 +202,113 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     return werte;
 }
 
+// The couple's income x + E2 in the entry currency. An entry that is a whole
+// number of hundredths, as typed amounts are, is added in hundredths exactly,
+// so that 0,55 and 0,45 make a whole unit the tariff counts; any other adds
+// as a double.
+double GemeinsamesEinkommen(double eingabe, std::int64_t partner) {
+    const double hundertstel = std::round(eingabe * 100);
+    std::int64_t summe = 0;
+    if (std::abs(hundertstel) < 0x1p62 && hundertstel / 100 == eingabe &&
+        !__builtin_add_overflow(static_cast<std::int64_t>(hundertstel), partner, &summe))
+        return static_cast<double>(summe) / 100;
+    return eingabe + static_cast<double>(partner) / 100;
+}
+
+// Copies the named members from one value into another.
+template <class S, class... Glied>
+void Uebernimm(S& ziel, const S& quelle, Glied... glieder) {
+    ((ziel.*glieder = quelle.*glieder), ...);
+}
+
+// Spouse 2 assessed alone: on E2 (hundredths of the entry currency), without
+// the progression income, which is spouse 1's.
+Eingaben Ehegatte2(Eingaben eingaben) {
+    eingaben.eingabe = static_cast<double>(*eingaben.partnerEinkommen) / 100;
+    eingaben.progression = 0;
+    eingaben.partnerEinkommen.reset();
+    return eingaben;
+}
+
+// The three assessments with the partner's income E2 (hundredths of the entry
+// currency): spouse 1 alone on x fills the basic table, as without a partner;
+// the couple jointly on x + E2, with the progression income and both
+// parents' allowances, fills the splitting table; spouse 2 alone on E2, with
+// one parent's allowances and no progression income, which is spouse 1's,
+// gives its basic table to the household's results. The advantage compares
+// the assessed income taxes (after the comparison of the children's
+// allowances, the Kindergeld added where they came off) in the tariff's
+// currency, and the whole burdens as shown.
+// ehegatte2: spouse 2 assessed alone (Ehegatte2), the same for every entry.
+std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, const Werte& ehegatte2,
+                                   const Steuerjahr& jahr) {
+    // Each assessment computes the one table it gives.
+    std::optional<Werte> werte = RechneEinzeln(eingaben, jahr, calc::Tabellen::NurGrund);
+    Eingaben gemeinsam = eingaben;
+    gemeinsam.eingabe = GemeinsamesEinkommen(eingaben.eingabe, *eingaben.partnerEinkommen);
+    const std::optional<Werte> paar = RechneEinzeln(gemeinsam, jahr, calc::Tabellen::NurSplitting);
+    if (!werte || !paar) return std::nullopt;
+
+    calc::Ergebnis& e = werte->ergebnis;
+    const std::int64_t getrennt = e.GrundBetragTarif + ehegatte2.ergebnis.GrundBetragTarif;
+    Uebernimm(e, paar->ergebnis, &calc::Ergebnis::SplittBetrag, &calc::Ergebnis::SplittMittSatz,
+              &calc::Ergebnis::SplittGrenzSatz, &calc::Ergebnis::SplittBetragTarif);
+    e.SaetzeGueltig = e.SaetzeGueltig || paar->ergebnis.SaetzeGueltig;
+    Uebernimm(werte->zuschlaege, paar->zuschlaege, &calc::Zuschlaege::SplittSoli,
+              &calc::Zuschlaege::SplittKirchensteuer, &calc::Zuschlaege::SplittGesamt,
+              &calc::Zuschlaege::SplittSteuer);
+    if (werte->progression && paar->progression)
+        werte->progression->splitting = paar->progression->splitting;
+    if (werte->kinder && paar->kinder) werte->kinder->splitting = paar->kinder->splitting;
+    calc::Haushaltswerte& h = werte->haushalt;
+    Uebernimm(h, paar->haushalt, &calc::Haushaltswerte::SplittSondersatz,
+              &calc::Haushaltswerte::SplittKindergeld, &calc::Haushaltswerte::SplittFreibetraege,
+              &calc::Haushaltswerte::SplittKinderMitFreibetraegen,
+              &calc::Haushaltswerte::SplittNachKindergeld);
+
+    const calc::Zuschlaege& zwei = ehegatte2.zuschlaege;
+    h.PartnerSteuer = InAnzeige(ehegatte2.ergebnis.GrundBetragTarif, e.MitCent, true);
+    h.Splittingvorteil = InAnzeige(getrennt - e.SplittBetragTarif, e.MitCent, true);
+    h.PartnerSoli = zwei.GrundSoli;
+    h.PartnerKirchensteuer = zwei.GrundKirchensteuer;
+    h.PartnerGesamt = zwei.GrundGesamt;
+    h.SplittingvorteilGesamt =
+        werte->zuschlaege.GrundGesamt + zwei.GrundGesamt - werte->zuschlaege.SplittGesamt;
+    return werte;
+}
+
+}  // namespace
+
+Rechner::Rechner(const Eingaben& eingaben) : eingaben_(eingaben) {
+    const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
+    if (jahr && eingaben.partnerEinkommen)
+        ehegatte2_ = RechneEinzeln(Ehegatte2(eingaben), *jahr, calc::Tabellen::NurGrund);
+}
+
+std::optional<Werte> Rechner::werte(double eingabe) const {
+    const Steuerjahr* jahr = JahrNachIndex(eingaben_.jahrIndex);
+    if (!jahr) return std::nullopt;
+    Eingaben eingaben = eingaben_;
+    eingaben.eingabe = eingabe;
+    if (!eingaben.partnerEinkommen) return RechneEinzeln(eingaben, *jahr);
+    if (!ehegatte2_) return std::nullopt;
+    return RechneEhepaar(eingaben, *ehegatte2_, *jahr);
+}
+
+std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
+    return Rechner(eingaben).werte(eingaben.eingabe);
+}
+
 Eingabefehler PruefeEingaben(const Eingaben& eingaben) {
     if (!JahrNachIndex(eingaben.jahrIndex)) return Eingabefehler::Jahr;
     if (eingaben.kinder < 0 || eingaben.kinder > calc::KinderHoechstens)
         return Eingabefehler::Kinder;
     Eingaben ohneEinkommen = eingaben;
     ohneEinkommen.eingabe = 0;
+    ohneEinkommen.partnerEinkommen.reset();
     if (eingaben.progression != 0 && !RechneWerte(ohneEinkommen)) return Eingabefehler::Progression;
+    ohneEinkommen.partnerEinkommen = eingaben.partnerEinkommen;
+    if (eingaben.partnerEinkommen && !RechneWerte(ohneEinkommen)) return Eingabefehler::Partner;
     return Eingabefehler::Keiner;
 }
 

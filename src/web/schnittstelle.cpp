@@ -147,6 +147,14 @@ constexpr std::array<std::string_view, 4> Kurvennamen{
     "Gesamtbelastung Grundtabelle",
 };
 
+// Why an income above the largest with exact results is refused.
+std::string UeberGrenzeMeldung(std::string_view text) {
+    return calc::Angefuehrt(text) + " liegt über " +
+           calc::Zahlformat("#,##0", std::stod(std::string(calc::GroessteExakteEinkommen)),
+                            Deutsch) +
+           ", dem größten Einkommen mit genauen Ergebnissen.";
+}
+
 }  // namespace
 
 extern "C" {
@@ -172,7 +180,8 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
         j.schluessel("beschriftung").text(e.beschriftung);
         j.schluessel("betrag").wahr(e.istBetrag());
         j.schluessel("tabelle").text(e.tabelle == calc::Tabelle::Grund ? "grund" : "splitting");
-        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e)).roh("}");
+        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e));
+        j.schluessel("nurBescheid").wahr(e.nurBescheid).roh("}");
     }
     return j.roh("]").ende();
 }
@@ -186,9 +195,10 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
 // "grenze") or "ausserhalb" (beyond the range the tables are computed for),
 // of the income, and "meldung" says why in German; progressionStand and
 // progressionsmeldung the same of the progression income, or "mehrAlsCent",
-// and where it is not "ok" there are no results. "progression" is the
-// amount read, in hundredths, "gilt" for each entry whether it belongs to
-// the inputs (selection::Gilt).
+// and where it is not "ok" there are no results; partnerStand and
+// partnermeldung the same of spouse 2's income, "ueberGrenze" too. "progression" is the
+// amount read, in hundredths, "partner" spouse 2's ("" for none), "gilt"
+// for each entry whether it belongs to the inputs (selection::Gilt).
 EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     static Json j;
     j.leere();
@@ -204,6 +214,15 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
                                                  "diese Progressionseinkünfte")
                                : "");
     j.schluessel("progression").text(std::to_string(eingaben.progression));
+    j.schluessel("partnerStand").text(s.partnerUeberGrenze ? "ueberGrenze"
+                                      : s.partnerFehler    ? Stand(*s.partnerFehler)
+                                                           : "ok");
+    j.schluessel("partnermeldung");
+    j.text(s.partnerUeberGrenze ? UeberGrenzeMeldung(s.partnerText)
+           : s.partnerFehler    ? calc::Ablehnung(s.partnerText, *s.partnerFehler, "dieses Einkommen")
+                                : "");
+    j.schluessel("partner").text(
+        eingaben.partnerEinkommen ? std::to_string(*eingaben.partnerEinkommen) : "");
     j.schluessel("gilt").roh("[");
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
         j.element().wahr(selection::Gilt(e.bedingung, eingaben));
@@ -215,22 +234,21 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     }
     const calc::Betrag& einkommen = std::get<calc::Betrag>(s.einkommen);
     const bool ueberGrenze = calc::UeberGrenze(einkommen.schlicht);
-    const bool rechnet = !ueberGrenze && !s.progressionFehler;
+    const bool partnerFalsch = s.partnerFehler || s.partnerUeberGrenze;
+    const bool rechnet = !ueberGrenze && !s.progressionFehler && !partnerFalsch;
     const selection::Rechnung r =
         rechnet ? selection::Rechne(eingaben, {.trenn = Deutsch}) : selection::Rechnung{};
 
-    // Where the progression income is refused the income's own stand is
-    // "ok": it is not the income's fault that nothing is computed.
-    const std::string_view stand = ueberGrenze                      ? "ueberGrenze"
-                                   : r.werte || s.progressionFehler ? "ok"
-                                                                    : "ausserhalb";
+    // Where the progression income or spouse 2's is refused the income's own
+    // stand is "ok": it is not the income's fault that nothing is computed.
+    const std::string_view stand =
+        ueberGrenze                                        ? "ueberGrenze"
+        : r.werte || s.progressionFehler || partnerFalsch ? "ok"
+                                                            : "ausserhalb";
     j.schluessel("stand").text(stand);
     j.schluessel("meldung");
     if (stand == "ueberGrenze")
-        j.text(calc::Angefuehrt(s.einkommenText) + " liegt über " +
-               calc::Zahlformat("#,##0", std::stod(std::string(calc::GroessteExakteEinkommen)),
-                                Deutsch) +
-               ", dem größten Einkommen mit genauen Ergebnissen.");
+        j.text(UeberGrenzeMeldung(s.einkommenText));
     else if (stand == "ausserhalb")
         j.text(calc::Ablehnung(s.einkommenText, calc::Lesefehler::Ausserhalb, "dieses Einkommen"));
     else

@@ -3,7 +3,8 @@
 // year table and result list, and on every change of an input asks the core
 // for one recalculation and shows its texts. The curves are computed anew
 // only where the year, the entry currency, the church tax, the progression
-// income, the children or the income axis changes; otherwise only the
+// income, the children, spouse 2's income or the income axis changes;
+// otherwise only the
 // income's marker moves. At the start they follow the first result by a
 // frame.
 //
@@ -116,14 +117,17 @@ var RvestSeite = (function () {
       einkommen: element('einkommen').value,
       progression: element('progression').value,
       kinder: leseKinder(),
+      partner: element('partner').value,
     };
   }
 
   // Whether the i-th entry of the result list is shown: the church tax
   // where one is chosen, as rvest-cli's readable block; an entry that
   // belongs to a household input only where the core says that input is
-  // given (r.gilt).
+  // given (r.gilt); none of an assessment's own, which the window shows
+  // in a column of each and rvest-cli leaves out too.
   function sichtbar(i, r, eingaben) {
+    if (liste[i].nurBescheid) return false;
     if (liste[i].kirchensteuer && eingaben.kirche === 0) return false;
     return !r.gilt || r.gilt[i];
   }
@@ -239,8 +243,10 @@ var RvestSeite = (function () {
     // The core says why it refuses an input.
     melde('einkommen', 'meldung', r.meldung);
     const progressionFalsch = melde('progression', 'progressionsmeldung', r.progressionsmeldung);
+    const partnerFalsch = melde('partner', 'partnermeldung', r.partnermeldung);
     document.documentElement.dataset.progression = r.progression;
-    if (r.stand === 'keineZahl' || r.stand === 'zuLang' || progressionFalsch) {
+    document.documentElement.dataset.partner = r.partner;
+    if (r.stand === 'keineZahl' || r.stand === 'zuLang' || progressionFalsch || partnerFalsch) {
       zeigeErgebnisse(null, r, eingaben);
       return r;
     }
@@ -248,6 +254,7 @@ var RvestSeite = (function () {
     document.title = r.titel + ' – Einkommensteuer';
     setzeText(element('eingabezeichen'), r.zeichen);
     setzeText(element('progressionszeichen'), r.zeichen);
+    setzeText(element('partnerzeichen'), r.zeichen);
     for (const zeichen of document.querySelectorAll('#tabellen .zeichen')) setzeText(zeichen, r.zeichen);
     setzeText(element('hinweis'), r.hinweis);
     document.documentElement.dataset.einkommen = r.einkommen;
@@ -258,13 +265,13 @@ var RvestSeite = (function () {
 
   // r: the results, or none where the inputs have none; antwort: the
   // core's answer, which says which entries belong to the inputs. An entry
-  // that does not carries no number.
+  // that does not, or one of an assessment alone, carries no number.
   function zeigeErgebnisse(r, antwort, eingaben) {
     element('tabellen').classList.toggle('veraltet', !r);
     for (let i = 0; i < werte.length; ++i) {
       const gilt = !antwort.gilt || antwort.gilt[i];
       setzeText(werte[i], r ? r.texte[i] : '–');
-      werte[i].dataset.zahl = r && gilt ? r.zahlen[i] : '';
+      werte[i].dataset.zahl = r && gilt && !liste[i].nurBescheid ? r.zahlen[i] : '';
       const verborgen = !sichtbar(i, antwort, eingaben);
       for (const knoten of zeilen[i]) knoten.hidden = verborgen;
     }
@@ -324,7 +331,7 @@ var RvestSeite = (function () {
       return;
     }
     const schluessel = [eingaben.jahr, eingaben.euro, eingaben.kirche, r.progression,
-      eingaben.kinder, r.marke.achse].join(' ');
+      eingaben.kinder, r.marke.achse, r.partner].join(' ');
     if (schluessel !== kurvenSchluessel) {
       kurven = rufeMitEingaben('rvest_kurven', eingaben);
       kurvenSchluessel = schluessel;
@@ -413,7 +420,7 @@ var RvestSeite = (function () {
     baueZeichnung();
     const eingabe = element('einkommen');
     element('eingaben').addEventListener('submit', (ereignis) => ereignis.preventDefault());
-    for (const feld of ['einkommen', 'progression', 'kinder']) element(feld).addEventListener('input', aktualisiere);
+    for (const feld of ['einkommen', 'progression', 'kinder', 'partner']) element(feld).addEventListener('input', aktualisiere);
     element('jahr').addEventListener('change', function () {
       merkeJahr();
       aktualisiere();

@@ -152,6 +152,7 @@ void TestHandbuch::einstellungsdatei() {
     werte.kirchensteuer = 9;
     werte.progression = 2000000;
     werte.kinder = 2;
+    werte.partner = 3000000;
     QVERIFY(!rvest::einstellungen::SchreibeEinstellungen(werte, pfad));
     QVERIFY(!rvest::einstellungen::SchreibeKurvenfensterlage({10, 20, 640, 400}, pfad));
     QFile datei(pfad);

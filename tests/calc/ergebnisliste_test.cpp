@@ -58,10 +58,12 @@ const Zuschlaege Keine{};
 const Zuschlaege NegativZ{-5, -100000, 0, 0, 0, 0};
 // The special rates exact in millionths; Kindergeld with cents, allowances
 // whole, the burden after Kindergeld below zero where the Kindergeld
-// exceeds it.
+// exceeds it; spouse 2's tax whole, an advantage below zero, spouse 2's
+// surcharges and burden and the advantage in it with cents.
 constexpr Haushaltswerte Kinder(Int128 grundSondersatz, Int128 splittSondersatz) {
     return {grundSondersatz, splittSondersatz, 155400, 310800, 487800, 975600, 1, 2,
-            3333892,         -15540,           2};
+            3333892,         -15540,           2,      421700, -100,   0,      14679, 436379,
+            42511};
 }
 const Haushaltswerte FamilieKlausel = Kinder(240250, 68648);
 const Haushaltswerte Familie = Kinder(0, 0);
@@ -79,7 +81,8 @@ const Fall faelle[] = {
      {"1.234.567", "1.000",     "25%",       "0%",       "3%",       "63%",
       "24,0250 %", "6,8648 %",  "1.554,00",  "3.108,00", "4.878",    "9.756",
       "1 von 2",   "2 von 2",   "1.251,16",  "0,00",     "2.777,76", "1.898,64",
-      "34.892,92", "22.994,64", "33.338,92", "-155,40"}},
+      "34.892,92", "22.994,64", "33.338,92", "-155,40",
+      "4.217", "-1", "0,00", "146,79", "4.363,79", "425,11"}},
     {"BetraegeMitCent",
      Cent,
      Riesig,
@@ -90,7 +93,8 @@ const Fall faelle[] = {
       "100%",   "0,0000 %", "0,0000 %", "0,00",    "0,00",
       "0",      "0",        "0 von 0",  "0 von 0", "184.467.440.737.095.516,17",
       "0,05",   "0,10",     "0,99",     "1,00",    "1.234.567,89",
-      "0,00",   "0,00"}},
+      "0,00",   "0,00",
+      "0", "0", "0,00", "0,00", "0,00", "0,00"}},
     // undefined rates read "0%" whatever the fields hold
     {"SaetzeUndefiniert",
      Undefiniert,
@@ -100,7 +104,8 @@ const Fall faelle[] = {
      Textform::Anzeige,
      {"0",    "0",    "0%",   "0%",   "0%",      "0%",      "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0",    "0",    "0 von 0", "0 von 0", "0,00",     "0,00",
-      "0,00", "0,00", "0,00", "0,00", "0,00",    "0,00"}},
+      "0,00", "0,00", "0,00", "0,00", "0,00",    "0,00",
+      "0", "0", "0,00", "0,00", "0,00", "0,00"}},
     {"SaetzeUndefiniertMitCent",
      UndefiniertCent,
      Keine,
@@ -109,7 +114,8 @@ const Fall faelle[] = {
      Textform::Anzeige,
      {"0,00",     "0,00",     "0%",    "0%",    "0%",        "0%",      "0,0000 %", "0,0000 %",
       "1.554,00", "3.108,00", "4.878", "9.756", "1 von 2",   "2 von 2", "0,00",     "0,00",
-      "0,00",     "0,00",     "0,00",  "0,00",  "33.338,92", "-155,40"}},
+      "0,00",     "0,00",     "0,00",  "0,00",  "33.338,92", "-155,40",
+      "4.217", "-1", "0,00", "146,79", "4.363,79", "425,11"}},
     {"EnglischeTrenner",
      Negativ,
      NegativZ,
@@ -118,7 +124,8 @@ const Fall faelle[] = {
      Textform::Anzeige,
      {"-54.00",   "-1,234.50", "-4%",   "0%",    "0%",        "1234%",   "0.0005 %", "99.9999 %",
       "1,554.00", "3,108.00",  "4,878", "9,756", "1 von 2",   "2 von 2", "-0.05",    "-1,000.00",
-      "0.00",     "0.00",      "0.00",  "0.00",  "33,338.92", "-155.40"}},
+      "0.00",     "0.00",      "0.00",  "0.00",  "33,338.92", "-155.40",
+      "4,217", "-1", "0.00", "146.79", "4,363.79", "425.11"}},
     // CSV and JSON: no grouping, a decimal point, no "%", 0 for an undefined rate
     {"ZahlGanz",
      Ganz,
@@ -128,7 +135,8 @@ const Fall faelle[] = {
      Textform::Zahl,
      {"1234567", "1000",    "25",       "0",        "3",        "63",     "24.0250", "6.8648",
       "1554.00", "3108.00", "4878",     "9756",     "1",        "2",      "1251.16", "0.00",
-      "2777.76", "1898.64", "34892.92", "22994.64", "33338.92", "-155.40"}},
+      "2777.76", "1898.64", "34892.92", "22994.64", "33338.92", "-155.40",
+      "4217", "-1", "0.00", "146.79", "4363.79", "425.11"}},
     {"ZahlMitCent",
      Cent,
      Riesig,
@@ -139,7 +147,8 @@ const Fall faelle[] = {
       "100",    "0.0000", "0.0000", "0.00", "0.00",
       "0",      "0",      "0",      "0",    "184467440737095516.17",
       "0.05",   "0.10",   "0.99",   "1.00", "1234567.89",
-      "0.00",   "0.00"}},
+      "0.00",   "0.00",
+      "0", "0", "0.00", "0.00", "0.00", "0.00"}},
     {"ZahlUndefiniert",
      UndefiniertCent,
      Keine,
@@ -148,7 +157,8 @@ const Fall faelle[] = {
      Textform::Zahl,
      {"0.00",    "0.00",    "0",    "0",    "0",        "0",      "0.0000", "0.0000",
       "1554.00", "3108.00", "4878", "9756", "1",        "2",      "0.00",   "0.00",
-      "0.00",    "0.00",    "0.00", "0.00", "33338.92", "-155.40"}},
+      "0.00",    "0.00",    "0.00", "0.00", "33338.92", "-155.40",
+      "4217", "-1", "0.00", "146.79", "4363.79", "425.11"}},
     {"ZahlNegativ",
      Negativ,
      NegativZ,
@@ -157,7 +167,8 @@ const Fall faelle[] = {
      Textform::Zahl,
      {"-54.00", "-1234.50", "-4",   "0",    "0",    "1234", "0.0005", "99.9999",
       "0.00",   "0.00",     "0",    "0",    "0",    "0",    "-0.05",  "-1000.00",
-      "0.00",   "0.00",     "0.00", "0.00", "0.00", "0.00"}},
+      "0.00",   "0.00",     "0.00", "0.00", "0.00", "0.00",
+      "0", "0", "0.00", "0.00", "0.00", "0.00"}},
 };
 
 class ErgebnisTexte : public testing::TestWithParam<Fall> {};
@@ -168,6 +179,7 @@ TEST_P(ErgebnisTexte, JeEintrag) {
     const Fall& f = GetParam();
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
         SCOPED_TRACE(Ergebnisliste[i].schluessel);
+        ASSERT_NE(f.texte[i], nullptr) << "no text expected for this entry";
         const ErgebnisQuelle quelle{f.ergebnis, f.zuschlaege, f.haushalt};
         EXPECT_EQ(ErgebnisText(Ergebnisliste[i], quelle, *f.trenn, f.form), f.texte[i]);
         std::string angehaengt = "x,";
@@ -212,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
 // The keys are the command line's column names: their order and spelling
 // are what scripts read, and each is found by its key.
 TEST(Ergebnisliste, SchluesselDerSpalten) {
-    const std::array<std::string_view, 22> spalten{"basic_tax",
+    const std::array<std::string_view, 28> spalten{"basic_tax",
                                                    "splitting_tax",
                                                    "basic_average_rate",
                                                    "splitting_average_rate",
@@ -233,7 +245,13 @@ TEST(Ergebnisliste, SchluesselDerSpalten) {
                                                    "basic_total",
                                                    "splitting_total",
                                                    "basic_burden_after_child_benefit",
-                                                   "splitting_burden_after_child_benefit"};
+                                                   "splitting_burden_after_child_benefit",
+                                                   "partner_basic_tax",
+                                                   "splitting_advantage",
+                                                   "partner_soli",
+                                                   "partner_church_tax",
+                                                   "partner_total",
+                                                   "splitting_advantage_total"};
     ASSERT_EQ(Ergebnisliste.size(), spalten.size());
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         EXPECT_EQ(Ergebnisliste[i].schluessel, spalten[i]);
@@ -243,7 +261,7 @@ TEST(Ergebnisliste, SchluesselDerSpalten) {
 }
 
 // The readable block leaves out the church tax where none was chosen: it
-// knows the two entries, and no other.
+// knows the church-tax entries, and no other.
 TEST(Ergebnisliste, KirchensteuerEintraege) {
     for (const ErgebnisEintrag& eintrag : Ergebnisliste)
         EXPECT_EQ(IstKirchensteuer(eintrag), eintrag.schluessel.ends_with("church_tax"))

@@ -702,7 +702,75 @@ INSTANTIATE_TEST_SUITE_P(
                 "2026;EUR;50000,00;10548;5700;21;11;36;27;0,00;0,00;0,00;0,00;10548,00;5700,00\n"
                 "2026;EUR;20000,5;1570;0;8;0;25;0;0,00;0,00;0,00;0,00;1570,00;0,00\n"
                 "2026;EUR;-1234,5;0;0;0;0;0;0;0,00;0,00;0,00;0,00;0,00;0,00\n",
-            Kanal("20000,5\n")}),
+            Kanal("20000,5\n")},
+        // Spouse 2's income, the figures worked out by hand in the door's
+        // test: 2026 with two children and 9 % church tax, spouse 1 on
+        // 60,000 alone pays 13,742, spouse 2 on 30,000 alone 4,217, the couple
+        // on 90,000 17,604; the advantage 355. The splitting columns are the
+        // couple's, its rates over 90,000; the two columns follow the others.
+        Ausgabe{"partner_kinder_csv",
+                En,
+                {"--csv", "--partner-income", "30000", "--children", "2", "--church-tax", "9",
+                 "60000"},
+                CsvKopfKinder.substr(0, CsvKopfKinder.size() - 1) +
+                    ",partner_basic_tax,splitting_advantage\n"
+                    "2026,EUR,60000,13742,17604,23,20,36,32,3108.00,6216.00,9756,9756,2,1,0.00,"
+                    "0.00,957.06,1033.74,14699.06,18637.74,11591.06,12421.74,4217,355\n"},
+        // Equal incomes save nothing.
+        Ausgabe{"partner_gleich_json",
+                De,
+                {"--json", "--church-tax", "9", "45000", "--partner-income=45.000,00"},
+                "[\n"
+                "  {\"year\":2026,\"entry_currency\":\"EUR\",\"income\":45000,"
+                "\"basic_tax\":8835,\"splitting_tax\":17670,\"basic_average_rate\":20,"
+                "\"splitting_average_rate\":20,\"basic_marginal_rate\":34,"
+                "\"splitting_marginal_rate\":34,\"basic_soli\":0.00,\"splitting_soli\":0.00,"
+                "\"basic_church_tax\":795.15,\"splitting_church_tax\":1590.30,"
+                "\"basic_total\":9630.15,\"splitting_total\":19260.30,"
+                "\"partner_basic_tax\":8835,\"splitting_advantage\":0}\n"
+                "]\n"},
+        // One income alone, 1998: the readable block names the assessments
+        // and writes spouse 2's income below spouse 1's; T(100,000) = 30,742
+        // DM against 2 T(50,000) = 22,080 DM.
+        Ausgabe{"partner_lesbar_1998",
+                De,
+                {"-y", "1998", "--dm", "--church-tax", "8", "100000", "--partner-income", "0"},
+                "RV ESt 1998\n"
+                "Grundtabelle: jeder Ehegatte allein; Splittingtabelle: beide gemeinsam\n"
+                "Das zu versteuernde Einkommen:       100000 DM\n"
+                "Einkommen Ehegatte 2:                     0 DM\n"
+                "Einkommensteuer Grundtabelle:        30.742 DM\n"
+                "  relativer Steuersatz 31%, Grenzsteuersatz für + 10% 48%\n"
+                "  Solidaritätszuschlag:            1.690,81 DM\n"
+                "  Kirchensteuer:                   2.459,36 DM\n"
+                "  Gesamtbelastung:                34.892,17 DM\n"
+                "  Ehegatte 2 allein:                      0 DM\n"
+                "Einkommensteuer Splittingtabelle:    22.080 DM\n"
+                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 33%\n"
+                "  Solidaritätszuschlag:            1.214,40 DM\n"
+                "  Kirchensteuer:                   1.766,40 DM\n"
+                "  Gesamtbelastung:                25.060,80 DM\n"
+                "  Splittingvorteil:                   8.662 DM\n"},
+        // Spouse 2's loss with its cents, written as given: jointly 59,999.50,
+        // whose half brought down to 29,999 pays 4,216 (the couple 8,432),
+        // against T(80,000) = 22,464 with 11.9 % of 2,114 over the limit.
+        Ausgabe{"partner_lesbar_verlust",
+                De,
+                {"80000", "--partner-income", "-20.000,5"},
+                "RV ESt 2026\n"
+                "Grundtabelle: jeder Ehegatte allein; Splittingtabelle: beide gemeinsam\n"
+                "Das zu versteuernde Einkommen:        80000 €\n"
+                "Einkommen Ehegatte 2:             -20000,50 €\n"
+                "Einkommensteuer Grundtabelle:        22.464 €\n"
+                "  relativer Steuersatz 28%, Grenzsteuersatz für + 10% 42%\n"
+                "  Solidaritätszuschlag:              251,56 €\n"
+                "  Gesamtbelastung:                22.715,56 €\n"
+                "  Ehegatte 2 allein:                      0 €\n"
+                "Einkommensteuer Splittingtabelle:     8.432 €\n"
+                "  relativer Steuersatz 14%, Grenzsteuersatz für + 10% 29%\n"
+                "  Solidaritätszuschlag:                0,00 €\n"
+                "  Gesamtbelastung:                 8.432,00 €\n"
+                "  Splittingvorteil:                  14.032 €\n"}),
     [](const testing::TestParamInfo<Ausgabe>& info) { return std::string(info.param.name); });
 
 // ---- the German CSV -----------------------------------------------------
@@ -1035,6 +1103,7 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{{"--progression", "99999999999999999999", "1"}, "'99999999999999999999' is beyond"},
         Falsch{{"--progression=", "1"}, "--progression '' is not a number"},
         Falsch{{"1", "--progression"}, "--progression needs a value"},
+        Falsch{{"1", "--partner-income", "30.000"}, "--partner-income '30.000' is ambiguous"},
         // church tax: 8 or 9 percent, as typed; none is no rate to give
         Falsch{{"--church-tax", "0", "1"}, "--church-tax '0'"},
         Falsch{{"--church-tax", "7", "1"}, "'7'"}, Falsch{{"--church-tax=10", "1"}, "'10'"},

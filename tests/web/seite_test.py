@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The browser edition in headless Chromium, opened from disk: its results
 # against rvest-cli's for random inputs over every year, both entry
-# currencies, the church tax, the progression income and the children; the
+# currencies, the church tax, the progression income, the children and
+# spouse 2's income; the
 # inputs both refuse; the shared table of amounts as text
 # (tests/betragsfaelle.tsv); a paste of millions of characters; the
 # keyboard; the accessibility tree; the contrast of every text in light,
@@ -75,6 +76,9 @@ for (const w of document.querySelectorAll('#tabellen .wert')) {
 return {titel: document.getElementById('titel').textContent, zeilen: zeilen, zahlen: zahlen,
         einkommen: document.documentElement.dataset.einkommen,
         progression: document.documentElement.dataset.progression,
+        partner: document.documentElement.dataset.partner,
+        partnermeldung: document.getElementById('partnermeldung').textContent,
+        partnerUngueltig: document.getElementById('partner').getAttribute('aria-invalid'),
         meldung: document.getElementById('meldung').textContent,
         hinweis: document.getElementById('hinweis').textContent,
         ungueltig: document.getElementById('einkommen').getAttribute('aria-invalid'),
@@ -85,11 +89,11 @@ return {titel: document.getElementById('titel').textContent, zeilen: zeilen, zah
 # Sets the inputs as a user would change them, each with its own event, and
 # reads the page after each: arguments[0] is a list of
 # [row index, euro entry, church-tax percent, text, progression text,
-# children], the last two '' and 0 where left out.
+# children, spouse 2's income], the last three '', 0 and '' where left out.
 SETZE_UND_LIES = r'''
 const lies = new Function(arguments[1]);
 const ergebnisse = [];
-for (const [jahr, euro, kirche, text, progression = '', kinder = 0] of arguments[0]) {
+for (const [jahr, euro, kirche, text, progression = '', kinder = 0, partner = ''] of arguments[0]) {
   const auswahl = document.getElementById('jahr');
   if (auswahl.value !== String(jahr)) {
     auswahl.value = String(jahr);
@@ -99,7 +103,8 @@ for (const [jahr, euro, kirche, text, progression = '', kinder = 0] of arguments
     const knopf = document.querySelector('input[name=' + name + '][value="' + wert + '"]');
     if (!knopf.checked) knopf.click();
   }
-  for (const [id, wert] of [['progression', progression], ['kinder', String(kinder)]]) {
+  for (const [id, wert] of [['progression', progression], ['kinder', String(kinder)],
+                            ['partner', partner]]) {
     const feld = document.getElementById(id);
     if (feld.value === wert) continue;
     feld.value = wert;
@@ -127,10 +132,11 @@ def progression_gegeben(text):
     return text.strip() != '' and re.fullmatch(r'-?0+(?:[.,]0*)?', text.strip()) is None
 
 
-def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0):
+def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0, partner=''):
     """rvest-cli run on incomes on standard input: its output, and its
     message where it refuses one of them (exit status 2). The household's
-    options are given where the page shows their entries."""
+    options are given where the page shows their entries: spouse 2's
+    income wherever its field is not empty."""
     aufruf = [ARGS.cli, '--year', str(kalenderjahr)]
     if not euro:
         aufruf.append('--dm')
@@ -140,6 +146,8 @@ def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kind
         aufruf.append('--progression=' + progression)
     if kinder:
         aufruf += ['--children', str(kinder)]
+    if partner.strip():
+        aufruf.append('--partner-income=' + partner)
     if form == 'json':
         aufruf.append('--json')
     umgebung = dict(os.environ, LC_ALL='C', LANG='C')
@@ -150,9 +158,9 @@ def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kind
     return lauf
 
 
-def rvest_cli(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0):
+def rvest_cli(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0, partner=''):
     """rvest-cli's output for incomes on standard input, or None if it refuses them."""
-    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression, kinder)
+    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression, kinder, partner)
     return None if lauf.returncode == 2 else lauf.stdout
 
 
@@ -188,10 +196,13 @@ SATZ = re.compile(r'^(.*?) (\S+(?: %| von \d+)?)$')
 
 
 def lesbare_bloecke(ausgabe):
-    """Each readable block as the page shows it: title, (caption, value) pairs."""
+    """Each readable block as the page shows it: title, (caption, value) pairs.
+    With spouse 2's income the line naming the assessments and that income's
+    line stand among the inputs, which the page has as its fields."""
     bloecke = []
     for block in ausgabe.strip('\n').split('\n\n'):
-        zeilen = block.split('\n')
+        zeilen = [z for z in block.split('\n')
+                  if not z.startswith(('Grundtabelle: jeder Ehegatte', 'Einkommen Ehegatte 2:'))]
         paare = []
         for zeile in zeilen[2:]:  # the title, then the income
             betrag = BETRAGSZEILE.match(zeile)
@@ -266,6 +277,18 @@ def zufaellige_progression(zufall):
     return schreibe(zufall, wert, zufall.choice([0, 1, 2, 2]))
 
 
+def zufaelliger_partner(zufall):
+    """Spouse 2's income: in half the cases none, otherwise nothing, an
+    income as people write it, or a loss."""
+    art = zufall.random()
+    if art < 0.5:
+        return ''
+    if art < 0.6:
+        return zufall.choice(['0', '0,00'])
+    wert = 10 ** zufall.uniform(2, 6)
+    return schreibe(zufall, -wert if art < 0.65 else wert, zufall.choice([0, 2]))
+
+
 def schreibe(zufall, wert, nachkomma):
     """An amount as people write it: plain, with a decimal comma or point,
     or grouped the German way, with so many decimals."""
@@ -311,7 +334,7 @@ class Seite(unittest.TestCase):
         rvest-cli computes together, with the same texts."""
         gruppen = collections.defaultdict(list)
         fehler = []
-        faelle = [tuple(f) + ('', 0)[len(f) - 5:] for f in faelle]
+        faelle = [tuple(f) + ('', 0, '')[len(f) - 5:] for f in faelle]
         for nummer, fall in enumerate(faelle):
             seite = zeilen[nummer]
             if seite['ungueltig'] == 'false':
@@ -369,10 +392,10 @@ class Seite(unittest.TestCase):
             if kinder:
                 kalenderjahr = jahr['von']
             faelle.append((index, kalenderjahr, euro, kirche, zufaellige_eingabe(zufall),
-                           zufaellige_progression(zufall), kinder))
+                           zufaellige_progression(zufall), kinder, zufaelliger_partner(zufall)))
         # All inputs in one call: each call costs the driver's round trip.
         zeilen = self.browser.execute_script(
-            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4], f[5], f[6]] for f in faelle], LIES_SEITE)
+            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4], f[5], f[6], f[7]] for f in faelle], LIES_SEITE)
         fehler = self.vergleiche(faelle, zeilen)
         jahrweise = collections.Counter(f.split(',')[1].strip() for f in fehler)
         verweigert = sum(z['ungueltig'] == 'true' for z in zeilen)
@@ -428,6 +451,35 @@ class Seite(unittest.TestCase):
                     SETZE_UND_LIES, [[jahr, 1, 9, text], [jahr, 1, 9, gleich]], LIES_SEITE)
                 self.assertEqual(a, b)
                 self.assertEqual(a['ungueltig'], 'false')
+
+    def test_verweigerter_partner(self):
+        # Spouse 2's income rvest-cli refuses, the page refuses at its entry
+        # for the same reason and shows no results; a readable one brings
+        # them back, rvest-cli's.
+        faelle = [
+            ('abc', '„abc“ ist keine Zahl.'),
+            ('12,345', '„12,345“ hat mehr als zwei Nachkommastellen'),
+            ('1887707671,01', '„1887707671,01“ liegt über 1.887.707.671,'),
+        ]
+        jahre = self.browser.execute_script('return RvestSeite.jahre()')
+        jahr = len(jahre) - 1
+        eingaben = []
+        for text, _ in faelle:
+            eingaben += [[jahr, 1, 9, '60.000,00', '', 2, text], [jahr, 1, 9, '60.000,00', '', 2, '30.000,00']]
+        zeilen = self.browser.execute_script(SETZE_UND_LIES, eingaben, LIES_SEITE)
+        for nummer, (text, meldung) in enumerate(faelle):
+            with self.subTest(text=text):
+                seite, danach = zeilen[2 * nummer], zeilen[2 * nummer + 1]
+                self.assertTrue(seite['partnermeldung'].startswith(meldung), seite['partnermeldung'])
+                self.assertEqual((seite['partnerUngueltig'], seite['ungueltig'], seite['zahlen']),
+                                 ('true', 'false', {}))
+                lauf = rvest_cli_lauf(jahre[jahr]['von'], 1, 9, ['60000'], 'json', '', 2, text)
+                self.assertEqual(lauf.returncode, 2, lauf.stdout)
+                self.assertEqual(grund(GRUENDE_CLI, lauf.stderr), grund(GRUENDE_SEITE, seite['partnermeldung']))
+                self.assertEqual((danach['partnermeldung'], danach['partner']), ('', '3000000'))
+                self.assertEqual(danach['zahlen']['splitting_advantage'], '355')
+                self.assertEqual(self.vergleiche([(jahr, jahre[jahr]['von'], 1, 9, '60.000,00', '', 2, '30.000,00')],
+                                                 [danach]), [])
 
     def test_verweigerte_progression(self):
         # A progression income rvest-cli refuses, the page refuses with a
@@ -634,7 +686,7 @@ class Seite(unittest.TestCase):
             if not k.get('ignored'):
                 benannt[wert(k, 'role')].append(wert(k, 'name'))
         erwartet = {
-            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte'],
+            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte', 'Einkommen Ehegatte 2'],
             'spinbutton': ['Kinder'],
             'combobox': ['Steuerjahr'],
             'radio': ['Euro', 'DM', 'keine', '8 %', '9 %'],
@@ -651,6 +703,8 @@ class Seite(unittest.TestCase):
                 beschreibung)
             self.assertIn('Jedes Kind für das ganze Jahr.', beschreibung['Kinder'])
             self.assertIn('doppelten Freibeträgen und ganzem Kindergeld', beschreibung['Kinder'])
+            self.assertIn('Progressionseinkünfte sind die des Ehegatten 1',
+                          beschreibung['Einkommen Ehegatte 2'])
         with self.subTest('groups named by their legends'):
             self.assertLessEqual({'Eingabe in', 'Kirchensteuer', 'Grundtabelle', 'Splittingtabelle'},
                                  set(benannt['group']) | set(benannt['region']))
@@ -673,7 +727,7 @@ class Seite(unittest.TestCase):
         with self.subTest('an unreadable progression income is spoken with its entry'):
             b.execute_script(SETZE_UND_LIES, [[0, 1, 0, '40000', '12,345']], LIES_SEITE)
             knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-            einkommen, progression = [k for k in knoten if wert(k, 'role') == 'textbox']
+            einkommen, progression, _ = [k for k in knoten if wert(k, 'role') == 'textbox']
             self.assertEqual(eigenschaft(einkommen, 'invalid'), 'false')
             self.assertEqual(eigenschaft(progression, 'invalid'), 'true')
             self.assertTrue(wert(progression, 'description').endswith(

@@ -53,6 +53,9 @@ constexpr Schluessel Progression{"Zuschlag", "Progression"};
 // ---- [Zuschlag]: the number of children ------------------------------------
 constexpr Schluessel Kinder{"Zuschlag", "Kinder"};
 
+// ---- [Zuschlag]: spouse 2's income, in hundredths; empty for none -----------
+constexpr Schluessel Partner{"Zuschlag", "Partner"};
+
 // ---------------------------------------------------------------------------
 
 // A decimal integer of 64 bits after leading blanks and an optional sign,
@@ -340,6 +343,13 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
                               .arg(calc::KinderHoechstens);
         werte.kinder = vorgabe.kinder;
     }
+    if (const char* wert = ini.GetValue(Partner.abschnitt, Partner.name);
+        wert && std::string_view(wert).find_first_not_of(' ') != std::string_view::npos) {
+        werte.partner = Hundertstel(wert);
+        if (!werte.partner)
+            gelesen.fehler << QStringLiteral("'%1' ist kein gültiger Integerwert.")
+                                  .arg(WertAlsText(Unmaskiert(wert).toStdString()));
+    }
     return gelesen;
 }
 
@@ -353,6 +363,8 @@ struct Eintrag {
     Schluessel schluessel;
     std::int64_t wert;
     std::optional<std::int64_t> stillerWert = std::nullopt;
+    // No value at all: written empty, and quiet as stillerWert is.
+    bool ohneWert = false;
 };
 
 // Sets the keys to their values in the file and writes it, keeping
@@ -373,10 +385,11 @@ std::optional<QString> SchreibeSchluessel(const QString& pfad,
     IniDatei ini;
     if (ini.Lade(Maskiert(alt.bytes)) < 0) return fehler;
     for (const Eintrag& eintrag : eintraege) {
-        if (eintrag.stillerWert && eintrag.wert == *eintrag.stillerWert &&
-            !ini.GetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name))
+        const bool still =
+            eintrag.ohneWert || (eintrag.stillerWert && eintrag.wert == *eintrag.stillerWert);
+        if (still && !ini.GetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name))
             continue;
-        const std::string dezimal = std::to_string(eintrag.wert);
+        const std::string dezimal = eintrag.ohneWert ? "" : std::to_string(eintrag.wert);
         if (ini.SetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name, dezimal.c_str()) <
             0)
             return fehler;
@@ -408,7 +421,9 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
                                      {Doppelt, werte.doppelt ? 1 : 0, 0},
                                      {Kirchensteuer, werte.kirchensteuer, 0},
                                      {Progression, werte.progression, 0},
-                                     {Kinder, werte.kinder, 0}});
+                                     {Kinder, werte.kinder, 0},
+                                     {Partner, werte.partner.value_or(0), std::nullopt,
+                                      !werte.partner.has_value()}});
 }
 
 // ---- The curves window's place: the section [Steuerkurven] ----

@@ -16,6 +16,8 @@
 //   Progression=2000000   the income under the progression clause, in
 //                     hundredths of the entry currency (20,000.00); 0: none
 //   Kinder=2          the number of children, 0 to 15
+//   Partner=3000000   spouse 2's taxable income, in hundredths of the entry
+//                     currency (30,000.00), negative allowed; empty: none
 //
 // Reading (LeseEinstellungen)
 //   - Section and key names are compared without regard to case.
@@ -42,6 +44,9 @@
 //   - Kinder is read strictly after it: no integer gives the message of the
 //     strict keys, an integer outside 0 to 15 the message "'<value>' ist
 //     keine gültige Zahl von Kindern (0 bis 15).", and both read as none.
+//   - Partner is read after it as Progression is, but an empty value (or
+//     blanks) is no partner, as a missing key is; anything else that is no
+//     integer gives the message of the strict keys and no partner.
 //   - A Jahr below 0 reads as the newest year (VorgabeJahr), like a missing
 //     key. A Jahr above the newest
 //     year index is returned as it stands; the window takes the newest year.
@@ -66,10 +71,11 @@
 //
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
-//   - [Zuschlag] Kirchensteuer, Progression and Kinder are written where
-//     they say something: when a church tax is chosen, a progression income
-//     or children given, or when the file holds the key already (so that
-//     going back to none is remembered). Without it a file stays as the
+//   - [Zuschlag] Kirchensteuer, Progression, Kinder and Partner are written
+//     where they say something: when a church tax is chosen, a progression
+//     income, children or a partner's income given (0 too), or when the file
+//     holds the key already (so that going back to none is remembered: no
+//     partner is then written as an empty value). Without it a file stays as the
 //     Windows program writes it. A new section comes after the others.
 //   - A new file, and the folders above it, are created. It holds [Tab] with
 //     Jahr and Zeichen, a blank line, then [Lage] with links and oben, with
@@ -123,6 +129,8 @@ struct Einstellungen {
     int kirchensteuer = 0;         // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
     std::int64_t progression = 0;  // Zuschlag/Progression: hundredths, negative allowed
     int kinder = 0;                // Zuschlag/Kinder: 0 to 15
+    // Zuschlag/Partner: spouse 2's income in hundredths, negative allowed; none: no partner
+    std::optional<std::int64_t> partner = std::nullopt;
 
     bool operator==(const Einstellungen&) const = default;
 };
