@@ -387,7 +387,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&e2))
             return EinkommenAbgelehnt(text, *fehler, "--partner-income");
         if (calc::UeberGrenze(std::get<calc::Betrag>(calc::LeseBetrag(text, Punkt)).schlicht))
-            return "--partner-income " + UeberGrenzeAbgelehnt(text);
+            return "--partner-income " + UeberGrenzeAbgelehnt(Zitat(text));
         aufruf.eingaben.partnerEinkommen = std::get<std::int64_t>(e2);
         if (selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Partner)
             return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, "--partner-income");

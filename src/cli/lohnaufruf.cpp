@@ -237,6 +237,38 @@ std::variant<LohnAufruf, std::string> LeseLohnaufruf(
     return aufruf;
 }
 
+namespace {
+
+// The words of a text filled into lines of at most breite columns (UTF-8
+// characters), each after einzug blanks but the first, which continues zeile.
+void Umbrechen(std::string& text, std::string zeile, std::string_view woerter, std::size_t einzug,
+               std::size_t breite) {
+    const auto spalten = [](std::string_view s) {
+        return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    };
+    bool leer = spalten(zeile) <= einzug;
+    while (!woerter.empty()) {
+        const std::size_t anfang = woerter.find_first_not_of(" \n");
+        if (anfang == std::string_view::npos) break;
+        woerter.remove_prefix(anfang);
+        const std::string_view wort = woerter.substr(0, woerter.find_first_of(" \n"));
+        woerter.remove_prefix(wort.size());
+        if (!leer && spalten(zeile) + 1 + spalten(wort) > breite) {
+            text += zeile + "\n";
+            zeile.assign(einzug, ' ');
+            leer = true;
+        }
+        if (!leer) zeile += ' ';
+        zeile += wort;
+        leer = false;
+    }
+    text += zeile + "\n";
+}
+
+}  // namespace
+
 std::string LohnHilfetext() {
     std::string text =
         "\n"
@@ -246,26 +278,33 @@ std::string LohnHilfetext() {
         "solidarity surcharge, the church tax's base and the church tax (none unless\n"
         "--church-tax is given): the columns year, tax_class, period, wage, wage_tax,\n"
         "wage_soli, church_tax_base, wage_church_tax, in euro; the readable form adds\n"
-        "the year's amounts they are shares of. --year takes the versions built:\n  " +
-        Jahresliste() +
-        "\n(a year revised during the year is its December version; the earlier one by\n"
-        "its name, in quotes). The procedure's names of the inputs in brackets.\n";
-    for (const LohnOptionstext& o : LohnOptionstexte) {
-        std::string zeile = "  --" + std::string(o.name) + (o.wert.empty() ? "" : " ") + std::string(o.wert);
-        std::string_view hilfe = o.hilfe;
-        bool erste = true;
-        while (!hilfe.empty()) {
-            const std::size_t ende = hilfe.find('\n');
-            if (!erste || zeile.size() > 29) {
-                text += zeile + "\n";
-                zeile.clear();
-            }
-            zeile.resize(30, ' ');
-            zeile += hilfe.substr(0, ende);
-            hilfe.remove_prefix(ende + 1);
-            erste = false;
+        "the year's amounts they are shares of. --year takes the versions built:\n";
+    // The versions two to a line's start, a name never broken.
+    std::string zeile = "  ";
+    for (const calc::LohnParameter& p : selection::Lohnfassungen()) {
+        const std::string name = std::string(p.name) + ',';
+        if (zeile.size() > 2 && zeile.size() + 1 + name.size() > 80) {
+            text += zeile + "\n";
+            zeile = "  ";
         }
-        text += zeile + "\n";
+        zeile += (zeile.size() > 2 ? " " : "") + name;
+    }
+    zeile.pop_back();  // the last name's comma
+    text += zeile + "\n";
+    text +=
+        "(a year revised during the year is its December version; the earlier one by\n"
+        "its name, in quotes). The procedure's names of the inputs in brackets.\n";
+    // The option's name, its value's name, and its help beside them from
+    // column 30 on, filled into lines of 80 columns.
+    for (const LohnOptionstext& o : LohnOptionstexte) {
+        zeile =
+            "  --" + std::string(o.name) + (o.wert.empty() ? "" : " ") + std::string(o.wert);
+        if (zeile.size() > 29) {
+            text += zeile + "\n";
+            zeile.clear();
+        }
+        zeile.resize(30, ' ');
+        Umbrechen(text, zeile, o.hilfe, 30, 80);
     }
     return text;
 }
