@@ -37,11 +37,12 @@ constexpr std::size_t Einrueckung(std::size_t position) {
     return calc::IstTabellenkopf(position) ? 0 : Einzug.size();
 }
 
-// The numbers of the readable block stand one blank after the longest caption.
+// The numbers of the readable block stand one blank after the longest caption
+// of the amounts it writes (the assessment's own are not among them).
 constexpr std::size_t Spaltenbreite = [] {
     std::size_t breite = Breite(EinkommenText);
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i)
-        if (Ergebnisliste[i].istBetrag())
+        if (Ergebnisliste[i].istBetrag() && !Ergebnisliste[i].nurBescheid)
             breite = std::max(breite, Einrueckung(i) + Breite(Ergebnisliste[i].beschriftung));
     return breite + 1;
 }();

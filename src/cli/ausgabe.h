@@ -38,7 +38,7 @@ private:
     void zahlen(const calc::ErgebnisQuelle& quelle, bool json);
     void schreiben();
     bool zeigt(const calc::ErgebnisEintrag& eintrag) const {
-        return zeigt_[static_cast<std::size_t>(eintrag.bedingung)];
+        return !eintrag.nurBescheid && zeigt_[static_cast<std::size_t>(eintrag.bedingung)];
     }
 
     std::FILE* ziel_;
