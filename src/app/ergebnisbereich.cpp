@@ -7,6 +7,7 @@
 
 #include "app/gestaltung.h"
 #include "calc/zahlformat.h"
+#include "selection/bescheid.h"
 #include "selection/sitzung.h"
 #include "selection/waehrung.h"
 
@@ -68,7 +69,7 @@ struct Entwurf {
 }  // namespace
 
 Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
-                                 std::function<void(bool)> euBtn) {
+                                 std::function<void(bool)> euBtn, std::function<void()> bescheid) {
     SpeedButton2 = Schnellknopf(fenster, "SpeedButton2", {470, 100, 13, 13}, Aufgeklappt);
     SpeedButton2->hide();  // its right edge is the unfolded width, nothing more
     SpeedButton1 = Schnellknopf(fenster, "SpeedButton1", {194, 118, 13, 13}, Zugeklappt);
@@ -245,6 +246,20 @@ Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
         this->*m.label = marke;
     }
 
+    // Below the fold button, as wide as the folded area, two lines of room.
+    Haushaltszeile = new QLabel(fenster);
+    Haushaltszeile->setObjectName("Haushaltszeile");
+    Haushaltszeile->setGeometry(2, 132, 203, 30);
+    Haushaltszeile->setFont(Arial(11, false));
+    Haushaltszeile->setWordWrap(true);
+    Haushaltszeile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Haushaltszeile->setTextFormat(Qt::RichText);
+    Haushaltszeile->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    Haushaltszeile->setCursor(Qt::PointingHandCursor);
+    Haushaltszeile->hide();
+    QObject::connect(Haushaltszeile, &QLabel::linkActivated, Haushaltszeile,
+                     [bescheid = std::move(bescheid)] { bescheid(); });
+
     // The labels' menu learns of the mouse over the amounts.
     for (const Ergebnisbindung::Bindung& b : bindung_.bindungen())
         if (bindung_.betragsTabelle(b.label)) b.label->setMouseTracking(true);
@@ -298,6 +313,18 @@ void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
                        .arg(kinder)
                        .arg(kinder == 1 ? QStringLiteral("Kind") : QStringLiteral("Kindern"));
     const QString hinweis = gruende.join(QStringLiteral("\n\n"));
+    const std::string haushalt = selection::Haushaltsbeschreibung(
+        sitzung.eingaben(), sitzung.trennzeichen(), sitzung.eurStattSymbol());
+    Haushaltszeile->setVisible(!haushalt.empty());
+    const QString zeile =
+        haushalt.empty() ? QString()
+                         : QStringLiteral("<a href=\"bescheid\">mit Haushalt: %1</a> (F3)")
+                               .arg(QString::fromStdString(haushalt).toHtmlEscaped());
+    if (Haushaltszeile->text() != zeile) {
+        Haushaltszeile->setText(zeile);
+        Haushaltszeile->setAccessibleName(QStringLiteral("mit Haushalt: ") +
+                                          QString::fromStdString(haushalt));
+    }
     for (QLabel* marke : {GrundMarke, SplittMarke}) {
         marke->setVisible(!gruende.isEmpty());
         if (marke->toolTip() != hinweis) {
@@ -319,6 +346,7 @@ int Ergebnisbereich::breite(bool aufgeklappt) const {
 }
 
 int Ergebnisbereich::hoehe() const {
+    if (!Haushaltszeile->isHidden()) return Haushaltszeile->y() + Haushaltszeile->height();
     return SpeedButton1->y() + SpeedButton1->height();
 }
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <string>
@@ -90,7 +91,8 @@ constexpr const char* AnsatzHinweis =
 
 // Narrower margins and gaps than the page "Gesamt", so that "Belastung nach
 // Kindergeld" stands whole beside the two tables' amounts.
-HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seite, 0, 1) {
+HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben, std::function<void()> bescheid)
+    : raster_(seite, 0, 1) {
     seite->setAccessibleName(QStringLiteral("Haushalt: Progressionseinkünfte und Kinder"));
     QGridLayout* raster = raster_.raster();
 
@@ -145,6 +147,15 @@ HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seit
     kinderZeile->addWidget(kinderText);
     kinderZeile->addWidget(Kinder);
     kinderZeile->addStretch();
+    // The whole computation, with every input, in a window of its own.
+    BescheidKnopf = new QPushButton(QStringLiteral("Berechnung…"), seite);
+    BescheidKnopf->setObjectName("BescheidKnopf");
+    BescheidKnopf->setToolTip(QStringLiteral("Steuerberechnung wie im Steuerbescheid (F3)"));
+    BescheidKnopf->setAccessibleName(QStringLiteral("Steuerberechnung"));
+    BescheidKnopf->setAutoDefault(false);
+    QObject::connect(BescheidKnopf, &QPushButton::clicked, seite,
+                     [bescheid = std::move(bescheid)] { bescheid(); });
+    kinderZeile->addWidget(BescheidKnopf);
     raster->addLayout(kinderZeile, 1, 0);
     QObject::connect(Kinder, &QSpinBox::valueChanged, seite, [eingaben](int kinder) {
         eingaben.setze(&selection::Eingaben::kinder, kinder);

@@ -76,7 +76,10 @@ void Thauptform::aktualisiere(int neuberechnungen) {
     seiten_->zeige(sitzung_);
     menues_->zeige(sitzung_, zustand_);
     zugaenglichkeit_->zeige(sitzung_);
+    // the household line below the taxes takes its room, or gives it back
+    if (height() != ergebnisse_->hoehe()) setFixedSize(width(), ergebnisse_->hoehe());
     aktualisiereKurven();
+    aktualisiereBescheid();
 
     // The user sees one notice for each recalculation the change ran, over
     // the results it gave.

@@ -12,9 +12,15 @@ std::string_view Betragseinheit(const Eingaben& eingaben, bool eurStattSymbol) {
     return OhneBlank(Waehrungszeichen(eurStattSymbol));
 }
 
+Eingaben OhneHaushalt(Eingaben eingaben) {
+    eingaben.kirchensteuer = calc::Kirchensteuer::Keine;
+    eingaben.progression = 0;
+    eingaben.kinder = 0;
+    return eingaben;
+}
+
 bool MitHaushalt(const Eingaben& eingaben) {
-    return eingaben.kinder != 0 || eingaben.progression != 0 ||
-           eingaben.kirchensteuer != calc::Kirchensteuer::Keine;
+    return !(OhneHaushalt(eingaben) == eingaben);
 }
 
 std::string Haushaltsbeschreibung(const Eingaben& eingaben, const calc::Trennzeichen& trenn,

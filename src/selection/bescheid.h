@@ -105,8 +105,12 @@ constexpr bool ZeileGilt(const Bescheidzeile& zeile, const Eingaben& eingaben) {
 // "EUR"). The progression income is typed in it too.
 std::string_view Betragseinheit(const Eingaben& eingaben, bool eurStattSymbol);
 
-// Whether any household input differs from none: the inputs beside the
-// year, the entry currency and the income that change the tax.
+// The same inputs with every household input at none: the inputs beside the
+// year, the entry currency and the income that change the tax (the church
+// tax, the progression income, the children).
+Eingaben OhneHaushalt(Eingaben eingaben);
+
+// Whether any household input differs from none.
 bool MitHaushalt(const Eingaben& eingaben);
 
 // The household's inputs in words, for a line that keeps them in sight:
