@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -92,7 +94,8 @@ private:
 
 // An amount typed as the main window's entry takes it, its unit beside it:
 // the income, the progression income. The text is written from the Sitzung
-// only while the field has no focus, so that typing is never overwritten.
+// only while the field has no focus and is not being typed in, so that
+// typing is never overwritten.
 class Betragsfeld final : public Eingabefeld {
 public:
     struct Regeln {
@@ -105,14 +108,17 @@ public:
         feld_ = new QLineEdit(eltern);
         feld_->setAlignment(Qt::AlignRight);
         einheit_ = new QLabel(eltern);
-        QObject::connect(feld_, &QLineEdit::textEdited, feld_,
-                         [this](const QString& text) { regeln_.lies(text); });
+        QObject::connect(feld_, &QLineEdit::textEdited, feld_, [this](const QString& text) {
+            tippt_ = true;
+            regeln_.lies(text);
+            tippt_ = false;
+        });
     }
     QWidget* steuerelement() const override { return feld_; }
     QLabel* einheit() const override { return einheit_; }
     void zeige(const Sitzung& sitzung) override {
         einheit_->setText(Einheit(sitzung));
-        if (feld_->hasFocus()) return;
+        if (tippt_ || feld_->hasFocus()) return;
         const QString neu = regeln_.schlicht(sitzung);
         if (feld_->text() != neu) feld_->setText(neu);
     }
@@ -124,6 +130,7 @@ private:
     Regeln regeln_;
     QLineEdit* feld_;
     QLabel* einheit_;
+    bool tippt_ = false;  // the Sitzung changes under a text typed here
 };
 
 // The number of children.
@@ -163,7 +170,7 @@ const calc::Trennzeichen Schlicht{"", ","};
 QStringList Jahreseintraege() {
     QStringList eintraege;
     for (const selection::Steuerjahr& jahr : selection::Steuerjahre())
-        eintraege << Text(jahr.radioText).remove(u'&');
+        eintraege << Text(jahr.menuText).remove(u'&');
     return eintraege;
 }
 
@@ -287,16 +294,26 @@ Steuerberechnung::Steuerberechnung(Eingabeweg eingaben, QWidget* parent)
     auto* kopie = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     connect(kopie, &QShortcut::activated, this, [this] { KopierenClick(); });
 
-    auto* seiten = new QHBoxLayout;
-    seiten->addWidget(eingabenRahmen, 0, Qt::AlignTop);
-    seiten->addWidget(bescheidRahmen, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(kopieren);
-    knoepfe->addWidget(schliessen);
+    // Both sides in a scroll area: at double size on a small screen the
+    // window stays on it and its rows scroll.
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName("BescheidInhalt");
+    seiten_ = new QBoxLayout(QBoxLayout::LeftToRight, inhalt);
+    seiten_->setContentsMargins(0, 0, 0, 0);
+    seiten_->addWidget(eingabenRahmen, 0, Qt::AlignTop | Qt::AlignLeft);
+    seiten_->addWidget(bescheidRahmen, 1);
+    rollbereich_ = new QScrollArea(this);
+    rollbereich_->setObjectName("BescheidRollbereich");
+    rollbereich_->setFrameShape(QFrame::NoFrame);
+    rollbereich_->setWidgetResizable(true);
+    rollbereich_->setWidget(inhalt);
+    knoepfe_ = new QHBoxLayout;
+    knoepfe_->addStretch();
+    knoepfe_->addWidget(kopieren);
+    knoepfe_->addWidget(schliessen);
     auto* ganz = new QVBoxLayout(this);
-    ganz->addLayout(seiten, 1);
-    ganz->addLayout(knoepfe);
+    ganz->addWidget(rollbereich_, 1);
+    ganz->addLayout(knoepfe_);
 
     // Tab runs down the inputs, then to the buttons.
     QWidget* vorher = nullptr;
@@ -421,7 +438,26 @@ void Steuerberechnung::setzeSchrift(bool doppelt) {
         for (QLabel* wert : zeilen_[i].werte) wert->setFont(fett);
     }
     for (QLabel* kopf : spaltenkoepfe_) kopf->setFont(fett);
-    resize(size().expandedTo(minimumSizeHint()));
+    // At double size the inputs stand above the computation, so that the
+    // window keeps to a screen's width; no control gives up its room, the
+    // rows scroll rather.
+    seiten_->setDirection(doppelt ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    for (const auto& feld : eingabefelder_) {
+        QWidget* steuer = feld->steuerelement();
+        steuer->setMinimumWidth(0);
+        steuer->setMinimumWidth(steuer->sizeHint().width());
+    }
+    // Large enough for all of it without scrolling where the screen has
+    // room: the rows, the buttons below them and the margins.
+    const QSize inhalt = rollbereich_->widget()->sizeHint();
+    const QMargins rand = layout()->contentsMargins();
+    QSize ziel(inhalt.width() + rand.left() + rand.right(),
+               inhalt.height() + layout()->spacing() + knoepfe_->sizeHint().height() + rand.top() +
+                   rand.bottom());
+    ziel = ziel.expandedTo(size());
+    if (const QScreen* bildschirm = screen())
+        ziel = ziel.boundedTo(bildschirm->availableGeometry().size());
+    resize(ziel);
 }
 
 QString Steuerberechnung::alsText() const {
@@ -467,9 +503,15 @@ void Steuerberechnung::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+// Escape closes; Ctrl+Shift+C copies also where a control let the key
+// through without its shortcut reaching the window.
 void Steuerberechnung::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_C && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        KopierenClick();
         return;
     }
     QWidget::keyPressEvent(event);

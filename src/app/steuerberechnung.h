@@ -25,8 +25,11 @@
 #include "app/eingabeweg.h"
 #include "app/einstellungen/einstellungen.h"
 
+class QBoxLayout;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 
 namespace rvest::selection {
 class Sitzung;
@@ -79,7 +82,10 @@ private:
     std::vector<QString> eingabeTexte_;  // each input's value in words, for the copy
     std::vector<QLabel*> spaltenkoepfe_;
     std::vector<Bescheidzeile> zeilen_;
-    QLabel* Bescheidhinweis = nullptr;  // why there is nothing to show, where there is not
+    QLabel* Bescheidhinweis = nullptr;
+    QScrollArea* rollbereich_ = nullptr;
+    QBoxLayout* seiten_ = nullptr;  // the inputs beside the computation, or above it
+    QHBoxLayout* knoepfe_ = nullptr;  // why there is nothing to show, where there is not
     QFont grundschrift_;
     bool doppelt_ = false;
 };

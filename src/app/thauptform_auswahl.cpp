@@ -76,8 +76,12 @@ void Thauptform::aktualisiere(int neuberechnungen) {
     seiten_->zeige(sitzung_);
     menues_->zeige(sitzung_, zustand_);
     zugaenglichkeit_->zeige(sitzung_);
-    // the household line below the taxes takes its room, or gives it back
-    if (height() != ergebnisse_->hoehe()) setFixedSize(width(), ergebnisse_->hoehe());
+    // The household line below the taxes takes its room, or gives it back;
+    // Edit1 moves with the client's lower edge, so that it stays unseen.
+    if (const int hoehe = ergebnisse_->hoehe(); height() != hoehe) {
+        eingabe_->Edit1->move(eingabe_->Edit1->x(), eingabe_->Edit1->y() + hoehe - height());
+        setFixedSize(width(), hoehe);
+    }
     aktualisiereKurven();
     aktualisiereBescheid();
 
