@@ -226,14 +226,15 @@ Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
         if (e.zeigt == Zeigt::Waehrung) bindung_.bindeWaehrung(label, e.ergebnis);
         this->*e.label = label;
     }
-    // The marks of the taxes: at the left end of each table's caption, above it.
+    // The marks of the taxes: right of each table's marginal rate, where the
+    // caption, as wide as the area, leaves them room.
     const struct {
         QLabel* Ergebnisbereich::*label;
         const char* name;
         QRect lage;
         const QColor& farbe;
-    } marken[] = {{&Ergebnisbereich::GrundMarke, "GrundMarke", {0, 51, 9, 17}, Blau},
-                  {&Ergebnisbereich::SplittMarke, "SplittMarke", {0, 90, 9, 17}, Marineblau}};
+    } marken[] = {{&Ergebnisbereich::GrundMarke, "GrundMarke", {195, 66, 11, 17}, Blau},
+                  {&Ergebnisbereich::SplittMarke, "SplittMarke", {195, 102, 11, 16}, Marineblau}};
     for (const auto& m : marken) {
         auto* marke = new QLabel(QStringLiteral("*"), fenster);
         marke->setObjectName(m.name);
@@ -316,10 +317,14 @@ void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
     const std::string haushalt = selection::Haushaltsbeschreibung(
         sitzung.eingaben(), sitzung.trennzeichen(), sitzung.eurStattSymbol());
     Haushaltszeile->setVisible(!haushalt.empty());
+    // Broken between the inputs, never within one ("15.000 € § 32b").
+    QStringList teile;
+    for (const QString& teil : QString::fromStdString(haushalt).split(QStringLiteral(", ")))
+        teile << QStringLiteral("<nobr>") + teil.toHtmlEscaped() + QStringLiteral("</nobr>");
     const QString zeile =
         haushalt.empty() ? QString()
                          : QStringLiteral("<a href=\"bescheid\">mit Haushalt: %1</a> (F3)")
-                               .arg(QString::fromStdString(haushalt).toHtmlEscaped());
+                               .arg(teile.join(QStringLiteral(", ")));
     if (Haushaltszeile->text() != zeile) {
         Haushaltszeile->setText(zeile);
         Haushaltszeile->setAccessibleName(QStringLiteral("mit Haushalt: ") +

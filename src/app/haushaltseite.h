@@ -16,8 +16,8 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
+class QToolButton;
 class QWidget;
 
 namespace rvest::selection {
@@ -44,7 +44,7 @@ public:
 
     QLineEdit* Progressionseinkuenfte = nullptr;
     QSpinBox* Kinder = nullptr;
-    QPushButton* BescheidKnopf = nullptr;
+    QToolButton* BescheidKnopf = nullptr;
 
 private:
     Betragsraster raster_;

@@ -114,7 +114,7 @@ void TestSteuerberechnung::oeffnen() {
     } else if (weg == QLatin1String("Knopf")) {
         Aufklappen(f);
         Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(Teil<QWidget>(f, "TabSheet5"));
-        QTest::mouseClick(Teil<QPushButton>(f, "BescheidKnopf"), Qt::LeftButton);
+        QTest::mouseClick(Teil<QToolButton>(f, "BescheidKnopf"), Qt::LeftButton);
     } else {
         Teil<QAction>(f, "HaushaltZuruecksetzen1");  // present in every case
         Aufklappen(f);
@@ -413,7 +413,7 @@ void TestSteuerberechnung::haushaltszeileBeimStart() {
         return;
     }
     QCOMPARE(label->accessibleName(), zeile);
-    QVERIFY(label->text().contains(zeile.toHtmlEscaped()));
+    QVERIFY(label->text().contains(QStringLiteral("(F3)")));
     QVERIFY(f.rect().contains(label->geometry()));
     QVERIFY(f.height() > 131);
     // its words fit the room it has
