@@ -75,10 +75,10 @@ Menues::Menues(QWidget* fenster) : fenster_(fenster) {
     Eintrag(PopupMenu2, "Gesamtbelastung1", QStringLiteral("&Gesamtbelastung"), "F8");
     mnuEUZ = Eintrag(PopupMenu2, "mnuEUZ", QStringLiteral("EUR statt Symbol"), "Ctrl+E");
     mnuEUZ->setCheckable(true);
+    Eintrag(PopupMenu2, "ErgebnisKopieren2", QStringLiteral("E&rgebnis kopieren"), "Ctrl+Shift+C");
     Eintrag(PopupMenu2, "Steuerberechnung1", QStringLiteral("Steuer&berechnung…"), "F3");
     Eintrag(PopupMenu2, "HaushaltZuruecksetzen1", QStringLiteral("Haushalt &zurücksetzen"),
             "Ctrl+H");
-    Eintrag(PopupMenu2, "ErgebnisKopieren2", QStringLiteral("E&rgebnis kopieren"), "Ctrl+Shift+C");
     Trenner(PopupMenu2, "N3");
     baueJahrMenue();
     Trenner(PopupMenu2, "N2");
