@@ -447,8 +447,13 @@ void Steuerberechnung::setzeSchrift(bool doppelt) {
         steuer->setMinimumWidth(0);
         steuer->setMinimumWidth(steuer->sizeHint().width());
     }
-    // Large enough for all of it without scrolling where the screen has
-    // room: the rows, the buttons below them and the margins.
+    passeGroesseAn();
+}
+
+// Large enough for all of it without scrolling where the screen has room:
+// the rows, the buttons below them and the margins. Never smaller than the
+// window is.
+void Steuerberechnung::passeGroesseAn() {
     const QSize inhalt = rollbereich_->widget()->sizeHint();
     const QMargins rand = layout()->contentsMargins();
     QSize ziel(inhalt.width() + rand.left() + rand.right(),
@@ -491,9 +496,16 @@ einstellungen::Kurvenfensterlage Steuerberechnung::lage() const {
 
 void Steuerberechnung::setzeLage(const einstellungen::Kurvenfensterlage& lage) {
     SetzeNebenfensterLage(*this, lage);
+    groesseGemerkt_ = true;
 }
 
+// Without a remembered size the first show fits the rows as they are then
+// filled; a remembered size is the user's.
 void Steuerberechnung::showEvent(QShowEvent* event) {
+    if (!groesseGemerkt_) {
+        passeGroesseAn();
+        groesseGemerkt_ = true;
+    }
     QWidget::showEvent(event);
     HalteNebenfensterAufDemBildschirm(*this);
 }

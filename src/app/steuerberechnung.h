@@ -75,6 +75,7 @@ private:
     void baueEingaben(QGridLayout* raster, const Eingabeweg& eingaben);
     void baueBescheid(QGridLayout* raster);
     void setzeSchrift(bool doppelt);
+    void passeGroesseAn();
     void KopierenClick() const;
 
     std::vector<std::unique_ptr<Eingabefeld>> eingabefelder_;
@@ -88,6 +89,7 @@ private:
     QHBoxLayout* knoepfe_ = nullptr;  // why there is nothing to show, where there is not
     QFont grundschrift_;
     bool doppelt_ = false;
+    bool groesseGemerkt_ = false;  // placed from the settings, or shown once
 };
 
 }  // namespace rvest::app

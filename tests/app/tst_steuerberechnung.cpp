@@ -278,6 +278,15 @@ void TestSteuerberechnung::kopie() {
     Tippe(f, QStringLiteral("60000"));
     Steuerberechnung* fenster = Oeffne(f);
     QVERIFY(fenster);
+    Bild(&f, QStringLiteral("hauptfenster-haushalt"));
+    Bild(fenster, QStringLiteral("steuerberechnung-haushalt"));
+    if (!qEnvironmentVariableIsEmpty("RVEST_BILDER")) {
+        Aufklappen(f);
+        Teil<QTabWidget>(f, "PageControl1")->setCurrentWidget(Teil<QWidget>(f, "TabSheet5"));
+        Bild(&f, QStringLiteral("hauptfenster-haushaltseite"));
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+    }
     QApplication::clipboard()->clear();
     QTest::keyClick(fenster, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList zeilen = QApplication::clipboard()->text().split(u'\n');
