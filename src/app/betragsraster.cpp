@@ -47,9 +47,9 @@ QLabel* Betragsraster::kopf(const char* vorsilbe, int zeile, int waehrungsZeile,
     raster_->addWidget(waehrung, waehrungsZeile, waehrungsSpalte);
     for (int spalte = 0; spalte < 2; ++spalte) {
         const QString text = QString::fromUtf8(Koepfe[spalte].text);
-        QLabel* kopf = Rasterlabel((std::string(vorsilbe) + Koepfe[spalte].name).c_str(),
-                                   kurz ? QString::fromUtf8(Koepfe[spalte].kurz) : text, text,
-                                   Qt::AlignRight);
+        QLabel* kopf =
+            Rasterlabel((std::string(vorsilbe) + Koepfe[spalte].name).c_str(),
+                        kurz ? QString::fromUtf8(Koepfe[spalte].kurz) : text, text, Qt::AlignRight);
         gestaltung::Faerbe(kopf, QPalette::WindowText, Koepfe[spalte].farbe);
         raster_->addWidget(kopf, zeile, spalte + 1);
     }

@@ -321,10 +321,10 @@ void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
     QStringList teile;
     for (const QString& teil : QString::fromStdString(haushalt).split(QStringLiteral(", ")))
         teile << QStringLiteral("<nobr>") + teil.toHtmlEscaped() + QStringLiteral("</nobr>");
-    const QString zeile =
-        haushalt.empty() ? QString()
-                         : QStringLiteral("<a href=\"bescheid\">mit Haushalt: %1</a> (F3)")
-                               .arg(teile.join(QStringLiteral(", ")));
+    const QString zeile = haushalt.empty()
+                              ? QString()
+                              : QStringLiteral("<a href=\"bescheid\">mit Haushalt: %1</a> (F3)")
+                                    .arg(teile.join(QStringLiteral(", ")));
     if (Haushaltszeile->text() != zeile) {
         Haushaltszeile->setText(zeile);
         Haushaltszeile->setAccessibleName(QStringLiteral("mit Haushalt: ") +

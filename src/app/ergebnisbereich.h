@@ -35,8 +35,8 @@ public:
     // on a click of the fold button, euBtn on a click of EuBtn with its new
     // state (down: euro entry).
     // bescheid runs on a click of the household line.
-    Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
-                    std::function<void(bool)> euBtn, std::function<void()> bescheid);
+    Ergebnisbereich(QWidget* fenster, std::function<void()> falten, std::function<void(bool)> euBtn,
+                    std::function<void()> bescheid);
 
     void zeige(const rvest::selection::Sitzung& sitzung) const;
     // The fold button's caption; the client's width folded or unfolded.

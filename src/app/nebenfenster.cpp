@@ -70,7 +70,8 @@ void SetzeNebenfensterLage(QWidget& fenster, const einstellungen::Kurvenfensterl
 void HalteNebenfensterAufDemBildschirm(QWidget& fenster) {
     if (fenster.isMaximized() || fenster.isFullScreen() || Rahmen(fenster).isNull()) return;
     const einstellungen::Kurvenfensterlage jetzt = NebenfensterLage(fenster);
-    if (fenster.size() != QSize(jetzt.breite, jetzt.hoehe)) fenster.resize(jetzt.breite, jetzt.hoehe);
+    if (fenster.size() != QSize(jetzt.breite, jetzt.hoehe))
+        fenster.resize(jetzt.breite, jetzt.hoehe);
     if (fenster.frameGeometry().topLeft() != QPoint(jetzt.links, jetzt.oben))
         fenster.move(jetzt.links, jetzt.oben);
 }

@@ -99,8 +99,8 @@ private:
 class Betragsfeld final : public Eingabefeld {
 public:
     struct Regeln {
-        std::function<QString(const Sitzung&)> schlicht;  // as the field shows it
-        std::function<void(const QString&)> lies;         // a text typed, through the Eingabeweg
+        std::function<QString(const Sitzung&)> schlicht;   // as the field shows it
+        std::function<void(const QString&)> lies;          // a text typed, through the Eingabeweg
         std::function<QString(const Sitzung&)> gruppiert;  // for the copy
     };
 
@@ -187,25 +187,25 @@ const Eingabezeile Eingabezeilen[] = {
      [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
          return std::make_unique<Auswahlfeld>(
              eltern, Jahreseintraege(),
-             Auswahlfeld::Regeln{
-                 [](const Sitzung& s) { return s.rechenIndex(); },
-                 [eingaben](int jahr) {
-                     eingaben.aendere([jahr](Sitzung& s) { return s.setzeJahr(jahr); });
-                     return 0;
-                 }});
+             Auswahlfeld::Regeln{[](const Sitzung& s) { return s.rechenIndex(); },
+                                 [eingaben](int jahr) {
+                                     eingaben.aendere(
+                                         [jahr](Sitzung& s) { return s.setzeJahr(jahr); });
+                                     return 0;
+                                 }});
      }},
     {"BescheidWaehrung", "Eingabe&währung",
      [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
          return std::make_unique<Auswahlfeld>(
              eltern, QStringList{QStringLiteral("Euro"), QStringLiteral("DM")},
-             Auswahlfeld::Regeln{
-                 [](const Sitzung& s) { return s.euroEingabe() ? 0 : 1; },
-                 [eingaben](int eintrag) {
-                     eingaben.aendere(
-                         [eintrag](Sitzung& s) { return s.setzeEuroEingabe(eintrag == 0); });
-                     return 0;
-                 },
-                 [](const Sitzung& s) { return s.euBtnAktiv(); }});
+             Auswahlfeld::Regeln{[](const Sitzung& s) { return s.euroEingabe() ? 0 : 1; },
+                                 [eingaben](int eintrag) {
+                                     eingaben.aendere([eintrag](Sitzung& s) {
+                                         return s.setzeEuroEingabe(eintrag == 0);
+                                     });
+                                     return 0;
+                                 },
+                                 [](const Sitzung& s) { return s.euBtnAktiv(); }});
      }},
     {"BescheidEinkommen", "zu versteuerndes &Einkommen",
      [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
@@ -229,24 +229,28 @@ const Eingabezeile Eingabezeilen[] = {
          static constexpr calc::Kirchensteuer Saetze[] = {
              calc::Kirchensteuer::Keine, calc::Kirchensteuer::Acht, calc::Kirchensteuer::Neun};
          return std::make_unique<Auswahlfeld>(
-             eltern, QStringList{QStringLiteral("keine"), QStringLiteral("8 %"), QStringLiteral("9 %")},
-             Auswahlfeld::Regeln{
-                 [](const Sitzung& s) {
-                     const calc::Kirchensteuer k = s.kirchensteuer();
-                     return k == calc::Kirchensteuer::Acht ? 1 : k == calc::Kirchensteuer::Neun ? 2 : 0;
-                 },
-                 [eingaben](int eintrag) {
-                     eingaben.setze(&selection::Eingaben::kirchensteuer,
-                                    Saetze[static_cast<std::size_t>(eintrag)]);
-                     return 0;
-                 }});
+             eltern,
+             QStringList{QStringLiteral("keine"), QStringLiteral("8 %"), QStringLiteral("9 %")},
+             Auswahlfeld::Regeln{[](const Sitzung& s) {
+                                     const calc::Kirchensteuer k = s.kirchensteuer();
+                                     return k == calc::Kirchensteuer::Acht   ? 1
+                                            : k == calc::Kirchensteuer::Neun ? 2
+                                                                             : 0;
+                                 },
+                                 [eingaben](int eintrag) {
+                                     eingaben.setze(&selection::Eingaben::kirchensteuer,
+                                                    Saetze[static_cast<std::size_t>(eintrag)]);
+                                     return 0;
+                                 }});
      }},
     {"BescheidProgression", "&Progressionseinkünfte (§ 32b)",
      [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
          return std::make_unique<Betragsfeld>(
              eltern,
              Betragsfeld::Regeln{
-                 [](const Sitzung& s) { return Hundertstel(s.eingaben().progression, Schlicht, true); },
+                 [](const Sitzung& s) {
+                     return Hundertstel(s.eingaben().progression, Schlicht, true);
+                 },
                  [eingaben](const QString& text) {
                      const auto gelesen = calc::LeseCentbetrag(text.toStdString(), Punkt);
                      if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
@@ -456,9 +460,9 @@ void Steuerberechnung::setzeSchrift(bool doppelt) {
 void Steuerberechnung::passeGroesseAn() {
     const QSize inhalt = rollbereich_->widget()->sizeHint();
     const QMargins rand = layout()->contentsMargins();
-    QSize ziel(inhalt.width() + rand.left() + rand.right(),
-               inhalt.height() + layout()->spacing() + knoepfe_->sizeHint().height() + rand.top() +
-                   rand.bottom());
+    QSize ziel(inhalt.width() + rand.left() + rand.right(), inhalt.height() + layout()->spacing() +
+                                                                knoepfe_->sizeHint().height() +
+                                                                rand.top() + rand.bottom());
     ziel = ziel.expandedTo(size());
     if (const QScreen* bildschirm = screen())
         ziel = ziel.boundedTo(bildschirm->availableGeometry().size());
@@ -522,7 +526,8 @@ void Steuerberechnung::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    if (event->key() == Qt::Key_C && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    if (event->key() == Qt::Key_C &&
+        event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
         KopierenClick();
         return;
     }

@@ -85,7 +85,7 @@ private:
     std::vector<Bescheidzeile> zeilen_;
     QLabel* Bescheidhinweis = nullptr;
     QScrollArea* rollbereich_ = nullptr;
-    QBoxLayout* seiten_ = nullptr;  // the inputs beside the computation, or above it
+    QBoxLayout* seiten_ = nullptr;    // the inputs beside the computation, or above it
     QHBoxLayout* knoepfe_ = nullptr;  // why there is nothing to show, where there is not
     QFont grundschrift_;
     bool doppelt_ = false;

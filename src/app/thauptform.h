@@ -155,7 +155,7 @@ private:
     void aktualisiereBescheid();
     void merkeBescheidfensterlage();
 
-    Steuerkurven* Kurvenfenster = nullptr;  // none until F6 or its menu item
+    Steuerkurven* Kurvenfenster = nullptr;        // none until F6 or its menu item
     Steuerberechnung* Bescheidfenster = nullptr;  // none until F3, its item or its button
 };
 

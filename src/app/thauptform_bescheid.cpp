@@ -15,8 +15,8 @@ namespace rvest::app {
 void Thauptform::Steuerberechnung1Click() {
     if (!Bescheidfenster) {
         Bescheidfenster = new Steuerberechnung(eingabeweg(), this);
-        if (const auto lage =
-                einstellungen::LeseFensterlage(einstellungen::Bescheidabschnitt, einstellungsdatei_))
+        if (const auto lage = einstellungen::LeseFensterlage(einstellungen::Bescheidabschnitt,
+                                                             einstellungsdatei_))
             Bescheidfenster->setzeLage(*lage);
         connect(Bescheidfenster, &Steuerberechnung::geschlossen, this,
                 &Thauptform::merkeBescheidfensterlage);

@@ -44,7 +44,8 @@ std::string Haushaltsbeschreibung(const Eingaben& eingaben, const calc::Trennzei
         ziel += " § 32b";
     }
     if (eingaben.kirchensteuer != calc::Kirchensteuer::Keine)
-        teil() += "Kirchensteuer " + std::to_string(static_cast<int>(eingaben.kirchensteuer)) + " %";
+        teil() +=
+            "Kirchensteuer " + std::to_string(static_cast<int>(eingaben.kirchensteuer)) + " %";
     return text;
 }
 

@@ -523,9 +523,10 @@ void TestHauptform::seitenInZeilen() {
             if (const auto* label = qobject_cast<const QLabel*>(teil)) {
                 const QRect text = Textlage(label);
                 QVERIFY2(lage.height() >= text.height(), name.constData());
-                QVERIFY2(lage.width() >= text.width(),
-                         qPrintable(QString::fromLatin1(name) +
-                                    QStringLiteral(" %1 < %2").arg(lage.width()).arg(text.width())));
+                QVERIFY2(
+                    lage.width() >= text.width(),
+                    qPrintable(QString::fromLatin1(name) +
+                               QStringLiteral(" %1 < %2").arg(lage.width()).arg(text.width())));
                 if (spalte > 0) QVERIFY2(label->alignment() & Qt::AlignRight, name.constData());
                 // the column before ends a gap before this text begins
                 const auto* vorher = qobject_cast<const QLabel*>(

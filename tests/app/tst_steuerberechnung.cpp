@@ -139,10 +139,11 @@ void TestSteuerberechnung::oeffnen() {
 void TestSteuerberechnung::tabReihenfolge_data() {
     QTest::addColumn<int>("jahr");
     QTest::addColumn<QStringList>("reihe");
-    const QStringList nachWaehrung{"BescheidEinkommen", "BescheidKirchensteuer",
-                                   "BescheidProgression", "BescheidKinder", "BescheidKopieren",
-                                   "BescheidSchliessen"};
-    QTest::newRow("DM-Jahr") << 1998 << QStringList{"BescheidJahr", "BescheidWaehrung"} + nachWaehrung;
+    const QStringList nachWaehrung{"BescheidEinkommen",   "BescheidKirchensteuer",
+                                   "BescheidProgression", "BescheidKinder",
+                                   "BescheidKopieren",    "BescheidSchliessen"};
+    QTest::newRow("DM-Jahr") << 1998
+                             << QStringList{"BescheidJahr", "BescheidWaehrung"} + nachWaehrung;
     // in a euro year the entry currency cannot be chosen and takes no focus
     QTest::newRow("Euro-Jahr") << 2026 << QStringList{"BescheidJahr"} + nachWaehrung;
 }
@@ -203,7 +204,8 @@ void TestSteuerberechnung::zeilen() {
     Teil<QComboBox>(*fenster, "BescheidJahr")->setCurrentIndex(Index(jahr));
     emit Teil<QComboBox>(*fenster, "BescheidJahr")->activated(Index(jahr));
     if (dm) emit Teil<QComboBox>(*fenster, "BescheidWaehrung")->activated(1);
-    emit Teil<QComboBox>(*fenster, "BescheidKirchensteuer")->activated(kirche == 0 ? 0 : kirche - 7);
+    emit Teil<QComboBox>(*fenster, "BescheidKirchensteuer")
+        ->activated(kirche == 0 ? 0 : kirche - 7);
     Teil<QSpinBox>(*fenster, "BescheidKinder")->setValue(kinder);
     auto* p = Teil<QLineEdit>(*fenster, "BescheidProgression");
     p->setFocus();
@@ -225,15 +227,18 @@ void TestSteuerberechnung::zeilen() {
     for (const selection::Bescheidzeile& zeile : selection::Bescheidzeilen) {
         const bool gilt = selection::ZeileGilt(zeile, eingaben);
         gezeigt += gilt;
-        auto* text = Teil<QLabel>(*fenster, ("BescheidText_" + std::string(zeile.schluessel[0])).c_str());
+        auto* text =
+            Teil<QLabel>(*fenster, ("BescheidText_" + std::string(zeile.schluessel[0])).c_str());
         QCOMPARE(text->isVisible(), gilt);
         for (std::size_t spalte = 0; spalte < 2; ++spalte) {
             const std::string name = "Bescheid_" + std::string(zeile.schluessel[spalte]);
             auto* wert = Teil<QLabel>(*fenster, name.c_str());
-            auto* zeichen = Teil<QLabel>(*fenster, ("BescheidEinheit_" + std::string(zeile.schluessel[spalte])).c_str());
+            auto* zeichen = Teil<QLabel>(
+                *fenster, ("BescheidEinheit_" + std::string(zeile.schluessel[spalte])).c_str());
             QCOMPARE(wert->isVisible(), gilt);
             if (!gilt) continue;
-            QCOMPARE(wert->text(), QString::fromStdString(r.texte[selection::BescheidPosition(zeile, spalte)]));
+            QCOMPARE(wert->text(),
+                     QString::fromStdString(r.texte[selection::BescheidPosition(zeile, spalte)]));
             QCOMPARE(zeichen->text(), selection::IstBetragszeile(zeile) ? einheit : QString());
         }
     }
@@ -241,7 +246,8 @@ void TestSteuerberechnung::zeilen() {
     QCOMPARE(gezeigt, 5 + (kirche != 0) + 2 * (progression != 0) + 5 * (kinder != 0));
     QCOMPARE(Teil<QLabel>(*fenster, "BescheidEinkommenEinheit")->text(), einheit);
     QCOMPARE(Teil<QLabel>(*fenster, "BescheidGrundKopf")->text(), QStringLiteral("Grundtabelle"));
-    QCOMPARE(Teil<QLabel>(*fenster, "BescheidSplittKopf")->text(), QStringLiteral("Splittingtabelle"));
+    QCOMPARE(Teil<QLabel>(*fenster, "BescheidSplittKopf")->text(),
+             QStringLiteral("Splittingtabelle"));
 }
 
 // The window's inputs are the main window's: a change in one shows in the
@@ -308,7 +314,8 @@ void TestSteuerberechnung::kopie() {
         if (!selection::ZeileGilt(zeile, e)) continue;
         QString z = Q(zeile.beschriftung);
         for (std::size_t spalte = 0; spalte < 2; ++spalte) {
-            z += u'\t' + QString::fromStdString(r.texte[selection::BescheidPosition(zeile, spalte)]);
+            z +=
+                u'\t' + QString::fromStdString(r.texte[selection::BescheidPosition(zeile, spalte)]);
             if (selection::IstBetragszeile(zeile)) z += QStringLiteral(" €");
         }
         erwartet << z;
@@ -327,9 +334,10 @@ void TestSteuerberechnung::doppelteGroesse_data() {
 // caption and amount still shows whole; F12 again brings it back.
 void TestSteuerberechnung::doppelteGroesse() {
     QFETCH(bool, dm);
-    const QByteArray haushalt("[Zuschlag]\r\nKirchensteuer=9\r\nProgression=1234567\r\nKinder=15\r\n");
-    SchreibeEinstellungen(dm ? "[Tab]\r\nJahr=" + QByteArray::number(Index(1998)) + "\r\n" + haushalt
-                             : haushalt);
+    const QByteArray haushalt(
+        "[Zuschlag]\r\nKirchensteuer=9\r\nProgression=1234567\r\nKinder=15\r\n");
+    SchreibeEinstellungen(
+        dm ? "[Tab]\r\nJahr=" + QByteArray::number(Index(1998)) + "\r\n" + haushalt : haushalt);
     Thauptform f;
     QVERIFY(Starte(f));
     if (dm) QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
@@ -362,7 +370,8 @@ void TestSteuerberechnung::doppelteGroesse() {
                      qPrintable(label->objectName() + u' ' + label->text()));
         }
         if (doppelt) {
-            Bild(&f, dm ? QStringLiteral("hauptfenster-dm-doppelt") : QStringLiteral("hauptfenster-doppelt"));
+            Bild(&f, dm ? QStringLiteral("hauptfenster-dm-doppelt")
+                        : QStringLiteral("hauptfenster-doppelt"));
             Bild(fenster, dm ? QStringLiteral("steuerberechnung-dm-doppelt")
                              : QStringLiteral("steuerberechnung-doppelt"));
         }
@@ -372,7 +381,8 @@ void TestSteuerberechnung::doppelteGroesse() {
 // A place remembered beyond the screen opens the window whole on it, and its
 // close keeps the place on the screen in the section [Steuerberechnung].
 void TestSteuerberechnung::lageAufDemBildschirm() {
-    SchreibeEinstellungen("[Steuerberechnung]\r\nlinks=30000\r\noben=-500\r\nbreite=20000\r\nhoehe=300\r\n");
+    SchreibeEinstellungen(
+        "[Steuerberechnung]\r\nlinks=30000\r\noben=-500\r\nbreite=20000\r\nhoehe=300\r\n");
     Thauptform f;
     QVERIFY(Starte(f));
     Steuerberechnung* fenster = Oeffne(f);
@@ -386,7 +396,8 @@ void TestSteuerberechnung::lageAufDemBildschirm() {
                             .arg(fenster->frameGeometry().height())));
     QTest::keyClick(fenster, Qt::Key_Escape);
     QTRY_VERIFY(!fenster->isVisible());
-    const auto lage = rvest::einstellungen::LeseFensterlage(rvest::einstellungen::Bescheidabschnitt, Datei);
+    const auto lage =
+        rvest::einstellungen::LeseFensterlage(rvest::einstellungen::Bescheidabschnitt, Datei);
     QVERIFY(lage);
     QVERIFY(verfuegbar.contains(QRect(lage->links, lage->oben, lage->breite, lage->hoehe)));
     // the curves' section is another
@@ -397,12 +408,14 @@ void TestSteuerberechnung::haushaltszeileBeimStart_data() {
     QTest::addColumn<QByteArray>("einstellungen");
     QTest::addColumn<QString>("zeile");
     QTest::newRow("keiner") << QByteArray() << QString();
-    QTest::newRow("Kirchensteuer") << QByteArray("[Zuschlag]\r\nKirchensteuer=8\r\n")
-                                   << "mit Haushalt: Kirchensteuer 8 %";
-    QTest::newRow("alles") << QByteArray("[Zuschlag]\r\nKirchensteuer=9\r\nProgression=1500000\r\nKinder=2\r\n")
-                           << "mit Haushalt: 2 Kinder, 15.000 € § 32b, Kirchensteuer 9 %";
-    QTest::newRow("ein Kind, Cent") << QByteArray("[Zuschlag]\r\nProgression=-12345\r\nKinder=1\r\n")
-                                    << "mit Haushalt: 1 Kind, -123,45 € § 32b";
+    QTest::newRow("Kirchensteuer")
+        << QByteArray("[Zuschlag]\r\nKirchensteuer=8\r\n") << "mit Haushalt: Kirchensteuer 8 %";
+    QTest::newRow("alles")
+        << QByteArray("[Zuschlag]\r\nKirchensteuer=9\r\nProgression=1500000\r\nKinder=2\r\n")
+        << "mit Haushalt: 2 Kinder, 15.000 € § 32b, Kirchensteuer 9 %";
+    QTest::newRow("ein Kind, Cent")
+        << QByteArray("[Zuschlag]\r\nProgression=-12345\r\nKinder=1\r\n")
+        << "mit Haushalt: 1 Kind, -123,45 € § 32b";
 }
 
 // A start with remembered household inputs says so in words below the
@@ -447,7 +460,8 @@ void TestSteuerberechnung::zuruecksetzen() {
     QVERIFY(!Teil<QLabel>(f, "Haushaltszeile")->isVisible());
     QCOMPARE(f.height(), 131);
     QCOMPARE(QString::fromStdString(f.sitzung().texte()[0]),
-             QString::fromStdString(selection::Rechne(nachher, {.trenn = f.sitzung().trenn()}).texte[0]));
+             QString::fromStdString(
+                 selection::Rechne(nachher, {.trenn = f.sitzung().trenn()}).texte[0]));
 }
 
 FENSTERTEST_MAIN(TestSteuerberechnung)

@@ -65,8 +65,8 @@ const ZeilenFall zeilenFaelle[] = {
      {"Kinder mit Freibeträgen", "abgezogene Freibeträge für Kinder", "zu versteuerndes Einkommen",
       "tarifliche Einkommensteuer", "besonderer Steuersatz (§ 32b EStG)",
       "Steuer nach dem besonderen Steuersatz", "hinzugerechnetes Kindergeld",
-      "festzusetzende Einkommensteuer", "Solidaritätszuschlag", "Kirchensteuer",
-      "Gesamtbelastung", "abzüglich Kindergeld", "Belastung nach Kindergeld"}},
+      "festzusetzende Einkommensteuer", "Solidaritätszuschlag", "Kirchensteuer", "Gesamtbelastung",
+      "abzüglich Kindergeld", "Belastung nach Kindergeld"}},
 };
 
 class BescheidZeilen : public testing::TestWithParam<ZeilenFall> {};
@@ -213,7 +213,11 @@ const BeschreibungFall beschreibungFaelle[] = {
      false,
      "DM",
      "5.000 DM § 32b, Kirchensteuer 8 %"},
-    {"DmJahrInEuro", {.jahrIndex = Index(1998), .progression = 500000}, false, "€", "5.000 € § 32b"},
+    {"DmJahrInEuro",
+     {.jahrIndex = Index(1998), .progression = 500000},
+     false,
+     "€",
+     "5.000 € § 32b"},
 };
 
 class Haushaltstext : public testing::TestWithParam<BeschreibungFall> {};
