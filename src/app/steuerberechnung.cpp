@@ -66,7 +66,7 @@ class Auswahlfeld final : public Eingabefeld {
 public:
     struct Regeln {
         std::function<int(const Sitzung&)> gewaehlt;
-        std::function<int(int eintrag)> aendere;  // through the Eingabeweg
+        std::function<void(int eintrag)> aendere;  // through the Eingabeweg
         std::function<bool(const Sitzung&)> waehlbar = [](const Sitzung&) { return true; };
     };
 
@@ -191,7 +191,6 @@ const Eingabezeile Eingabezeilen[] = {
                                  [eingaben](int jahr) {
                                      eingaben.aendere(
                                          [jahr](Sitzung& s) { return s.setzeJahr(jahr); });
-                                     return 0;
                                  }});
      }},
     {"BescheidWaehrung", "Eingabe&währung",
@@ -203,7 +202,6 @@ const Eingabezeile Eingabezeilen[] = {
                                      eingaben.aendere([eintrag](Sitzung& s) {
                                          return s.setzeEuroEingabe(eintrag == 0);
                                      });
-                                     return 0;
                                  },
                                  [](const Sitzung& s) { return s.euBtnAktiv(); }});
      }},
@@ -240,7 +238,6 @@ const Eingabezeile Eingabezeilen[] = {
                                  [eingaben](int eintrag) {
                                      eingaben.setze(&selection::Eingaben::kirchensteuer,
                                                     Saetze[static_cast<std::size_t>(eintrag)]);
-                                     return 0;
                                  }});
      }},
     {"BescheidProgression", "&Progressionseinkünfte (§ 32b)",
@@ -274,7 +271,6 @@ Steuerberechnung::Steuerberechnung(Eingabeweg eingaben, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName("Steuerberechnung");
     setWindowTitle(QStringLiteral("Steuerberechnung"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     grundschrift_ = QApplication::font();
 
     auto* eingabenRahmen = new QGroupBox(QStringLiteral("Eingaben"), this);
