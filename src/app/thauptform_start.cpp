@@ -17,6 +17,7 @@
 #include "app/einstellungen/fensterlage.h"
 #include "app/ergebnisbereich.h"
 #include "app/seiten.h"
+#include "app/steuerberechnung.h"
 #include "app/steuerkurven.h"
 #include "app/thauptform.h"
 
@@ -98,6 +99,7 @@ void Thauptform::FormClose() {
     if (!EinstellungenSchreiben) return;
     // The curves window goes with the main window without a close of its own.
     if (Kurvenfenster && Kurvenfenster->isVisible()) merkeKurvenfensterlage();
+    if (Bescheidfenster && Bescheidfenster->isVisible()) merkeBescheidfensterlage();
     einstellungen::Einstellungen werte;
     werte.jahr = sitzung_.auswahl();  // -1 when no year is selected
     werte.zeichenEur = sitzung_.eurStattSymbol();

@@ -82,6 +82,21 @@ struct Haushaltswerte {
     Int128 PartnerKirchensteuer = 0;
     Int128 PartnerGesamt = 0;
     Int128 SplittingvorteilGesamt = 0;
+    // What the assessment shows on its way to the tax, in hundredths of the
+    // display currency (converted to the nearest cent where a DM year is
+    // shown in euro): each table's taxable income, the income less the
+    // allowances deducted; the tax of the tariff on it; where the progression
+    // clause applies, the tax at the special rate on it (0 without); and
+    // the Kindergeld added to the tax for the children whose allowances came
+    // off (0 without).
+    Int128 GrundZuVersteuern = 0;
+    Int128 SplittZuVersteuern = 0;
+    Int128 GrundTariflich = 0;
+    Int128 SplittTariflich = 0;
+    Int128 GrundSondersatzSteuer = 0;
+    Int128 SplittSondersatzSteuer = 0;
+    Int128 GrundHinzugerechnet = 0;
+    Int128 SplittHinzugerechnet = 0;
 };
 
 // What an entry reads its value from: the Ergebnis of a recalculation, the
@@ -110,8 +125,9 @@ struct ErgebnisEintrag {
     Int128 Zuschlaege::*hundertstel = nullptr;   // exact, in hundredths; never an Erweitert
     Int128 Haushaltswerte::*haushalt = nullptr;  // exact, in the unit of the kind
     Bedingung bedingung = Bedingung::Immer;
-    // Shown in the window's and the page's assessments only: the command
-    // line writes no column, key or line of it.
+    // Shown only in the assessment (selection/bescheid.h): the command line's
+    // columns, the readable block, the window's result area and the page's
+    // rows leave it out, so that what they write stays as it was.
     bool nurBescheid = false;
 
     constexpr bool istBetrag() const {
@@ -121,9 +137,9 @@ struct ErgebnisEintrag {
 };
 
 // The results in their order: the CSV columns, the JSON keys and the
-// window's results.
+// window's results; after them the assessment's own.
 // clang-format off
-inline constexpr std::array<ErgebnisEintrag, 28> Ergebnisliste{{
+inline constexpr std::array<ErgebnisEintrag, 36> Ergebnisliste{{
     {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
     {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
     {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
@@ -148,6 +164,14 @@ inline constexpr std::array<ErgebnisEintrag, 28> Ergebnisliste{{
     {"splitting_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittNachKindergeld, Bedingung::Kinder},
     {"partner_basic_tax", "Ehegatte 2 allein:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerSteuer, Bedingung::Partner},
     {"splitting_advantage", "Splittingvorteil:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::Splittingvorteil, Bedingung::Partner},
+    {"basic_taxable_income", "zu versteuerndes Einkommen:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundZuVersteuern, Bedingung::Immer, true},
+    {"splitting_taxable_income", "zu versteuerndes Einkommen:", ErgebnisArt::Betrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittZuVersteuern, Bedingung::Immer, true},
+    {"basic_tariff_tax", "tarifliche Einkommensteuer:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundTariflich, Bedingung::Immer, true},
+    {"splitting_tariff_tax", "tarifliche Einkommensteuer:", ErgebnisArt::Betrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittTariflich, Bedingung::Immer, true},
+    {"basic_special_rate_tax", "Einkommensteuer nach dem besonderen Steuersatz:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundSondersatzSteuer, Bedingung::Progression, true},
+    {"splitting_special_rate_tax", "Einkommensteuer nach dem besonderen Steuersatz:", ErgebnisArt::Betrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittSondersatzSteuer, Bedingung::Progression, true},
+    {"basic_child_benefit_added", "hinzugerechnetes Kindergeld:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundHinzugerechnet, Bedingung::Kinder, true},
+    {"splitting_child_benefit_added", "hinzugerechnetes Kindergeld:", ErgebnisArt::Betrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittHinzugerechnet, Bedingung::Kinder, true},
     {"partner_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerSoli, Bedingung::Partner, true},
     {"partner_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerKirchensteuer, Bedingung::Partner, true},
     {"partner_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerGesamt, Bedingung::Partner, true},
@@ -157,16 +181,21 @@ inline constexpr std::array<ErgebnisEintrag, 28> Ergebnisliste{{
 
 // Each entry reads one field; an exact amount of the surcharges is written
 // with its two decimals; a special rate, a count or a whole amount is what
-// the household's inputs give, and shows only with them, as does an entry
-// of the assessments alone.
+// the household's inputs give, and shows only with them. The assessment's
+// own entries stand after all the others, so that the command line's
+// columns keep their places; they may read the Haushaltswerte always.
 constexpr bool EintraegeStimmig() {
+    bool nurBescheidGesehen = false;
     for (const ErgebnisEintrag& e : Ergebnisliste) {
+        if (nurBescheidGesehen && !e.nurBescheid) return false;
+        nurBescheidGesehen = e.nurBescheid;
         if ((e.feld != nullptr) + (e.hundertstel != nullptr) + (e.haushalt != nullptr) != 1)
             return false;
         if (e.hundertstel && e.art != ErgebnisArt::CentBetrag) return false;
         const bool nurHaushalt = e.art == ErgebnisArt::Sondersatz || e.art == ErgebnisArt::Anzahl ||
                                  e.art == ErgebnisArt::GanzBetrag;
         if (nurHaushalt && !e.haushalt) return false;
+        if (e.nurBescheid) continue;
         if ((e.haushalt != nullptr) != (e.bedingung != Bedingung::Immer)) return false;
         if ((e.art == ErgebnisArt::Sondersatz) != (e.bedingung == Bedingung::Progression))
             return false;
@@ -244,6 +273,15 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
                 return;
             case ErgebnisArt::Anzahl:
                 AnzahlAnhaengen(ziel, wert, quelle.haushalt.kinder, form);
+                return;
+            case ErgebnisArt::Betrag:
+                // as the Ergebnis's amounts: whole, with cents where a DM
+                // year is shown in euro
+                if (!quelle.ergebnis.MitCent) {
+                    ZahlformatAnhaengen(ziel, BetragMuster, Erweitert(wert / 100), trenn);
+                    return;
+                }
+                HundertstelAnhaengen(ziel, wert, trenn);
                 return;
             default:
                 HundertstelAnhaengen(ziel, wert, trenn);

@@ -42,7 +42,8 @@ constexpr std::size_t Einrueckung(std::size_t position) {
     return calc::IstTabellenkopf(position) ? 0 : Einzug.size();
 }
 
-// The numbers of the readable block stand one blank after the longest caption.
+// The numbers of the readable block stand one blank after the longest caption
+// of the amounts it writes (the assessment's own are not among them).
 constexpr std::size_t Spaltenbreite = [] {
     std::size_t breite = std::max(Breite(EinkommenText), Breite(PartnerText));
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i)

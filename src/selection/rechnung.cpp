@@ -76,10 +76,14 @@ std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, std::int6
 // An amount of the tariff's currency in hundredths of the display currency:
 // converted to the nearest cent where a DM year is shown in euro, or whole
 // there where ganz.
+// An amount whose pfennig leave 64 bits (an income near the end of the
+// range) is given in whole euro.
 calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
     if (!mitCent) return calc::Int128{betrag} * 100;
-    return ganz ? calc::Int128{calc::InEuroGerundet(betrag)} * 100
-                : calc::Int128{calc::InEuroGerundet(betrag * 100)};
+    constexpr std::int64_t Hoechstens = std::numeric_limits<std::int64_t>::max() / 100;
+    return ganz || betrag > Hoechstens || betrag < -Hoechstens
+               ? calc::Int128{calc::InEuroGerundet(betrag)} * 100
+               : calc::Int128{calc::InEuroGerundet(betrag * 100)};
 }
 
 // For how many children the allowances apply: those whose allowances came
@@ -160,6 +164,39 @@ bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, cons
     return true;
 }
 
+// The assessment's way to each table's tax, once the tax is assessed: the
+// taxable income (the income less the allowances deducted), the tariff's tax
+// on it, under the clause the tax at the special rate on it; the assessed tax
+// in the Ergebnis is that tax plus the Kindergeld added. Only under the clause
+// is the tariff asked once more, for the tax without it.
+void SetzeBescheidwerte(Werte& werte, const calc::TarifZeile& zeile) {
+    const calc::Ergebnis& e = werte.ergebnis;
+    const calc::Tarifsteuer tarif(zeile);
+    calc::Haushaltswerte& h = werte.haushalt;
+    const auto spalte = [&](const calc::KinderSpalte* kinder, std::int64_t festgesetzt,
+                            std::int64_t (calc::Tarifsteuer::*tabelle)(std::int64_t) const,
+                            calc::Int128& zuVersteuern, calc::Int128& tariflich,
+                            calc::Int128& sondersatzSteuer, calc::Int128& hinzugerechnet) {
+        const std::int64_t einkommen = e.EinkommenTarif - (kinder ? kinder->freibetraege : 0);
+        const std::int64_t hinzu = kinder ? kinder->hinzugerechnet : 0;
+        const std::int64_t aufDemEinkommen = festgesetzt - hinzu;
+        zuVersteuern = InAnzeige(einkommen, e.MitCent);
+        hinzugerechnet = InAnzeige(hinzu, e.MitCent);
+        if (werte.progression) {
+            sondersatzSteuer = InAnzeige(aufDemEinkommen, e.MitCent);
+            tariflich = InAnzeige((tarif.*tabelle)(einkommen), e.MitCent);
+        } else {
+            tariflich = InAnzeige(aufDemEinkommen, e.MitCent);
+        }
+    };
+    spalte(werte.kinder ? &werte.kinder->grund : nullptr, e.GrundBetragTarif,
+           &calc::Tarifsteuer::grund, h.GrundZuVersteuern, h.GrundTariflich,
+           h.GrundSondersatzSteuer, h.GrundHinzugerechnet);
+    spalte(werte.kinder ? &werte.kinder->splitting : nullptr, e.SplittBetragTarif,
+           &calc::Tarifsteuer::splitting, h.SplittZuVersteuern, h.SplittTariflich,
+           h.SplittSondersatzSteuer, h.SplittHinzugerechnet);
+}
+
 // One assessment: the entry alone, as if no partner were given; of the
 // tables given, the other's taxes left 0 without the progression clause.
 std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& jahr,
@@ -199,6 +236,7 @@ std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& j
     // hundredths: the burden itself without children.
     h.GrundNachKindergeld = werte.zuschlaege.GrundGesamt - h.GrundKindergeld;
     h.SplittNachKindergeld = werte.zuschlaege.SplittGesamt - h.SplittKindergeld;
+    SetzeBescheidwerte(werte, jahr.zeile);
     return werte;
 }
 
@@ -264,7 +302,10 @@ std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, const Werte& ehegat
     Uebernimm(h, paar->haushalt, &calc::Haushaltswerte::SplittSondersatz,
               &calc::Haushaltswerte::SplittKindergeld, &calc::Haushaltswerte::SplittFreibetraege,
               &calc::Haushaltswerte::SplittKinderMitFreibetraegen,
-              &calc::Haushaltswerte::SplittNachKindergeld);
+              &calc::Haushaltswerte::SplittNachKindergeld,
+              &calc::Haushaltswerte::SplittZuVersteuern, &calc::Haushaltswerte::SplittTariflich,
+              &calc::Haushaltswerte::SplittSondersatzSteuer,
+              &calc::Haushaltswerte::SplittHinzugerechnet);
 
     const calc::Zuschlaege& zwei = ehegatte2.zuschlaege;
     h.PartnerSteuer = InAnzeige(ehegatte2.ergebnis.GrundBetragTarif, e.MitCent, true);

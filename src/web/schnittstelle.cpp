@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The page's way into the core: four C functions that the page calls through
+// The page's way into the core: five C functions that the page calls through
 // ccall. Each answers with a JSON text in a buffer of its own, valid until
 // the next call of the same function; the page parses it at once.
 //
 //   rvest_jahre()   the year table: caption, calendar years, DM or euro
-//   rvest_liste()   the result list: key, caption, kind, table, church tax
+//   rvest_liste()   the result list: key, caption, kind, table, church tax,
+//                   whether only the assessment shows it
 //   rvest_rechne()  one recalculation of the form: every entry's text as the
 //                   window shows it and as rvest-cli's JSON writes it,
-//                   whether it belongs to the inputs, the caption, the
+//                   whether it belongs to the inputs (and each row of the
+//                   assessment), the caption, the
 //                   currency, the limit notice, the marker, and the message
 //                   of each input that is refused
 //   rvest_kurven()  the curves' axes and legend for the form's inputs, and
 //                   where in the module's memory their points stand
+//   rvest_bescheid() the assessment's rows, each naming the entries it shows
 //
-// The last two take the whole form as one object (web/eingabeobjekt.h),
+// rvest_rechne and rvest_kurven take the whole form as one object (web/eingabeobjekt.h),
 // which the page writes into the module's heap: a new input adds no
 // argument here. A recalculation goes through the calculation's one door
 // (selection::Rechne) with all inputs of the call; nothing is kept between
@@ -32,6 +35,7 @@
 #include "calc/betragstext.h"
 #include "calc/ergebnisliste.h"
 #include "calc/zahlformat.h"
+#include "selection/bescheid.h"
 #include "selection/jahre.h"
 #include "selection/kurven.h"
 #include "selection/rechnung.h"
@@ -186,6 +190,26 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
     return j.roh("]").ende();
 }
 
+// The assessment's rows (selection/bescheid.h): caption, the position in the
+// result list of each column's entry, whether its values are amounts and
+// whether it sums up; rvest_rechne says which of them belong to the inputs
+// ("bescheid").
+EMSCRIPTEN_KEEPALIVE const char* rvest_bescheid() {
+    static Json j;
+    j.leere();
+    j.roh("{").schluessel("spalten").roh("[");
+    for (const std::string_view spalte : selection::Bescheidspalten) j.element().text(spalte);
+    j.roh("]").schluessel("zeilen").roh("[");
+    for (const selection::Bescheidzeile& z : selection::Bescheidzeilen) {
+        j.element().roh("{").schluessel("beschriftung").text(z.beschriftung);
+        j.schluessel("grund").ganzzahl(selection::BescheidPosition(z, 0));
+        j.schluessel("splitting").ganzzahl(selection::BescheidPosition(z, 1));
+        j.schluessel("betrag").wahr(selection::IstBetragszeile(z));
+        j.schluessel("summe").wahr(z.summe).roh("}");
+    }
+    return j.roh("]}").ende();
+}
+
 // eingabe: the form as one object (web/eingabeobjekt.h). The income is read
 // by the one reader as the German window reads it, an empty entry an income
 // of zero; an income above the largest with exact results is refused, as
@@ -226,6 +250,9 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     j.schluessel("gilt").roh("[");
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
         j.element().wahr(selection::Gilt(e.bedingung, eingaben));
+    j.roh("]").schluessel("bescheid").roh("[");
+    for (const selection::Bescheidzeile& z : selection::Bescheidzeilen)
+        j.element().wahr(selection::ZeileGilt(z, eingaben));
     j.roh("]");
     if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&s.einkommen)) {
         j.schluessel("stand").text(Stand(*fehler));

@@ -68,6 +68,8 @@ var RvestSeite = (function () {
   const element = (id) => document.getElementById(id);
   let jahre = [];
   let liste = [];
+  let bescheid = null;     // the assessment's columns and rows (rvest_bescheid)
+  let bescheidZeilen = []; // the table row and its two value cells, per row
   let werte = [];   // the value element of each entry, in the list's order
   let zeilen = [];  // the caption and the value of each entry, in the list's order
   let kurvenSchluessel = '';
@@ -182,7 +184,9 @@ var RvestSeite = (function () {
       const abschnitt = document.createElement('section');
       abschnitt.setAttribute('aria-label', tabelle.titel);
       const dl = document.createElement('dl');
-      const eintraege = liste.map((e, i) => ({ e: e, i: i })).filter((x) => x.e.tabelle === tabelle.name);
+      // the assessment's own entries stand in its section alone
+      const eintraege = liste.map((e, i) => ({ e: e, i: i }))
+        .filter((x) => x.e.tabelle === tabelle.name && !x.e.nurBescheid);
       const kopf = eintraege.find((x) => x.e.betrag);
       const reihe = [kopf]
         .concat(eintraege.filter((x) => !x.e.betrag))
@@ -269,6 +273,7 @@ var RvestSeite = (function () {
   function zeigeErgebnisse(r, antwort, eingaben) {
     element('tabellen').classList.toggle('veraltet', !r);
     for (let i = 0; i < werte.length; ++i) {
+      if (!werte[i]) continue;
       const gilt = !antwort.gilt || antwort.gilt[i];
       setzeText(werte[i], r ? r.texte[i] : '–');
       werte[i].dataset.zahl = r && gilt && !liste[i].nurBescheid ? r.zahlen[i] : '';
@@ -276,6 +281,46 @@ var RvestSeite = (function () {
       for (const knoten of zeilen[i]) knoten.hidden = verborgen;
     }
     if (!r) zeigeMarke(null);
+    zeigeBescheid(r, antwort);
+  }
+
+  // The section "Steuerberechnung": the rows of the core's list, laid out as
+  // the tax notice computes, one column per table.
+  function baueBescheid() {
+    const tabelle = element('bescheidtabelle');
+    const kopf = tabelle.createTHead().insertRow();
+    const ecke = document.createElement('td');
+    kopf.append(ecke);
+    for (const spalte of bescheid.spalten) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = spalte;
+      kopf.append(th);
+    }
+    const rumpf = tabelle.createTBody();
+    bescheidZeilen = bescheid.zeilen.map(function (zeile) {
+      const tr = rumpf.insertRow();
+      if (zeile.summe) tr.className = 'summe';
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = zeile.beschriftung;
+      tr.append(th);
+      return { tr: tr, zellen: [tr.insertCell(), tr.insertCell()] };
+    });
+  }
+
+  // Each row that belongs to the inputs (antwort.bescheid) with the entries'
+  // texts and, beside an amount, its unit.
+  function zeigeBescheid(r, antwort) {
+    element('steuerberechnung').classList.toggle('veraltet', !r);
+    bescheid.zeilen.forEach(function (zeile, k) {
+      const z = bescheidZeilen[k];
+      z.tr.hidden = !(antwort.bescheid && antwort.bescheid[k]);
+      [zeile.grund, zeile.splitting].forEach(function (position, spalte) {
+        const text = r ? r.texte[position] + (zeile.betrag ? ' ' + r.zeichen : '') : '–';
+        setzeText(z.zellen[spalte], text);
+      });
+    });
   }
 
   function neu(name, attribute, text) {
@@ -415,8 +460,10 @@ var RvestSeite = (function () {
   function starte() {
     jahre = rufe('rvest_jahre', [], []);
     liste = rufe('rvest_liste', [], []);
+    bescheid = rufe('rvest_bescheid', [], []);
     baueJahre();
     baueListe();
+    baueBescheid();
     baueZeichnung();
     const eingabe = element('einkommen');
     element('eingaben').addEventListener('submit', (ereignis) => ereignis.preventDefault());

@@ -143,11 +143,12 @@ inline QStringList Erwartet(double wert, int jahrIndex, bool euroEingabe,
                                                                     .kirchensteuer = kirche},
                                                                    {.trenn = trenn})
                                               .texte;
-    // without children the window shows no entry of theirs, and none of a
-    // spouse 2 without one
+    // without children the window shows no entry of theirs, none of a
+    // spouse 2 without one, and the result area none of the assessment's own
     for (std::size_t i = 0; i < alle.size(); ++i)
         if (rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Kinder &&
-            rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Partner)
+            rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Partner &&
+            !rvest::calc::Ergebnisliste[i].nurBescheid)
             texte << QString::fromStdString(alle[i]);
     return texte;
 }

@@ -155,6 +155,8 @@ void TestHandbuch::einstellungsdatei() {
     werte.partner = 3000000;
     QVERIFY(!rvest::einstellungen::SchreibeEinstellungen(werte, pfad));
     QVERIFY(!rvest::einstellungen::SchreibeKurvenfensterlage({10, 20, 640, 400}, pfad));
+    QVERIFY(!rvest::einstellungen::SchreibeFensterlage(
+        {30, 40, 700, 380}, rvest::einstellungen::Bescheidabschnitt, pfad));
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::ReadOnly | QIODevice::Text));
 

@@ -59,11 +59,14 @@ const Zuschlaege NegativZ{-5, -100000, 0, 0, 0, 0};
 // The special rates exact in millionths; Kindergeld with cents, allowances
 // whole, the burden after Kindergeld below zero where the Kindergeld
 // exceeds it; spouse 2's tax whole, an advantage below zero, spouse 2's
-// surcharges and burden and the advantage in it with cents.
+// surcharges and burden and the advantage in it with cents; the
+// assessment's amounts (taxable income, tariff's tax, tax at the special
+// rate, Kindergeld added) whole or with cents as the taxes.
 constexpr Haushaltswerte Kinder(Int128 grundSondersatz, Int128 splittSondersatz) {
     return {grundSondersatz, splittSondersatz, 155400, 310800, 487800, 975600, 1, 2,
             3333892,         -15540,           2,      421700, -100,   0,      14679, 436379,
-            42511};
+            42511,           9512200,          9024400, 2881500, 1775200, 3074900, 0, 155400,
+            310800};
 }
 const Haushaltswerte FamilieKlausel = Kinder(240250, 68648);
 const Haushaltswerte Familie = Kinder(0, 0);
@@ -81,8 +84,9 @@ const Fall faelle[] = {
      {"1.234.567", "1.000",     "25%",       "0%",       "3%",       "63%",
       "24,0250 %", "6,8648 %",  "1.554,00",  "3.108,00", "4.878",    "9.756",
       "1 von 2",   "2 von 2",   "1.251,16",  "0,00",     "2.777,76", "1.898,64",
-      "34.892,92", "22.994,64", "33.338,92", "-155,40",
-      "4.217", "-1", "0,00", "146,79", "4.363,79", "425,11"}},
+      "34.892,92", "22.994,64", "33.338,92", "-155,40", "4.217", "-1",
+      "95.122", "90.244", "28.815", "17.752", "30.749", "0",
+      "1.554", "3.108", "0,00", "146,79", "4.363,79", "425,11"}},
     {"BetraegeMitCent",
      Cent,
      Riesig,
@@ -93,8 +97,9 @@ const Fall faelle[] = {
       "100%",   "0,0000 %", "0,0000 %", "0,00",    "0,00",
       "0",      "0",        "0 von 0",  "0 von 0", "184.467.440.737.095.516,17",
       "0,05",   "0,10",     "0,99",     "1,00",    "1.234.567,89",
-      "0,00",   "0,00",
-      "0", "0", "0,00", "0,00", "0,00", "0,00"}},
+      "0,00", "0,00", "0", "0", "0,00", "0,00",
+      "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+      "0,00", "0,00", "0,00", "0,00"}},
     // undefined rates read "0%" whatever the fields hold
     {"SaetzeUndefiniert",
      Undefiniert,
@@ -102,9 +107,11 @@ const Fall faelle[] = {
      OhneKinder,
      &De,
      Textform::Anzeige,
-     {"0",    "0",    "0%",   "0%",   "0%",      "0%",      "0,0000 %", "0,0000 %",
-      "0,00", "0,00", "0",    "0",    "0 von 0", "0 von 0", "0,00",     "0,00",
-      "0,00", "0,00", "0,00", "0,00", "0,00",    "0,00",
+     {"0", "0", "0%", "0%", "0%", "0%",
+      "0,0000 %", "0,0000 %", "0,00", "0,00", "0", "0",
+      "0 von 0", "0 von 0", "0,00", "0,00", "0,00", "0,00",
+      "0,00", "0,00", "0,00", "0,00", "0", "0",
+      "0", "0", "0", "0", "0", "0",
       "0", "0", "0,00", "0,00", "0,00", "0,00"}},
     {"SaetzeUndefiniertMitCent",
      UndefiniertCent,
@@ -112,20 +119,24 @@ const Fall faelle[] = {
      Familie,
      &De,
      Textform::Anzeige,
-     {"0,00",     "0,00",     "0%",    "0%",    "0%",        "0%",      "0,0000 %", "0,0000 %",
-      "1.554,00", "3.108,00", "4.878", "9.756", "1 von 2",   "2 von 2", "0,00",     "0,00",
-      "0,00",     "0,00",     "0,00",  "0,00",  "33.338,92", "-155,40",
-      "4.217", "-1", "0,00", "146,79", "4.363,79", "425,11"}},
+     {"0,00", "0,00", "0%", "0%", "0%", "0%",
+      "0,0000 %", "0,0000 %", "1.554,00", "3.108,00", "4.878", "9.756",
+      "1 von 2", "2 von 2", "0,00", "0,00", "0,00", "0,00",
+      "0,00", "0,00", "33.338,92", "-155,40", "4.217", "-1",
+      "95.122,00", "90.244,00", "28.815,00", "17.752,00", "30.749,00", "0,00",
+      "1.554,00", "3.108,00", "0,00", "146,79", "4.363,79", "425,11"}},
     {"EnglischeTrenner",
      Negativ,
      NegativZ,
      FamilieRaender,
      &En,
      Textform::Anzeige,
-     {"-54.00",   "-1,234.50", "-4%",   "0%",    "0%",        "1234%",   "0.0005 %", "99.9999 %",
-      "1,554.00", "3,108.00",  "4,878", "9,756", "1 von 2",   "2 von 2", "-0.05",    "-1,000.00",
-      "0.00",     "0.00",      "0.00",  "0.00",  "33,338.92", "-155.40",
-      "4,217", "-1", "0.00", "146.79", "4,363.79", "425.11"}},
+     {"-54.00", "-1,234.50", "-4%", "0%", "0%", "1234%",
+      "0.0005 %", "99.9999 %", "1,554.00", "3,108.00", "4,878", "9,756",
+      "1 von 2", "2 von 2", "-0.05", "-1,000.00", "0.00", "0.00",
+      "0.00", "0.00", "33,338.92", "-155.40", "4,217", "-1",
+      "95,122.00", "90,244.00", "28,815.00", "17,752.00", "30,749.00", "0.00",
+      "1,554.00", "3,108.00", "0.00", "146.79", "4,363.79", "425.11"}},
     // CSV and JSON: no grouping, a decimal point, no "%", 0 for an undefined rate
     {"ZahlGanz",
      Ganz,
@@ -133,10 +144,12 @@ const Fall faelle[] = {
      FamilieKlausel,
      &Maschine,
      Textform::Zahl,
-     {"1234567", "1000",    "25",       "0",        "3",        "63",     "24.0250", "6.8648",
-      "1554.00", "3108.00", "4878",     "9756",     "1",        "2",      "1251.16", "0.00",
-      "2777.76", "1898.64", "34892.92", "22994.64", "33338.92", "-155.40",
-      "4217", "-1", "0.00", "146.79", "4363.79", "425.11"}},
+     {"1234567", "1000", "25", "0", "3", "63",
+      "24.0250", "6.8648", "1554.00", "3108.00", "4878", "9756",
+      "1", "2", "1251.16", "0.00", "2777.76", "1898.64",
+      "34892.92", "22994.64", "33338.92", "-155.40", "4217", "-1",
+      "95122", "90244", "28815", "17752", "30749", "0",
+      "1554", "3108", "0.00", "146.79", "4363.79", "425.11"}},
     {"ZahlMitCent",
      Cent,
      Riesig,
@@ -147,18 +160,21 @@ const Fall faelle[] = {
       "100",    "0.0000", "0.0000", "0.00", "0.00",
       "0",      "0",      "0",      "0",    "184467440737095516.17",
       "0.05",   "0.10",   "0.99",   "1.00", "1234567.89",
-      "0.00",   "0.00",
-      "0", "0", "0.00", "0.00", "0.00", "0.00"}},
+      "0.00", "0.00", "0", "0", "0.00", "0.00",
+      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+      "0.00", "0.00", "0.00", "0.00"}},
     {"ZahlUndefiniert",
      UndefiniertCent,
      Keine,
      Familie,
      &Maschine,
      Textform::Zahl,
-     {"0.00",    "0.00",    "0",    "0",    "0",        "0",      "0.0000", "0.0000",
-      "1554.00", "3108.00", "4878", "9756", "1",        "2",      "0.00",   "0.00",
-      "0.00",    "0.00",    "0.00", "0.00", "33338.92", "-155.40",
-      "4217", "-1", "0.00", "146.79", "4363.79", "425.11"}},
+     {"0.00", "0.00", "0", "0", "0", "0",
+      "0.0000", "0.0000", "1554.00", "3108.00", "4878", "9756",
+      "1", "2", "0.00", "0.00", "0.00", "0.00",
+      "0.00", "0.00", "33338.92", "-155.40", "4217", "-1",
+      "95122.00", "90244.00", "28815.00", "17752.00", "30749.00", "0.00",
+      "1554.00", "3108.00", "0.00", "146.79", "4363.79", "425.11"}},
     {"ZahlNegativ",
      Negativ,
      NegativZ,
@@ -167,8 +183,10 @@ const Fall faelle[] = {
      Textform::Zahl,
      {"-54.00", "-1234.50", "-4",   "0",    "0",    "1234", "0.0005", "99.9999",
       "0.00",   "0.00",     "0",    "0",    "0",    "0",    "-0.05",  "-1000.00",
-      "0.00",   "0.00",     "0.00", "0.00", "0.00", "0.00",
-      "0", "0", "0.00", "0.00", "0.00", "0.00"}},
+      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+      "0", "0", "0.00", "0.00", "0.00", "0.00",
+      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+      "0.00", "0.00"}},
 };
 
 class ErgebnisTexte : public testing::TestWithParam<Fall> {};
@@ -222,40 +240,56 @@ INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The keys are the command line's column names: their order and spelling
-// are what scripts read, and each is found by its key.
+// are what scripts read, and each is found by its key. The assessment's own
+// entries follow them, and the command line writes none of them.
 TEST(Ergebnisliste, SchluesselDerSpalten) {
-    const std::array<std::string_view, 28> spalten{"basic_tax",
-                                                   "splitting_tax",
-                                                   "basic_average_rate",
-                                                   "splitting_average_rate",
-                                                   "basic_marginal_rate",
-                                                   "splitting_marginal_rate",
-                                                   "basic_special_rate",
-                                                   "splitting_special_rate",
-                                                   "basic_child_benefit",
-                                                   "splitting_child_benefit",
-                                                   "basic_allowances",
-                                                   "splitting_allowances",
-                                                   "basic_children_with_allowances",
-                                                   "splitting_children_with_allowances",
-                                                   "basic_soli",
-                                                   "splitting_soli",
-                                                   "basic_church_tax",
-                                                   "splitting_church_tax",
-                                                   "basic_total",
-                                                   "splitting_total",
-                                                   "basic_burden_after_child_benefit",
-                                                   "splitting_burden_after_child_benefit",
-                                                   "partner_basic_tax",
-                                                   "splitting_advantage",
-                                                   "partner_soli",
-                                                   "partner_church_tax",
-                                                   "partner_total",
-                                                   "splitting_advantage_total"};
-    ASSERT_EQ(Ergebnisliste.size(), spalten.size());
+    const std::array<std::string_view, 24> spalten{
+        "basic_tax",
+        "splitting_tax",
+        "basic_average_rate",
+        "splitting_average_rate",
+        "basic_marginal_rate",
+        "splitting_marginal_rate",
+        "basic_special_rate",
+        "splitting_special_rate",
+        "basic_child_benefit",
+        "splitting_child_benefit",
+        "basic_allowances",
+        "splitting_allowances",
+        "basic_children_with_allowances",
+        "splitting_children_with_allowances",
+        "basic_soli",
+        "splitting_soli",
+        "basic_church_tax",
+        "splitting_church_tax",
+        "basic_total",
+        "splitting_total",
+        "basic_burden_after_child_benefit",
+        "splitting_burden_after_child_benefit",
+        "partner_basic_tax",
+        "splitting_advantage"};
+    const std::array<std::string_view, 12> nurBescheid{
+        "basic_taxable_income",
+        "splitting_taxable_income",
+        "basic_tariff_tax",
+        "splitting_tariff_tax",
+        "basic_special_rate_tax",
+        "splitting_special_rate_tax",
+        "basic_child_benefit_added",
+        "splitting_child_benefit_added",
+        "partner_soli",
+        "partner_church_tax",
+        "partner_total",
+        "splitting_advantage_total"};
+    ASSERT_EQ(Ergebnisliste.size(), spalten.size() + nurBescheid.size());
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         EXPECT_EQ(Ergebnisliste[i].schluessel, spalten[i]);
         EXPECT_EQ(ErgebnisPosition(spalten[i]), i);
+        EXPECT_FALSE(Ergebnisliste[i].nurBescheid) << spalten[i];
+    }
+    for (std::size_t i = 0; i < nurBescheid.size(); ++i) {
+        EXPECT_EQ(ErgebnisPosition(nurBescheid[i]), spalten.size() + i);
+        EXPECT_TRUE(Ergebnisliste[spalten.size() + i].nurBescheid) << nurBescheid[i];
     }
     EXPECT_EQ(ErgebnisPosition("basic"), Ergebnisliste.size());
 }

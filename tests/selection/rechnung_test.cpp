@@ -37,7 +37,10 @@ struct Fall {
     // the Kindergeld, the allowances and for how many children they apply
     // (nothing without children), the surcharges, the church taxes, the
     // totals and the totals less the Kindergeld (the totals without children),
-    // and what a partner's income gives (nothing without one)
+    // what a partner's income gives (nothing without one); then the
+    // assessment's: the taxable income (the income, in whole units of the
+    // tariff's currency), the tariff's taxes (the taxes themselves), the taxes
+    // at the special rates and the Kindergeld added (nothing)
     std::vector<std::string> texte;
     std::array<std::string, 2> steuerMitCent;
 };
@@ -52,21 +55,23 @@ const Fall faelle[] = {
      {"30.742", "22.080", "31%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "1.690,81", "1.214,40", "2.459,36", "1.766,40", "34.892,17", "25.060,80", "34.892,17", "25.060,80",
-      "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "100.000", "100.000", "30.742", "22.080", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00"},
      {"30.742,00", "22.080,00"}},
     // the DM tariff's results brought to euro with cents; the rates are the DM ones
     {"DmJahrEuroEingabeKirche8", 1998, true, 50000, Kirchensteuer::Acht,
      {"15.190,99", "10.928,35", "30%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "835,50", "601,06", "1.215,28", "874,27", "17.241,77", "12.403,68", "17.241,77", "12.403,68",
-      "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      // 50,000 euro are 97,791 whole DM, 49,999.74 euro again
+      "0", "0", "49.999,74", "49.999,74", "15.190,99", "10.928,35", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"15.190,99", "10.928,35"}},
     // 10007.99 is taken to 9972, half of it to 4968; DM entry means nothing here
     {"Jahr2002StufeVon36", 2002, false, 10007.99, Kirchensteuer::Keine,
      {"611", "0", "6%", "0%", "24%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "611,00", "0,00", "611,00", "0,00",
-      "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      // the taxable income is the whole income; the step is the tariff's
+      "0", "0", "10.007", "10.007", "611", "0", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00"},
      {"611,00", "0,00"}},
     // 2024 as amended: T(100,000) = 31,363, 2 T(50,000) = 21,744; the
     // surcharge 11.9 % of 31,363 - 18,130, below 5.5 %; the splitting
@@ -75,20 +80,20 @@ const Fall faelle[] = {
      {"31.363", "21.744", "31%", "22%", "42%", "37%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "1.574,72", "0,00", "2.822,67", "1.956,96", "35.760,39", "23.700,96", "35.760,39", "23.700,96",
-      "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "100.000", "100.000", "31.363", "21.744", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00"},
      {"31.363,00", "21.744,00"}},
     {"Negativ", 1995, false, -100, Kirchensteuer::Keine,
      {"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-      "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "-100", "-100", "0", "0", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
     // a DM year under euro entry writes even nothing with cents
     {"NullMitEuroEingabeImDmJahr", 1995, true, 0, Kirchensteuer::Neun,
      {"0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-      "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
 };
 // clang-format on
@@ -348,7 +353,14 @@ const KinderFall kinderFaelle[] = {
       {"basic_children_with_allowances", "0 von 1"},
       {"splitting_children_with_allowances", "0 von 1"},
       {"basic_burden_after_child_benefit", "7.454,86"},
-      {"splitting_burden_after_child_benefit", "1.615,12"}}},
+      {"splitting_burden_after_child_benefit", "1.615,12"},
+      // the assessment's way: nothing off the income, nothing added back
+      {"basic_taxable_income", "40.000"},
+      {"splitting_taxable_income", "40.000"},
+      {"basic_tariff_tax", "7.857"},
+      {"splitting_tariff_tax", "4.078"},
+      {"basic_child_benefit_added", "0"},
+      {"splitting_child_benefit_added", "0"}}},
     // The same in euro: the DM amounts converted to the nearest cent, the
     // allowances to whole euro.
     {"KindergeldInEuro",
@@ -360,7 +372,13 @@ const KinderFall kinderFaelle[] = {
      0,
      {{"basic_child_benefit", "674,91"},
       {"splitting_child_benefit", "1.349,81"},
-      {"basic_allowances", "0"}}},
+      {"basic_allowances", "0"},
+      // 40,000 DM = 20,451.68 euro, 7,857 DM = 4,017.22, 4,078 DM = 2,085.05
+      {"basic_taxable_income", "20.451,68"},
+      {"splitting_taxable_income", "20.451,68"},
+      {"basic_tariff_tax", "4.017,22"},
+      {"splitting_tariff_tax", "2.085,05"},
+      {"basic_child_benefit_added", "0,00"}}},
     // 1996+97 at 50,000 DM, one child, church tax 8 %: 1996 and 1997 share
     // the tariff, T(50,000) = 11,063 DM and 2 T(25,000) = 6,972 DM, but not
     // the amounts. 1996: 261 DM a month, T(46,868) = 10,054 DM; the saving
@@ -424,7 +442,51 @@ const KinderFall kinderFaelle[] = {
       {"basic_soli", "1.237,48"},
       {"basic_total", "33.540,48"},
       {"basic_children_with_allowances", "1 von 1"},
-      {"basic_burden_after_child_benefit", "31.986,48"}}},
+      {"basic_burden_after_child_benefit", "31.986,48"},
+      // the assessment's way: 95,122 euro taxable, the tariff's T(95,122) =
+      // 0.42 x 95,122 - 11,135.63 = 28,815, at the special rate 30,749,
+      // half the Kindergeld added back
+      {"basic_taxable_income", "95.122"},
+      {"basic_tariff_tax", "28.815"},
+      {"basic_special_rate_tax", "30.749"},
+      {"basic_child_benefit_added", "1.554"}}},
+    // 2026, 100,000 euro, one child, no clause. Basic table: T(100,000) =
+    // 30,864 against T(95,122) = 28,815; the saving of 2,049 beats 1,554, so
+    // 28,815 + 1,554 = 30,369. Splitting table: 2 T(50,000) = 21,096 against
+    // 2 T(45,122) = 17,752 on 90,244 euro; the saving of 3,344 beats 3,108,
+    // so 17,752 + 3,108 = 20,860.
+    {"FreibetraegeGewinnen",
+     2026,
+     true,
+     100000,
+     Kirchensteuer::Keine,
+     1,
+     0,
+     {{"basic_tax", "30.369"},
+      {"splitting_tax", "20.860"},
+      {"basic_taxable_income", "95.122"},
+      {"splitting_taxable_income", "90.244"},
+      {"basic_tariff_tax", "28.815"},
+      {"splitting_tariff_tax", "17.752"},
+      {"basic_child_benefit_added", "1.554"},
+      {"splitting_child_benefit_added", "3.108"},
+      {"basic_special_rate_tax", "0"}}},
+    // Without household inputs the assessment's way is the income and the
+    // tariff's tax on it: 2026, T(100,000) = 30,864, 2 T(50,000) = 21,096.
+    {"OhneHaushalt",
+     2026,
+     true,
+     100000,
+     Kirchensteuer::Keine,
+     0,
+     0,
+     {{"basic_tax", "30.864"},
+      {"splitting_tax", "21.096"},
+      {"basic_taxable_income", "100.000"},
+      {"splitting_taxable_income", "100.000"},
+      {"basic_tariff_tax", "30.864"},
+      {"splitting_tariff_tax", "21.096"},
+      {"basic_child_benefit_added", "0"}}},
     // 1995: the allowance lies within the taxable income already and the
     // Kindergeld of 70 and 130 DM a month comes besides, so the allowances
     // count for both children.

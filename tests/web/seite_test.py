@@ -796,6 +796,72 @@ class Seite(unittest.TestCase):
                     self.assertLess(abs(naechster[0] - zeichnung['x']), 1.5, f'curve {k}')
                     self.assertLess(abs(naechster[1] - zeichnung['punkte'][k]), 1.5, f'curve {k}')
 
+    def test_steuerberechnung(self):
+        # The section "Steuerberechnung" shows the rows of its inputs, each
+        # value with its unit, worked from the law: 2026, 100,000 euro, one
+        # child, church tax 9 % (the allowances of 3,414 + 1,464 euro win in
+        # both tables: T(95,122) = 28,815 with 1,554 added, 2 T(45,122) =
+        # 17,752 with 3,108 added; the surcharges on the tax less the
+        # allowances); 1998, 40,000 DM, one child, 8 % (the Kindergeld wins:
+        # T(40,000) = 7,857 DM, 2 T(20,000) = 4,078 DM, surcharges on 6,799
+        # and 2,214 DM); without household inputs five rows (11.9 % of
+        # 30,864 - 20,350 = 1,251.16).
+        b = self.browser
+        jahre = b.execute_script('return RvestSeite.jahre()')
+        lies = r"""
+const zeilen = [];
+for (const tr of document.querySelectorAll('#bescheidtabelle tbody tr')) {
+  if (tr.hidden) continue;
+  zeilen.push(Array.from(tr.children, (z) => z.textContent));
+}
+const kopf = Array.from(document.querySelectorAll('#bescheidtabelle thead th'), (z) => z.textContent);
+return [kopf, zeilen];
+"""
+        faelle = [
+            ((len(jahre) - 1, 1, 9, '100000', '', 1), [
+                ['Kinder mit Freibeträgen', '1 von 1', '1 von 1'],
+                ['abgezogene Freibeträge für Kinder', '4.878 €', '9.756 €'],
+                ['zu versteuerndes Einkommen', '95.122 €', '90.244 €'],
+                ['tarifliche Einkommensteuer', '28.815 €', '17.752 €'],
+                ['hinzugerechnetes Kindergeld', '1.554 €', '3.108 €'],
+                ['festzusetzende Einkommensteuer', '30.369 €', '20.860 €'],
+                ['Solidaritätszuschlag', '1.007,33 €', '0,00 €'],
+                ['Kirchensteuer', '2.593,35 €', '1.597,68 €'],
+                ['Gesamtbelastung', '33.969,68 €', '22.457,68 €'],
+                ['abzüglich Kindergeld', '1.554,00 €', '3.108,00 €'],
+                ['Belastung nach Kindergeld', '32.415,68 €', '19.349,68 €']]),
+            ((2, 0, 8, '40000', '', 1), [
+                ['Kinder mit Freibeträgen', '0 von 1', '0 von 1'],
+                ['abgezogene Freibeträge für Kinder', '0 DM', '0 DM'],
+                ['zu versteuerndes Einkommen', '40.000 DM', '40.000 DM'],
+                ['tarifliche Einkommensteuer', '7.857 DM', '4.078 DM'],
+                ['hinzugerechnetes Kindergeld', '0 DM', '0 DM'],
+                ['festzusetzende Einkommensteuer', '7.857 DM', '4.078 DM'],
+                ['Solidaritätszuschlag', '373,94 DM', '0,00 DM'],
+                ['Kirchensteuer', '543,92 DM', '177,12 DM'],
+                ['Gesamtbelastung', '8.774,86 DM', '4.255,12 DM'],
+                ['abzüglich Kindergeld', '1.320,00 DM', '2.640,00 DM'],
+                ['Belastung nach Kindergeld', '7.454,86 DM', '1.615,12 DM']]),
+            ((len(jahre) - 1, 1, 0, '100000', '', 0), [
+                ['zu versteuerndes Einkommen', '100.000 €', '100.000 €'],
+                ['tarifliche Einkommensteuer', '30.864 €', '21.096 €'],
+                ['festzusetzende Einkommensteuer', '30.864 €', '21.096 €'],
+                ['Solidaritätszuschlag', '1.251,16 €', '0,00 €'],
+                ['Gesamtbelastung', '32.115,16 €', '21.096,00 €']]),
+        ]
+        for eingaben, erwartet in faelle:
+            with self.subTest(eingaben=eingaben):
+                b.execute_script(SETZE_UND_LIES, [list(eingaben)], LIES_SEITE)
+                kopf, zeilen = b.execute_script(lies)
+                self.assertEqual(kopf, ['Grundtabelle', 'Splittingtabelle'])
+                self.assertEqual(zeilen, erwartet)
+        # the clause brings its two rows, between the tariff's tax and the
+        # assessed one
+        b.execute_script(SETZE_UND_LIES, [[len(jahre) - 1, 1, 0, '100000', '20000', 0]], LIES_SEITE)
+        namen = [z[0] for z in b.execute_script(lies)[1]]
+        self.assertEqual(namen[1:4], ['tarifliche Einkommensteuer', 'besonderer Steuersatz (§ 32b EStG)',
+                                      'Steuer nach dem besonderen Steuersatz'])
+
     def test_schmaler_bildschirm(self):
         b = self.browser
         b.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',

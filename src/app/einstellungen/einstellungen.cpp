@@ -426,40 +426,41 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
                                       !werte.partner.has_value()}});
 }
 
-// ---- The curves window's place: the section [Steuerkurven] ----
+// ---- The places of the windows beside the main window: [Steuerkurven] and
+// [Steuerberechnung] ----
 
-namespace {
-
-constexpr Schluessel KurvenLinks{"Steuerkurven", "links"};
-constexpr Schluessel KurvenOben{"Steuerkurven", "oben"};
-constexpr Schluessel KurvenBreite{"Steuerkurven", "breite"};
-constexpr Schluessel KurvenHoehe{"Steuerkurven", "hoehe"};
-
-}  // namespace
-
-std::optional<Kurvenfensterlage> LeseKurvenfensterlage(const QString& pfad) {
+std::optional<Kurvenfensterlage> LeseFensterlage(const char* abschnitt, const QString& pfad) {
     const Dateiinhalt datei = LeseDatei(pfad);
     if (datei.befund != Dateiinhalt::Befund::Gelesen) return std::nullopt;
     IniDatei ini;
     ini.Lade(Maskiert(datei.bytes));
-    const auto zahl = [&](Schluessel schluessel) -> std::optional<int> {
-        const char* wert = ini.GetValue(schluessel.abschnitt, schluessel.name);
+    const auto zahl = [&](const char* name) -> std::optional<int> {
+        const char* wert = ini.GetValue(abschnitt, name);
         return wert ? StrengeGanzzahl(wert) : std::nullopt;
     };
-    const auto links = zahl(KurvenLinks);
-    const auto oben = zahl(KurvenOben);
-    const auto breite = zahl(KurvenBreite);
-    const auto hoehe = zahl(KurvenHoehe);
+    const auto links = zahl("links");
+    const auto oben = zahl("oben");
+    const auto breite = zahl("breite");
+    const auto hoehe = zahl("hoehe");
     if (!links || !oben || !breite || !hoehe || *breite < 1 || *hoehe < 1) return std::nullopt;
     return Kurvenfensterlage{*links, *oben, *breite, *hoehe};
 }
 
+std::optional<QString> SchreibeFensterlage(const Kurvenfensterlage& lage, const char* abschnitt,
+                                           const QString& pfad) {
+    return SchreibeSchluessel(pfad, {{{abschnitt, "links"}, lage.links},
+                                     {{abschnitt, "oben"}, lage.oben},
+                                     {{abschnitt, "breite"}, lage.breite},
+                                     {{abschnitt, "hoehe"}, lage.hoehe}});
+}
+
+std::optional<Kurvenfensterlage> LeseKurvenfensterlage(const QString& pfad) {
+    return LeseFensterlage(Kurvenabschnitt, pfad);
+}
+
 std::optional<QString> SchreibeKurvenfensterlage(const Kurvenfensterlage& lage,
                                                  const QString& pfad) {
-    return SchreibeSchluessel(pfad, {{KurvenLinks, lage.links},
-                                     {KurvenOben, lage.oben},
-                                     {KurvenBreite, lage.breite},
-                                     {KurvenHoehe, lage.hoehe}});
+    return SchreibeFensterlage(lage, Kurvenabschnitt, pfad);
 }
 
 }  // namespace rvest::einstellungen

@@ -186,4 +186,14 @@ std::optional<Kurvenfensterlage> LeseKurvenfensterlage(const QString& pfad = Ein
 std::optional<QString> SchreibeKurvenfensterlage(const Kurvenfensterlage& lage,
                                                  const QString& pfad = Einstellungspfad());
 
+// The place of another window beside the main window, in a section of its
+// own with the same keys and rules as [Steuerkurven]: [Steuerberechnung] for
+// the window of the tax assessment.
+inline constexpr const char* Kurvenabschnitt = "Steuerkurven";
+inline constexpr const char* Bescheidabschnitt = "Steuerberechnung";
+std::optional<Kurvenfensterlage> LeseFensterlage(const char* abschnitt,
+                                                 const QString& pfad = Einstellungspfad());
+std::optional<QString> SchreibeFensterlage(const Kurvenfensterlage& lage, const char* abschnitt,
+                                           const QString& pfad = Einstellungspfad());
+
 }  // namespace rvest::einstellungen
