@@ -122,8 +122,10 @@ public:
         const QString neu = regeln_.schlicht(sitzung);
         if (feld_->text() != neu) feld_->setText(neu);
     }
+    // An amount with its unit; "keines" where the input is not given.
     QString text(const Sitzung& sitzung) const override {
-        return regeln_.gruppiert(sitzung) + u' ' + Einheit(sitzung);
+        const QString gruppiert = regeln_.gruppiert(sitzung);
+        return gruppiert.isEmpty() ? QStringLiteral("keines") : gruppiert + u' ' + Einheit(sitzung);
     }
 
 private:
@@ -263,7 +265,38 @@ const Eingabezeile Eingabezeilen[] = {
      [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
          return std::make_unique<Kinderfeld>(eltern, eingaben);
      }},
+    // Empty: no spouse 2; 0 a spouse 2 without income, which still makes the
+    // splitting table the couple's.
+    {"BescheidPartner", "Einkommen Ehegatte &2",
+     [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
+         return std::make_unique<Betragsfeld>(
+             eltern,
+             Betragsfeld::Regeln{
+                 [](const Sitzung& s) {
+                     const std::optional<std::int64_t>& e2 = s.eingaben().partnerEinkommen;
+                     return e2 ? Hundertstel(*e2, Schlicht, false) : QString();
+                 },
+                 [eingaben](const QString& text) {
+                     const auto gelesen = calc::LeseCentbetrag(text.toStdString(), Punkt);
+                     if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
+                         eingaben.setze(&selection::Eingaben::partnerEinkommen,
+                                        std::optional<std::int64_t>(*hundertstel));
+                     else if (std::get<calc::Lesefehler>(gelesen) == calc::Lesefehler::Leer)
+                         eingaben.setze(&selection::Eingaben::partnerEinkommen,
+                                        std::optional<std::int64_t>());
+                 },
+                 [](const Sitzung& s) {
+                     const std::optional<std::int64_t>& e2 = s.eingaben().partnerEinkommen;
+                     return e2 ? Hundertstel(*e2, s.trennzeichen(), false) : QString();
+                 }});
+     }},
 };
+
+// The grid column of a table's value: the basic table, then spouse 2 alone,
+// then the couple (the splitting table); each value's unit in the next.
+constexpr int Rasterspalte(std::size_t spalte) {
+    return spalte == 0 ? 1 : spalte == 1 ? 5 : 3;
+}
 
 }  // namespace
 
@@ -355,11 +388,15 @@ void Steuerberechnung::baueEingaben(QGridLayout* raster, const Eingabeweg& einga
 // and its unit, right-aligned, so that the amounts stand in columns.
 void Steuerberechnung::baueBescheid(QGridLayout* raster) {
     raster->setHorizontalSpacing(6);
-    for (std::size_t spalte = 0; spalte < 2; ++spalte) {
-        auto* kopf = new QLabel(Text(selection::Bescheidspalten[spalte]), this);
-        kopf->setObjectName(spalte == 0 ? "BescheidGrundKopf" : "BescheidSplittKopf");
+    for (std::size_t spalte = 0; spalte < 3; ++spalte) {
+        auto* kopf = new QLabel(spalte < 2 ? Text(selection::Bescheidspalten[spalte])
+                                           : Text(selection::BescheidspalteEhegatte2),
+                                this);
+        kopf->setObjectName(spalte == 0   ? "BescheidGrundKopf"
+                            : spalte == 1 ? "BescheidSplittKopf"
+                                          : "BescheidPartnerKopf");
         kopf->setAlignment(Qt::AlignRight);
-        raster->addWidget(kopf, 0, 1 + 2 * static_cast<int>(spalte), 1, 2);
+        raster->addWidget(kopf, 0, Rasterspalte(spalte), 1, 2);
         spaltenkoepfe_.push_back(kopf);
     }
     int r = 1;
@@ -368,15 +405,20 @@ void Steuerberechnung::baueBescheid(QGridLayout* raster) {
         zeile.beschriftung = new QLabel(Text(z.beschriftung), this);
         zeile.beschriftung->setObjectName(QStringLiteral("BescheidText_") + Text(z.schluessel[0]));
         raster->addWidget(zeile.beschriftung, r, 0);
-        for (std::size_t spalte = 0; spalte < 2; ++spalte) {
+        for (std::size_t spalte = 0; spalte < 3; ++spalte) {
+            // spouse 2's cell of a row without an entry for it stays empty
+            const QString schluessel = spalte < 2 ? Text(z.schluessel[spalte])
+                                       : z.ehegatte2.empty()
+                                           ? QStringLiteral("partner_") + Text(z.schluessel[0])
+                                           : Text(z.ehegatte2);
             auto* wert = new QLabel(this);
-            wert->setObjectName(QStringLiteral("Bescheid_") + Text(z.schluessel[spalte]));
-            wert->setProperty("bescheid", Text(z.schluessel[spalte]));
+            wert->setObjectName(QStringLiteral("Bescheid_") + schluessel);
+            wert->setProperty("bescheid", schluessel);
             wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
             auto* einheit = new QLabel(this);
-            einheit->setObjectName(QStringLiteral("BescheidEinheit_") + Text(z.schluessel[spalte]));
-            const int s = 1 + 2 * static_cast<int>(spalte);
+            einheit->setObjectName(QStringLiteral("BescheidEinheit_") + schluessel);
+            const int s = Rasterspalte(spalte);
             raster->addWidget(wert, r, s);
             raster->addWidget(einheit, r, s + 1);
             zeile.werte[spalte] = wert;
@@ -385,10 +427,15 @@ void Steuerberechnung::baueBescheid(QGridLayout* raster) {
         zeilen_.push_back(zeile);
         ++r;
     }
+    Splittingvorteil = new QLabel(this);
+    Splittingvorteil->setObjectName("BescheidSplittingvorteil");
+    Splittingvorteil->setWordWrap(true);
+    Splittingvorteil->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    raster->addWidget(Splittingvorteil, r++, 0, 1, 7);
     Bescheidhinweis = new QLabel(this);
     Bescheidhinweis->setObjectName("Bescheidhinweis");
     Bescheidhinweis->setWordWrap(true);
-    raster->addWidget(Bescheidhinweis, r, 0, 1, 5);
+    raster->addWidget(Bescheidhinweis, r, 0, 1, 7);
     raster->setRowStretch(r + 1, 1);
     raster->setColumnStretch(0, 1);
 }
@@ -397,20 +444,41 @@ void Steuerberechnung::zeige(const Sitzung& sitzung, bool doppelt) {
     for (const auto& feld : eingabefelder_) feld->zeige(sitzung);
     const selection::Rechnung& rechnung = sitzung.rechnung();
     const QString einheit = Einheit(sitzung);
+    const bool ehepaar = selection::Gilt(calc::Bedingung::Partner, sitzung.eingaben());
+    for (std::size_t spalte = 0; spalte < 2; ++spalte)
+        spaltenkoepfe_[spalte]->setText(Text(ehepaar ? selection::BescheidspaltenEhepaar[spalte]
+                                                     : selection::Bescheidspalten[spalte]));
+    spaltenkoepfe_[2]->setVisible(ehepaar);
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         const selection::Bescheidzeile& z = selection::Bescheidzeilen[i];
         const bool gezeigt = rechnung.werte && selection::ZeileGilt(z, sitzung.eingaben());
         const Bescheidzeile& zeile = zeilen_[i];
         zeile.beschriftung->setVisible(gezeigt);
-        for (std::size_t spalte = 0; spalte < 2; ++spalte) {
-            zeile.werte[spalte]->setVisible(gezeigt);
-            zeile.einheiten[spalte]->setVisible(gezeigt);
-            if (!gezeigt) continue;
-            zeile.werte[spalte]->setText(
-                QString::fromStdString(rechnung.texte[selection::BescheidPosition(z, spalte)]));
-            zeile.einheiten[spalte]->setText(selection::IstBetragszeile(z) ? einheit : QString());
+        for (std::size_t spalte = 0; spalte < 3; ++spalte) {
+            const bool inSpalte = gezeigt && (spalte < 2 || ehepaar);
+            zeile.werte[spalte]->setVisible(inSpalte);
+            zeile.einheiten[spalte]->setVisible(inSpalte);
+            if (!inSpalte) continue;
+            const std::size_t position = spalte < 2 ? selection::BescheidPosition(z, spalte)
+                                                    : calc::ErgebnisPosition(z.ehegatte2);
+            const bool leer = position >= rechnung.texte.size();
+            zeile.werte[spalte]->setText(leer ? QString()
+                                              : QString::fromStdString(rechnung.texte[position]));
+            zeile.einheiten[spalte]->setText(!leer && selection::IstBetragszeile(z) ? einheit
+                                                                                    : QString());
         }
     }
+    // The advantage of the joint assessment, in the income tax and in the
+    // whole burden.
+    Splittingvorteil->setVisible(ehepaar && rechnung.werte);
+    if (ehepaar && rechnung.werte)
+        Splittingvorteil->setText(
+            QStringLiteral("Splittingvorteil: %1 %3 Einkommensteuer, %2 %3 Gesamtbelastung")
+                .arg(QString::fromStdString(
+                         rechnung.texte[calc::ErgebnisPosition(selection::Splittingvorteil[0])]),
+                     QString::fromStdString(
+                         rechnung.texte[calc::ErgebnisPosition(selection::Splittingvorteil[1])]),
+                     einheit));
     Bescheidhinweis->setText(rechnung.werte ? QString()
                                             : QStringLiteral("Für diese Angaben gibt es kein "
                                                              "Ergebnis."));
@@ -471,18 +539,24 @@ QString Steuerberechnung::alsText() const {
     for (std::size_t i = 0; i < eingabeTexte_.size(); ++i)
         text += eingabeBeschriftungen_[i]->text().remove(u'&') + u'\t' + eingabeTexte_[i] + u'\n';
     text += u'\n';
-    for (const QLabel* kopf : spaltenkoepfe_) text += u'\t' + kopf->text();
+    // the columns in the order shown: the basic table, spouse 2 alone where
+    // given, the splitting table
+    std::vector<std::size_t> spalten{0};
+    if (spaltenkoepfe_[2]->isVisibleTo(this)) spalten.push_back(2);
+    spalten.push_back(1);
+    for (const std::size_t spalte : spalten) text += u'\t' + spaltenkoepfe_[spalte]->text();
     text += u'\n';
     for (const Bescheidzeile& zeile : zeilen_) {
         if (!zeile.beschriftung->isVisibleTo(this)) continue;
         text += zeile.beschriftung->text();
-        for (std::size_t spalte = 0; spalte < 2; ++spalte) {
+        for (const std::size_t spalte : spalten) {
             text += u'\t' + zeile.werte[spalte]->text();
             if (!zeile.einheiten[spalte]->text().isEmpty())
                 text += u' ' + zeile.einheiten[spalte]->text();
         }
         text += u'\n';
     }
+    if (Splittingvorteil->isVisibleTo(this)) text += Splittingvorteil->text() + u'\n';
     return text;
 }
 

@@ -3,9 +3,10 @@
 //
 // On the left every input of the calculation, one row each (the tax year,
 // the entry currency, the income, the church tax, the progression income,
-// the children), each changing the main window's Sitzung through the
+// the children, spouse 2's income), each changing the main window's Sitzung through the
 // Eingabeweg as the main window's own controls do; on the right the
-// computation as a German tax notice lays it out, one column per table, row
+// computation as a German tax notice lays it out, one column per table (with
+// spouse 2's income: spouse 1 alone, spouse 2 alone, the couple jointly), row
 // by row from selection/bescheid.h, every number the door's text of an entry
 // of the result list with its unit beside it. Nothing here computes, and
 // nothing is read back from a control: zeige() draws both sides from the
@@ -66,10 +67,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Per row the caption, and per column (the basic table, the splitting
+    // table, spouse 2 alone) the value and its unit.
     struct Bescheidzeile {
         QLabel* beschriftung;
-        QLabel* werte[2];
-        QLabel* einheiten[2];
+        QLabel* werte[3];
+        QLabel* einheiten[3];
     };
 
     void baueEingaben(QGridLayout* raster, const Eingabeweg& eingaben);
@@ -84,6 +87,7 @@ private:
     std::vector<QLabel*> spaltenkoepfe_;
     std::vector<Bescheidzeile> zeilen_;
     QLabel* Bescheidhinweis = nullptr;
+    QLabel* Splittingvorteil = nullptr;  // below the rows, with spouse 2's income
     QScrollArea* rollbereich_ = nullptr;
     QBoxLayout* seiten_ = nullptr;    // the inputs beside the computation, or above it
     QHBoxLayout* knoepfe_ = nullptr;  // why there is nothing to show, where there is not

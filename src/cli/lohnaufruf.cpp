@@ -101,10 +101,12 @@ std::variant<std::int64_t, std::string> LeseLohn(std::string_view text, std::str
     return wert;
 }
 
-std::variant<LohnAufruf, std::string> LeseLohnaufruf(
-    const LohnTexte& texte, std::optional<std::string_view> jahr, int kirchensteuersatz,
-    const std::vector<std::string_view>& loehne, std::optional<std::size_t> eingabeStelle,
-    std::optional<std::string_view> tabelle) {
+std::variant<LohnAufruf, std::string> LeseLohnaufruf(const LohnTexte& texte,
+                                                     std::optional<std::string_view> jahr,
+                                                     int kirchensteuersatz,
+                                                     const std::vector<std::string_view>& loehne,
+                                                     std::optional<std::size_t> eingabeStelle,
+                                                     std::optional<std::string_view> tabelle) {
     LohnAufruf aufruf;
     selection::LohnAuftrag& a = aufruf.auftrag;
     calc::LohnEingaben& e = a.eingaben;
@@ -297,8 +299,7 @@ std::string LohnHilfetext() {
     // The option's name, its value's name, and its help beside them from
     // column 30 on, filled into lines of 80 columns.
     for (const LohnOptionstext& o : LohnOptionstexte) {
-        zeile =
-            "  --" + std::string(o.name) + (o.wert.empty() ? "" : " ") + std::string(o.wert);
+        zeile = "  --" + std::string(o.name) + (o.wert.empty() ? "" : " ") + std::string(o.wert);
         if (zeile.size() > 29) {
             text += zeile + "\n";
             zeile.clear();

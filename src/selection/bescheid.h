@@ -7,8 +7,9 @@
 // and the browser page's section iterate these rows alike.
 //
 // A new household input with rows of its own adds them here at their place
-// and, where they apply only with it, a Zeilenbedingung; a new assessment
-// (the partner's own, say) is a further column.
+// and, where they apply only with it, a Zeilenbedingung. With spouse 2's
+// income a third column shows spouse 2 assessed alone, in the rows that
+// name an entry for it, and the splitting advantage stands below the rows.
 #pragma once
 
 #include <array>
@@ -23,17 +24,30 @@
 namespace rvest::selection {
 
 // When a row shows: always, or only with the household input it belongs to.
-enum class Zeilenbedingung { Immer, Progression, Kinder, Kirchensteuer };
+enum class Zeilenbedingung { Immer, Progression, Kinder, Kirchensteuer, Partner };
 
 struct Bescheidzeile {
     std::string_view beschriftung;               // German caption, no colon
     std::array<std::string_view, 2> schluessel;  // the entry of the Grund- and Splittingtabelle
     Zeilenbedingung bedingung = Zeilenbedingung::Immer;
     bool summe = false;  // a result the rows above it lead to, set apart
+    // spouse 2 assessed alone, where spouse 2's income is given: the entry
+    // of this row, or none (the row's steps on the way are spouse 1's and the
+    // couple's only)
+    std::string_view ehegatte2 = {};
 };
 
 inline constexpr std::array<std::string_view, 2> Bescheidspalten{"Grundtabelle",
                                                                  "Splittingtabelle"};
+// The heads where spouse 2's income is given: spouse 1 alone, the couple
+// jointly, and spouse 2 alone, shown between them.
+inline constexpr std::array<std::string_view, 2> BescheidspaltenEhepaar{
+    "Ehegatte 1 (Grundtabelle)", "zusammen (Splittingtabelle)"};
+inline constexpr std::string_view BescheidspalteEhegatte2 = "Ehegatte 2 (Grundtabelle)";
+// The splitting advantage below the rows, in the income tax and in the
+// whole burden.
+inline constexpr std::array<std::string_view, 2> Splittingvorteil{"splitting_advantage",
+                                                                  "splitting_advantage_total"};
 
 // clang-format off
 inline constexpr std::array<Bescheidzeile, 13> Bescheidzeilen{{
@@ -44,10 +58,10 @@ inline constexpr std::array<Bescheidzeile, 13> Bescheidzeilen{{
     {"besonderer Steuersatz (§ 32b EStG)", {"basic_special_rate", "splitting_special_rate"}, Zeilenbedingung::Progression},
     {"Steuer nach dem besonderen Steuersatz", {"basic_special_rate_tax", "splitting_special_rate_tax"}, Zeilenbedingung::Progression},
     {"hinzugerechnetes Kindergeld", {"basic_child_benefit_added", "splitting_child_benefit_added"}, Zeilenbedingung::Kinder},
-    {"festzusetzende Einkommensteuer", {"basic_tax", "splitting_tax"}, Zeilenbedingung::Immer, true},
-    {"Solidaritätszuschlag", {"basic_soli", "splitting_soli"}},
-    {"Kirchensteuer", {"basic_church_tax", "splitting_church_tax"}, Zeilenbedingung::Kirchensteuer},
-    {"Gesamtbelastung", {"basic_total", "splitting_total"}, Zeilenbedingung::Immer, true},
+    {"festzusetzende Einkommensteuer", {"basic_tax", "splitting_tax"}, Zeilenbedingung::Immer, true, "partner_basic_tax"},
+    {"Solidaritätszuschlag", {"basic_soli", "splitting_soli"}, Zeilenbedingung::Immer, false, "partner_soli"},
+    {"Kirchensteuer", {"basic_church_tax", "splitting_church_tax"}, Zeilenbedingung::Kirchensteuer, false, "partner_church_tax"},
+    {"Gesamtbelastung", {"basic_total", "splitting_total"}, Zeilenbedingung::Immer, true, "partner_total"},
     {"abzüglich Kindergeld", {"basic_child_benefit", "splitting_child_benefit"}, Zeilenbedingung::Kinder},
     {"Belastung nach Kindergeld", {"basic_burden_after_child_benefit", "splitting_burden_after_child_benefit"}, Zeilenbedingung::Kinder, true},
 }};
@@ -73,7 +87,16 @@ constexpr bool BescheidStimmig() {
         if (calc::Ergebnisliste[BescheidPosition(zeile, 0)].istBetrag() !=
             calc::Ergebnisliste[BescheidPosition(zeile, 1)].istBetrag())
             return false;
+        if (!zeile.ehegatte2.empty()) {
+            const std::size_t position = calc::ErgebnisPosition(zeile.ehegatte2);
+            if (position >= calc::Ergebnisliste.size() ||
+                calc::Ergebnisliste[position].bedingung != calc::Bedingung::Partner ||
+                !calc::Ergebnisliste[position].istBetrag())
+                return false;
+        }
     }
+    for (const std::string_view schluessel : Splittingvorteil)
+        if (calc::ErgebnisPosition(schluessel) >= calc::Ergebnisliste.size()) return false;
     return true;
 }
 static_assert(BescheidStimmig());
@@ -94,6 +117,8 @@ constexpr bool ZeileGilt(const Bescheidzeile& zeile, const Eingaben& eingaben) {
             return Gilt(calc::Bedingung::Kinder, eingaben);
         case Zeilenbedingung::Kirchensteuer:
             return eingaben.kirchensteuer != calc::Kirchensteuer::Keine;
+        case Zeilenbedingung::Partner:
+            return Gilt(calc::Bedingung::Partner, eingaben);
         case Zeilenbedingung::Immer:
             break;
     }
@@ -107,14 +132,15 @@ std::string_view Betragseinheit(const Eingaben& eingaben, bool eurStattSymbol);
 
 // The same inputs with every household input at none: the inputs beside the
 // year, the entry currency and the income that change the tax (the church
-// tax, the progression income, the children).
+// tax, the progression income, the children, spouse 2's income).
 Eingaben OhneHaushalt(Eingaben eingaben);
 
 // Whether any household input differs from none.
 bool MitHaushalt(const Eingaben& eingaben);
 
 // The household's inputs in words, for a line that keeps them in sight:
-// "2 Kinder, 15.000 € § 32b, Kirchensteuer 9 %"; empty without any.
+// "2 Kinder, 15.000 € § 32b, Kirchensteuer 9 %, Ehegatte 2: 40.000 €";
+// empty without any.
 // The progression income in whole units where it has no cents.
 std::string Haushaltsbeschreibung(const Eingaben& eingaben, const calc::Trennzeichen& trenn,
                                   bool eurStattSymbol);

@@ -191,19 +191,34 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
 }
 
 // The assessment's rows (selection/bescheid.h): caption, the position in the
-// result list of each column's entry, whether its values are amounts and
-// whether it sums up; rvest_rechne says which of them belong to the inputs
+// result list of each column's entry (spouse 2's, -1 where none), whether its
+// values are amounts and whether it sums up; the columns' heads without and
+// with spouse 2, and the splitting advantage's two entries; rvest_rechne says which of them belong
+// to the inputs
 // ("bescheid").
 EMSCRIPTEN_KEEPALIVE const char* rvest_bescheid() {
     static Json j;
     j.leere();
     j.roh("{").schluessel("spalten").roh("[");
     for (const std::string_view spalte : selection::Bescheidspalten) j.element().text(spalte);
+    j.roh("]").schluessel("spaltenEhepaar").roh("[");
+    for (const std::string_view spalte : selection::BescheidspaltenEhepaar)
+        j.element().text(spalte);
+    j.roh("]").schluessel("ehegatte2Kopf").text(selection::BescheidspalteEhegatte2);
+    j.schluessel("vorteil").roh("[");
+    for (const std::string_view schluessel : selection::Splittingvorteil)
+        j.element().ganzzahl(calc::ErgebnisPosition(schluessel));
     j.roh("]").schluessel("zeilen").roh("[");
     for (const selection::Bescheidzeile& z : selection::Bescheidzeilen) {
         j.element().roh("{").schluessel("beschriftung").text(z.beschriftung);
         j.schluessel("grund").ganzzahl(selection::BescheidPosition(z, 0));
         j.schluessel("splitting").ganzzahl(selection::BescheidPosition(z, 1));
+        // spouse 2's entry, or -1 where the row has none
+        j.schluessel("ehegatte2");
+        if (z.ehegatte2.empty())
+            j.roh("-1");
+        else
+            j.ganzzahl(calc::ErgebnisPosition(z.ehegatte2));
         j.schluessel("betrag").wahr(selection::IstBetragszeile(z));
         j.schluessel("summe").wahr(z.summe).roh("}");
     }
@@ -238,13 +253,14 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
                                                  "diese Progressionseinkünfte")
                                : "");
     j.schluessel("progression").text(std::to_string(eingaben.progression));
-    j.schluessel("partnerStand").text(s.partnerUeberGrenze ? "ueberGrenze"
-                                      : s.partnerFehler    ? Stand(*s.partnerFehler)
-                                                           : "ok");
+    j.schluessel("partnerStand")
+        .text(s.partnerUeberGrenze ? "ueberGrenze"
+              : s.partnerFehler    ? Stand(*s.partnerFehler)
+                                   : "ok");
     j.schluessel("partnermeldung");
     j.text(s.partnerUeberGrenze ? UeberGrenzeMeldung(s.partnerText)
-           : s.partnerFehler    ? calc::Ablehnung(s.partnerText, *s.partnerFehler, "dieses Einkommen")
-                                : "");
+           : s.partnerFehler ? calc::Ablehnung(s.partnerText, *s.partnerFehler, "dieses Einkommen")
+                             : "");
     j.schluessel("partner").text(
         eingaben.partnerEinkommen ? std::to_string(*eingaben.partnerEinkommen) : "");
     j.schluessel("gilt").roh("[");
@@ -268,10 +284,9 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
 
     // Where the progression income or spouse 2's is refused the income's own
     // stand is "ok": it is not the income's fault that nothing is computed.
-    const std::string_view stand =
-        ueberGrenze                                        ? "ueberGrenze"
-        : r.werte || s.progressionFehler || partnerFalsch ? "ok"
-                                                            : "ausserhalb";
+    const std::string_view stand = ueberGrenze                                       ? "ueberGrenze"
+                                   : r.werte || s.progressionFehler || partnerFalsch ? "ok"
+                                                                                     : "ausserhalb";
     j.schluessel("stand").text(stand);
     j.schluessel("meldung");
     if (stand == "ueberGrenze")

@@ -69,7 +69,8 @@ var RvestSeite = (function () {
   let jahre = [];
   let liste = [];
   let bescheid = null;     // the assessment's columns and rows (rvest_bescheid)
-  let bescheidZeilen = []; // the table row and its two value cells, per row
+  let bescheidZeilen = []; // the table row and its value cells (basic, splitting, spouse 2), per row
+  let bescheidKoepfe = []; // the heads: basic table, spouse 2, splitting table
   let werte = [];   // the value element of each entry, in the list's order
   let zeilen = [];  // the caption and the value of each entry, in the list's order
   let kurvenSchluessel = '';
@@ -291,12 +292,16 @@ var RvestSeite = (function () {
     const kopf = tabelle.createTHead().insertRow();
     const ecke = document.createElement('td');
     kopf.append(ecke);
-    for (const spalte of bescheid.spalten) {
-      const th = document.createElement('th');
-      th.scope = 'col';
-      th.textContent = spalte;
-      kopf.append(th);
-    }
+    // the basic table, spouse 2 alone (shown with spouse 2's income), the
+    // splitting table
+    bescheidKoepfe = [bescheid.spalten[0], bescheid.ehegatte2Kopf, bescheid.spalten[1]].map(
+      function (spalte) {
+        const th = document.createElement('th');
+        th.scope = 'col';
+        th.textContent = spalte;
+        kopf.append(th);
+        return th;
+      });
     const rumpf = tabelle.createTBody();
     bescheidZeilen = bescheid.zeilen.map(function (zeile) {
       const tr = rumpf.insertRow();
@@ -305,22 +310,41 @@ var RvestSeite = (function () {
       th.scope = 'row';
       th.textContent = zeile.beschriftung;
       tr.append(th);
-      return { tr: tr, zellen: [tr.insertCell(), tr.insertCell()] };
+      const grund = tr.insertCell();
+      const ehegatte2 = tr.insertCell();
+      const splitting = tr.insertCell();
+      return { tr: tr, zellen: [grund, splitting, ehegatte2] };
     });
+    const vorteil = document.createElement('p');
+    vorteil.id = 'splittingvorteil';
+    vorteil.hidden = true;
+    tabelle.after(vorteil);
   }
 
   // Each row that belongs to the inputs (antwort.bescheid) with the entries'
   // texts and, beside an amount, its unit.
   function zeigeBescheid(r, antwort) {
     element('steuerberechnung').classList.toggle('veraltet', !r);
+    const ehepaar = antwort.partner !== undefined && antwort.partner !== '';
+    const koepfe = ehepaar ? bescheid.spaltenEhepaar : bescheid.spalten;
+    setzeText(bescheidKoepfe[0], koepfe[0]);
+    setzeText(bescheidKoepfe[2], koepfe[1]);
+    bescheidKoepfe[1].hidden = !ehepaar;
     bescheid.zeilen.forEach(function (zeile, k) {
       const z = bescheidZeilen[k];
       z.tr.hidden = !(antwort.bescheid && antwort.bescheid[k]);
-      [zeile.grund, zeile.splitting].forEach(function (position, spalte) {
-        const text = r ? r.texte[position] + (zeile.betrag ? ' ' + r.zeichen : '') : '–';
+      z.zellen[2].hidden = !ehepaar;
+      [zeile.grund, zeile.splitting, zeile.ehegatte2].forEach(function (position, spalte) {
+        const text = position < 0 ? ''
+          : r ? r.texte[position] + (zeile.betrag ? ' ' + r.zeichen : '') : '–';
         setzeText(z.zellen[spalte], text);
       });
     });
+    const vorteil = element('splittingvorteil');
+    vorteil.hidden = !(ehepaar && r);
+    if (ehepaar && r)
+      setzeText(vorteil, 'Splittingvorteil: ' + r.texte[bescheid.vorteil[0]] + ' ' + r.zeichen +
+        ' Einkommensteuer, ' + r.texte[bescheid.vorteil[1]] + ' ' + r.zeichen + ' Gesamtbelastung');
   }
 
   function neu(name, attribute, text) {

@@ -86,6 +86,7 @@ private slots:
     void haushaltszeileBeimStart_data();
     void haushaltszeileBeimStart();
     void zuruecksetzen();
+    void ehepaar();
 };
 
 void TestSteuerberechnung::init() {
@@ -139,9 +140,9 @@ void TestSteuerberechnung::oeffnen() {
 void TestSteuerberechnung::tabReihenfolge_data() {
     QTest::addColumn<int>("jahr");
     QTest::addColumn<QStringList>("reihe");
-    const QStringList nachWaehrung{"BescheidEinkommen",   "BescheidKirchensteuer",
-                                   "BescheidProgression", "BescheidKinder",
-                                   "BescheidKopieren",    "BescheidSchliessen"};
+    const QStringList nachWaehrung{
+        "BescheidEinkommen", "BescheidKirchensteuer", "BescheidProgression", "BescheidKinder",
+        "BescheidPartner",   "BescheidKopieren",      "BescheidSchliessen"};
     QTest::newRow("DM-Jahr") << 1998
                              << QStringList{"BescheidJahr", "BescheidWaehrung"} + nachWaehrung;
     // in a euro year the entry currency cannot be chosen and takes no focus
@@ -303,6 +304,7 @@ void TestSteuerberechnung::kopie() {
         QStringLiteral("Kirchensteuer\t9 %"),
         QStringLiteral("Progressionseinkünfte (§ 32b)\t15.000,00 €"),
         QStringLiteral("Kinder\t2"),
+        QStringLiteral("Einkommen Ehegatte 2\tkeines"),
         QString(),
         QStringLiteral("\tGrundtabelle\tSplittingtabelle"),
     };
@@ -445,9 +447,11 @@ void TestSteuerberechnung::haushaltszeileBeimStart() {
 // Ctrl+H puts every household input back to none, and the line goes with
 // them; the income and the year stay.
 void TestSteuerberechnung::zuruecksetzen() {
-    SchreibeEinstellungen("[Zuschlag]\r\nKirchensteuer=9\r\nProgression=1500000\r\nKinder=2\r\n");
+    SchreibeEinstellungen(
+        "[Zuschlag]\r\nKirchensteuer=9\r\nProgression=1500000\r\nKinder=2\r\nPartner=4000000\r\n");
     Thauptform f;
     QVERIFY(Starte(f));
+    QVERIFY(f.sitzung().eingaben().partnerEinkommen);
     Tippe(f, QStringLiteral("60000"));
     const selection::Eingaben vorher = f.sitzung().eingaben();
     Druecke(QKeyCombination(Qt::ControlModifier, Qt::Key_H));
@@ -455,6 +459,7 @@ void TestSteuerberechnung::zuruecksetzen() {
     QCOMPARE(nachher.kinder, 0);
     QCOMPARE(nachher.progression, 0);
     QCOMPARE(nachher.kirchensteuer, calc::Kirchensteuer::Keine);
+    QVERIFY(!nachher.partnerEinkommen);
     QCOMPARE(nachher.eingabe, vorher.eingabe);
     QCOMPARE(nachher.jahrIndex, vorher.jahrIndex);
     QVERIFY(!Teil<QLabel>(f, "Haushaltszeile")->isVisible());
@@ -462,6 +467,54 @@ void TestSteuerberechnung::zuruecksetzen() {
     QCOMPARE(QString::fromStdString(f.sitzung().texte()[0]),
              QString::fromStdString(
                  selection::Rechne(nachher, {.trenn = f.sitzung().trenn()}).texte[0]));
+}
+
+// Spouse 2's income typed into the window: spouse 2's column stands between
+// the two tables, its tax is that of spouse 2 assessed alone, the splitting
+// column is the couple's on both incomes, and the advantage below the rows
+// is the difference; the household line names it.
+void TestSteuerberechnung::ehepaar() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Tippe(f, QStringLiteral("60000"));
+    Steuerberechnung* fenster = Oeffne(f);
+    QVERIFY(fenster);
+    QVERIFY(!Teil<QLabel>(*fenster, "BescheidPartnerKopf")->isVisible());
+    auto* feld = Teil<QLineEdit>(*fenster, "BescheidPartner");
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(feld, QStringLiteral("40000"));
+    QCOMPARE(f.sitzung().eingaben().partnerEinkommen, std::optional<std::int64_t>(4000000));
+    QVERIFY(Teil<QLabel>(*fenster, "BescheidPartnerKopf")->isVisible());
+    QCOMPARE(Teil<QLabel>(*fenster, "BescheidSplittKopf")->text(),
+             QStringLiteral("zusammen (Splittingtabelle)"));
+    // the partner's and the couple's taxes as the door gives them for each
+    // one's income alone
+    const calc::Trennzeichen trenn = f.sitzung().trenn();
+    selection::Eingaben allein = f.sitzung().eingaben();
+    allein.partnerEinkommen.reset();
+    allein.eingabe = 40000;
+    const std::string ehegatte2 = selection::Rechne(allein, {.trenn = trenn}).texte[0];
+    allein.eingabe = 100000;
+    const std::string paar = selection::Rechne(allein, {.trenn = trenn}).texte[1];
+    QCOMPARE(Teil<QLabel>(*fenster, "Bescheid_partner_basic_tax")->text(), Q(ehegatte2));
+    QCOMPARE(Teil<QLabel>(*fenster, "Bescheid_splitting_tax")->text(), Q(paar));
+    QVERIFY(Teil<QLabel>(*fenster, "Bescheid_partner_basic_tax")->isVisible());
+    // no cell of spouse 2 where the row has no entry for it
+    QCOMPARE(Teil<QLabel>(*fenster, "Bescheid_partner_basic_taxable_income")->text(), QString());
+    const selection::Rechnung r = selection::Rechne(f.sitzung().eingaben(), {.trenn = trenn});
+    const QString vorteil = Q(r.texte[calc::ErgebnisPosition("splitting_advantage")]);
+    QVERIFY2(Teil<QLabel>(*fenster, "BescheidSplittingvorteil")
+                 ->text()
+                 .startsWith(QStringLiteral("Splittingvorteil: ") + vorteil + QStringLiteral(" €")),
+             qPrintable(Teil<QLabel>(*fenster, "BescheidSplittingvorteil")->text()));
+    QVERIFY(Teil<QLabel>(f, "Haushaltszeile")
+                ->accessibleName()
+                .contains(QStringLiteral("Ehegatte 2: 40.000 €")));
+    // emptied: no spouse 2 again
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    QVERIFY(!f.sitzung().eingaben().partnerEinkommen);
+    QVERIFY(!Teil<QLabel>(*fenster, "BescheidPartnerKopf")->isVisible());
 }
 
 FENSTERTEST_MAIN(TestSteuerberechnung)

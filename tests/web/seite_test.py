@@ -812,10 +812,12 @@ class Seite(unittest.TestCase):
 const zeilen = [];
 for (const tr of document.querySelectorAll('#bescheidtabelle tbody tr')) {
   if (tr.hidden) continue;
-  zeilen.push(Array.from(tr.children, (z) => z.textContent));
+  zeilen.push(Array.from(tr.children).filter((z) => !z.hidden).map((z) => z.textContent));
 }
-const kopf = Array.from(document.querySelectorAll('#bescheidtabelle thead th'), (z) => z.textContent);
-return [kopf, zeilen];
+const kopf = Array.from(document.querySelectorAll('#bescheidtabelle thead th'))
+  .filter((z) => !z.hidden).map((z) => z.textContent);
+const vorteil = document.getElementById('splittingvorteil');
+return [kopf, zeilen, vorteil.hidden ? '' : vorteil.textContent];
 """
         faelle = [
             ((len(jahre) - 1, 1, 9, '100000', '', 1), [
@@ -852,7 +854,7 @@ return [kopf, zeilen];
         for eingaben, erwartet in faelle:
             with self.subTest(eingaben=eingaben):
                 b.execute_script(SETZE_UND_LIES, [list(eingaben)], LIES_SEITE)
-                kopf, zeilen = b.execute_script(lies)
+                kopf, zeilen, _ = b.execute_script(lies)
                 self.assertEqual(kopf, ['Grundtabelle', 'Splittingtabelle'])
                 self.assertEqual(zeilen, erwartet)
         # the clause brings its two rows, between the tariff's tax and the
@@ -861,6 +863,27 @@ return [kopf, zeilen];
         namen = [z[0] for z in b.execute_script(lies)[1]]
         self.assertEqual(namen[1:4], ['tarifliche Einkommensteuer', 'besonderer Steuersatz (§ 32b EStG)',
                                       'Steuer nach dem besonderen Steuersatz'])
+        # Spouse 2's income: spouse 2's column between the two, the couple's
+        # splitting column and the advantage below, as rvest-cli computes
+        # them (2026, 60,000 and 40,000 euro: the couple on 100,000).
+        b.execute_script(SETZE_UND_LIES, [[len(jahre) - 1, 1, 0, '60000', '', 0, '40000']],
+                         LIES_SEITE)
+        kopf, zeilen, vorteil = b.execute_script(lies)
+        self.assertEqual(kopf, ['Ehegatte 1 (Grundtabelle)', 'Ehegatte 2 (Grundtabelle)',
+                                'zusammen (Splittingtabelle)'])
+        cli = json.loads(subprocess.run(
+            [ARGS.cli, '--json', '--partner-income', '40000', '60000'],
+            capture_output=True, text=True, check=True).stdout)[0]
+        steuer = next(z for z in zeilen if z[0] == 'festzusetzende Einkommensteuer')
+        deutsch = lambda n: f'{n:,}'.replace(',', '.') + ' €'
+        self.assertEqual(steuer[1:], [deutsch(cli['basic_tax']), deutsch(cli['partner_basic_tax']),
+                                      deutsch(cli['splitting_tax'])])
+        # the splitting table of 100,000 euro alone, 21,096 euro (above)
+        self.assertEqual(cli['splitting_tax'], 21096)
+        self.assertTrue(vorteil.startswith('Splittingvorteil: ' + deutsch(cli['splitting_advantage'])),
+                        vorteil)
+        b.execute_script(SETZE_UND_LIES, [[len(jahre) - 1, 1, 0, '60000', '', 0, '']], LIES_SEITE)
+        self.assertEqual(b.execute_script(lies)[2], '')
 
     def test_schmaler_bildschirm(self):
         b = self.browser
