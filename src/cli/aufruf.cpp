@@ -190,7 +190,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         if (arg == "-") return MerkeEingabe(aufruf);
         std::variant<calc::Betrag, calc::Lesefehler> e = calc::LeseBetrag(arg, Punkt);
         if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&e))
-            return EinkommenAbgelehnt(arg, *fehler);
+            // with --wage the argument is a wage, and the message names it so
+            return EinkommenAbgelehnt(arg, *fehler, mitLohn ? Uebersetzt("wage") : "");
         aufruf.einkommen.push_back(std::get<calc::Betrag>(std::move(e)));
         eingetippt.push_back(arg);
         return std::nullopt;
@@ -306,20 +307,21 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     if (lohnTexte.gegeben(LohnOption::Lohn)) {
         // The wage tax: the income's own inputs have no place in it.
         if (dm || progressionText || kinderText || partnerText)
-            return std::string(dm                ? "--dm"
-                               : progressionText ? "--progression"
-                               : kinderText      ? "--children"
-                                                 : "--partner-income") +
-                   " is for incomes, not with --wage";
+            return Meldung("{1} is for incomes, not with --wage",
+                           {dm                ? "--dm"
+                            : progressionText ? "--progression"
+                            : kinderText      ? "--children"
+                                              : "--partner-income"});
         int kirchensteuersatz = 0;
         if (kirchensteuerText) {
             if (*kirchensteuerText != "8" && *kirchensteuerText != "9")
-                return "--church-tax " + Zitat(*kirchensteuerText) + ": the rate is 8 or 9 (percent)";
+                return Meldung("--church-tax {1}: the rate is 8 or 9 (percent)",
+                               {Zitat(*kirchensteuerText)});
             kirchensteuersatz = *kirchensteuerText == "8" ? 8 : 9;
         }
         std::optional<std::size_t> stelle = aufruf.eingabeStelle;
         if (eingetippt.empty() && !tabellenText && !stelle) {
-            if (eingabeIstTerminal) return "no wage given (see --help)";
+            if (eingabeIstTerminal) return Uebersetzt("no wage given (see --help)");
             stelle = 0;
         }
         std::variant<LohnAufruf, std::string> lohn =

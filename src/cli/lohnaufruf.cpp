@@ -6,38 +6,52 @@
 
 #include "cli/aufruf.h"
 #include "cli/meldung.h"
+#include "cli/sprache.h"
 
 namespace rvest::cli {
 
+// The values' names and the helps are messages; a help is one line here,
+// filled into lines of --help by Umbrechen, so that a translation is too.
 // clang-format off
 const std::array<LohnOptionstext, LohnOptionen> LohnOptionstexte{{
-    {"wage", "",                     "the wage tax withheld from each WAGE (Lohnsteuer)\n"},
-    {"class", "N",                   "tax class (Steuerklasse) N, 1 to 6 (STKL; default 1)\n"},
-    {"period", "PERIOD",             "the pay period of each WAGE (LZZ): year, month (the\n"
-                                     "default), week or day\n"},
-    {"child-allowances", "N",        "N child allowances (Kinderfreibeträge, ZKF) in\n"
-                                     "halves, 0.5, 1, 1.5 ... up to 20; classes I to IV\n"},
-    {"health-addon", "PERCENT",      "the health fund's add-on rate (Zusatzbeitrag, KVZ);\n"
-                                     "default: the year's average\n"},
-    {"childless", "",                "the care surcharge of the childless (PVZ)\n"},
-    {"care-discounts", "N",          "N care discounts for children from the second\n"
-                                     "(PVA), 0 to 4\n"},
-    {"saxony", "",                   "the care rates of Saxony (PVS)\n"},
-    {"private-insurance", "AMOUNT",  "privately insured (PKV), health and care AMOUNT a\n"
-                                     "month (PKPV)\n"},
-    {"employer-subsidy", "AMOUNT",   "the employer's subsidy to them a month (PKPVAGZ);\n"
-                                     "up to 2025 the procedure computes the subsidy\n"
-                                     "itself (PKV 2) and the amount only marks it\n"},
-    {"no-pension-insurance", "",     "not in the statutory pension insurance (KRV)\n"},
-    {"pension-east", "",             "the eastern states' pension ceiling, up to 2024\n"
-                                     "(KRV 1)\n"},
-    {"no-unemployment-insurance", "", "not in the unemployment insurance, from 2026\n"
-                                     "(ALV)\n"},
-    {"factor", "F",                  "the factor of class IV, 0.001 to 0.999 (f)\n"},
-    {"age-relief", "YEAR",           "the age relief (ALTER1) by the YEAR after the 64th\n"
-                                     "birthday, 2005 or later (AJAHR)\n"},
-    {"allowance", "AMOUNT",          "the allowance of the pay period (LZZFREIB)\n"},
-    {"addition", "AMOUNT",           "the addition of the pay period (LZZHINZU)\n"},
+    {"wage", "",
+     ZuUebersetzen("the wage tax withheld from each WAGE (Lohnsteuer)")},
+    {"class", "N",
+     ZuUebersetzen("tax class (Steuerklasse) N, 1 to 6 (STKL; default 1)")},
+    {"period", ZuUebersetzen("PERIOD"),
+     ZuUebersetzen("the pay period of each WAGE (LZZ): year, month (the default), week or day")},
+    {"child-allowances", "N",
+     ZuUebersetzen("N child allowances (Kinderfreibeträge, ZKF) in halves, 0.5, 1, 1.5 ... "
+                   "up to 20; classes I to IV")},
+    {"health-addon", ZuUebersetzen("PERCENT"),
+     ZuUebersetzen("the health fund's add-on rate (Zusatzbeitrag, KVZ); default: the year's "
+                   "average")},
+    {"childless", "",
+     ZuUebersetzen("the care surcharge of the childless (PVZ)")},
+    {"care-discounts", "N",
+     ZuUebersetzen("N care discounts for children from the second (PVA), 0 to 4")},
+    {"saxony", "",
+     ZuUebersetzen("the care rates of Saxony (PVS)")},
+    {"private-insurance", ZuUebersetzen("AMOUNT"),
+     ZuUebersetzen("privately insured (PKV), health and care AMOUNT a month (PKPV)")},
+    {"employer-subsidy", ZuUebersetzen("AMOUNT"),
+     ZuUebersetzen("the employer's subsidy to them a month (PKPVAGZ); up to 2025 the procedure "
+                   "computes the subsidy itself (PKV 2) and the amount only marks it")},
+    {"no-pension-insurance", "",
+     ZuUebersetzen("not in the statutory pension insurance (KRV)")},
+    {"pension-east", "",
+     ZuUebersetzen("the eastern states' pension ceiling, up to 2024 (KRV 1)")},
+    {"no-unemployment-insurance", "",
+     ZuUebersetzen("not in the unemployment insurance, from 2026 (ALV)")},
+    {"factor", "F",
+     ZuUebersetzen("the factor of class IV, 0.001 to 0.999 (f)")},
+    {"age-relief", ZuUebersetzen("YEAR"),
+     ZuUebersetzen("the age relief (ALTER1) by the YEAR after the 64th birthday, 2005 or later "
+                   "(AJAHR)")},
+    {"allowance", ZuUebersetzen("AMOUNT"),
+     ZuUebersetzen("the allowance of the pay period (LZZFREIB)")},
+    {"addition", ZuUebersetzen("AMOUNT"),
+     ZuUebersetzen("the addition of the pay period (LZZHINZU)")},
 }};
 // clang-format on
 
@@ -86,7 +100,7 @@ std::string Jahresliste() {
 std::optional<std::string> SetzeLohnoption(LohnTexte& texte, LohnOption option,
                                            std::string_view wert) {
     std::optional<std::string_view>& text = texte.werte[static_cast<std::size_t>(option)];
-    if (text && option != LohnOption::Lohn) return Optionsname(option) + " given twice";
+    if (text && option != LohnOption::Lohn) return Meldung("{1} given twice", {Optionsname(option)});
     text = wert;
     return std::nullopt;
 }
@@ -97,7 +111,8 @@ std::variant<std::int64_t, std::string> LeseLohn(std::string_view text, std::str
         return EinkommenAbgelehnt(text, *fehler, was);
     const std::int64_t wert = std::get<std::int64_t>(cent);
     if (wert < 0 || wert > selection::HoechsterLohn)
-        return std::string(was) + " " + Zitat(text) + ": a wage is 0 to 1000000000 euro";
+        return Meldung("{1} {2}: a wage is 0 to {3} euro",
+                       {was, Zitat(text), std::to_string(selection::HoechsterLohn / 100)});
     return wert;
 }
 
@@ -117,13 +132,13 @@ std::variant<LohnAufruf, std::string> LeseLohnaufruf(const LohnTexte& texte,
         if (!a.fassung) {
             const std::optional<int> j = Ganzzahl(*jahr, 0, 9999);
             if (j && *j < selection::ErstesLohnsteuerjahr)
-                return "--year " + Zitat(*jahr) + ": the wage tax starts with " +
-                       std::to_string(selection::ErstesLohnsteuerjahr);
+                return Meldung("--year {1}: the wage tax starts with {2}",
+                               {Zitat(*jahr), std::to_string(selection::ErstesLohnsteuerjahr)});
             if (j && *j <= selection::NeuesteLohnfassung().jahr)
-                return "--year " + Zitat(*jahr) + ": the wage tax of " + std::to_string(*j) +
-                       " is not built yet (built: " + Jahresliste() + ")";
-            return "--year " + Zitat(*jahr) + ": unknown (the wage tax takes " + Jahresliste() +
-                   ")";
+                return Meldung("--year {1}: the wage tax of {2} is not built yet (built: {3})",
+                               {Zitat(*jahr), std::to_string(*j), Jahresliste()});
+            return Meldung("--year {1}: unknown (the wage tax takes {2})",
+                           {Zitat(*jahr), Jahresliste()});
         }
     }
     const calc::LohnParameter& fassung = a.fassung ? *a.fassung : selection::NeuesteLohnfassung();
@@ -131,36 +146,38 @@ std::variant<LohnAufruf, std::string> LeseLohnaufruf(const LohnTexte& texte,
     using O = LohnOption;
     if (auto t = Text(texte, O::Klasse)) {
         const std::optional<int> k = Ganzzahl(*t, 1, 6);
-        if (!k) return "--class " + Zitat(*t) + ": the tax class is 1 to 6";
+        if (!k) return Meldung("--class {1}: the tax class is 1 to 6", {Zitat(*t)});
         e.stkl = *k;
     }
     if (auto t = Text(texte, O::Zeitraum)) {
         constexpr std::array<std::string_view, 4> namen{"year", "month", "week", "day"};
         const auto* gefunden = std::find(namen.begin(), namen.end(), *t);
         if (gefunden == namen.end())
-            return "--period " + Zitat(*t) + ": the period is year, month, week or day";
+            return Meldung("--period {1}: the period is year, month, week or day", {Zitat(*t)});
         e.lzz = static_cast<calc::Lohnzeitraum>(gefunden - namen.begin() + 1);
     }
     if (auto t = Text(texte, O::Kinderfreibetraege)) {
         const std::optional<std::int64_t> z = Festkomma(*t, 1);
         if (!z || *z < 0 || *z > 200 || *z % 5 != 0)
-            return "--child-allowances " + Zitat(*t) + ": 0 to 20 in halves (0.5, 1, 1.5 ...)";
+            return Meldung("--child-allowances {1}: 0 to 20 in halves (0.5, 1, 1.5 ...)",
+                           {Zitat(*t)});
         e.zkf = static_cast<int>(*z);
     }
     if (auto t = Text(texte, O::Zusatzbeitrag)) {
         const std::optional<std::int64_t> z = Festkomma(*t, 2);
         if (!z || *z < 0 || *z > 1000)
-            return "--health-addon " + Zitat(*t) + ": a rate of 0 to 10 percent, to two decimals";
+            return Meldung("--health-addon {1}: a rate of 0 to 10 percent, to two decimals",
+                           {Zitat(*t)});
         if (!fassung.mitZusatzbeitrag)
-            return "--health-addon: not in " + std::string(fassung.name) + " (from 2015 on)";
+            return Meldung("--health-addon: not in {1} (from 2015 on)", {fassung.name});
         a.kvz = static_cast<int>(*z);
     }
     e.pvz = texte.gegeben(O::Kinderlos);
     if (auto t = Text(texte, O::Abschlaege)) {
         const std::optional<int> n = Ganzzahl(*t, 0, 4);
-        if (!n) return "--care-discounts " + Zitat(*t) + ": 0 to 4";
+        if (!n) return Meldung("--care-discounts {1}: 0 to 4", {Zitat(*t)});
         if (*n > 0 && fassung.pvAbschlag == calc::Dezimal(0))
-            return "--care-discounts: not in " + std::string(fassung.name);
+            return Meldung("--care-discounts: not in {1}", {fassung.name});
         e.pva = *n;
     }
     e.pvs = texte.gegeben(O::Sachsen);
@@ -177,7 +194,7 @@ std::variant<LohnAufruf, std::string> LeseLohnaufruf(const LohnTexte& texte,
                 break;
             case O::Zuschuss:
                 if (!texte.gegeben(O::Privat))
-                    return "--employer-subsidy needs --private-insurance";
+                    return Uebersetzt("--employer-subsidy needs --private-insurance");
                 if (fassung.vorsorge == calc::Vorsorgeform::MitMindestpauschale)
                     e.pkv = 2;
                 else
@@ -194,30 +211,32 @@ std::variant<LohnAufruf, std::string> LeseLohnaufruf(const LohnTexte& texte,
     e.rvFrei = texte.gegeben(O::OhneRente);
     if (texte.gegeben(O::RenteOst)) {
         if (fassung.bbgRvOst == 0)
-            return "--pension-east: " + std::string(fassung.name) + " has one pension ceiling";
+            return Meldung("--pension-east: {1} has one pension ceiling", {fassung.name});
         e.rvOst = true;
     }
     if (texte.gegeben(O::OhneArbeitslosen)) {
         if (fassung.vorsorge != calc::Vorsorgeform::MitArbeitslosenversicherung)
-            return "--no-unemployment-insurance: from 2026 on";
+            return Uebersetzt("--no-unemployment-insurance: from 2026 on");
         e.avFrei = true;
     }
     if (auto t = Text(texte, O::Faktor)) {
         const std::optional<std::int64_t> f = Festkomma(*t, 3);
         if (!f || *f < 1 || *f > 999)
-            return "--factor " + Zitat(*t) + ": a factor of 0.001 to 0.999";
-        if (e.stkl != 4) return "--factor is for tax class 4";
+            return Meldung("--factor {1}: a factor of 0.001 to 0.999", {Zitat(*t)});
+        if (e.stkl != 4) return Uebersetzt("--factor is for tax class 4");
         e.faktor = static_cast<int>(*f);
     }
     if (auto t = Text(texte, O::Alter)) {
         const std::optional<int> j = Ganzzahl(*t, 2005, 9999);
-        if (!j) return "--age-relief " + Zitat(*t) + ": the year after the 64th birthday, 2005 on";
+        if (!j)
+            return Meldung("--age-relief {1}: the year after the 64th birthday, 2005 on",
+                           {Zitat(*t)});
         e.alter1 = true;
         e.ajahr = *j;
     }
 
     for (std::string_view text : loehne) {
-        const std::variant<std::int64_t, std::string> lohn = LeseLohn(text, "wage");
+        const std::variant<std::int64_t, std::string> lohn = LeseLohn(text, Uebersetzt("wage"));
         if (const std::string* fehler = std::get_if<std::string>(&lohn)) return *fehler;
         aufruf.loehne.push_back(std::get<std::int64_t>(lohn));
     }
@@ -225,17 +244,18 @@ std::variant<LohnAufruf, std::string> LeseLohnaufruf(const LohnTexte& texte,
     if (tabelle) {
         std::string grund;
         aufruf.tabelle = LeseTabelle(*tabelle, grund);
-        if (!aufruf.tabelle) return "--table " + Zitat(*tabelle) + ": " + grund;
+        if (!aufruf.tabelle) return Meldung("--table {1}: {2}", {Zitat(*tabelle), grund});
         char puffer[32];
         for (const std::int64_t zeile : {aufruf.tabelle->von, aufruf.tabelle->letzteZeile()}) {
             const std::variant<std::int64_t, std::string> lohn =
-                LeseLohn(ZeilenText(zeile, aufruf.tabelle->stellen, puffer), "--table: wage");
+                LeseLohn(ZeilenText(zeile, aufruf.tabelle->stellen, puffer),
+                         Uebersetzt("--table: wage"));
             if (const std::string* fehler = std::get_if<std::string>(&lohn)) return *fehler;
         }
     }
     // What the door refuses beyond the options' own ranges.
     if (selection::PruefeLohnauftrag(a) != selection::Lohnfehler::Keiner)
-        return "the wage tax's inputs do not fit together (see --help)";
+        return Uebersetzt("the wage tax's inputs do not fit together (see --help)");
     return aufruf;
 }
 
@@ -272,7 +292,7 @@ void Umbrechen(std::string& text, std::string zeile, std::string_view woerter, s
 }  // namespace
 
 std::string LohnHilfetext() {
-    std::string text =
+    std::string text = Uebersetzt(
         "\n"
         "With --wage each WAGE is a gross wage of the pay period, to the cent, and the\n"
         "output is the wage tax an employer withholds from it by the Federal Ministry\n"
@@ -280,7 +300,7 @@ std::string LohnHilfetext() {
         "solidarity surcharge, the church tax's base and the church tax (none unless\n"
         "--church-tax is given): the columns year, tax_class, period, wage, wage_tax,\n"
         "wage_soli, church_tax_base, wage_church_tax, in euro; the readable form adds\n"
-        "the year's amounts they are shares of. --year takes the versions built:\n";
+        "the year's amounts they are shares of. --year takes the versions built:\n");
     // The versions two to a line's start, a name never broken.
     std::string zeile = "  ";
     for (const calc::LohnParameter& p : selection::Lohnfassungen()) {
@@ -293,19 +313,20 @@ std::string LohnHilfetext() {
     }
     zeile.pop_back();  // the last name's comma
     text += zeile + "\n";
-    text +=
+    text += Uebersetzt(
         "(a year revised during the year is its December version; the earlier one by\n"
-        "its name, in quotes). The procedure's names of the inputs in brackets.\n";
+        "its name, in quotes). The procedure's names of the inputs in brackets.\n");
     // The option's name, its value's name, and its help beside them from
     // column 30 on, filled into lines of 80 columns.
     for (const LohnOptionstext& o : LohnOptionstexte) {
-        zeile = "  --" + std::string(o.name) + (o.wert.empty() ? "" : " ") + std::string(o.wert);
+        zeile.assign("  --").append(o.name);
+        if (!o.wert.empty()) zeile.append(" ").append(Uebersetzt(std::string(o.wert).c_str()));
         if (zeile.size() > 29) {
             text += zeile + "\n";
             zeile.clear();
         }
         zeile.resize(30, ' ');
-        Umbrechen(text, zeile, o.hilfe, 30, 80);
+        Umbrechen(text, zeile, Uebersetzt(o.hilfe), 30, 80);
     }
     return text;
 }

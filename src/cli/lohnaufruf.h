@@ -50,8 +50,8 @@ inline constexpr std::size_t LohnOptionen = 17;
 
 struct LohnOptionstext {
     std::string_view name;  // the long option, without "--"
-    std::string_view wert;  // the name of its value in --help; empty: it takes none
-    std::string_view hilfe; // its lines in --help, the first after the name
+    std::string_view wert;  // the name of its value in --help (a message); empty: it takes none
+    const char* hilfe;      // its help in --help, a message in one line, filled into lines there
 };
 extern const std::array<LohnOptionstext, LohnOptionen> LohnOptionstexte;
 

@@ -8,6 +8,7 @@
 #include "cli/ausgabe.h"
 #include "cli/eingabe.h"
 #include "cli/meldung.h"
+#include "cli/sprache.h"
 
 namespace rvest::cli {
 namespace {
@@ -158,15 +159,15 @@ int LohnLauf(const LohnAufruf& aufruf, Form form, bool deutsch, std::FILE* ein, 
         const std::optional<std::string_view> text = leser.naechste();
         if (!text) {
             if (leser.zuLang())
-                abbruch.emplace("line " + std::to_string(leser.nummer()) + " is too long", 2);
+                abbruch.emplace(Meldung("line {1} is too long", {std::to_string(leser.nummer())}),
+                                2);
             else if (leser.leseFehler())
-                abbruch.emplace(std::string("reading standard input: ") +
-                                    std::strerror(leser.leseFehler()),
-                                1);
+                abbruch.emplace(
+                    Meldung("reading standard input: {1}", {std::strerror(leser.leseFehler())}), 1);
             return std::nullopt;
         }
         std::variant<std::int64_t, std::string> lohn =
-            LeseLohn(*text, "line " + std::to_string(leser.nummer()) + ": wage");
+            LeseLohn(*text, Meldung("line {1}: wage", {std::to_string(leser.nummer())}));
         if (std::string* fehler = std::get_if<std::string>(&lohn)) {
             abbruch.emplace(std::move(*fehler), 2);
             return std::nullopt;
@@ -211,11 +212,11 @@ int LohnLauf(const LohnAufruf& aufruf, Form form, bool deutsch, std::FILE* ein, 
         weiter = zeile(aufruf.loehne[i]);
     if (weiter && aufruf.tabelle)
         FuerJedeZeile(*aufruf.tabelle, [&](std::string_view text, double) {
+            // the first and last row were checked with the call: no name is shown
             return zeile(std::get<std::int64_t>(LeseLohn(text, "wage")));
         });
     if (!ausgabe.ende())
-        return abgelehnt(std::string("writing the results: ") + std::strerror(ausgabe.fehler()),
-                         1);
+        return abgelehnt(Meldung("writing the results: {1}", {std::strerror(ausgabe.fehler())}), 1);
     return 0;
 }
 

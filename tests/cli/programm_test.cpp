@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1421,6 +1422,23 @@ TEST_P(CliSprache, HilfeUndMeldungen) {
     const Lauf tabelle = StarteIn(f.umgebung, {"--table", "5:1:1"});
     EXPECT_EQ(tabelle.fehler, f.deutsch ? "rvest-cli: --table '5:1:1': VON ist größer als BIS\n"
                                         : "rvest-cli: --table '5:1:1': FROM is greater than TO\n");
+
+    // the wage tax's: its help beside an option, a refusal with the value
+    // placed, and a wage's own name within the amount reader's message
+    EXPECT_NE(hilfe.aus.find(f.deutsch ? "  --class N                   Steuerklasse N, 1 bis 6 "
+                                         "(STKL; Vorgabe 1)\n"
+                                       : "  --class N                   tax class (Steuerklasse) N, "
+                                         "1 to 6 (STKL; default\n"),
+                             std::string::npos);
+    const Lauf klasse = StarteIn(f.umgebung, {"--wage", "--class", "7", "1000"});
+    EXPECT_EQ(klasse.status, 2);
+    EXPECT_EQ(klasse.fehler, f.deutsch ? "rvest-cli: --class '7': die Steuerklasse ist 1 bis 6\n"
+                                       : "rvest-cli: --class '7': the tax class is 1 to 6\n");
+    const Lauf lohn = StarteIn(f.umgebung, {"--wage", "--csv"}, Kanal("1000\n5000.123\n"));
+    EXPECT_EQ(lohn.fehler,
+              f.deutsch ? "rvest-cli: Zeile 2: Lohn '5000.123' hat mehr als zwei Nachkommastellen "
+                          "(Cent)\n"
+                        : "rvest-cli: line 2: wage '5000.123' has more than two decimals (cents)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1469,6 +1487,22 @@ TEST(CliSprache, DeutscheHilfeVollstaendig) {
         const std::string option =
             wort.substr(0, wort.find_first_not_of("-abcdefghijklmnopqrstuvwxyz", 2));
         EXPECT_NE(deutsch.aus.find(option), std::string::npos) << option;
+    }
+    // The wage tax's inputs keep the procedure's names in their brackets,
+    // wherever the lines break.
+    const std::regex zwischenraum(R"(\s+)");
+    const std::string englischFliesstext = std::regex_replace(englisch.aus, zwischenraum, " ");
+    const std::string deutschFliesstext = std::regex_replace(deutsch.aus, zwischenraum, " ");
+    const std::regex papName(R"([(,] ?([A-Z][A-Z0-9]+( [0-9])?|f)[;,)])");
+    std::vector<std::string> namen;
+    for (std::sregex_iterator i(englischFliesstext.begin(), englischFliesstext.end(), papName), ende;
+         i != ende; ++i)
+        namen.push_back((*i)[1]);
+    for (const char* name : {"KVZ", "ALTER1", "KRV 1"})
+        EXPECT_NE(std::find(namen.begin(), namen.end(), name), namen.end()) << name;
+    for (const std::string& name : namen) {
+        const std::regex inKlammern("[(,] ?" + name + "[;,)]");
+        EXPECT_TRUE(std::regex_search(deutschFliesstext, inKlammern)) << name;
     }
 }
 
@@ -1720,7 +1754,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Falsch{{"--wage", "--factor", "0.9", "1000"}, "class 4"},
                     Falsch{{"--wage", "--dm", "1000"}, "--dm is for incomes"},
                     Falsch{{"--wage", "--church-tax", "7", "1000"}, "8 or 9"},
-                    Falsch{{"--wage", "5000.123"}, "'5000.123' has more than two decimals"},
+                    Falsch{{"--wage", "5000.123"}, "wage '5000.123' has more than two decimals"},
                     Falsch{{"--wage", "--pension-east", "1000"}, "one pension ceiling"},
                     Falsch{{"--wage", "--csv"}, "line 2: wage 'x'", Kanal("1000\nx\n")}));
 
