@@ -7,8 +7,9 @@
 # inputs both refuse; the shared table of amounts as text
 # (tests/betragsfaelle.tsv); a paste of millions of characters; the
 # keyboard; the accessibility tree; the contrast of every text in light,
-# dark and print; the narrow screen; the remembered year; and that the page
-# asks no host for anything.
+# dark and print; the narrow screen; the remembered year; that the page
+# asks no host for anything; and the section "Lohnsteuer" against
+# rvest-cli --wage --json, its refusals and its width on a phone.
 #
 #   seite_test.py --seite build/web/rvest.html --cli build/src/cli/rvest-cli
 #
