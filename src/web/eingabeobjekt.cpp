@@ -141,6 +141,8 @@ std::optional<std::string> Leser::wert() {
     return std::string(text_.substr(anfang, i_ - anfang));
 }
 
+}  // namespace
+
 int Ganzzahl(const Objekt& objekt, std::string_view name, int vorgabe) {
     const auto stelle = objekt.find(name);
     if (stelle == objekt.end()) return vorgabe;
@@ -155,8 +157,6 @@ std::string Text(const Objekt& objekt, std::string_view name) {
     const auto stelle = objekt.find(name);
     return stelle == objekt.end() ? std::string() : stelle->second;
 }
-
-}  // namespace
 
 std::optional<Objekt> LeseObjekt(std::string_view json) {
     Leser leser(json);

@@ -67,4 +67,10 @@ struct Seiteneingaben {
 
 Seiteneingaben LeseSeiteneingaben(std::string_view json);
 
+// A member read as a whole number, vorgabe where it is missing or no whole
+// number; a member's text, empty where it is missing. For the page's other
+// objects too (web/lohneingaben.h).
+int Ganzzahl(const Objekt& objekt, std::string_view name, int vorgabe);
+std::string Text(const Objekt& objekt, std::string_view name);
+
 }  // namespace rvest::web

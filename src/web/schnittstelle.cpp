@@ -15,6 +15,9 @@
 //   rvest_kurven()  the curves' axes and legend for the form's inputs, and
 //                   where in the module's memory their points stand
 //   rvest_bescheid() the assessment's rows, each naming the entries it shows
+//   rvest_lohn()    the section "Lohnsteuer": the wage tax's versions, and
+//                   what is withheld from the section's wage, or why its
+//                   inputs are refused
 //
 // rvest_rechne and rvest_kurven take the whole form as one object (web/eingabeobjekt.h),
 // which the page writes into the module's heap: a new input adds no
@@ -29,6 +32,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -38,9 +42,11 @@
 #include "selection/bescheid.h"
 #include "selection/jahre.h"
 #include "selection/kurven.h"
+#include "selection/lohnsteuer.h"
 #include "selection/rechnung.h"
 #include "selection/waehrung.h"
 #include "web/eingabeobjekt.h"
+#include "web/lohneingaben.h"
 
 namespace {
 
@@ -360,6 +366,61 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_kurven(const char* eingabe) {
         j.element().text(selection::Legendentext(name, name == Kurvennamen.back(), e, Deutsch,
                                                  inDm ? "DM" : Zeichen(true)));
     return j.roh("]}").ende();
+}
+
+// eingabe: the section "Lohnsteuer"'s inputs as one object
+// (web/lohneingaben.h). The answer: "fassungen", the versions built, oldest
+// first, each with its name, whether it takes the health fund's add-on rate
+// and the care discounts, and its average add-on rate as the field's
+// placeholder ("2,90"); "fassung", the version read; "meldungen", for each
+// input refused its member's name and the reason in German. Where none is
+// refused, "texte" holds the amounts of the period as the section shows them
+// (German, to the cent) and "zahlen" the row of rvest-cli --wage --json with
+// the same inputs, under its keys and as it writes them.
+EMSCRIPTEN_KEEPALIVE const char* rvest_lohn(const char* eingabe) {
+    static Json j;
+    j.leere();
+    const web::Lohnseiteneingaben s = web::LeseLohnseite(eingabe);
+    const auto hundertstel = [](std::int64_t wert, const calc::Trennzeichen& trenn) {
+        std::string text;
+        calc::HundertstelAnhaengen(text, wert, trenn);
+        return text;
+    };
+    j.roh("{").schluessel("fassungen").roh("[");
+    for (const calc::LohnParameter& p : selection::Lohnfassungen()) {
+        j.element().roh("{").schluessel("name").text(p.name);
+        j.schluessel("zusatzbeitrag").wahr(p.mitZusatzbeitrag);
+        j.schluessel("abschlaege").wahr(p.pvAbschlag != calc::Dezimal(0));
+        j.schluessel("durchschnitt")
+            .text(hundertstel(p.kvzDurchschnitt.Gerundet(2, calc::Rundung::Ab).Zaehler(), Deutsch))
+            .roh("}");
+    }
+    j.roh("]").schluessel("fassung").text(s.auftrag.fassung->name);
+    j.schluessel("meldungen").roh("{");
+    for (const auto& [name, meldung] : s.meldungen) j.schluessel(name).text(meldung);
+    j.roh("}");
+    if (!s.meldungen.empty()) return j.roh("}").ende();
+    const auto werte = selection::Lohnsteuer(s.auftrag);
+    // The reader checks every input the door does; kept apart in case.
+    if (!std::holds_alternative<selection::LohnWerte>(werte)) return j.roh("}").ende();
+    const selection::LohnWerte& w = std::get<selection::LohnWerte>(werte);
+    const calc::LohnEingaben& e = s.auftrag.eingaben;
+    const std::array<std::pair<std::string_view, std::int64_t>, 5> betraege{{
+        {"wage", e.re4},
+        {"wage_tax", w.ergebnis.lstlzz},
+        {"wage_soli", w.ergebnis.solzlzz},
+        {"church_tax_base", w.ergebnis.bk},
+        {"wage_church_tax", w.kirchensteuer},
+    }};
+    j.schluessel("texte").roh("{");
+    for (const auto& [name, cent] : betraege) j.schluessel(name).text(hundertstel(cent, Deutsch));
+    constexpr std::array<std::string_view, 4> zeitraeume{"year", "month", "week", "day"};
+    j.roh("}").schluessel("zahlen").roh("{");
+    j.schluessel("year").text(std::to_string(s.auftrag.fassung->jahr));
+    j.schluessel("tax_class").text(std::to_string(e.stkl));
+    j.schluessel("period").text(zeitraeume[static_cast<std::size_t>(e.lzz) - 1]);
+    for (const auto& [name, cent] : betraege) j.schluessel(name).text(hundertstel(cent, Maschine));
+    return j.roh("}}").ende();
 }
 
 }  // extern "C"

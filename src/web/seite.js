@@ -14,6 +14,7 @@
 
 Module['onRuntimeInitialized'] = function () {
   RvestSeite.starte();
+  RvestLohn.starte();
 };
 
 // The module stands in this script as base64 text (emscripten's
@@ -516,5 +517,98 @@ var RvestSeite = (function () {
     }));
   }
 
-  return { starte: starte, aktualisiere: aktualisiere, jahre: () => jahre };
+  return { starte: starte, aktualisiere: aktualisiere, jahre: () => jahre,
+    rufeMitEingaben: rufeMitEingaben };
+})();
+
+// The section "Lohnsteuer": the wage tax withheld from a wage, beside the
+// income tax and apart from it. Its inputs are its own form, read in one
+// place (leseEingaben) and handed to the core as one object (rvest_lohn,
+// web/lohneingaben.h); the core answers the versions, the amounts as they
+// show and, in data-zahl and the section's data-zeile, rvest-cli --wage
+// --json's row for the same inputs. The page computes nothing itself.
+var RvestLohn = (function () {
+  'use strict';
+
+  const element = (id) => document.getElementById(id);
+  // The members of the object, each with its field and its message's place.
+  const Felder = {
+    fassung: 'lohnfassung', zeitraum: 'lohnzeitraum', lohn: 'lohnbrutto', klasse: 'lohnklasse',
+    kinderfreibetraege: 'lohnkinderfreibetraege', zusatzbeitrag: 'lohnzusatzbeitrag',
+    abschlaege: 'lohnabschlaege',
+  };
+  // What the results are amounts of, by the pay period's value.
+  const Zeitraeume = { 1: 'im Jahr', 2: 'im Monat', 3: 'in der Woche', 4: 'am Tag' };
+  let fassungen = [];
+
+  function leseEingaben() {
+    return {
+      fassung: element('lohnfassung').value,
+      zeitraum: +element('lohnzeitraum').value,
+      lohn: element('lohnbrutto').value,
+      klasse: +element('lohnklasse').value,
+      kinderfreibetraege: element('lohnkinderfreibetraege').value,
+      kirche: +document.querySelector('input[name=lohnkirche]:checked').value,
+      zusatzbeitrag: element('lohnzusatzbeitrag').value,
+      kinderlos: element('lohnkinderlos').checked ? 1 : 0,
+      abschlaege: +element('lohnabschlaege').value,
+    };
+  }
+
+  function setzeText(knoten, text) {
+    if (knoten.textContent !== text) knoten.textContent = text;
+  }
+
+  // The versions as the core lists them, the newest chosen; the child
+  // allowances in halves up to the 20 the procedure takes.
+  function baueAuswahl() {
+    const auswahl = element('lohnfassung');
+    for (const f of fassungen) auswahl.append(new Option(f.name, f.name));
+    auswahl.value = fassungen[fassungen.length - 1].name;
+    const freibetraege = element('lohnkinderfreibetraege');
+    for (let halbe = 0; halbe <= 40; ++halbe) {
+      const text = String(Math.floor(halbe / 2)) + (halbe % 2 ? ',5' : '');
+      freibetraege.append(new Option(text, text));
+    }
+  }
+
+  function aktualisiere() {
+    const r = RvestSeite.rufeMitEingaben('rvest_lohn', leseEingaben());
+    // A field the version does not take is off; the add-on's placeholder
+    // is the version's average, which an empty field stands for.
+    const fassung = fassungen.find((f) => f.name === r.fassung);
+    const zusatz = element('lohnzusatzbeitrag');
+    zusatz.disabled = !fassung.zusatzbeitrag;
+    zusatz.placeholder = fassung.zusatzbeitrag ? fassung.durchschnitt : '';
+    element('lohnabschlaege').disabled = !fassung.abschlaege;
+    for (const name of Object.keys(Felder)) {
+      const meldung = r.meldungen[name] || '';
+      setzeText(element('lohnmeldung-' + name), meldung);
+      element(Felder[name]).setAttribute('aria-invalid', meldung ? 'true' : 'false');
+    }
+    setzeText(element('lohnergebnistitel'), 'Einbehalten ' + Zeitraeume[element('lohnzeitraum').value]);
+    const ergebnisse = element('lohnergebnisse');
+    ergebnisse.classList.toggle('veraltet', !r.texte);
+    for (const wert of ergebnisse.querySelectorAll('.wert')) {
+      const schluessel = wert.dataset.schluessel;
+      setzeText(wert, r.texte ? r.texte[schluessel] : '–');
+      wert.dataset.zahl = r.zahlen ? r.zahlen[schluessel] : '';
+    }
+    const ohneKirche = document.querySelector('input[name=lohnkirche]:checked').value === '0';
+    for (const zeile of ergebnisse.querySelectorAll('.kirche')) zeile.hidden = ohneKirche;
+    element('lohnsteuer').dataset.zeile = r.zahlen ? JSON.stringify(r.zahlen) : '';
+    return r;
+  }
+
+  function starte() {
+    fassungen = RvestSeite.rufeMitEingaben('rvest_lohn', {}).fassungen;
+    baueAuswahl();
+    const form = element('lohneingaben');
+    form.addEventListener('submit', (ereignis) => ereignis.preventDefault());
+    form.addEventListener('input', aktualisiere);
+    form.addEventListener('change', aktualisiere);
+    aktualisiere();
+  }
+
+  return { starte: starte, aktualisiere: aktualisiere };
 })();

@@ -7,8 +7,9 @@
 # inputs both refuse; the shared table of amounts as text
 # (tests/betragsfaelle.tsv); a paste of millions of characters; the
 # keyboard; the accessibility tree; the contrast of every text in light,
-# dark and print; the narrow screen; the remembered year; and that the page
-# asks no host for anything.
+# dark and print; the narrow screen; the remembered year; that the page
+# asks no host for anything; and the section "Lohnsteuer" against
+# rvest-cli --wage --json, its refusals and its width on a phone.
 #
 #   seite_test.py --seite build/web/rvest.html --cli build/src/cli/rvest-cli
 #
@@ -686,10 +687,13 @@ class Seite(unittest.TestCase):
             if not k.get('ignored'):
                 benannt[wert(k, 'role')].append(wert(k, 'name'))
         erwartet = {
-            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte', 'Einkommen Ehegatte 2'],
+            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte', 'Einkommen Ehegatte 2',
+                        'Bruttolohn', 'Zusatzbeitrag'],
             'spinbutton': ['Kinder'],
-            'combobox': ['Steuerjahr'],
-            'radio': ['Euro', 'DM', 'keine', '8 %', '9 %'],
+            'combobox': ['Steuerjahr', 'Steuerjahr', 'Lohnzahlungszeitraum', 'Steuerklasse',
+                         'Kinderfreibeträge', 'Beitragsabschläge'],
+            'radio': ['Euro', 'DM', 'keine', '8 %', '9 %', 'keine', '8 %', '9 %'],
+            'checkbox': ['kinderlos'],
             'image': ['Steuerkurven'],
         }
         for rolle, namen in erwartet.items():
@@ -727,7 +731,7 @@ class Seite(unittest.TestCase):
         with self.subTest('an unreadable progression income is spoken with its entry'):
             b.execute_script(SETZE_UND_LIES, [[0, 1, 0, '40000', '12,345']], LIES_SEITE)
             knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-            einkommen, progression, _ = [k for k in knoten if wert(k, 'role') == 'textbox']
+            einkommen, progression = [k for k in knoten if wert(k, 'role') == 'textbox'][:2]
             self.assertEqual(eigenschaft(einkommen, 'invalid'), 'false')
             self.assertEqual(eigenschaft(progression, 'invalid'), 'true')
             self.assertTrue(wert(progression, 'description').endswith(
@@ -960,6 +964,103 @@ return [kopf, zeilen, vorteil.hidden ? '' : vorteil.textContent];
         self.assertIn('file', adressen)
         self.assertEqual([l for l in b.get_log('browser') if l['level'] == 'SEVERE'], [])
 
+    def test_lohnsteuer_wie_rvest_cli(self):
+        # The section "Lohnsteuer" for random inputs over every version: the
+        # row it carries is rvest-cli --wage --json's for the same inputs,
+        # value for value, and each amount shows as that value in German.
+        b = self.browser
+        saat = int(os.environ.get('RVEST_WEB_SAAT', '26'))
+        zufall = random.Random(saat)
+        fassungen = b.execute_script(FASSUNGEN)
+        faelle = [zufaellige_lohneingabe(zufall, fassungen) for _ in range(30)]
+        seiten = b.execute_script(SETZE_LOHN, faelle, LIES_LOHN)
+        fehler = []
+        for fall, seite in zip(faelle, seiten):
+            lauf = rvest_cli_lohn(fall, fassungen)
+            if lauf.returncode != 0:
+                fehler.append(f'{fall}: rvest-cli refuses it: {lauf.stderr.strip()}')
+                continue
+            [zeile] = json.loads(lauf.stdout, parse_float=str, parse_int=str)
+            if seite['meldungen'] or seite['zeile'] != zeile:
+                fehler.append(f'{fall}: page {seite["zeile"]} {seite["meldungen"]} rvest-cli {zeile}')
+                continue
+            for schluessel, (text, zahl, verborgen) in seite['werte'].items():
+                erwartet = (deutsch_cent(zeile[schluessel]), zeile[schluessel],
+                            fall['kirche'] == 0 and 'church' in schluessel)
+                if (text, zahl, verborgen) != erwartet:
+                    fehler.append(f'{fall}: {schluessel}: page {(text, zahl, verborgen)} expected {erwartet}')
+        self.assertEqual(fehler, [])
+        # the cases reach the amounts withheld, not zeros alone
+        self.assertGreater(sum(s['zeile']['wage_tax'] != '0.00' for s in seiten), 10)
+        self.assertGreater(sum(s['zeile']['wage_church_tax'] != '0.00' for s in seiten), 3)
+
+    def test_lohnsteuer_verweigert(self):
+        b = self.browser
+        fassungen = b.execute_script(FASSUNGEN)
+        with self.subTest('the versions as rvest-cli builds them, the newest chosen, none before 2010'):
+            lauf = subprocess.run([ARGS.cli, '--wage', '--year', '2009', '1'], capture_output=True,
+                                  text=True, env=dict(os.environ, LC_ALL='C', LANG='C'))
+            self.assertEqual(lauf.returncode, 2)
+            gebaut = re.search(r'\(built: (.*)\)', lauf.stderr).group(1).split(', ')
+            self.assertEqual([f['name'] for f in fassungen], gebaut)
+            self.assertEqual(fassungen[0]['name'], '2010')
+            self.assertEqual(b.find_element(By.ID, 'lohnfassung').get_attribute('value'), gebaut[-1])
+            # an object naming a year not offered is refused by the core itself
+            antwort = b.execute_script("return RvestSeite.rufeMitEingaben('rvest_lohn', "
+                                       "{fassung: '2009', lohn: '3000'})")
+            self.assertEqual(antwort['meldungen'], {
+                'fassung': f'„2009“: Die Lohnsteuer rechnet für die Jahre 2010 bis {gebaut[-1]}.'})
+            self.assertNotIn('zahlen', antwort)
+        bereich = 'Ein Lohn liegt zwischen 0 und 1.000.000.000 € und zählt auf den Cent.'
+        for lohn, meldung in (('abc', '„abc“ ist keine Zahl.'),
+                              ('3.000,5x', '„3.000,5x“ ist keine Zahl.'),
+                              ('-100', '„-100“: ' + bereich),
+                              ('2500,125', '„2500,125“: ' + bereich),
+                              ('1.000.000.000,01', '„1.000.000.000,01“: ' + bereich)):
+            with self.subTest(lohn=lohn):
+                [seite] = b.execute_script(SETZE_LOHN, [{'lohn': lohn, 'kirche': 9}], LIES_LOHN)
+                self.assertEqual(seite['meldungen'], {'lohn': meldung})
+                self.assertEqual(seite['ungueltig'], ['lohn'])
+                self.assertIsNone(seite['zeile'])
+                for text, zahl, _ in seite['werte'].values():
+                    self.assertEqual((text, zahl), ('–', ''))
+                # rvest-cli refuses the same wage
+                self.assertEqual(rvest_cli_lohn({'lohn': lohn}, fassungen).returncode, 2)
+        with self.subTest('the add-on rate beside its field, and off where the version has none'):
+            [falsch, frueh] = b.execute_script(SETZE_LOHN, [
+                {'lohn': '3000', 'zusatzbeitrag': '10,5'},
+                {'lohn': '3000', 'zusatzbeitrag': '10,5', 'fassung': '2014'}], LIES_LOHN)
+            self.assertEqual(falsch['meldungen'], {'zusatzbeitrag': '„10,5“: Der Zusatzbeitrag liegt '
+                                                   'zwischen 0 und 10 %, auf zwei Nachkommastellen.'})
+            self.assertEqual(falsch['ungueltig'], ['zusatzbeitrag'])
+            self.assertEqual(frueh['meldungen'], {})
+            self.assertEqual(frueh['aus'], ['zusatzbeitrag', 'abschlaege'])
+        with self.subTest('a good wage clears the message'):
+            [seite] = b.execute_script(SETZE_LOHN, [{'lohn': '3000'}], LIES_LOHN)
+            self.assertEqual((seite['meldungen'], seite['ungueltig']), ({}, []))
+            self.assertEqual(seite['zeile'], json.loads(rvest_cli_lohn({'lohn': '3000'}, fassungen).stdout,
+                                                        parse_float=str, parse_int=str)[0])
+
+    def test_lohnsteuer_schmal(self):
+        # On a phone (390 x 700 CSS pixels) the section fits the width: no
+        # field, message or amount reaches past it, the page does not scroll
+        # sideways, and the short choices stand two to a row.
+        b = self.browser
+        b.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                          {'width': 390, 'height': 700, 'deviceScaleFactor': 2, 'mobile': True})
+        try:
+            oeffne(b)
+            b.execute_script(SETZE_LOHN, [{'lohn': '1.000.000.000,00', 'kirche': 9, 'klasse': 3,
+                                           'zusatzbeitrag': '12,345'}], LIES_LOHN)
+            lage = b.execute_script(LOHN_LAGE)
+            self.assertLessEqual(lage['seite'], lage['breite'], 'the page scrolls sideways')
+            self.assertEqual(lage['ueber'], [])
+            self.assertGreater(lage['felder'], 15)
+            self.assertEqual(lage['reihen']['lohnzeitraum'], lage['reihen']['lohnfassung'])
+            self.assertEqual(lage['reihen']['lohnkinderfreibetraege'], lage['reihen']['lohnklasse'])
+        finally:
+            b.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
 
 # Where the first result (the basic table's tax) stands in the viewport.
 ERSTES_ERGEBNIS = r'''
@@ -1031,6 +1132,132 @@ for (const e of document.querySelectorAll('body *')) {
 }
 return schwach;
 '''
+
+
+# The section "Lohnsteuer": its versions as the page offers them, with what
+# each takes.
+FASSUNGEN = r"""
+return RvestSeite.rufeMitEingaben('rvest_lohn', {}).fassungen;
+"""
+
+# Sets the section's inputs, each with its own event, and reads it after
+# each: arguments[0] a list of objects with the members of the core's object
+# (web/lohneingaben.h), each left out at its field's default.
+SETZE_LOHN = r"""
+const lies = new Function(arguments[1]);
+const ergebnisse = [];
+const vorgabe = {fassung: null, zeitraum: '2', lohn: '', klasse: '1', kinderfreibetraege: '0',
+                 zusatzbeitrag: '', abschlaege: '0'};
+const felder = {fassung: 'lohnfassung', zeitraum: 'lohnzeitraum', lohn: 'lohnbrutto',
+                klasse: 'lohnklasse', kinderfreibetraege: 'lohnkinderfreibetraege',
+                zusatzbeitrag: 'lohnzusatzbeitrag', abschlaege: 'lohnabschlaege'};
+for (const fall of arguments[0]) {
+  for (const [name, id] of Object.entries(felder)) {
+    const feld = document.getElementById(id);
+    let wert = fall[name] !== undefined ? String(fall[name]) : vorgabe[name];
+    if (wert === null) wert = feld.options[feld.options.length - 1].value;
+    if (feld.value === wert) continue;
+    feld.value = wert;
+    if (feld.value !== wert) throw new Error(id + ' has no choice ' + wert);
+    feld.dispatchEvent(new Event(feld.tagName === 'SELECT' ? 'change' : 'input', {bubbles: true}));
+  }
+  const knopf = document.querySelector('input[name=lohnkirche][value="' + (fall.kirche || 0) + '"]');
+  if (!knopf.checked) knopf.click();
+  const kinderlos = document.getElementById('lohnkinderlos');
+  if (kinderlos.checked !== Boolean(fall.kinderlos)) kinderlos.click();
+  ergebnisse.push(lies());
+}
+return ergebnisse;
+"""
+
+# What the section shows: its row as rvest-cli's JSON writes it, each
+# amount's text, value and whether it is hidden, the messages beside the
+# fields, the fields marked invalid and the fields that are off.
+LIES_LOHN = r"""
+const abschnitt = document.getElementById('lohnsteuer');
+const werte = {};
+for (const w of abschnitt.querySelectorAll('#lohnergebnisse .wert'))
+  werte[w.dataset.schluessel] = [w.textContent, w.dataset.zahl, w.closest('dd').hidden];
+const meldungen = {};
+for (const m of abschnitt.querySelectorAll('.meldung'))
+  if (m.textContent) meldungen[m.id.replace('lohnmeldung-', '')] = m.textContent;
+const name = (feld) => feld.id === 'lohnbrutto' ? 'lohn' : feld.id.replace(/^lohn/, '');
+return {zeile: abschnitt.dataset.zeile ? JSON.parse(abschnitt.dataset.zeile) : null,
+        werte: werte, meldungen: meldungen,
+        ungueltig: Array.from(abschnitt.querySelectorAll('[aria-invalid=true]'), name),
+        aus: Array.from(abschnitt.querySelectorAll('input:disabled, select:disabled'), name)};
+"""
+
+# Where the section's elements stand on a narrow screen: those reaching
+# past the viewport, the page's width, and the top of each field's box.
+LOHN_LAGE = r"""
+const abschnitt = document.getElementById('lohnsteuer');
+abschnitt.scrollIntoView();
+const breite = window.innerWidth;
+const alle = Array.from(abschnitt.querySelectorAll('*')).filter(e => e.getClientRects().length);
+const ueber = alle.filter(e => { const r = e.getBoundingClientRect(); return r.right > breite || r.left < 0; })
+  .map(e => e.tagName + '#' + e.id + ' ' + e.textContent.trim().slice(0, 30));
+const reihen = {};
+for (const id of ['lohnfassung', 'lohnzeitraum', 'lohnklasse', 'lohnkinderfreibetraege'])
+  reihen[id] = Math.round(document.getElementById(id).getBoundingClientRect().top);
+return {seite: document.documentElement.scrollWidth, breite: breite, ueber: ueber,
+        felder: alle.length, reihen: reihen};
+"""
+
+
+def zufaellige_lohneingabe(zufall, fassungen):
+    """A random input of the section: a version, a pay period and a wage of
+    its size (now and then a large one), and the other inputs where the
+    version takes them."""
+    fassung = zufall.choice(fassungen)
+    zeitraum = zufall.randint(1, 4)
+    hoechster = {1: 250000, 2: 20000, 3: 5000, 4: 900}[zeitraum]
+    if zufall.random() < 0.1:
+        hoechster *= 50
+    fall = {'fassung': fassung['name'], 'zeitraum': zeitraum,
+            'lohn': schreibe(zufall, round(zufall.uniform(0, hoechster), zufall.choice([0, 2])),
+                             zufall.choice([0, 2])),
+            'klasse': zufall.randint(1, 6), 'kirche': zufall.choice([0, 8, 9]),
+            'kinderlos': zufall.random() < 0.3}
+    if zufall.random() < 0.5:
+        halbe = zufall.randint(0, 8)
+        fall['kinderfreibetraege'] = str(halbe // 2) + (',5' if halbe % 2 else '')
+    if fassung['zusatzbeitrag'] and zufall.random() < 0.5:
+        fall['zusatzbeitrag'] = f'{zufall.randint(0, 400) / 100:.2f}'.replace('.', ',')
+    if fassung['abschlaege']:
+        fall['abschlaege'] = zufall.randint(0, 4)
+    return fall
+
+
+def rvest_cli_lohn(fall, fassungen):
+    """rvest-cli --wage --json run on one input of the section (its
+    defaults where a member is left out)."""
+    aufruf = [ARGS.cli, '--wage', '--json', '--year', fall.get('fassung', fassungen[-1]['name']),
+              '--period', ['year', 'month', 'week', 'day'][fall.get('zeitraum', 2) - 1],
+              '--class', str(fall.get('klasse', 1))]
+    if fall.get('kinderfreibetraege'):
+        aufruf += ['--child-allowances', fall['kinderfreibetraege'].replace(',', '.')]
+    if fall.get('kirche'):
+        aufruf += ['--church-tax', str(fall['kirche'])]
+    if fall.get('zusatzbeitrag'):
+        aufruf += ['--health-addon', fall['zusatzbeitrag'].replace(',', '.')]
+    if fall.get('kinderlos'):
+        aufruf.append('--childless')
+    if fall.get('abschlaege'):
+        aufruf += ['--care-discounts', str(fall['abschlaege'])]
+    aufruf += ['--', fall['lohn']]
+    lauf = subprocess.run(aufruf, capture_output=True, text=True,
+                          env=dict(os.environ, LC_ALL='C', LANG='C'))
+    if lauf.returncode not in (0, 2):
+        raise AssertionError(f'{aufruf}: {lauf.stderr}')
+    return lauf
+
+
+def deutsch_cent(zahl):
+    """An amount as rvest-cli's JSON writes it ("1234.50") as the page shows
+    it ("1.234,50")."""
+    ganz, bruch = zahl.split('.')
+    return re.sub(r'\B(?=(\d{3})+(?!\d))', '.', ganz) + ',' + bruch
 
 
 def main():
