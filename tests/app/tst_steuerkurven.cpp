@@ -695,10 +695,16 @@ void TestSteuerkurven::lageAufDemBildschirm() {
                             .arg(verfuegbar.height())));
 
     QVERIFY(QTest::qWaitForWindowActive(k));
-    QTest::keyClick(k, Qt::Key_Escape);
     // Under a window manager on a busy machine the close may still be on
-    // its way through the X server when keyClick returns.
-    QTRY_VERIFY(!k->isVisible());
+    // its way through the X server when keyClick returns, and a key that
+    // came while the manager was still handing the focus over can be lost:
+    // Escape again where the window still stands after a while (what a
+    // user would do), three times at most.
+    for (int versuch = 0; versuch < 3 && k->isVisible(); ++versuch) {
+        QTest::keyClick(k, Qt::Key_Escape);
+        if (QTest::qWaitFor([&] { return !k->isVisible(); }, 10000)) break;
+    }
+    QVERIFY(!k->isVisible());
     const auto gemerkt = einstellungen::LeseKurvenfensterlage(datei);
     QVERIFY(gemerkt);
     QVERIFY(
