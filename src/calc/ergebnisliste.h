@@ -72,6 +72,22 @@ struct Haushaltswerte {
     Int128 GrundNachKindergeld = 0;
     Int128 SplittNachKindergeld = 0;
     int kinder = 0;  // the children given: the "von 3" of a count
+    // the extraordinary income under the fifth rule: what the rule saves
+    // against the tax without it (a whole amount), and the rows of the tax
+    // notice: the remaining income V (less the allowances for children
+    // deducted), the tax on it, the tax with a fifth of the extraordinary
+    // income (where V < 0 on a fifth of the income) and the five-fold
+    // difference
+    Int128 GrundFuenftelEntlastung = 0;  // a whole amount: a multiple of 100
+    Int128 SplittFuenftelEntlastung = 0;
+    Int128 GrundVerbleibend = 0;
+    Int128 SplittVerbleibend = 0;
+    Int128 GrundSteuerVerbleibend = 0;
+    Int128 SplittSteuerVerbleibend = 0;
+    Int128 GrundSteuerMitFuenftel = 0;
+    Int128 SplittSteuerMitFuenftel = 0;
+    Int128 GrundFuenffacherUnterschied = 0;
+    Int128 SplittFuenffacherUnterschied = 0;
 };
 
 // What an entry reads its value from: the Ergebnis of a recalculation, the
@@ -88,7 +104,7 @@ struct ErgebnisQuelle {
 // belongs to is given (a front end decides what "given" means for it: the
 // command line when its option is there, the window when the input is not
 // zero). Without those inputs every front end shows what it always showed.
-enum class Bedingung : std::uint8_t { Immer, Progression, Kinder };
+enum class Bedingung : std::uint8_t { Immer, Progression, Kinder, Ausserordentlich };
 
 struct ErgebnisEintrag {
     std::string_view schluessel;    // stable key: CSV column and JSON key, e.g. "basic_tax"
@@ -100,6 +116,9 @@ struct ErgebnisEintrag {
     Int128 Zuschlaege::*hundertstel = nullptr;   // exact, in hundredths; never an Erweitert
     Int128 Haushaltswerte::*haushalt = nullptr;  // exact, in the unit of the kind
     Bedingung bedingung = Bedingung::Immer;
+    // A row of the tax notice's computation, for the window that shows it:
+    // not a column of the command line's output.
+    bool nurBescheid = false;
 
     constexpr bool istBetrag() const {
         return art != ErgebnisArt::Satz && art != ErgebnisArt::Sondersatz &&
@@ -110,7 +129,7 @@ struct ErgebnisEintrag {
 // The results in their order: the CSV columns, the JSON keys and the
 // window's results.
 // clang-format off
-inline constexpr std::array<ErgebnisEintrag, 22> Ergebnisliste{{
+inline constexpr std::array<ErgebnisEintrag, 32> Ergebnisliste{{
     {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
     {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
     {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
@@ -133,6 +152,16 @@ inline constexpr std::array<ErgebnisEintrag, 22> Ergebnisliste{{
     {"splitting_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittGesamt},
     {"basic_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundNachKindergeld, Bedingung::Kinder},
     {"splitting_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittNachKindergeld, Bedingung::Kinder},
+    {"basic_fifth_rule_relief", "Entlastung Fünftelregelung:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundFuenftelEntlastung, Bedingung::Ausserordentlich},
+    {"splitting_fifth_rule_relief", "Entlastung Fünftelregelung:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittFuenftelEntlastung, Bedingung::Ausserordentlich},
+    {"basic_remaining_income", "verbleibendes z. v. E.:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundVerbleibend, Bedingung::Ausserordentlich, true},
+    {"splitting_remaining_income", "verbleibendes z. v. E.:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittVerbleibend, Bedingung::Ausserordentlich, true},
+    {"basic_tax_on_remaining", "Steuer darauf:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundSteuerVerbleibend, Bedingung::Ausserordentlich, true},
+    {"splitting_tax_on_remaining", "Steuer darauf:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittSteuerVerbleibend, Bedingung::Ausserordentlich, true},
+    {"basic_tax_with_fifth", "Steuer mit einem Fünftel:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundSteuerMitFuenftel, Bedingung::Ausserordentlich, true},
+    {"splitting_tax_with_fifth", "Steuer mit einem Fünftel:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittSteuerMitFuenftel, Bedingung::Ausserordentlich, true},
+    {"basic_five_fold_difference", "fünffacher Unterschied:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundFuenffacherUnterschied, Bedingung::Ausserordentlich, true},
+    {"splitting_five_fold_difference", "fünffacher Unterschied:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittFuenffacherUnterschied, Bedingung::Ausserordentlich, true},
 }};
 // clang-format on
 
@@ -150,6 +179,7 @@ constexpr bool EintraegeStimmig() {
         if ((e.haushalt != nullptr) != (e.bedingung != Bedingung::Immer)) return false;
         if ((e.art == ErgebnisArt::Sondersatz) != (e.bedingung == Bedingung::Progression))
             return false;
+        if (e.nurBescheid && !e.haushalt) return false;
     }
     return true;
 }

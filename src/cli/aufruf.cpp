@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 
+#include "calc/fuenftel.h"
 #include "cli/meldung.h"
 
 namespace rvest::cli {
@@ -48,18 +49,20 @@ enum Kennung : int {
     KennungDeutsch,
     KennungJson,
     KennungTabelle,
+    KennungAusserordentlich,
 };
 
 // The long options in the order --help lists them. A name may be cut short
 // while it stays unambiguous ("--prog", "--chil=2"); a value follows as the
 // next argument or after "=" ("--year 2024", "--year=2024", "-y 2024",
 // "-y2024").
-constexpr std::array<option, 12> Optionen{{
+constexpr std::array<option, 13> Optionen{{
     {"year", required_argument, nullptr, 'y'},
     {"dm", no_argument, nullptr, KennungDm},
     {"church-tax", required_argument, nullptr, KennungKirchensteuer},
     {"progression", required_argument, nullptr, KennungProgression},
     {"children", required_argument, nullptr, KennungKinder},
+    {"extraordinary", required_argument, nullptr, KennungAusserordentlich},
     {"csv", no_argument, nullptr, KennungCsv},
     {"german", no_argument, nullptr, KennungDeutsch},
     {"json", no_argument, nullptr, KennungJson},
@@ -138,7 +141,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     Aufruf aufruf;
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
     std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
-        kinderText;
+        kinderText, ausserordentlichText;
     bool dm = false, csv = false, json = false;
 
     // An income: before "--" getopt_long hands on no argument that starts
@@ -215,6 +218,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             case KennungKinder:
                 fehler = einmal(kinderText, wert, "--children given twice (one number per call)");
                 break;
+            case KennungAusserordentlich:
+                fehler = einmal(ausserordentlichText, wert,
+                                "--extraordinary given twice (one amount per call)");
+                break;
             case KennungDm:
                 dm = true;
                 break;
@@ -284,17 +291,47 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             return "--children " + Zitat(n) + ": the number of children is 0 to 15";
         aufruf.kinderGegeben = true;
     }
+    // An amount of a household input, read as an income is, a negative one
+    // too, and kept exact in cents into its field of the inputs; a reason
+    // where the reader or the inputs' rules refuse it.
+    auto centbetrag = [&aufruf](std::string_view text, std::int64_t selection::Eingaben::*feld,
+                                std::string_view option) -> std::optional<std::string> {
+        const std::variant<std::int64_t, calc::Lesefehler> b = calc::LeseCentbetrag(text, Punkt);
+        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&b))
+            return EinkommenAbgelehnt(text, *fehler, option);
+        aufruf.eingaben.*feld = std::get<std::int64_t>(b);
+        switch (selection::PruefeEingaben(aufruf.eingaben)) {
+            case selection::Eingabefehler::Progression:
+                if (feld == &selection::Eingaben::progression)
+                    return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, option);
+                break;
+            case selection::Eingabefehler::Ausserordentlich:
+                if (aufruf.eingaben.ausserordentlich < 0)
+                    return std::string(option) + " " + Zitat(text) +
+                           ": the extraordinary income is not negative";
+                return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, option);
+            case selection::Eingabefehler::FuenftelJahr:
+                return std::string(option) + ": the fifth rule applies from " +
+                       std::to_string(calc::FuenftelAbJahr) + " on (" +
+                       std::to_string(aufruf.kalenderjahr) +
+                       " taxed extraordinary income at half the average rate)";
+            default:
+                break;
+        }
+        return std::nullopt;
+    };
+    // Repaid benefits make the progression income negative.
     if (progressionText) {
-        // Read as an income is, a negative amount (repaid benefits) too, and
-        // kept exact in cents.
-        const std::string_view text = *progressionText;
-        const std::variant<std::int64_t, calc::Lesefehler> p = calc::LeseCentbetrag(text, Punkt);
-        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&p))
-            return EinkommenAbgelehnt(text, *fehler, "--progression");
-        aufruf.eingaben.progression = std::get<std::int64_t>(p);
+        if (auto fehler = centbetrag(*progressionText, &selection::Eingaben::progression,
+                                     "--progression"))
+            return *fehler;
         aufruf.progressionGegeben = true;
-        if (selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Progression)
-            return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, "--progression");
+    }
+    if (ausserordentlichText) {
+        if (auto fehler = centbetrag(*ausserordentlichText, &selection::Eingaben::ausserordentlich,
+                                     "--extraordinary"))
+            return *fehler;
+        aufruf.ausserordentlichGegeben = true;
     }
 
     if (tabellenText) {
@@ -336,7 +373,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 std::string Hilfetext() {
     std::string text =
         "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
-        "                 [--children N] [--csv [--german] | --json]\n"
+        "                 [--children N] [--extraordinary AMOUNT]\n"
+        "                 [--csv [--german] | --json]\n"
         "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
         "\n"
         "Computes the German income tax of the basic and the splitting table, with the\n"
@@ -400,6 +438,25 @@ std::string Hilfetext() {
         "                        (percent, four decimals) after the marginal rates; the\n"
         "                        taxes, rates, surcharges and totals follow the clause.\n"
         "  --children N          N children, 0 to 15 (default: none, and no child columns)\n"
+        "  --extraordinary AMOUNT\n"
+        "                        extraordinary income taxed by the fifth rule (section 34\n"
+        "                        (1) EStG: severance pay, back pay for several years), 0\n"
+        "                        or more, from 1999 on; contained in INCOME, written\n"
+        "                        as an income, to the cent. With V = INCOME - AMOUNT\n"
+        "                        the tax is T(V) + 5 (T(V + AMOUNT/5) - T(V)), where V\n"
+        "                        is negative 5 T(INCOME/5); each argument brought down\n"
+        "                        to whole units and to the table step. With\n"
+        "                        --progression each T takes the special rate of its\n"
+        "                        argument plus the progression AMOUNT; where V is\n"
+        "                        negative that amount counts only by what it exceeds\n"
+        "                        -V with. A negative progression AMOUNT is taken the\n"
+        "                        same way: the comparison of the two rules' order the\n"
+        "                        courts ask for there is not made. With --children the\n"
+        "                        allowances come off V. Adds basic_fifth_rule_relief and\n"
+        "                        splitting_fifth_rule_relief (the tax without the rule\n"
+        "                        less the tax with it, whole units) after the other\n"
+        "                        columns; the taxes, rates, surcharges and totals\n"
+        "                        follow the rule.\n"
         "  --csv                 comma-separated values with a header line\n"
         "  --german              with --csv: \";\" between the fields and \",\" as decimal\n"
         "                        mark, as German spreadsheets read numbers; the\n"
@@ -413,8 +470,8 @@ std::string Hilfetext() {
         "Options may stand before, between and after the incomes, up to \"--\". A long\n"
         "option may be cut short while it stays unambiguous (--prog for --progression);\n"
         "a value follows as the next argument or after \"=\" (--year 2024, --year=2024,\n"
-        "-y 2024, -y2024). --church-tax, --progression, --children and --table are\n"
-        "given once each: a second is refused.\n"
+        "-y 2024, -y2024). --church-tax, --progression, --children, --extraordinary\n"
+        "and --table are given once each: a second is refused.\n"
         "\n"
         "The readable output writes numbers with the separators of the locale in\n"
         "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"

@@ -3,7 +3,8 @@
 // is printed:
 //
 //   rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]
-//             [--children N] [--csv [--german] | --json] [--table FROM:TO:STEP]
+//             [--children N] [--extraordinary AMOUNT]
+//             [--csv [--german] | --json] [--table FROM:TO:STEP]
 //             [--] [INCOME | - ...]
 //
 // Read by the C library's getopt_long: options may stand anywhere before
@@ -28,7 +29,7 @@
 namespace rvest::cli {
 
 // Every amount of the command line (an income, a table's range, a line of
-// standard input, --progression) is read by the one reader with a lone "."
+// standard input, --progression, --extraordinary) is read by the one reader with a lone "."
 // before three digits refused as ambiguous: a script may mean "50.000" as
 // fifty, where the German window and page read fifty thousand.
 inline constexpr calc::EinzelnerPunkt Punkt = calc::EinzelnerPunkt::Mehrdeutig;
@@ -44,7 +45,8 @@ struct Aufruf {
     // The inputs of every row but its income: the year's row, the entry
     // currency (--dm), the church tax (--church-tax 8 or 9), the progression
     // income (--progression, in hundredths of the entry currency), the
-    // children (--children N).
+    // children (--children N), the extraordinary income (--extraordinary,
+    // in hundredths of the entry currency).
     selection::Eingaben eingaben;
     // --progression was given, 0 too: the special rates are written, and
     // without it the output is what it always was.
@@ -52,6 +54,8 @@ struct Aufruf {
     // --children was given: the results that belong to the children are
     // written, and only then.
     bool kinderGegeben = false;
+    // --extraordinary was given, 0 too: the fifth rule's relief is written.
+    bool ausserordentlichGegeben = false;
     Form form = Form::Lesbar;
     // --german, with --csv only: ";" between the fields and "," as the
     // decimal mark, as a German spreadsheet reads numbers.

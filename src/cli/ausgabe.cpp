@@ -41,7 +41,7 @@ constexpr std::size_t Einrueckung(std::size_t position) {
 constexpr std::size_t Spaltenbreite = [] {
     std::size_t breite = Breite(EinkommenText);
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i)
-        if (Ergebnisliste[i].istBetrag())
+        if (Ergebnisliste[i].istBetrag() && !Ergebnisliste[i].nurBescheid)
             breite = std::max(breite, Einrueckung(i) + Breite(Ergebnisliste[i].beschriftung));
     return breite + 1;
 }();
@@ -80,6 +80,8 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Immer)] = true;
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Progression)] = aufruf.progressionGegeben;
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Kinder)] = aufruf.kinderGegeben;
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Ausserordentlich)] =
+        aufruf.ausserordentlichGegeben;
     zeichen_ = selection::OhneBlank(aufruf.eingaben.euroEingabe ? selection::EuroSymbol
                                                                 : selection::DmText);
     // The caption names the row; where the year asked for has amounts for

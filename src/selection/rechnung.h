@@ -4,15 +4,19 @@
 // and shows what comes out; none of them assembles the chain itself:
 //
 //   Eingaben (year row, entry currency, entry value, church tax,
-//   progression income, children)
+//   progression income, children, extraordinary income)
 //     -> calc::Berechne (calc/ergebnis.h) with the row's tariff and step
-//        (selection/jahre.h); under the clause only the income's sums
+//        (selection/jahre.h); under the clause or the fifth rule only the
+//        income's sums
 //     -> the progression clause (calc/progression.h) where its income is
 //        not 0: the special rates, whose taxes replace the Ergebnis's
+//     -> the fifth rule (calc/fuenftel.h) where an extraordinary income is
+//        given: its taxes, with the special rates where the clause applies,
+//        in place of the Ergebnis's
 //     -> with children, BerechneKinder (calc/kinder.h) with the amounts of
 //        the calendar year (KinderregelFuer): the assessed tax in place of
-//        the tariff's (with the special rates where the clause applies), and
-//        the surcharges' base
+//        the tariff's (with the special rates where the clause applies, by
+//        the fifth rule where it applies), and the surcharges' base
 //     -> BerechneZuschlaege (calc/zuschlag.h): surcharge, church tax, total
 //     -> Werte: the numbers every result of the result list reads, what
 //        the household's inputs give in calc::Haushaltswerte
@@ -56,13 +60,18 @@ struct Eingaben {
     // The calendar year asked for within the row, whose amounts for children
     // apply (1997 in 1996+97); 0, as for the row chosen whole: its first year's.
     int kalenderjahr = 0;
+    // The extraordinary income taxed by the fifth rule, contained in the
+    // taxable income: hundredths of the entry currency, 0 or more, from 1999
+    // on; 0: the rule does not apply.
+    std::int64_t ausserordentlich = 0;
 
     bool operator==(const Eingaben&) const = default;
 };
 
 // Whether the results of a calc::Bedingung belong to these inputs: always,
 // the special rates where a progression income is given, what the children
-// give where there are children. The window shows and copies by it; the
+// give where there are children, the fifth rule's rows where an
+// extraordinary income is given. The window shows and copies by it; the
 // command line asks instead whether the option was given.
 constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
     switch (bedingung) {
@@ -70,6 +79,8 @@ constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
             return eingaben.progression != 0;
         case calc::Bedingung::Kinder:
             return eingaben.kinder > 0;
+        case calc::Bedingung::Ausserordentlich:
+            return eingaben.ausserordentlich != 0;
         case calc::Bedingung::Immer:
             break;
     }
@@ -82,8 +93,13 @@ constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
 // income has a result with no income at all, in the year, the entry
 // currency and with the children given (an amount beyond the tables' range
 // in itself is the progression income's fault, not that of every income).
+// An extraordinary income is not negative (Ausserordentlich; an amount
+// beyond the tables' range with no income at all too) and is given only in
+// a year of the fifth rule, from 1999 on (FuenftelJahr: before, the law
+// taxed it at half the average rate, which the program does not build). It
+// may exceed the income: the whole income is then extraordinary.
 // The first input at fault, in this order.
-enum class Eingabefehler { Keiner, Jahr, Kinder, Progression };
+enum class Eingabefehler { Keiner, Jahr, Kinder, Progression, Ausserordentlich, FuenftelJahr };
 Eingabefehler PruefeEingaben(const Eingaben& eingaben);
 
 // How the texts are written: the separators, and the euro mark of the hints
