@@ -13,6 +13,8 @@
 //   progression  the progression income as typed, the same way, to the cent;
 //                empty: none
 //   kinder       the number of children; outside the inputs' rules none
+//   ausserordentlich  the extraordinary income as typed, read as the
+//                progression income is; empty: none
 //
 // A member missing, or of another kind, counts as its default. A new input
 // is a member here and a line in LeseSeiteneingaben: no argument of the
@@ -52,6 +54,11 @@ struct Seiteneingaben {
     // Why the progression income is refused: its reading, to the cent, or
     // Ausserhalb where the inputs' rules refuse it (selection::PruefeEingaben).
     std::optional<calc::Lesefehler> progressionFehler;
+    std::string ausserordentlichText;  // as typed
+    // Why the extraordinary income is refused, in German: its reading, a
+    // negative amount, a year before the fifth rule; empty where it is not.
+    // It then stands at 0 in eingaben.
+    std::string ausserordentlichMeldung;
 };
 
 Seiteneingaben LeseSeiteneingaben(std::string_view json);

@@ -188,7 +188,9 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
 // progressionsmeldung the same of the progression income, or "mehrAlsCent",
 // and where it is not "ok" there are no results. "progression" is the
 // amount read, in hundredths, "gilt" for each entry whether it belongs to
-// the inputs (selection::Gilt).
+// the inputs (selection::Gilt). "ausserordentlichmeldung" says why the
+// extraordinary income is refused (then there are no results), and
+// "ausserordentlich" is the amount read, in hundredths.
 EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     static Json j;
     j.leere();
@@ -204,9 +206,13 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
                                                  "diese Progressionseinkünfte")
                                : "");
     j.schluessel("progression").text(std::to_string(eingaben.progression));
+    j.schluessel("ausserordentlichmeldung").text(s.ausserordentlichMeldung);
+    j.schluessel("ausserordentlich").text(std::to_string(eingaben.ausserordentlich));
+    // The rows of a tax notice's computation are the window's: the page
+    // shows what rvest-cli writes.
     j.schluessel("gilt").roh("[");
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
-        j.element().wahr(selection::Gilt(e.bedingung, eingaben));
+        j.element().wahr(selection::Gilt(e.bedingung, eingaben) && !e.nurBescheid);
     j.roh("]");
     if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&s.einkommen)) {
         j.schluessel("stand").text(Stand(*fehler));
@@ -215,15 +221,17 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     }
     const calc::Betrag& einkommen = std::get<calc::Betrag>(s.einkommen);
     const bool ueberGrenze = calc::UeberGrenze(einkommen.schlicht);
-    const bool rechnet = !ueberGrenze && !s.progressionFehler;
+    const bool rechnet =
+        !ueberGrenze && !s.progressionFehler && s.ausserordentlichMeldung.empty();
     const selection::Rechnung r =
         rechnet ? selection::Rechne(eingaben, {.trenn = Deutsch}) : selection::Rechnung{};
 
     // Where the progression income is refused the income's own stand is
     // "ok": it is not the income's fault that nothing is computed.
-    const std::string_view stand = ueberGrenze                      ? "ueberGrenze"
-                                   : r.werte || s.progressionFehler ? "ok"
-                                                                    : "ausserhalb";
+    const std::string_view stand =
+        ueberGrenze                                                              ? "ueberGrenze"
+        : r.werte || s.progressionFehler || !s.ausserordentlichMeldung.empty() ? "ok"
+                                                                               : "ausserhalb";
     j.schluessel("stand").text(stand);
     j.schluessel("meldung");
     if (stand == "ueberGrenze")

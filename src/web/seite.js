@@ -111,6 +111,7 @@ var RvestSeite = (function () {
       einkommen: element('einkommen').value,
       progression: element('progression').value,
       kinder: leseKinder(),
+      ausserordentlich: element('ausserordentlich').value,
     };
   }
 
@@ -234,8 +235,11 @@ var RvestSeite = (function () {
     // The core says why it refuses an input.
     melde('einkommen', 'meldung', r.meldung);
     const progressionFalsch = melde('progression', 'progressionsmeldung', r.progressionsmeldung);
+    const ausserordentlichFalsch =
+      melde('ausserordentlich', 'ausserordentlichmeldung', r.ausserordentlichmeldung);
     document.documentElement.dataset.progression = r.progression;
-    if (r.stand === 'keineZahl' || r.stand === 'zuLang' || progressionFalsch) {
+    document.documentElement.dataset.ausserordentlich = r.ausserordentlich;
+    if (r.stand === 'keineZahl' || r.stand === 'zuLang' || progressionFalsch || ausserordentlichFalsch) {
       zeigeErgebnisse(null, r, eingaben);
       return r;
     }
@@ -243,6 +247,7 @@ var RvestSeite = (function () {
     document.title = r.titel + ' – Einkommensteuer';
     setzeText(element('eingabezeichen'), r.zeichen);
     setzeText(element('progressionszeichen'), r.zeichen);
+    setzeText(element('ausserordentlichzeichen'), r.zeichen);
     for (const zeichen of document.querySelectorAll('#tabellen .zeichen')) setzeText(zeichen, r.zeichen);
     setzeText(element('hinweis'), r.hinweis);
     document.documentElement.dataset.einkommen = r.einkommen;
@@ -318,7 +323,7 @@ var RvestSeite = (function () {
       return;
     }
     const schluessel = [eingaben.jahr, eingaben.euro, eingaben.kirche, r.progression,
-      eingaben.kinder, r.marke.achse].join(' ');
+      eingaben.kinder, r.marke.achse, r.ausserordentlich].join(' ');
     if (schluessel !== kurvenSchluessel) {
       kurven = rufeMitEingaben('rvest_kurven', eingaben);
       kurvenSchluessel = schluessel;
@@ -392,7 +397,7 @@ var RvestSeite = (function () {
     baueZeichnung();
     const eingabe = element('einkommen');
     element('eingaben').addEventListener('submit', (ereignis) => ereignis.preventDefault());
-    for (const feld of ['einkommen', 'progression', 'kinder']) element(feld).addEventListener('input', aktualisiere);
+    for (const feld of ['einkommen', 'progression', 'kinder', 'ausserordentlich']) element(feld).addEventListener('input', aktualisiere);
     element('jahr').addEventListener('change', function () {
       merkeJahr();
       aktualisiere();
