@@ -56,6 +56,7 @@ void Thauptform::FormCreate() {
                                     .value_or(calc::Kirchensteuer::Keine));
     sitzung_.merke(&selection::Eingaben::progression, gelesen.werte.progression);
     sitzung_.merke(&selection::Eingaben::kinder, gelesen.werte.kinder);
+    sitzung_.merke(&selection::Eingaben::ausserordentlich, gelesen.werte.ausserordentlich);
 
     // Every run starts with euro entry; only the euro mark is remembered.
     aktualisiere(sitzung_.setzeEuroEingabe(true));
@@ -103,6 +104,7 @@ void Thauptform::FormClose() {
     werte.kirchensteuer = static_cast<int>(sitzung_.kirchensteuer());
     werte.progression = sitzung_.eingaben().progression;
     werte.kinder = sitzung_.eingaben().kinder;
+    werte.ausserordentlich = sitzung_.eingaben().ausserordentlich;
     const QPoint ecke = aussenEcke();
     werte.links = ecke.x();
     werte.oben = ecke.y();

@@ -53,6 +53,9 @@ constexpr Schluessel Progression{"Zuschlag", "Progression"};
 // ---- [Zuschlag]: the number of children ------------------------------------
 constexpr Schluessel Kinder{"Zuschlag", "Kinder"};
 
+// ---- [Zuschlag]: the extraordinary income, in hundredths -------------------
+constexpr Schluessel Ausserordentlich{"Zuschlag", "Ausserordentlich"};
+
 // ---------------------------------------------------------------------------
 
 // A decimal integer of 64 bits after leading blanks and an optional sign,
@@ -340,6 +343,18 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
                               .arg(calc::KinderHoechstens);
         werte.kinder = vorgabe.kinder;
     }
+    if (const char* wert = ini.GetValue(Ausserordentlich.abschnitt, Ausserordentlich.name)) {
+        const std::optional<std::int64_t> a = Hundertstel(wert);
+        const QString text = WertAlsText(Unmaskiert(wert).toStdString());
+        if (!a)
+            gelesen.fehler << QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text);
+        else if (*a < 0)
+            gelesen.fehler << QStringLiteral(
+                                  "'%1' ist kein gültiger Betrag außerordentlicher Einkünfte "
+                                  "(0 oder mehr).")
+                                  .arg(text);
+        werte.ausserordentlich = a && *a >= 0 ? *a : vorgabe.ausserordentlich;
+    }
     return gelesen;
 }
 
@@ -408,7 +423,8 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
                                      {Doppelt, werte.doppelt ? 1 : 0, 0},
                                      {Kirchensteuer, werte.kirchensteuer, 0},
                                      {Progression, werte.progression, 0},
-                                     {Kinder, werte.kinder, 0}});
+                                     {Kinder, werte.kinder, 0},
+                                     {Ausserordentlich, werte.ausserordentlich, 0}});
 }
 
 // ---- The curves window's place: the section [Steuerkurven] ----

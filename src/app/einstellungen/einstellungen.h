@@ -16,6 +16,9 @@
 //   Progression=2000000   the income under the progression clause, in
 //                     hundredths of the entry currency (20,000.00); 0: none
 //   Kinder=2          the number of children, 0 to 15
+//   Ausserordentlich=2500000   the extraordinary income taxed by the fifth
+//                     rule, in hundredths of the entry currency (25,000.00);
+//                     0: none
 //
 // Reading (LeseEinstellungen)
 //   - Section and key names are compared without regard to case.
@@ -42,6 +45,9 @@
 //   - Kinder is read strictly after it: no integer gives the message of the
 //     strict keys, an integer outside 0 to 15 the message "'<value>' ist
 //     keine gültige Zahl von Kindern (0 bis 15).", and both read as none.
+//   - Ausserordentlich is read strictly after the children, as Progression
+//     is; a negative amount gives the message "'<value>' ist kein gültiger
+//     Betrag außerordentlicher Einkünfte (0 oder mehr)." and reads as none.
 //   - A Jahr below 0 reads as the newest year (VorgabeJahr), like a missing
 //     key. A Jahr above the newest
 //     year index is returned as it stands; the window takes the newest year.
@@ -66,9 +72,10 @@
 //
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
-//   - [Zuschlag] Kirchensteuer, Progression and Kinder are written where
-//     they say something: when a church tax is chosen, a progression income
-//     or children given, or when the file holds the key already (so that
+//   - [Zuschlag] Kirchensteuer, Progression, Kinder and Ausserordentlich are
+//     written where they say something: when a church tax is chosen, a
+//     progression income, children or an extraordinary income given, or when
+//     the file holds the key already (so that
 //     going back to none is remembered). Without it a file stays as the
 //     Windows program writes it. A new section comes after the others.
 //   - A new file, and the folders above it, are created. It holds [Tab] with
@@ -123,6 +130,7 @@ struct Einstellungen {
     int kirchensteuer = 0;         // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
     std::int64_t progression = 0;  // Zuschlag/Progression: hundredths, negative allowed
     int kinder = 0;                // Zuschlag/Kinder: 0 to 15
+    std::int64_t ausserordentlich = 0;  // Zuschlag/Ausserordentlich: hundredths, 0 or more
 
     bool operator==(const Einstellungen&) const = default;
 };
