@@ -635,8 +635,13 @@ class Seite(unittest.TestCase):
         b.switch_to.active_element.send_keys('20.000,00', Keys.TAB)
         self.assertEqual(aktiv(), 'kinder')
         b.switch_to.active_element.send_keys(Keys.ARROW_UP * 3, Keys.ARROW_DOWN)
+        # and on to the extraordinary income
+        b.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(aktiv(), 'ausserordentlich')
+        b.switch_to.active_element.send_keys('10.000')
         seite = b.execute_script(LIES_SEITE)
-        fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,9', '20.000,00', 2)], [seite])
+        fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,9', '20.000,00', 2,
+                                   '10.000')], [seite])
         self.assertEqual(fehler, [])
 
     def test_jahr_gemerkt(self):
@@ -671,7 +676,8 @@ class Seite(unittest.TestCase):
             if not k.get('ignored'):
                 benannt[wert(k, 'role')].append(wert(k, 'name'))
         erwartet = {
-            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte'],
+            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte',
+                        'Außerordentliche Einkünfte'],
             'spinbutton': ['Kinder'],
             'combobox': ['Steuerjahr'],
             'radio': ['Euro', 'DM', 'keine', '8 %', '9 %'],
@@ -687,6 +693,8 @@ class Seite(unittest.TestCase):
                 'Progressionsvorbehalt (§ 32b EStG): Lohnersatzleistungen wie Elterngeld'),
                 beschreibung)
             self.assertIn('Jedes Kind für das ganze Jahr.', beschreibung['Kinder'])
+            self.assertTrue(beschreibung['Außerordentliche Einkünfte'].startswith(
+                'Fünftelregelung (§ 34 Abs. 1 EStG), ab 1999'), beschreibung)
             self.assertIn('doppelten Freibeträgen und ganzem Kindergeld', beschreibung['Kinder'])
         with self.subTest('groups named by their legends'):
             self.assertLessEqual({'Eingabe in', 'Kirchensteuer', 'Grundtabelle', 'Splittingtabelle'},
@@ -710,7 +718,7 @@ class Seite(unittest.TestCase):
         with self.subTest('an unreadable progression income is spoken with its entry'):
             b.execute_script(SETZE_UND_LIES, [[0, 1, 0, '40000', '12,345']], LIES_SEITE)
             knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-            einkommen, progression = [k for k in knoten if wert(k, 'role') == 'textbox']
+            einkommen, progression, _ = [k for k in knoten if wert(k, 'role') == 'textbox']
             self.assertEqual(eigenschaft(einkommen, 'invalid'), 'false')
             self.assertEqual(eigenschaft(progression, 'invalid'), 'true')
             self.assertTrue(wert(progression, 'description').endswith(
