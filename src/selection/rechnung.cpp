@@ -94,12 +94,15 @@ std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, std::int6
 // The fifth rule's step: its taxes of both tables in place of those in the
 // Ergebnis (the tariff's, or the clause's), with average and marginal rates
 // formed as the clause's are: the extraordinary income stays as it is when
-// the income grows by a tenth. False where the income is not a whole one.
-bool WendeFuenftelAn(calc::Ergebnis& e, const calc::Fuenftelsteuer& steuer, int schritt) {
+// the income grows by a tenth. rechnung: the rule's rows of both tables at
+// the income. False where the income is not a whole one.
+bool WendeFuenftelAn(calc::Ergebnis& e, const calc::Fuenftelsteuer& steuer, int schritt,
+                     std::array<calc::Fuenftelrechnung, 2>& rechnung) {
     if (!GanzesEinkommen(e)) return false;
     const std::int64_t einkommen = e.EinkommenTarif;
-    const std::int64_t grund = steuer.grund(einkommen);
-    const std::int64_t splitting = steuer.splitting(einkommen);
+    rechnung = {steuer.grundRechnung(einkommen), steuer.splittingRechnung(einkommen)};
+    const std::int64_t grund = rechnung[0].steuer;
+    const std::int64_t splitting = rechnung[1].steuer;
     SetzeSteuern(e, grund, splitting, schritt);
     return !e.SaetzeGueltig ||
            SetzeGrenzsaetze(e, einkommen, grund, splitting,
@@ -194,20 +197,22 @@ bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p,
 
 // The fifth rule's rows for the result list, per table: those of the
 // income the assessed tax is formed on (less the allowances for children
-// deducted), and the relief, the assessed tax without the rule (ohne) less
-// that with it, in hundredths of the display currency. False where an
-// amount cannot be shown in hundredths within 64 bits.
+// deducted; amEinkommen holds them of the income itself), and the relief,
+// the assessed tax without the rule (ohne) less that with it, in hundredths
+// of the display currency. False where an amount cannot be shown in
+// hundredths within 64 bits.
 bool FuelleFuenftel(Werte& werte, const calc::Fuenftelsteuer& steuer,
+                    const std::array<calc::Fuenftelrechnung, 2>& amEinkommen,
                     const std::array<std::int64_t, 2>& ohne) {
     const calc::Ergebnis& e = werte.ergebnis;
     calc::Haushaltswerte& h = werte.haushalt;
-    const std::array<std::int64_t, 2> freibetraege =
-        werte.kinder ? std::array{werte.kinder->grund.freibetraege,
-                                  werte.kinder->splitting.freibetraege}
-                     : std::array<std::int64_t, 2>{};
-    const calc::Fuenftelrechnung grund = steuer.grundRechnung(e.EinkommenTarif - freibetraege[0]);
+    const std::int64_t grundAb = werte.kinder ? werte.kinder->grund.freibetraege : 0;
+    const std::int64_t splittingAb = werte.kinder ? werte.kinder->splitting.freibetraege : 0;
+    const calc::Fuenftelrechnung grund =
+        grundAb == 0 ? amEinkommen[0] : steuer.grundRechnung(e.EinkommenTarif - grundAb);
     const calc::Fuenftelrechnung splitting =
-        steuer.splittingRechnung(e.EinkommenTarif - freibetraege[1]);
+        splittingAb == 0 ? amEinkommen[1]
+                         : steuer.splittingRechnung(e.EinkommenTarif - splittingAb);
     // V alone may lie far below zero: an extraordinary income far beyond
     // the income.
     constexpr std::int64_t Grenze = std::numeric_limits<std::int64_t>::max() / 100;
@@ -259,13 +264,14 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     const calc::Steuertabellen& ohneFuenftel =
         mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
     std::optional<calc::Fuenftelsteuer> mitFuenftel;
+    std::array<calc::Fuenftelrechnung, 2> fuenftelrechnung;
     if (fuenftel) {
         // A euro amount in a DM year is converted as the progression income is.
         const std::optional<std::int64_t> a =
             ProgressionInTarifwaehrung(eingaben.ausserordentlich, werte.ergebnis.MitCent);
         if (!a) return std::nullopt;
         mitFuenftel.emplace(jahr->zeile, *a, p.value_or(0));
-        if (!WendeFuenftelAn(werte.ergebnis, *mitFuenftel, jahr->zeile.schritt))
+        if (!WendeFuenftelAn(werte.ergebnis, *mitFuenftel, jahr->zeile.schritt, fuenftelrechnung))
             return std::nullopt;
     }
     const calc::Steuertabellen& steuer =
@@ -287,7 +293,7 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
             ohne = {ohneFuenftel.grund(werte.ergebnis.EinkommenTarif),
                     ohneFuenftel.splitting(werte.ergebnis.EinkommenTarif)};
         }
-        if (!FuelleFuenftel(werte, *mitFuenftel, ohne)) return std::nullopt;
+        if (!FuelleFuenftel(werte, *mitFuenftel, fuenftelrechnung, ohne)) return std::nullopt;
     }
     werte.zuschlaege =
         werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer,
