@@ -638,10 +638,10 @@ class Seite(unittest.TestCase):
         # and on to the extraordinary income
         b.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(aktiv(), 'ausserordentlich')
-        b.switch_to.active_element.send_keys('10.000')
+        b.switch_to.active_element.send_keys('10.000,00')
         seite = b.execute_script(LIES_SEITE)
         fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,9', '20.000,00', 2,
-                                   '10.000')], [seite])
+                                   '10.000,00')], [seite])
         self.assertEqual(fehler, [])
 
     def test_jahr_gemerkt(self):
