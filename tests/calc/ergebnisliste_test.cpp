@@ -58,10 +58,13 @@ const Zuschlaege Keine{};
 const Zuschlaege NegativZ{-5, -100000, 0, 0, 0, 0};
 // The special rates exact in millionths; Kindergeld with cents, allowances
 // whole, the burden after Kindergeld below zero where the Kindergeld
-// exceeds it.
+// exceeds it; the fifth rule's relief whole (below zero where the rule
+// costs), its rows with cents, the remaining income negative in the basic
+// table.
 constexpr Haushaltswerte Kinder(Int128 grundSondersatz, Int128 splittSondersatz) {
-    return {grundSondersatz, splittSondersatz, 155400, 310800, 487800, 975600, 1, 2,
-            3333892,         -15540,           2};
+    return {grundSondersatz, splittSondersatz, 155400, 310800, 487800, 975600, 1, 2, 3333892,
+            -15540, 2, 664000, -4600, -4285000, 4715050, 0, 510200, 240200, 643000, 1201000,
+            664000};
 }
 const Haushaltswerte FamilieKlausel = Kinder(240250, 68648);
 const Haushaltswerte Familie = Kinder(0, 0);
@@ -79,7 +82,9 @@ const Fall faelle[] = {
      {"1.234.567", "1.000",     "25%",       "0%",       "3%",       "63%",
       "24,0250 %", "6,8648 %",  "1.554,00",  "3.108,00", "4.878",    "9.756",
       "1 von 2",   "2 von 2",   "1.251,16",  "0,00",     "2.777,76", "1.898,64",
-      "34.892,92", "22.994,64", "33.338,92", "-155,40"}},
+      "34.892,92", "22.994,64", "33.338,92", "-155,40",
+      "6.640", "-46", "-42.850,00", "47.150,50", "0,00",
+      "5.102,00", "2.402,00", "6.430,00", "12.010,00", "6.640,00"}},
     {"BetraegeMitCent",
      Cent,
      Riesig,
@@ -90,7 +95,9 @@ const Fall faelle[] = {
       "100%",   "0,0000 %", "0,0000 %", "0,00",    "0,00",
       "0",      "0",        "0 von 0",  "0 von 0", "184.467.440.737.095.516,17",
       "0,05",   "0,10",     "0,99",     "1,00",    "1.234.567,89",
-      "0,00",   "0,00"}},
+      "0,00",   "0,00",
+      "0", "0", "0,00", "0,00", "0,00",
+      "0,00", "0,00", "0,00", "0,00", "0,00"}},
     // undefined rates read "0%" whatever the fields hold
     {"SaetzeUndefiniert",
      Undefiniert,
@@ -100,7 +107,9 @@ const Fall faelle[] = {
      Textform::Anzeige,
      {"0",    "0",    "0%",   "0%",   "0%",      "0%",      "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0",    "0",    "0 von 0", "0 von 0", "0,00",     "0,00",
-      "0,00", "0,00", "0,00", "0,00", "0,00",    "0,00"}},
+      "0,00", "0,00", "0,00", "0,00", "0,00",    "0,00",
+      "0", "0", "0,00", "0,00", "0,00",
+      "0,00", "0,00", "0,00", "0,00", "0,00"}},
     {"SaetzeUndefiniertMitCent",
      UndefiniertCent,
      Keine,
@@ -109,7 +118,9 @@ const Fall faelle[] = {
      Textform::Anzeige,
      {"0,00",     "0,00",     "0%",    "0%",    "0%",        "0%",      "0,0000 %", "0,0000 %",
       "1.554,00", "3.108,00", "4.878", "9.756", "1 von 2",   "2 von 2", "0,00",     "0,00",
-      "0,00",     "0,00",     "0,00",  "0,00",  "33.338,92", "-155,40"}},
+      "0,00",     "0,00",     "0,00",  "0,00",  "33.338,92", "-155,40",
+      "6.640", "-46", "-42.850,00", "47.150,50", "0,00",
+      "5.102,00", "2.402,00", "6.430,00", "12.010,00", "6.640,00"}},
     {"EnglischeTrenner",
      Negativ,
      NegativZ,
@@ -118,7 +129,9 @@ const Fall faelle[] = {
      Textform::Anzeige,
      {"-54.00",   "-1,234.50", "-4%",   "0%",    "0%",        "1234%",   "0.0005 %", "99.9999 %",
       "1,554.00", "3,108.00",  "4,878", "9,756", "1 von 2",   "2 von 2", "-0.05",    "-1,000.00",
-      "0.00",     "0.00",      "0.00",  "0.00",  "33,338.92", "-155.40"}},
+      "0.00",     "0.00",      "0.00",  "0.00",  "33,338.92", "-155.40",
+      "6,640", "-46", "-42,850.00", "47,150.50", "0.00",
+      "5,102.00", "2,402.00", "6,430.00", "12,010.00", "6,640.00"}},
     // CSV and JSON: no grouping, a decimal point, no "%", 0 for an undefined rate
     {"ZahlGanz",
      Ganz,
@@ -128,7 +141,9 @@ const Fall faelle[] = {
      Textform::Zahl,
      {"1234567", "1000",    "25",       "0",        "3",        "63",     "24.0250", "6.8648",
       "1554.00", "3108.00", "4878",     "9756",     "1",        "2",      "1251.16", "0.00",
-      "2777.76", "1898.64", "34892.92", "22994.64", "33338.92", "-155.40"}},
+      "2777.76", "1898.64", "34892.92", "22994.64", "33338.92", "-155.40",
+      "6640", "-46", "-42850.00", "47150.50", "0.00",
+      "5102.00", "2402.00", "6430.00", "12010.00", "6640.00"}},
     {"ZahlMitCent",
      Cent,
      Riesig,
@@ -139,7 +154,9 @@ const Fall faelle[] = {
       "100",    "0.0000", "0.0000", "0.00", "0.00",
       "0",      "0",      "0",      "0",    "184467440737095516.17",
       "0.05",   "0.10",   "0.99",   "1.00", "1234567.89",
-      "0.00",   "0.00"}},
+      "0.00",   "0.00",
+      "0", "0", "0.00", "0.00", "0.00",
+      "0.00", "0.00", "0.00", "0.00", "0.00"}},
     {"ZahlUndefiniert",
      UndefiniertCent,
      Keine,
@@ -148,7 +165,9 @@ const Fall faelle[] = {
      Textform::Zahl,
      {"0.00",    "0.00",    "0",    "0",    "0",        "0",      "0.0000", "0.0000",
       "1554.00", "3108.00", "4878", "9756", "1",        "2",      "0.00",   "0.00",
-      "0.00",    "0.00",    "0.00", "0.00", "33338.92", "-155.40"}},
+      "0.00",    "0.00",    "0.00", "0.00", "33338.92", "-155.40",
+      "6640", "-46", "-42850.00", "47150.50", "0.00",
+      "5102.00", "2402.00", "6430.00", "12010.00", "6640.00"}},
     {"ZahlNegativ",
      Negativ,
      NegativZ,
@@ -157,7 +176,9 @@ const Fall faelle[] = {
      Textform::Zahl,
      {"-54.00", "-1234.50", "-4",   "0",    "0",    "1234", "0.0005", "99.9999",
       "0.00",   "0.00",     "0",    "0",    "0",    "0",    "-0.05",  "-1000.00",
-      "0.00",   "0.00",     "0.00", "0.00", "0.00", "0.00"}},
+      "0.00",   "0.00",     "0.00", "0.00", "0.00", "0.00",
+      "0", "0", "0.00", "0.00", "0.00",
+      "0.00", "0.00", "0.00", "0.00", "0.00"}},
 };
 
 class ErgebnisTexte : public testing::TestWithParam<Fall> {};
@@ -212,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
 // The keys are the command line's column names: their order and spelling
 // are what scripts read, and each is found by its key.
 TEST(Ergebnisliste, SchluesselDerSpalten) {
-    const std::array<std::string_view, 22> spalten{"basic_tax",
+    const std::array<std::string_view, 32> spalten{"basic_tax",
                                                    "splitting_tax",
                                                    "basic_average_rate",
                                                    "splitting_average_rate",
@@ -233,7 +254,17 @@ TEST(Ergebnisliste, SchluesselDerSpalten) {
                                                    "basic_total",
                                                    "splitting_total",
                                                    "basic_burden_after_child_benefit",
-                                                   "splitting_burden_after_child_benefit"};
+                                                   "splitting_burden_after_child_benefit",
+                                                   "basic_fifth_rule_relief",
+                                                   "splitting_fifth_rule_relief",
+                                                   "basic_remaining_income",
+                                                   "splitting_remaining_income",
+                                                   "basic_tax_on_remaining",
+                                                   "splitting_tax_on_remaining",
+                                                   "basic_tax_with_fifth",
+                                                   "splitting_tax_with_fifth",
+                                                   "basic_five_fold_difference",
+                                                   "splitting_five_fold_difference"};
     ASSERT_EQ(Ergebnisliste.size(), spalten.size());
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         EXPECT_EQ(Ergebnisliste[i].schluessel, spalten[i]);
