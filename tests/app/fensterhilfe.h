@@ -143,9 +143,11 @@ inline QStringList Erwartet(double wert, int jahrIndex, bool euroEingabe,
                                                                     .kirchensteuer = kirche},
                                                                    {.trenn = trenn})
                                               .texte;
-    // without children the window shows no entry of theirs
+    // without children the window shows no entry of theirs, and the fifth
+    // rule's entries belong to a window of their own
     for (std::size_t i = 0; i < alle.size(); ++i)
-        if (rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Kinder)
+        if (rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Kinder &&
+            rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Ausserordentlich)
             texte << QString::fromStdString(alle[i]);
     return texte;
 }
