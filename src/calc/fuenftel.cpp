@@ -41,6 +41,7 @@ Fuenftelrechnung Fuenftelsteuer::rechne(std::int64_t einkommen, bool splittingTa
     const Int128 verbleibendHundertstel = Int128{einkommen} * 100 - ausserordentlich_;
     r.verbleibend = Begrenzt(Abgerundet<Int128>(verbleibendHundertstel, 100));
     if (einkommen <= 0) return r;
+    r.ohneRegel = Tabellensteuer(zeile_, einkommen, progression_, splittingTabelle);
 
     if (verbleibendHundertstel >= 0) {
         // V + A/5 = (5 V + A) / 5, brought down from the exact hundredths;
@@ -59,7 +60,9 @@ Fuenftelrechnung Fuenftelsteuer::rechne(std::int64_t einkommen, bool splittingTa
         r.steuerMitFuenftel = Tabellensteuer(zeile_, einkommen / 5, rest, splittingTabelle);
         r.fuenffacherUnterschied = 5 * r.steuerMitFuenftel;
     }
-    r.steuer = r.steuerVerbleibend + r.fuenffacherUnterschied;
+    const std::int64_t mitRegel = r.steuerVerbleibend + r.fuenffacherUnterschied;
+    r.angewandt = mitRegel < r.ohneRegel;
+    r.steuer = r.angewandt ? mitRegel : r.ohneRegel;
     return r;
 }
 

@@ -15,6 +15,13 @@
 //            income is extraordinary;
 //   x <= 0: no tax.
 //
+// The rule applies only where it lowers the table's tax: the tax is the
+// smaller of the rule's and T(x), the tax without it. From 1999 the rule
+// was granted on application, and since the act of 20 December 2001 the tax
+// office compares both by itself. The tariff's convexity makes the rule the
+// lower one but for the table steps and whole units, which it takes five
+// times (a small A in a DM year), and for the clause's special rates.
+//
 // T is the table's tax on a whole income as the recalculation forms it: the
 // tariff at the income taken down to the year's table step (54 DM, 36 euro
 // in 2002/03, else 1), for the splitting table twice the tariff at the half
@@ -52,7 +59,10 @@ struct Fuenftelrechnung {
     // T(V + A/5); where V < 0 < x, T(x/5): the tax on the fifth
     std::int64_t steuerMitFuenftel = 0;
     std::int64_t fuenffacherUnterschied = 0;  // 5 (T(V + A/5) - T(V)), or 5 T(x/5)
-    std::int64_t steuer = 0;                  // T(V) plus the five-fold difference
+    std::int64_t ohneRegel = 0;               // T(x): the tax without the rule
+    // T(V) plus the five-fold difference, where that is below T(x); else T(x)
+    std::int64_t steuer = 0;
+    bool angewandt = false;  // the rule lowered the tax
 };
 
 class Fuenftelsteuer final : public Steuertabellen {
@@ -62,7 +72,8 @@ public:
     // in a DM year converted by the caller).
     Fuenftelsteuer(const TarifZeile& zeile, std::int64_t ausserordentlichHundertstel,
                    std::int64_t progressionHundertstel = 0)
-        : zeile_(zeile), ausserordentlich_(ausserordentlichHundertstel),
+        : zeile_(zeile),
+          ausserordentlich_(ausserordentlichHundertstel),
           progression_(progressionHundertstel) {}
 
     Fuenftelrechnung grundRechnung(std::int64_t einkommen) const;

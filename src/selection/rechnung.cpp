@@ -290,8 +290,7 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
             if (!k) return std::nullopt;
             ohne = {k->grund.steuer, k->splitting.steuer};
         } else {
-            ohne = {ohneFuenftel.grund(werte.ergebnis.EinkommenTarif),
-                    ohneFuenftel.splitting(werte.ergebnis.EinkommenTarif)};
+            ohne = {fuenftelrechnung[0].ohneRegel, fuenftelrechnung[1].ohneRegel};
         }
         if (!FuelleFuenftel(werte, *mitFuenftel, fuenftelrechnung, ohne)) return std::nullopt;
     }

@@ -58,6 +58,7 @@ TEST_P(AmtlichesBeispiel, ZeilenWieGedruckt) {
     EXPECT_EQ(r.steuerMitFuenftel, b.gedruckt.steuerMitFuenftel);
     EXPECT_EQ(r.fuenffacherUnterschied, b.gedruckt.fuenffacherUnterschied);
     EXPECT_EQ(r.steuer, b.gedruckt.steuer);
+    EXPECT_TRUE(r.angewandt);
     EXPECT_EQ(b.splitting ? steuer.splitting(b.einkommen) : steuer.grund(b.einkommen),
               b.gedruckt.steuer);
 }
@@ -66,16 +67,52 @@ INSTANTIATE_TEST_SUITE_P(
     EStH2025, AmtlichesBeispiel,
     testing::Values(
         // 72,150 with a compensation of 25,000: 5,102 on 47,150, 6,430 on 52,150.
-        Beispiel{"Beispiel1", 72150, 2500000, 0, true, {47150, 5102, 6430, 6640, 11742}},
+        Beispiel{"Beispiel1",
+                 72150,
+                 2500000,
+                 0,
+                 true,
+                 {.verbleibend = 47150,
+                  .steuerVerbleibend = 5102,
+                  .steuerMitFuenftel = 6430,
+                  .fuenffacherUnterschied = 6640,
+                  .steuer = 11742}},
         // 182,150 with a gain of 225,000: five times the tax of 36,430.
-        Beispiel{"Beispiel2", 182150, 22500000, 0, true, {-42850, 0, 2402, 12010, 12010}},
+        Beispiel{"Beispiel2",
+                 182150,
+                 22500000,
+                 0,
+                 true,
+                 {.verbleibend = -42850,
+                  .steuerVerbleibend = 0,
+                  .steuerMitFuenftel = 2402,
+                  .fuenffacherUnterschied = 12010,
+                  .steuer = 12010}},
         // 96,800 with 30,000 and 20,000 of benefits: 29.4285 % on 66,800
         // (rate of 86,800), 30.2413 % on 72,800 (rate of 92,800).
-        Beispiel{"Beispiel3", 96800, 3000000, 2000000, false, {66800, 19658, 22015, 11785, 31443}},
+        Beispiel{"Beispiel3",
+                 96800,
+                 3000000,
+                 2000000,
+                 false,
+                 {.verbleibend = 66800,
+                  .steuerVerbleibend = 19658,
+                  .steuerMitFuenftel = 22015,
+                  .fuenffacherUnterschied = 11785,
+                  .steuer = 31443}},
         // 15,000 with 30,000 and 40,000 of benefits: of these only the 25,000
         // beyond the negative remaining income count, 13.3642 % of 28,000 on
         // 3,000.
-        Beispiel{"Beispiel4", 15000, 3000000, 4000000, false, {-15000, 0, 400, 2000, 2000}}),
+        Beispiel{"Beispiel4",
+                 15000,
+                 3000000,
+                 4000000,
+                 false,
+                 {.verbleibend = -15000,
+                  .steuerVerbleibend = 0,
+                  .steuerMitFuenftel = 400,
+                  .fuenffacherUnterschied = 2000,
+                  .steuer = 2000}}),
     [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
@@ -92,7 +129,8 @@ TEST(FuenftelRand, OhneAusserordentlichesUndOhneEinkommen) {
             EXPECT_EQ(ohne.splitting(x), SplittingsteuerGestuft(jahr.zeile, x)) << x;
         }
         for (const std::int64_t x : {0, -1, -100000}) {
-            const Fuenftelrechnung r = Fuenftelsteuer(jahr.zeile, 5000000, 3000000).grundRechnung(x);
+            const Fuenftelrechnung r =
+                Fuenftelsteuer(jahr.zeile, 5000000, 3000000).grundRechnung(x);
             EXPECT_EQ(r.steuer, 0) << x;
             EXPECT_EQ(r.steuerMitFuenftel, 0) << x;
             EXPECT_EQ(r.verbleibend, x - 50000) << x;
@@ -137,16 +175,20 @@ Ganz T(const Steuerjahr& jahr, const Ganz& einkommen, const Ganz& p, bool splitt
 }
 
 // Section 34 (1) sentences 2 and 3, with the progression income counted in
-// full beside V and V + A/5, and where V < 0 only by what it exceeds -V.
+// full beside V and V + A/5, and where V < 0 only by what it exceeds -V;
+// applied only where it taxes less than T(x).
 Ganz NachDerRegel(const Steuerjahr& jahr, long long x, long long a, long long p, bool splitting) {
     if (x <= 0) return 0;
     const Bruch v = Bruch(x) - Bruch(a, 100);
+    Ganz regel;
     if (v >= 0) {
         const Ganz tv = T(jahr, Abgerundet(v), p, splitting);
-        return tv + 5 * (T(jahr, Abgerundet(v + Bruch(a, 500)), p, splitting) - tv);
+        regel = tv + 5 * (T(jahr, Abgerundet(v + Bruch(a, 500)), p, splitting) - tv);
+    } else {
+        const Ganz rest = p > 0 ? std::max(Ganz(0), Abgerundet(Bruch(p) + v * 100)) : Ganz(0);
+        regel = 5 * T(jahr, Abgerundet(Bruch(x, 5)), rest, splitting);
     }
-    const Ganz rest = p > 0 ? std::max(Ganz(0), Abgerundet(Bruch(p) + v * 100)) : Ganz(0);
-    return 5 * T(jahr, Abgerundet(Bruch(x, 5)), rest, splitting);
+    return std::min(regel, T(jahr, x, p, splitting));
 }
 
 class JedesJahrDerRegel : public testing::TestWithParam<Steuerjahr> {};
@@ -182,6 +224,28 @@ std::vector<Steuerjahr> JahreDerRegel() {
 INSTANTIATE_TEST_SUITE_P(Jahre, JedesJahrDerRegel, testing::ValuesIn(JahreDerRegel()),
                          [](const auto& info) { return std::to_string(info.param.vonJahr); });
 
+// The rule applies only where it lowers the tax. 54 DM of severance pay in
+// 2000 on 38,000 DM: V = 37,946 and V + A/5 = 37,956 lie on the same step
+// (from 37,908), so the five-fold difference is 0 and the rule gives
+// T(37,908), below T(37,962) of the whole income's step: it applies. With
+// 1.20 DM at 37,963 DM, V = 37,961 stays on the step from 37,908 while
+// V + A/5 = 37,962 climbs onto the next: five times the step's difference,
+// which the whole income pays once. The tax is then the whole income's.
+TEST(FuenftelGuenstiger, NurWoSieDieSteuerSenkt) {
+    const Steuerjahr& jahr = Jahr(2000);
+    const auto stufe = [&](std::int64_t x) { return GrundsteuerGestuft(jahr.zeile, x); };
+    const Fuenftelrechnung klein = Fuenftelsteuer(jahr.zeile, 120).grundRechnung(37963);
+    EXPECT_EQ(klein.ohneRegel, stufe(37963));
+    EXPECT_EQ(klein.steuerVerbleibend + klein.fuenffacherUnterschied,
+              stufe(37961) + 5 * (stufe(37962) - stufe(37961)));
+    EXPECT_FALSE(klein.angewandt);
+    EXPECT_EQ(klein.steuer, stufe(37963));
+    const Fuenftelrechnung guenstig = Fuenftelsteuer(jahr.zeile, 5400).grundRechnung(38000);
+    EXPECT_TRUE(guenstig.angewandt);
+    EXPECT_EQ(guenstig.steuer, stufe(37946));
+    EXPECT_LT(guenstig.steuer, guenstig.ohneRegel);
+}
+
 // ---------------------------------------------------------------------------
 // Named cases of both branches in a DM year with its 54-DM step and in 2026,
 // each against the rule above: V >= 0, and V < 0 < x, where the whole
@@ -209,8 +273,8 @@ TEST_P(Zweig, WieDieRegel) {
         const Fuenftelrechnung r =
             splitting ? steuer.splittingRechnung(f.einkommen) : steuer.grundRechnung(f.einkommen);
         EXPECT_EQ(r.verbleibend < 0, f.verbleibendNegativ);
-        EXPECT_EQ(Ganz(r.steuer), NachDerRegel(jahr, f.einkommen, f.ausserordentlichHundertstel,
-                                                0, splitting));
+        EXPECT_EQ(Ganz(r.steuer),
+                  NachDerRegel(jahr, f.einkommen, f.ausserordentlichHundertstel, 0, splitting));
         // the rule taxes less than the tariff on the whole income here
         EXPECT_LT(r.steuer, splitting ? SplittingsteuerGestuft(jahr.zeile, f.einkommen)
                                       : GrundsteuerGestuft(jahr.zeile, f.einkommen));
@@ -221,19 +285,18 @@ TEST_P(Zweig, WieDieRegel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Zweig,
-    testing::Values(
-        // 120,000 DM with 60,000.50 DM of severance pay: V = 59,999 and
-        // V + A/5 = 71,999 (the pfennig brought down), on the steps from
-        // 59,994 and 71,982.
-        Fall{"Dm2000VerbleibendPositiv", 2000, 120000, 6000050, false},
-        // 150,000 DM, of which 200,000 DM extraordinary: 30,000 DM on the
-        // step from 29,970, five times.
-        Fall{"Dm2000VerbleibendNegativ", 2000, 150000, 20000000, true},
-        Fall{"Jahr2026VerbleibendPositiv", 2026, 95000, 4000000, false},
-        Fall{"Jahr2026VerbleibendNegativ", 2026, 150000, 16000001, true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faelle, Zweig,
+                         testing::Values(
+                             // 120,000 DM with 60,000.50 DM of severance pay: V = 59,999 and
+                             // V + A/5 = 71,999 (the pfennig brought down), on the steps from
+                             // 59,994 and 71,982.
+                             Fall{"Dm2000VerbleibendPositiv", 2000, 120000, 6000050, false},
+                             // 150,000 DM, of which 200,000 DM extraordinary: 30,000 DM on the
+                             // step from 29,970, five times.
+                             Fall{"Dm2000VerbleibendNegativ", 2000, 150000, 20000000, true},
+                             Fall{"Jahr2026VerbleibendPositiv", 2026, 95000, 4000000, false},
+                             Fall{"Jahr2026VerbleibendNegativ", 2026, 150000, 16000001, true}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rvest::calc

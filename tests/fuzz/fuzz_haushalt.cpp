@@ -71,7 +71,8 @@ struct Tabelle {
 };
 
 // One table's tax of the income e by the fifth rule, a hundredths of it
-// extraordinary; a = 0 is the table's own tax.
+// extraordinary, where that is below the table's own tax; a = 0 is the
+// table's own tax.
 struct Fuenftel {
     const Tabelle& t;
     std::int64_t a;
@@ -79,13 +80,16 @@ struct Fuenftel {
         if (a == 0) return t(e);
         if (e <= 0) return 0;
         const Int128 v = Int128{e} * 100 - a;  // V in hundredths
+        std::int64_t regel = 0;
         if (v >= 0) {
             const std::int64_t tv = t(Abgerundet(v, 100));
-            return tv + 5 * (t(Abgerundet(5 * v + a, 500)) - tv);
+            regel = tv + 5 * (t(Abgerundet(5 * v + a, 500)) - tv);
+        } else {
+            const Int128 rest = t.p > 0 && t.p + v > 0 ? t.p + v : 0;
+            const Tabelle fuenftel{t.zeile, t.splitting, static_cast<std::int64_t>(rest)};
+            regel = 5 * fuenftel(e / 5);
         }
-        const Int128 rest = t.p > 0 && t.p + v > 0 ? t.p + v : 0;
-        const Tabelle fuenftel{t.zeile, t.splitting, static_cast<std::int64_t>(rest)};
-        return 5 * fuenftel(e / 5);
+        return regel < t(e) ? regel : t(e);
     }
 };
 
