@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <boost/rational.hpp>
 #include <cstdint>
@@ -38,7 +39,8 @@ struct Beispiel {
     std::int64_t ausserordentlichHundertstel;
     std::int64_t progressionHundertstel;
     bool splitting;
-    Fuenftelrechnung gedruckt;
+    // V, T(V), T(V + A/5), the five-fold difference, the tax, as printed
+    std::array<std::int64_t, 5> gedruckt;
 };
 
 void PrintTo(const Beispiel& b, std::ostream* os) {
@@ -53,67 +55,31 @@ TEST_P(AmtlichesBeispiel, ZeilenWieGedruckt) {
                                 b.progressionHundertstel);
     const Fuenftelrechnung r =
         b.splitting ? steuer.splittingRechnung(b.einkommen) : steuer.grundRechnung(b.einkommen);
-    EXPECT_EQ(r.verbleibend, b.gedruckt.verbleibend);
-    EXPECT_EQ(r.steuerVerbleibend, b.gedruckt.steuerVerbleibend);
-    EXPECT_EQ(r.steuerMitFuenftel, b.gedruckt.steuerMitFuenftel);
-    EXPECT_EQ(r.fuenffacherUnterschied, b.gedruckt.fuenffacherUnterschied);
-    EXPECT_EQ(r.steuer, b.gedruckt.steuer);
+    EXPECT_EQ((std::array{r.verbleibend, r.steuerVerbleibend, r.steuerMitFuenftel,
+                          r.fuenffacherUnterschied, r.steuer}),
+              b.gedruckt);
     EXPECT_TRUE(r.angewandt);
     EXPECT_EQ(b.splitting ? steuer.splitting(b.einkommen) : steuer.grund(b.einkommen),
-              b.gedruckt.steuer);
+              b.gedruckt[4]);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EStH2025, AmtlichesBeispiel,
     testing::Values(
         // 72,150 with a compensation of 25,000: 5,102 on 47,150, 6,430 on 52,150.
-        Beispiel{"Beispiel1",
-                 72150,
-                 2500000,
-                 0,
-                 true,
-                 {.verbleibend = 47150,
-                  .steuerVerbleibend = 5102,
-                  .steuerMitFuenftel = 6430,
-                  .fuenffacherUnterschied = 6640,
-                  .steuer = 11742}},
+        Beispiel{"Beispiel1", 72150, 2500000, 0, true, {47150, 5102, 6430, 6640, 11742}},
         // 182,150 with a gain of 225,000: five times the tax of 36,430.
-        Beispiel{"Beispiel2",
-                 182150,
-                 22500000,
-                 0,
-                 true,
-                 {.verbleibend = -42850,
-                  .steuerVerbleibend = 0,
-                  .steuerMitFuenftel = 2402,
-                  .fuenffacherUnterschied = 12010,
-                  .steuer = 12010}},
+        Beispiel{"Beispiel2", 182150, 22500000, 0, true, {-42850, 0, 2402, 12010, 12010}},
         // 96,800 with 30,000 and 20,000 of benefits: 29.4285 % on 66,800
         // (rate of 86,800), 30.2413 % on 72,800 (rate of 92,800).
-        Beispiel{"Beispiel3",
-                 96800,
-                 3000000,
-                 2000000,
-                 false,
-                 {.verbleibend = 66800,
-                  .steuerVerbleibend = 19658,
-                  .steuerMitFuenftel = 22015,
-                  .fuenffacherUnterschied = 11785,
-                  .steuer = 31443}},
+        Beispiel{"Beispiel3", 96800, 3000000, 2000000, false, {66800, 19658, 22015, 11785, 31443}},
         // 15,000 with 30,000 and 40,000 of benefits: of these only the 25,000
         // beyond the negative remaining income count, 13.3642 % of 28,000 on
         // 3,000.
-        Beispiel{"Beispiel4",
-                 15000,
-                 3000000,
-                 4000000,
-                 false,
-                 {.verbleibend = -15000,
-                  .steuerVerbleibend = 0,
-                  .steuerMitFuenftel = 400,
-                  .fuenffacherUnterschied = 2000,
-                  .steuer = 2000}}),
+        Beispiel{"Beispiel4", 15000, 3000000, 4000000, false, {-15000, 0, 400, 2000, 2000}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // The edges of the rule, in every year of it: no extraordinary income is the
