@@ -248,7 +248,7 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
                 SondersatzAnhaengen(ziel, static_cast<std::int64_t>(wert), trenn, form);
                 return;
             case ErgebnisArt::GanzBetrag:
-                ZahlformatAnhaengen(ziel, BetragMuster, Erweitert(wert / 100), trenn);
+                GanzeAnhaengen(ziel, wert / 100, trenn);
                 return;
             case ErgebnisArt::Anzahl:
                 AnzahlAnhaengen(ziel, wert, quelle.haushalt.kinder, form);

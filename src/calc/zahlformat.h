@@ -57,4 +57,8 @@ std::optional<tariffs::Int128> ZahlformatGerundet(Erweitert wert, int dezimalSte
 void HundertstelAnhaengen(std::string& ziel, tariffs::Int128 hundertstel,
                           const Trennzeichen& trenn);
 
+// A whole amount written the same way without decimals: 1234 with
+// {".", ","} gives "1.234", -46 "-46".
+void GanzeAnhaengen(std::string& ziel, tariffs::Int128 ganze, const Trennzeichen& trenn);
+
 }  // namespace rvest::calc
