@@ -5,7 +5,8 @@
 // BerechneErgebnis within 500 ns, and a recalculation with the clause too;
 // the surcharges with their six texts well below 1 us, as the million-row
 // table writes them beside every row; a recalculation with three children,
-// the comparison included, below 2 us. Run: build/bench/rvest_bench
+// the comparison included, below 2 us; one wage tax below 2 us. Run:
+// build/bench/rvest_bench
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "calc/zahlformat.h"
 #include "calc/zuschlag.h"
 #include "selection/jahre.h"
+#include "selection/lohnsteuer.h"
 #include "selection/rechnung.h"
 
 namespace {
@@ -117,6 +119,48 @@ BENCHMARK_CAPTURE(RechneMitProgression, 2002_03, 2002, true, 45000.0, 1200000);
 BENCHMARK_CAPTURE(RechneMitProgression, 1995_DM, 1995, false, 90000.0, 2400000);
 BENCHMARK_CAPTURE(RechneMitProgression, 1995_euro_entry, 1995, true, 45000.0, 1200000);
 
+// Spouse 2's income with children through the door: the three
+// assessments (spouse 1 alone, spouse 2 alone, the couple jointly), each with
+// the comparison of the children's allowances, and the advantage. Target:
+// under 2 microseconds.
+void RechneMitPartner(benchmark::State& state, int kalenderjahr, bool euroEingabe, double eingabe,
+                      std::int64_t partnerHundertstel) {
+    const rvest::selection::Eingaben eingaben{
+        .jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
+        .euroEingabe = euroEingabe,
+        .eingabe = eingabe,
+        .kirchensteuer = rvest::calc::Kirchensteuer::Neun,
+        .kinder = 2,
+        .partnerEinkommen = partnerHundertstel};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eingaben);
+        benchmark::DoNotOptimize(rvest::selection::RechneWerte(eingaben));
+    }
+}
+
+BENCHMARK_CAPTURE(RechneMitPartner, 2026_two_children, 2026, true, 60000.0, 3000000);
+BENCHMARK_CAPTURE(RechneMitPartner, 1998_DM_two_children, 1998, false, 80000.0, 2000000);
+BENCHMARK_CAPTURE(RechneMitPartner, 1998_euro_entry, 1998, true, 50000.0, 2500000);
+
+// The same where only spouse 1's income changes, as in a table's rows: the
+// door's Rechner keeps spouse 2's assessment and computes the other two.
+void RechnerMitPartner(benchmark::State& state, int kalenderjahr, bool euroEingabe,
+                       double eingabe, std::int64_t partnerHundertstel) {
+    const rvest::selection::Rechner rechner({
+        .jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
+        .euroEingabe = euroEingabe,
+        .kirchensteuer = rvest::calc::Kirchensteuer::Neun,
+        .kinder = 2,
+        .partnerEinkommen = partnerHundertstel});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eingabe);
+        benchmark::DoNotOptimize(rechner.werte(eingabe));
+    }
+}
+
+BENCHMARK_CAPTURE(RechnerMitPartner, 2026_two_children, 2026, true, 60000.0, 3000000);
+BENCHMARK_CAPTURE(RechnerMitPartner, 1998_DM_two_children, 1998, false, 80000.0, 2000000);
+
 // A recalculation with an extraordinary income by the fifth rule through
 // the door: the rule's taxes of both tables for the income and for the
 // income 10 % higher (the marginal rates), the relief against the tax
@@ -217,6 +261,46 @@ void ZahlformatAnhaengen(benchmark::State& state, const char* muster, Erweitert 
 
 BENCHMARK_CAPTURE(ZahlformatAnhaengen, amount, "###,##0.", 1234567.0);
 BENCHMARK_CAPTURE(ZahlformatAnhaengen, rate, "##0", 24.5);
+
+// The wage tax of a month through its door: 2026 in class I, in class V
+// (the tariff four times) and with child allowances (the tax twice), and
+// 2024's December with its catch-up (each computation twice).
+void Lohnsteuer(benchmark::State& state, const char* fassung, int stkl, int zkf,
+                std::int64_t monatslohn) {
+    rvest::selection::LohnAuftrag auftrag;
+    auftrag.fassung = rvest::selection::LohnfassungNachName(fassung);
+    auftrag.eingaben.stkl = stkl;
+    auftrag.eingaben.zkf = zkf;
+    auftrag.eingaben.re4 = monatslohn;
+    auftrag.kirchensteuersatz = 9;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(auftrag.eingaben.re4);
+        benchmark::DoNotOptimize(rvest::selection::Lohnsteuer(auftrag));
+    }
+}
+
+BENCHMARK_CAPTURE(Lohnsteuer, 2026_class1, "2026", 1, 0, 450000);
+BENCHMARK_CAPTURE(Lohnsteuer, 2026_class5, "2026", 5, 0, 450000);
+BENCHMARK_CAPTURE(Lohnsteuer, 2026_class3_two_children, "2026", 3, 20, 450000);
+BENCHMARK_CAPTURE(Lohnsteuer, 2024_december, "2024", 1, 0, 450000);
+
+// A million monthly wages, 0 to 9999.99 euro, as --table writes them:
+// one iteration is the whole table (target: below 2 s).
+void LohnsteuerMillion(benchmark::State& state) {
+    rvest::selection::LohnAuftrag auftrag;
+    auftrag.kirchensteuersatz = 9;
+    for (auto _ : state) {
+        std::int64_t summe = 0;
+        for (std::int64_t lohn = 0; lohn < 1000000; ++lohn) {
+            auftrag.eingaben.re4 = lohn;
+            summe += std::get<rvest::selection::LohnWerte>(rvest::selection::Lohnsteuer(auftrag))
+                         .ergebnis.lstlzz;
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+}
+
+BENCHMARK(LohnsteuerMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

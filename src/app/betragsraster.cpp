@@ -16,9 +16,10 @@ namespace {
 const struct {
     const char* name;
     const char* text;
+    const char* kurz;
     const QColor& farbe;
-} Koepfe[] = {{"GrundKopf", "Grundtabelle", gestaltung::Blau},
-              {"SplittKopf", "Splittingtabelle", gestaltung::Marineblau}};
+} Koepfe[] = {{"GrundKopf", "Grundtabelle", "Grund", gestaltung::Blau},
+              {"SplittKopf", "Splittingtabelle", "Splitting", gestaltung::Marineblau}};
 
 }  // namespace
 
@@ -39,15 +40,16 @@ Betragsraster::Betragsraster(QWidget* seite, int rand, int abstand)
 }
 
 QLabel* Betragsraster::kopf(const char* vorsilbe, int zeile, int waehrungsZeile,
-                            int waehrungsSpalte) {
+                            int waehrungsSpalte, bool kurz) {
     QLabel* waehrung = Rasterlabel((std::string(vorsilbe) + "Waehrung").c_str(), {},
                                    QStringLiteral("Währung der Beträge"),
                                    waehrungsSpalte > 0 ? Qt::AlignRight : Qt::AlignLeft);
     raster_->addWidget(waehrung, waehrungsZeile, waehrungsSpalte);
     for (int spalte = 0; spalte < 2; ++spalte) {
         const QString text = QString::fromUtf8(Koepfe[spalte].text);
-        QLabel* kopf = Rasterlabel((std::string(vorsilbe) + Koepfe[spalte].name).c_str(), text,
-                                   text, Qt::AlignRight);
+        QLabel* kopf =
+            Rasterlabel((std::string(vorsilbe) + Koepfe[spalte].name).c_str(),
+                        kurz ? QString::fromUtf8(Koepfe[spalte].kurz) : text, text, Qt::AlignRight);
         gestaltung::Faerbe(kopf, QPalette::WindowText, Koepfe[spalte].farbe);
         raster_->addWidget(kopf, zeile, spalte + 1);
     }

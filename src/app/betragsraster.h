@@ -63,8 +63,11 @@ public:
 
     // The head: the tables' names in row zeile, and the label of the
     // amounts' currency, named vorsilbe + "Waehrung", in the cell given
-    // (right-aligned outside the captions' column).
-    QLabel* kopf(const char* vorsilbe, int zeile, int waehrungsZeile, int waehrungsSpalte);
+    // (right-aligned outside the captions' column). kurz: "Grund" and
+    // "Splitting", for a page whose columns are narrower than the names;
+    // screen readers hear the whole names.
+    QLabel* kopf(const char* vorsilbe, int zeile, int waehrungsZeile, int waehrungsSpalte,
+                 bool kurz = false);
 
     // The rows below the head, in their order; then the two tables' columns
     // share the width. fuellend: an empty row below them takes the height

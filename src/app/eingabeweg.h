@@ -34,6 +34,11 @@ public:
             [feld, wert](rvest::selection::Sitzung& sitzung) { return sitzung.setze(feld, wert); });
     }
 
+    // Any other change of the Sitzung: the year and the entry currency by
+    // their own setters, which keep the window's rules, from a part that
+    // offers them beside the window's own controls (the assessment's window).
+    void aendere(const Aenderung& aenderung) const { aendere_(aenderung); }
+
 private:
     std::function<void(const Aenderung&)> aendere_;
 };

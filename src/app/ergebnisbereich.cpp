@@ -7,6 +7,7 @@
 
 #include "app/gestaltung.h"
 #include "calc/zahlformat.h"
+#include "selection/bescheid.h"
 #include "selection/sitzung.h"
 #include "selection/waehrung.h"
 
@@ -68,7 +69,7 @@ struct Entwurf {
 }  // namespace
 
 Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
-                                 std::function<void(bool)> euBtn) {
+                                 std::function<void(bool)> euBtn, std::function<void()> bescheid) {
     SpeedButton2 = Schnellknopf(fenster, "SpeedButton2", {470, 100, 13, 13}, Aufgeklappt);
     SpeedButton2->hide();  // its right edge is the unfolded width, nothing more
     SpeedButton1 = Schnellknopf(fenster, "SpeedButton1", {194, 118, 13, 13}, Zugeklappt);
@@ -225,14 +226,15 @@ Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
         if (e.zeigt == Zeigt::Waehrung) bindung_.bindeWaehrung(label, e.ergebnis);
         this->*e.label = label;
     }
-    // The marks of the taxes: at the left end of each table's caption, above it.
+    // The marks of the taxes: right of each table's marginal rate, where the
+    // caption, as wide as the area, leaves them room.
     const struct {
         QLabel* Ergebnisbereich::*label;
         const char* name;
         QRect lage;
         const QColor& farbe;
-    } marken[] = {{&Ergebnisbereich::GrundMarke, "GrundMarke", {0, 51, 9, 17}, Blau},
-                  {&Ergebnisbereich::SplittMarke, "SplittMarke", {0, 90, 9, 17}, Marineblau}};
+    } marken[] = {{&Ergebnisbereich::GrundMarke, "GrundMarke", {195, 66, 11, 17}, Blau},
+                  {&Ergebnisbereich::SplittMarke, "SplittMarke", {195, 102, 11, 16}, Marineblau}};
     for (const auto& m : marken) {
         auto* marke = new QLabel(QStringLiteral("*"), fenster);
         marke->setObjectName(m.name);
@@ -244,6 +246,20 @@ Ergebnisbereich::Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
         marke->hide();
         this->*m.label = marke;
     }
+
+    // Below the fold button, as wide as the folded area, two lines of room.
+    Haushaltszeile = new QLabel(fenster);
+    Haushaltszeile->setObjectName("Haushaltszeile");
+    Haushaltszeile->setGeometry(2, 132, 203, 30);
+    Haushaltszeile->setFont(Arial(11, false));
+    Haushaltszeile->setWordWrap(true);
+    Haushaltszeile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Haushaltszeile->setTextFormat(Qt::RichText);
+    Haushaltszeile->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    Haushaltszeile->setCursor(Qt::PointingHandCursor);
+    Haushaltszeile->hide();
+    QObject::connect(Haushaltszeile, &QLabel::linkActivated, Haushaltszeile,
+                     [bescheid = std::move(bescheid)] { bescheid(); });
 
     // The labels' menu learns of the mouse over the amounts.
     for (const Ergebnisbindung::Bindung& b : bindung_.bindungen())
@@ -297,14 +313,44 @@ void Ergebnisbereich::zeige(const rvest::selection::Sitzung& sitzung) const {
                        "Zuschlag\nund Kirchensteuer nach Abzug\naller Kinderfreibeträge")
                        .arg(kinder)
                        .arg(kinder == 1 ? QStringLiteral("Kind") : QStringLiteral("Kindern"));
-    const QString hinweis = gruende.join(QStringLiteral("\n\n"));
-    for (QLabel* marke : {GrundMarke, SplittMarke}) {
-        marke->setVisible(!gruende.isEmpty());
+    const std::string haushalt = selection::Haushaltsbeschreibung(
+        sitzung.eingaben(), sitzung.trennzeichen(), sitzung.eurStattSymbol());
+    Haushaltszeile->setVisible(!haushalt.empty());
+    // Broken between the inputs, never within one ("15.000 € § 32b").
+    QStringList teile;
+    for (const QString& teil : QString::fromStdString(haushalt).split(QStringLiteral(", ")))
+        teile << QStringLiteral("<nobr>") + teil.toHtmlEscaped() + QStringLiteral("</nobr>");
+    const QString zeile = haushalt.empty()
+                              ? QString()
+                              : QStringLiteral("<a href=\"bescheid\">mit Haushalt: %1</a> (F3)")
+                                    .arg(teile.join(QStringLiteral(", ")));
+    if (Haushaltszeile->text() != zeile) {
+        Haushaltszeile->setText(zeile);
+        Haushaltszeile->setAccessibleName(QStringLiteral("mit Haushalt: ") +
+                                          QString::fromStdString(haushalt));
+    }
+    // With spouse 2's income the splitting line is the couple's, on both
+    // incomes; the basic line stays spouse 1's alone.
+    QStringList splittGruende = gruende;
+    if (const std::optional<std::int64_t> e2 = sitzung.eingaben().partnerEinkommen) {
+        std::string betrag;
+        calc::HundertstelAnhaengen(betrag, *e2, sitzung.trennzeichen());
+        splittGruende << QStringLiteral(
+                             "Zusammenveranlagung (§ 26b EStG):\ndie Steuer beider Ehegatten "
+                             "auf\ndieses Einkommen und das des\nEhegatten 2 von %1 %2")
+                             .arg(QString::fromStdString(betrag),
+                                  QString::fromUtf8(selection::OhneBlank(sitzung.waehrungsText())));
+    }
+    const auto markiere = [](QLabel* marke, const QStringList& liste) {
+        const QString hinweis = liste.join(QStringLiteral("\n\n"));
+        marke->setVisible(!liste.isEmpty());
         if (marke->toolTip() != hinweis) {
             marke->setToolTip(hinweis);
             marke->setAccessibleDescription(hinweis);
         }
-    }
+    };
+    markiere(GrundMarke, gruende);
+    markiere(SplittMarke, splittGruende);
 }
 
 void Ergebnisbereich::zeigeFalte(bool aufgeklappt) const {
@@ -319,6 +365,7 @@ int Ergebnisbereich::breite(bool aufgeklappt) const {
 }
 
 int Ergebnisbereich::hoehe() const {
+    if (!Haushaltszeile->isHidden()) return Haushaltszeile->y() + Haushaltszeile->height();
     return SpeedButton1->y() + SpeedButton1->height();
 }
 

@@ -7,7 +7,10 @@
 // Where an input beside the income changes the taxes (an income under the
 // progression clause, children), a mark stands at each tax's caption and its tooltip
 // says what applies, so that no one reads a tax that does not belong to the
-// inputs. Without such an input the area looks as it always did.
+// inputs. Below the taxes, folded too, the line Haushaltszeile names every
+// household input in words ("mit Haushalt: 2 Kinder, Kirchensteuer 9 %");
+// a click on it opens the assessment's window, as its key does. Without
+// such an input the area looks as it always did.
 #pragma once
 
 #include <functional>
@@ -31,14 +34,17 @@ public:
     // Builds the controls on the window in their designed order. falten runs
     // on a click of the fold button, euBtn on a click of EuBtn with its new
     // state (down: euro entry).
-    Ergebnisbereich(QWidget* fenster, std::function<void()> falten,
-                    std::function<void(bool)> euBtn);
+    // bescheid runs on a click of the household line.
+    Ergebnisbereich(QWidget* fenster, std::function<void()> falten, std::function<void(bool)> euBtn,
+                    std::function<void()> bescheid);
 
     void zeige(const rvest::selection::Sitzung& sitzung) const;
     // The fold button's caption; the client's width folded or unfolded.
     void zeigeFalte(bool aufgeklappt) const;
     int breite(bool aufgeklappt) const;
-    int hoehe() const;  // the collapsed client's height
+    // The client's height: down to the fold button, or to the household
+    // line where it shows.
+    int hoehe() const;
 
     // What lies under the mouse: an amount of a table (its text or its
     // currency), or another label of the area (a caption or a rate).
@@ -59,6 +65,7 @@ public:
     QLabel* Label10 = nullptr;
     QLabel* GrundMarke = nullptr;  // the marks of the taxes, shown while an input applies
     QLabel* SplittMarke = nullptr;
+    QLabel* Haushaltszeile = nullptr;  // the household inputs in words, while any is given
 
 private:
     Ergebnisbindung bindung_;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -79,6 +80,16 @@ std::string Abweichung(const QString& text, std::int64_t p) {
     return calc::Ablehnung(roh, fehler, ProgressionGenannt);
 }
 
+// A tool button as wide as its caption and a few pixels: the style's own
+// margins would take the room of the captions' column.
+class SchmalerKnopf final : public QToolButton {
+public:
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(text()) + 8, QToolButton::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // The count of the children whose allowances apply, "2 von 3".
 constexpr const char* AnsatzHinweis =
     "Für so viele Kinder sind die Freibeträge abgezogen\n"
@@ -88,9 +99,11 @@ constexpr const char* AnsatzHinweis =
 
 }  // namespace
 
-// Narrower margins and gaps than the page "Gesamt", so that "Belastung nach
-// Kindergeld" stands whole beside the two tables' amounts.
-HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seite, 0, 1) {
+// Narrower margins than the page "Gesamt" and the tables named short, so that
+// "Belastung nach Kindergeld" stands whole beside the two tables' amounts,
+// in DM too, with a gap between the columns.
+HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben, std::function<void()> bescheid)
+    : raster_(seite, 0, 4) {
     seite->setAccessibleName(QStringLiteral("Haushalt: Progressionseinkünfte und Kinder"));
     QGridLayout* raster = raster_.raster();
 
@@ -141,10 +154,20 @@ HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seit
     // in the row of the heads, so that the page keeps its rows for the
     // amounts
     auto* kinderZeile = new QHBoxLayout;
-    kinderZeile->setSpacing(4);
+    kinderZeile->setSpacing(2);
     kinderZeile->addWidget(kinderText);
     kinderZeile->addWidget(Kinder);
     kinderZeile->addStretch();
+    // The whole computation with every input, in a window of its own: a tool
+    // button, narrow enough for the captions' column beside wide amounts.
+    BescheidKnopf = new SchmalerKnopf;
+    BescheidKnopf->setObjectName("BescheidKnopf");
+    BescheidKnopf->setText(QStringLiteral("Bescheid"));
+    BescheidKnopf->setToolTip(QStringLiteral("Steuerberechnung wie im Steuerbescheid (F3)"));
+    BescheidKnopf->setAccessibleName(QStringLiteral("Steuerberechnung"));
+    QObject::connect(BescheidKnopf, &QToolButton::clicked, seite,
+                     [bescheid = std::move(bescheid)] { bescheid(); });
+    kinderZeile->addWidget(BescheidKnopf);
     raster->addLayout(kinderZeile, 1, 0);
     QObject::connect(Kinder, &QSpinBox::valueChanged, seite, [eingaben](int kinder) {
         eingaben.setze(&selection::Eingaben::kinder, kinder);
@@ -152,7 +175,7 @@ HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seit
 
     // The currency beside the progression income, whose currency it is too,
     // so that the number of children takes its place.
-    HaushaltWaehrung = raster_.kopf("Haushalt", 1, 0, 2);
+    HaushaltWaehrung = raster_.kopf("Haushalt", 1, 0, 2, true);
     constexpr calc::Bedingung MitProgression = calc::Bedingung::Progression;
     constexpr calc::Bedingung MitKindern = calc::Bedingung::Kinder;
     raster_.zeilen(
@@ -194,7 +217,9 @@ HaushaltSeite::HaushaltSeite(QWidget* seite, Eingabeweg eingaben) : raster_(seit
 
 void HaushaltSeite::zeige(const rvest::selection::Sitzung& sitzung) const {
     raster_.zeige(sitzung.texte(), sitzung.eingaben());
-    HaushaltWaehrung->setText(QStringLiteral("Beträge in ") +
+    // Short, beside the entry: the progression income's unit, which is that
+    // of the amounts below too, and room for the amounts' column.
+    HaushaltWaehrung->setText(QStringLiteral("in ") +
                               QString::fromUtf8(selection::OhneBlank(sitzung.waehrungsText())));
     const std::int64_t p = sitzung.eingaben().progression;
     if (!Progressionseinkuenfte->hasFocus()) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "app/betragsraster.h"
@@ -16,6 +17,7 @@
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QToolButton;
 class QWidget;
 
 namespace rvest::selection {
@@ -29,7 +31,8 @@ public:
     // The progression income goes its way, in hundredths, whenever its entry
     // holds a readable amount (an empty entry is 0); the number of children
     // whenever it is typed or stepped to.
-    HaushaltSeite(QWidget* seite, Eingabeweg eingaben);
+    // bescheid: the button that opens the assessment's window.
+    HaushaltSeite(QWidget* seite, Eingabeweg eingaben, std::function<void()> bescheid);
 
     // The inputs as the Sitzung holds them, the currency and the results.
     void zeige(const rvest::selection::Sitzung& sitzung) const;
@@ -41,6 +44,7 @@ public:
 
     QLineEdit* Progressionseinkuenfte = nullptr;
     QSpinBox* Kinder = nullptr;
+    QToolButton* BescheidKnopf = nullptr;
 
 private:
     Betragsraster raster_;

@@ -29,6 +29,8 @@ QStringList Hilfetext() {
         QStringLiteral("Seite Haushalt: Progressions-"),
         QStringLiteral("einkünfte und Kinder; Zuschläge"),
         QStringLiteral("nach Abzug aller Kinderfreibeträge."),
+        QStringLiteral("F3: Steuerberechnung wie im"),
+        QStringLiteral("Bescheid; Strg+H: Haushalt zurück."),
         QString(),
         QStringLiteral("Angaben ohne Gewähr und unter"),
         QStringLiteral("Ausschluß jeglicher Haftung!"),

@@ -76,6 +76,9 @@ Menues::Menues(QWidget* fenster) : fenster_(fenster) {
     mnuEUZ = Eintrag(PopupMenu2, "mnuEUZ", QStringLiteral("EUR statt Symbol"), "Ctrl+E");
     mnuEUZ->setCheckable(true);
     Eintrag(PopupMenu2, "ErgebnisKopieren2", QStringLiteral("E&rgebnis kopieren"), "Ctrl+Shift+C");
+    Eintrag(PopupMenu2, "Steuerberechnung1", QStringLiteral("Steuer&berechnung…"), "F3");
+    Eintrag(PopupMenu2, "HaushaltZuruecksetzen1", QStringLiteral("Haushalt &zurücksetzen"),
+            "Ctrl+H");
     Trenner(PopupMenu2, "N3");
     baueJahrMenue();
     Trenner(PopupMenu2, "N2");

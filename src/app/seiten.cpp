@@ -50,7 +50,8 @@ Seiten::Seiten(QWidget* fenster, Handler handler) {
     QWidget* gesamtSeite = NeueSeite(PageControl1, "TabSheet4", QStringLiteral("Gesamt"));
     QWidget* haushaltSeite = NeueSeite(PageControl1, "TabSheet5", QStringLiteral("Haushalt"));
     gesamt = std::make_unique<GesamtSeite>(gesamtSeite, handler.eingaben);
-    haushalt = std::make_unique<HaushaltSeite>(haushaltSeite, handler.eingaben);
+    haushalt = std::make_unique<HaushaltSeite>(haushaltSeite, handler.eingaben,
+                                               std::move(handler.bescheid));
     PageControl1->setCurrentIndex(0);
 }
 

@@ -34,6 +34,7 @@ public:
         std::function<void()> webseite;  // the maker's address clicked
         std::function<void()> ueber;     // the about button
         Eingabeweg eingaben;             // the inputs the pages hold
+        std::function<void()> bescheid;  // the page "Haushalt"'s button to the assessment
     };
 
     Seiten(QWidget* fenster, Handler handler);

@@ -10,18 +10,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/einstellungen/fensterlage.h"
+#include "app/nebenfenster.h"
 #include "app/svgmodul.h"
 #include "selection/jahre.h"
 
@@ -196,71 +194,17 @@ QString Steuerkurven::vorschlagsname() const {
            QStringLiteral(".png");
 }
 
-namespace {
-
-// The available area of the screen a place lies on, or the primary screen's.
-QRect VerfuegbarBei(QPoint punkt) {
-    const QScreen* bildschirm = QGuiApplication::screenAt(punkt);
-    if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
-    return bildschirm ? bildschirm->availableGeometry() : QRect();
-}
-
-// The frame around a window: its outer edge less its inside. None where the
-// window manager has not put one around it yet.
-QMargins Rahmen(const QWidget& fenster) {
-    const QRect innen = fenster.geometry();
-    const QRect aussen = fenster.frameGeometry();
-    return {innen.left() - aussen.left(), innen.top() - aussen.top(),
-            aussen.right() - innen.right(), aussen.bottom() - innen.bottom()};
-}
-
-}  // namespace
-
-// A window manager on X11 frames a window only after it is mapped, after
-// its first showEvent. Until then the main window's frame stands in for its
-// own: the same window manager frames both alike.
-QMargins Steuerkurven::rahmen() const {
-    const QMargins eigener = Rahmen(*this);
-    if (!eigener.isNull() || !parentWidget()) return eigener;
-    return Rahmen(*parentWidget()->window());
-}
-
 einstellungen::Kurvenfensterlage Steuerkurven::lage() const {
-    const QRect normal = normalGeometry();
-    const QMargins rahmen = this->rahmen();
-    const einstellungen::Kurvenfensterlage lage{
-        normal.x() - rahmen.left(), normal.y() - rahmen.top(), normal.width(), normal.height()};
-    const QRect verfuegbar = VerfuegbarBei(normal.center());
-    if (verfuegbar.isEmpty()) return lage;
-    return einstellungen::AufDemBildschirm(lage, verfuegbar, rahmen);
+    return NebenfensterLage(*this);
 }
 
 void Steuerkurven::setzeLage(const einstellungen::Kurvenfensterlage& gemerkt) {
-    // Kept on the screen with the frame it will get (rahmen()), so that the
-    // whole frame lies on the screen from the first show, whatever the file
-    // says; and no smaller than the window can be, which its layout would
-    // enlarge at the show beyond the place kept for it.
-    einstellungen::Kurvenfensterlage lage = gemerkt;
-    const QSize kleinste = minimumSizeHint();
-    lage.breite = std::max(lage.breite, kleinste.width());
-    lage.hoehe = std::max(lage.hoehe, kleinste.height());
-    const QRect verfuegbar = VerfuegbarBei(QPoint(gemerkt.links, gemerkt.oben));
-    if (!verfuegbar.isEmpty()) lage = einstellungen::AufDemBildschirm(lage, verfuegbar, rahmen());
-    resize(lage.breite, lage.hoehe);
-    // Not shown yet, the window takes its position as its frame's corner.
-    move(lage.links, lage.oben);
+    SetzeNebenfensterLage(*this, gemerkt);
 }
 
-// Where the frame is known at the show (and differs from the main
-// window's), a place that now reaches beyond the screen by it is brought
-// back onto it. A frame still to come is left alone: moved now, the window
-// would place its inside at the corner, and the frame would reach above it.
 void Steuerkurven::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (isMaximized() || isFullScreen() || Rahmen(*this).isNull()) return;
-    const einstellungen::Kurvenfensterlage jetzt = lage();
-    if (size() != QSize(jetzt.breite, jetzt.hoehe)) resize(jetzt.breite, jetzt.hoehe);
-    if (frameGeometry().topLeft() != QPoint(jetzt.links, jetzt.oben)) move(jetzt.links, jetzt.oben);
+    HalteNebenfensterAufDemBildschirm(*this);
 }
 
 void Steuerkurven::closeEvent(QCloseEvent* event) {

@@ -61,13 +61,8 @@ public:
     // The file name the save dialog proposes: "Steuerkurven-2026.png".
     QString vorschlagsname() const;
 
-    // The window's place as the settings file keeps it: its outer top-left
-    // corner and the size of its inside, in its normal state. Read and saved,
-    // it is kept on the available area of its screen, frame included
-    // (einstellungen::AufDemBildschirm): no remembered place opens a window
-    // whose frame reaches beyond the screen, and none beyond it is saved.
-    // Before the window manager has framed the window, the main window's
-    // frame is taken for its own.
+    // The window's place as the settings file keeps it, kept on the screen
+    // as every window beside the main window is (app/nebenfenster.h).
     einstellungen::Kurvenfensterlage lage() const;
     void setzeLage(const einstellungen::Kurvenfensterlage& lage);
 
@@ -80,7 +75,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QMargins rahmen() const;
     void SpeichernClick();
     void KopierenClick();
     void VergleichsjahrChange(int eintrag);

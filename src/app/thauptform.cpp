@@ -61,11 +61,12 @@ Thauptform::Thauptform(QWidget* parent)
     // Created in the designed order: overlapping labels stack as designed,
     // and the tab order runs page control, then entry.
     ergebnisse_ = std::make_unique<Ergebnisbereich>(
-        this, [this] { SpeedButton1Click(); }, [this](bool) { EuBtnClick(); });
+        this, [this] { SpeedButton1Click(); }, [this](bool) { EuBtnClick(); },
+        [this] { Steuerberechnung1Click(); });
     seiten_ = std::make_unique<Seiten>(
         this, Seiten::Handler{[this](int jahr) { RadioGroup1Click(jahr); },
                               [this] { hilfe_->Label7Click(); }, [this] { hilfe_->ber1Click(); },
-                              eingabeweg()});
+                              eingabeweg(), [this] { Steuerberechnung1Click(); }});
 
     eingabe_ = std::make_unique<Eingabebereich>(this, [this] { EingabeChange(); });
     menues_ = std::make_unique<Menues>(this);
@@ -108,6 +109,8 @@ void Thauptform::verbindeMenues() {
     verbinde("Steuerkurven1", &Thauptform::Steuerkurven1Click);
     verbinde("Gesamtbelastung1", &Thauptform::Gesamtbelastung1Click);
     verbinde("mnuEUZ", &Thauptform::mnuEUZClick);
+    verbinde("Steuerberechnung1", &Thauptform::Steuerberechnung1Click);
+    verbinde("HaushaltZuruecksetzen1", &Thauptform::HaushaltZuruecksetzen1Click);
     verbinde("raus", &Thauptform::rausClick);
     for (std::size_t i = 0; i < menues_->jahreintraege.size(); ++i) {
         // The click handlers J1995Click .. J2026Click: one pattern, bound to the row.

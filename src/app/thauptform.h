@@ -37,6 +37,7 @@ class Ergebnisbereich;
 class Hilfe;
 class Menues;
 class Seiten;
+class Steuerberechnung;
 class Steuerkurven;
 class Zugaenglichkeit;
 class Zwischenablage;
@@ -146,7 +147,16 @@ private:
     std::unique_ptr<Bedienung> bedienung_;
     std::unique_ptr<Zugaenglichkeit> zugaenglichkeit_;
 
-    Steuerkurven* Kurvenfenster = nullptr;  // none until F6 or its menu item
+    // the assessment's window, created at its first opening
+    // (thauptform_bescheid.cpp); HaushaltZuruecksetzen1Click resets the
+    // household's inputs, from the menu or by its key
+    void Steuerberechnung1Click();
+    void HaushaltZuruecksetzen1Click();
+    void aktualisiereBescheid();
+    void merkeBescheidfensterlage();
+
+    Steuerkurven* Kurvenfenster = nullptr;        // none until F6 or its menu item
+    Steuerberechnung* Bescheidfenster = nullptr;  // none until F3, its item or its button
 };
 
 }  // namespace rvest::app

@@ -76,7 +76,14 @@ void Thauptform::aktualisiere(int neuberechnungen) {
     seiten_->zeige(sitzung_);
     menues_->zeige(sitzung_, zustand_);
     zugaenglichkeit_->zeige(sitzung_);
+    // The household line below the taxes takes its room, or gives it back;
+    // Edit1 moves with the client's lower edge, so that it stays unseen.
+    if (const int hoehe = ergebnisse_->hoehe(); height() != hoehe) {
+        eingabe_->Edit1->move(eingabe_->Edit1->x(), eingabe_->Edit1->y() + hoehe - height());
+        setFixedSize(width(), hoehe);
+    }
     aktualisiereKurven();
+    aktualisiereBescheid();
 
     // The user sees one notice for each recalculation the change ran, over
     // the results it gave.

@@ -17,6 +17,7 @@
 #include "app/einstellungen/fensterlage.h"
 #include "app/ergebnisbereich.h"
 #include "app/seiten.h"
+#include "app/steuerberechnung.h"
 #include "app/steuerkurven.h"
 #include "app/thauptform.h"
 
@@ -56,6 +57,7 @@ void Thauptform::FormCreate() {
                                     .value_or(calc::Kirchensteuer::Keine));
     sitzung_.merke(&selection::Eingaben::progression, gelesen.werte.progression);
     sitzung_.merke(&selection::Eingaben::kinder, gelesen.werte.kinder);
+    sitzung_.merke(&selection::Eingaben::partnerEinkommen, gelesen.werte.partner);
     sitzung_.merke(&selection::Eingaben::ausserordentlich, gelesen.werte.ausserordentlich);
 
     // Every run starts with euro entry; only the euro mark is remembered.
@@ -98,12 +100,14 @@ void Thauptform::FormClose() {
     if (!EinstellungenSchreiben) return;
     // The curves window goes with the main window without a close of its own.
     if (Kurvenfenster && Kurvenfenster->isVisible()) merkeKurvenfensterlage();
+    if (Bescheidfenster && Bescheidfenster->isVisible()) merkeBescheidfensterlage();
     einstellungen::Einstellungen werte;
     werte.jahr = sitzung_.auswahl();  // -1 when no year is selected
     werte.zeichenEur = sitzung_.eurStattSymbol();
     werte.kirchensteuer = static_cast<int>(sitzung_.kirchensteuer());
     werte.progression = sitzung_.eingaben().progression;
     werte.kinder = sitzung_.eingaben().kinder;
+    werte.partner = sitzung_.eingaben().partnerEinkommen;
     werte.ausserordentlich = sitzung_.eingaben().ausserordentlich;
     const QPoint ecke = aussenEcke();
     werte.links = ecke.x();

@@ -4,12 +4,20 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/analoguhr.h"
 #include "app/eingabebereich.h"
@@ -135,9 +143,118 @@ void Beschreibe(QWidget* teil, const QString& beschreibung) {
 
 }  // namespace
 
+QString KurzeBeschreibung(const QString& beschreibung, const QString& name) {
+    QString text = AlsSatz(beschreibung);
+    // The first sentence: up to a ".", "!" or "?" before a capital, where the
+    // word before it is no abbreviation ("z. B.", "Nr.") and no number.
+    for (qsizetype i = 1; i + 2 < text.size(); ++i) {
+        if (!QStringView(u".!?").contains(text[i]) || text[i + 1] != u' ' || !text[i + 2].isUpper())
+            continue;
+        qsizetype wort = i;
+        while (wort > 0 && text[wort - 1].isLetter()) --wort;
+        if (i - wort >= 3) {
+            text.truncate(i + 1);
+            break;
+        }
+    }
+    // The reader has just said the name: the description goes on from it.
+    if (!name.isEmpty() && text.startsWith(name)) {
+        qsizetype rest = name.size();
+        while (rest < text.size() && QStringView(u" ,;:").contains(text[rest])) ++rest;
+        if (rest > name.size() && rest < text.size() && text.size() - rest > 1)
+            text.remove(0, rest);
+    }
+    return text;
+}
+
+namespace {
+
+// One control described short: its description or, without one, its hint.
+void KuerzeBeschreibung(QWidget* teil) {
+    const QString lang =
+        teil->accessibleDescription().isEmpty() ? teil->toolTip() : teil->accessibleDescription();
+    if (!lang.isEmpty()) Beschreibe(teil, KurzeBeschreibung(lang, teil->accessibleName()));
+}
+
+}  // namespace
+
+void KuerzeBeschreibungen(QWidget* fenster) {
+    QList<QWidget*> teile = fenster->findChildren<QWidget*>();
+    teile.prepend(fenster);
+    for (QWidget* teil : teile) {
+        KuerzeBeschreibung(teil);
+        // A reader says a control's label before its name: where the control
+        // has a name of its own, the label says the same, and a reader that
+        // hears the two alike says it once ("Zahl der Kinder", not "Kinder
+        // Zahl der Kinder").
+        if (auto* label = qobject_cast<QLabel*>(teil); label && label->buddy()) {
+            const QString name = label->buddy()->accessibleName();
+            if (!name.isEmpty() && label->accessibleName() != name) label->setAccessibleName(name);
+        }
+    }
+}
+
+namespace {
+
+// A control that gets the focus tells Qt of its caret and selection before
+// Qt announces its focus; a reader (Orca) then follows the caret there and
+// takes the focus that comes after for no news: an empty entry reached with
+// Tab says nothing. From the control's focus-in until its focus is
+// announced, its caret and selection are not passed on; the reader reads
+// them with the control.
+QPointer<QObject> FokusKommt;
+
+void Zugangsereignis(QAccessibleEvent* ereignis);
+
+// The event to the platform's reader, as Qt hands it on without a handler.
+void Weiter(QAccessibleEvent* ereignis) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(ereignis);
+    QAccessible::installUpdateHandler(Zugangsereignis);
+}
+
+void Zugangsereignis(QAccessibleEvent* ereignis) {
+    const QAccessible::Event art = ereignis->type();
+    if (art == QAccessible::Focus) FokusKommt = nullptr;
+    const bool vorDemFokus =
+        FokusKommt && ereignis->object() == FokusKommt &&
+        (art == QAccessible::TextCaretMoved || art == QAccessible::TextSelectionChanged);
+    if (!vorDemFokus) Weiter(ereignis);
+}
+
+// Every window of the program, once it shows, with short descriptions; the
+// entries' focus-in for Zugangsereignis.
+class Fensterbeschreibung : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* fenster = qobject_cast<QWidget*>(objekt); fenster && fenster->isWindow())
+                KuerzeBeschreibungen(fenster);
+        if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(objekt)) {
+            // The focus is announced within the same turn of the event
+            // loop, if at all (a reader off, an inactive window): after it,
+            // nothing more is held back.
+            FokusKommt = objekt;
+            QTimer::singleShot(0, objekt, [] { FokusKommt = nullptr; });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void InstalliereZugangsfabrik() {
     static const bool fabrikDa = (QAccessible::installFactory(Zugangsfabrik), true);
     Q_UNUSED(fabrikDa);
+    static QObject* filter = nullptr;
+    if (!filter && qApp) {
+        filter = new Fensterbeschreibung(qApp);
+        qApp->installEventFilter(filter);
+        QAccessible::installUpdateHandler(Zugangsereignis);
+    }
 }
 
 Zugaenglichkeit::Zugaenglichkeit(QWidget* fenster, const Ergebnisbereich& ergebnisse,
@@ -147,6 +264,7 @@ Zugaenglichkeit::Zugaenglichkeit(QWidget* fenster, const Ergebnisbereich& ergebn
       eingabe_(eingabe),
       seiten_(seiten),
       angesagt_(std::move(angesagt)),
+      fenster_(fenster),
       Ansage(new QWidget(fenster)),
       Ansagepause(new QTimer(fenster)) {
     Ansage->setObjectName(Benachrichtigung);
@@ -154,7 +272,22 @@ Zugaenglichkeit::Zugaenglichkeit(QWidget* fenster, const Ergebnisbereich& ergebn
     Ansagepause->setObjectName("Ansagepause");
     Ansagepause->setSingleShot(true);
     Ansagepause->setInterval(Ruhezeit);
-    QObject::connect(Ansagepause, &QTimer::timeout, Ansagepause, [this] { sageAn(); });
+    QObject::connect(Ansagepause, &QTimer::timeout, Ansagepause, [this] {
+        zuletztAngesagt_ = ansagetext_;
+        sageAn(ansagetext_);
+    });
+    // An entry may describe itself anew as it is typed in (a refused text's
+    // reason first), with no recalculation to follow: short again after
+    // its own handler, which was connected before.
+    for (QLineEdit* feld : fenster->findChildren<QLineEdit*>())
+        QObject::connect(feld, &QLineEdit::textEdited, Ansage,
+                         [feld] { KuerzeBeschreibung(feld); });
+    // Every page control of the window, the pages to come too.
+    for (const QTabWidget* register_ : fenster->findChildren<QTabWidget*>()) {
+        QObject::connect(register_, &QTabWidget::currentChanged, Ansage,
+                         [this, register_](int index) { seiteGezeigt(register_, index); });
+        seiteGezeigt(register_, register_->currentIndex());
+    }
 
     // Controls with a hint describe themselves by it; the others say here
     // what they are for.
@@ -220,9 +353,25 @@ void Zugaenglichkeit::beginneAnsagen() {
     ansagen_ = true;
 }
 
+void Zugaenglichkeit::seiteGezeigt(const QTabWidget* seiten, int index) {
+    if (index < 0) return;
+    QString seite = QStringLiteral("Seite ") + seiten->tabText(index);
+    seite.remove(u'&');
+    // The pages' stack is what a reader names when the focus comes into a
+    // page from outside it: unnamed it would say only its role ("layered
+    // pane"); named, the page in front.
+    if (auto* stapel = seiten->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        stapel->setAccessibleName(seite);
+    if (!ansagen_ || !seiten->isVisible()) return;
+    if (const QWidget* fokus = QApplication::focusWidget();
+        fokus && fokus == seiten->findChild<QTabBar*>())
+        return;
+    sageAn(seite);
+}
+
 // The notification shows: readers speak its name.
-void Zugaenglichkeit::sageAn() {
-    zuletztAngesagt_ = Ansage->accessibleName();
+void Zugaenglichkeit::sageAn(const QString& text) {
+    Ansage->setAccessibleName(text);
     for (const QAccessible::Event art : {QAccessible::ObjectHide, QAccessible::ObjectShow}) {
         QAccessibleEvent ereignis(Ansage, art);
         QAccessible::updateAccessibility(&ereignis);
@@ -288,20 +437,43 @@ void Zugaenglichkeit::zeige(const rvest::selection::Sitzung& sitzung) {
     }
 
     // "Einkommensteuer nach der Grundtabelle: 14.233 Euro, nach der
-    // Splittingtabelle: 8.434 Euro"
-    QString steuern;
-    for (std::size_t position = 0; position < calc::Ergebnisliste.size(); ++position)
-        if (calc::IstTabellenkopf(position))
-            steuern += (steuern.isEmpty() ? QStringLiteral("Einkommensteuer nach der ")
-                                          : QStringLiteral(", nach der ")) +
-                       Tabellenname(calc::Ergebnisliste[position].tabelle) + QStringLiteral(": ") +
-                       wert(position);
-    Ansage->setAccessibleName(steuern);
+    // Splittingtabelle: 8.434 Euro", and where their inputs are given
+    // "; besonderer Steuersatz nach der Grundtabelle: 22,7436 Prozent, ..."
+    // and "; Kindergeld nach der Grundtabelle: 1.530 Euro, ...".
+    struct Angesagt {
+        const char* was;
+        std::string_view grund, splitting;  // the keys of the two tables' results
+    };
+    static constexpr Angesagt Angesagte[] = {
+        {"Einkommensteuer", "basic_tax", "splitting_tax"},
+        {"besonderer Steuersatz", "basic_special_rate", "splitting_special_rate"},
+        {"Kindergeld", "basic_child_benefit", "splitting_child_benefit"},
+    };
+    static_assert(std::ranges::all_of(Angesagte, [](const Angesagt& a) {
+        return calc::ErgebnisPosition(a.grund) < calc::Ergebnisliste.size() &&
+               calc::ErgebnisPosition(a.splitting) < calc::Ergebnisliste.size();
+    }));
+    QString ansage;
+    for (const Angesagt& a : Angesagte) {
+        const std::size_t grund = calc::ErgebnisPosition(a.grund);
+        const std::size_t splitting = calc::ErgebnisPosition(a.splitting);
+        if (!rvest::selection::Gilt(calc::Ergebnisliste[grund].bedingung, sitzung.eingaben()))
+            continue;
+        if (!ansage.isEmpty()) ansage += QStringLiteral("; ");
+        ansage += QString::fromUtf8(a.was) + QStringLiteral(" nach der ") +
+                  Tabellenname(calc::Tabelle::Grund) + QStringLiteral(": ") + wert(grund) +
+                  QStringLiteral(", nach der ") + Tabellenname(calc::Tabelle::Splitting) +
+                  QStringLiteral(": ") + wert(splitting);
+    }
+    ansagetext_ = ansage;
+    // The descriptions that changed with the inputs (a refused entry's
+    // reason first) as short as the others.
+    KuerzeBeschreibungen(fenster_);
     // Until the window's start is over there is nothing to say; nor is there
-    // after a change back to the taxes last announced before the new ones
+    // after a change back to the results last announced before the new ones
     // settled.
-    if (!ansagen_) zuletztAngesagt_ = steuern;
-    if (steuern == zuletztAngesagt_)
+    if (!ansagen_) zuletztAngesagt_ = ansage;
+    if (ansage == zuletztAngesagt_)
         Ansagepause->stop();
     else
         Ansagepause->start();

@@ -8,8 +8,10 @@
 // through Ansage, a notification that never shows on screen and that readers
 // speak wherever the focus is. It is announced once the results have stayed
 // the same for a moment: typing a number speaks its taxes once, after the
-// last digit. Edit1, the hidden conduit of the clipboard and parking place of
-// the focus, is no control for the user and stays out of the tree.
+// last digit. Ansage also says which page comes to the front ("Seite
+// Gesamt"): a reader says nothing of its own when the focus stays put. Edit1, the hidden conduit of
+// the clipboard and parking place of the focus, is no control for the user and stays out of the
+// tree.
 //
 // The spoken results come from the Sitzung's texts and the result list's
 // captions, never from the labels' texts.
@@ -18,6 +20,7 @@
 #include <QString>
 #include <functional>
 
+class QTabWidget;
 class QTimer;
 class QWidget;
 
@@ -35,9 +38,21 @@ class Seiten;
 // window and its hidden Edit1 and Ansage.
 inline constexpr const char* Hauptformname = "hauptform";
 
-// Qt's interfaces for the window without Edit1 and for Edit1 itself; part of
-// the application's set-up, once for the process.
+// Qt's interfaces for the window without Edit1 and for Edit1 itself, the
+// short descriptions of every window as it shows, and an entry's focus
+// announced before its caret; part of the application's set-up, once for
+// the process.
 void InstalliereZugangsfabrik();
+
+// A description as a reader says it after the control's name, once: its
+// first sentence, on one line, without the name again at its start
+// ("Zahl der Kinder, 0 bis 15; jedes Kind ..." after the name "Zahl der
+// Kinder" goes on "0 bis 15; jedes Kind ...").
+QString KurzeBeschreibung(const QString& beschreibung, const QString& name);
+// Every control of a window described that way (its hint where it has no
+// description), and a label that names a control speaking the control's own
+// name, which a reader then says once.
+void KuerzeBeschreibungen(QWidget* fenster);
 
 class Zugaenglichkeit {
 public:
@@ -48,8 +63,10 @@ public:
                     std::function<void(QWidget*)> angesagt);
 
     // Every result label's name, spoken whole; the first amount of each table
-    // speaks for the table with its rates. Ansage's name: the taxes of both
-    // tables, announced when they have settled.
+    // speaks for the table with its rates. The short descriptions. The
+    // settled announcement: the taxes of both tables, and where their inputs
+    // are given the special rates and the Kindergeld, announced when they
+    // have settled.
     void zeige(const rvest::selection::Sitzung& sitzung);
     // The window's start is over: what it shows now is no news, and changes
     // from here on are announced.
@@ -57,15 +74,21 @@ public:
 
 private:
     void benenne(QWidget* teil, const QString& name) const;
-    void sageAn();
+    // Ansage shows with this text: readers speak it wherever the focus is.
+    void sageAn(const QString& text);
+    // A page of a page control came to the front: its tab's caption is said,
+    // unless the focus is on the tabs, which say it themselves.
+    void seiteGezeigt(const QTabWidget* seiten, int index);
 
     const Ergebnisbereich& ergebnisse_;
     const Eingabebereich& eingabe_;
     const Seiten& seiten_;
     std::function<void(QWidget*)> angesagt_;
+    QWidget* fenster_;
     QWidget* Ansage;
-    QTimer* Ansagepause;       // runs from a change of Ansage's name until the name settles
-    QString zuletztAngesagt_;  // Ansage's name when it was last announced
+    QTimer* Ansagepause;       // runs from a change of the results until they settle
+    QString ansagetext_;       // the results to announce once they settle
+    QString zuletztAngesagt_;  // the results when they were last announced
     bool ansagen_ = false;     // from the end of the start on
 };
 

@@ -35,7 +35,7 @@ std::optional<double> EuroInGanzeDm(double euro) {
 }
 
 std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool euroEingabe,
-                                 Umfang umfang) {
+                                 Umfang umfang, Tabellen tabellen) {
     if (!std::isfinite(eingabe)) return std::nullopt;
 
     // Only the DM tariffs take euro entry: the income is then converted to
@@ -68,25 +68,31 @@ std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool e
     if (umfang == Umfang::NurEinkommen) return e;
 
     const tariffs::Tarif T = zeile.tarif;
-    const double tx = T(*x);
-    const double ty = T(*y);
-    e.GrundBetrag = Erweitert(tx) / teiler;
-    e.SplittBetrag = Erweitert(ty) * 2 / teiler;
-    // Whole and below the stepped income, so within 64 bits wherever x is.
-    e.GrundBetragTarif = static_cast<std::int64_t>(tx);
-    e.SplittBetragTarif = static_cast<std::int64_t>(ty) * 2;
-    if (e.SaetzeGueltig) {
-        // The marginal rates take the tariff at 1.1 times the stepped
-        // incomes, unstepped: only the tariff's own preparation acts on them.
-        const Erweitert lx = *x;
-        const double tx11 = T(static_cast<double>(EinsKommaEins * lx));
-        const double ty11 = T(static_cast<double>(EinsKommaEins * *y));
-        const Erweitert zehntelX = EinZehntel * lx;
-        // Both splitting rates divide by x, the couple's stepped income, not by 2y.
-        e.GrundMittSatz = Erweitert(tx) * 100 / lx;
-        e.SplittMittSatz = Erweitert(ty) * 200 / lx;
-        e.GrundGrenzSatz = (Erweitert(tx11) - tx) * 100 / zehntelX;
-        e.SplittGrenzSatz = (Erweitert(ty11) - ty) * 200 / zehntelX;
+    const Erweitert lx = *x;
+    const Erweitert zehntelX = EinZehntel * lx;
+    // The marginal rates take the tariff at 1.1 times the stepped incomes,
+    // unstepped: only the tariff's own preparation acts on them.
+    if (tabellen != Tabellen::NurSplitting) {
+        const double tx = T(*x);
+        e.GrundBetrag = Erweitert(tx) / teiler;
+        // Whole and below the stepped income, so within 64 bits wherever x is.
+        e.GrundBetragTarif = static_cast<std::int64_t>(tx);
+        if (e.SaetzeGueltig) {
+            const double tx11 = T(static_cast<double>(EinsKommaEins * lx));
+            e.GrundMittSatz = Erweitert(tx) * 100 / lx;
+            e.GrundGrenzSatz = (Erweitert(tx11) - tx) * 100 / zehntelX;
+        }
+    }
+    if (tabellen != Tabellen::NurGrund) {
+        const double ty = T(*y);
+        e.SplittBetrag = Erweitert(ty) * 2 / teiler;
+        e.SplittBetragTarif = static_cast<std::int64_t>(ty) * 2;
+        if (e.SaetzeGueltig) {
+            const double ty11 = T(static_cast<double>(EinsKommaEins * *y));
+            // Both splitting rates divide by x, the couple's stepped income, not by 2y.
+            e.SplittMittSatz = Erweitert(ty) * 200 / lx;
+            e.SplittGrenzSatz = (Erweitert(ty11) - ty) * 200 / zehntelX;
+        }
     }
     return e;
 }

@@ -105,9 +105,13 @@ struct Ergebnis {
 // With NurEinkommen no tariff is called: the Ergebnis holds the entry's
 // incomes (EinkommenTarif, MitCent, SaetzeGueltig) and no taxes or rates,
 // for a caller that puts its own in place, as the progression clause does.
+// With a table of Tabellen only that table's taxes and rates are computed,
+// the other's stay 0.
 enum class Umfang { Vollstaendig, NurEinkommen };
+enum class Tabellen { Beide, NurGrund, NurSplitting };
 std::optional<Ergebnis> Berechne(double eingabe, const TarifZeile& zeile, bool euroEingabe,
-                                 Umfang umfang = Umfang::Vollstaendig);
+                                 Umfang umfang = Umfang::Vollstaendig,
+                                 Tabellen tabellen = Tabellen::Beide);
 
 // The limit notice is due for entry values of one thousand million or more,
 // compared in the entry's own currency before any conversion.

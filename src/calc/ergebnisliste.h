@@ -72,6 +72,31 @@ struct Haushaltswerte {
     Int128 GrundNachKindergeld = 0;
     Int128 SplittNachKindergeld = 0;
     int kinder = 0;  // the children given: the "von 3" of a count
+    // the partner's income: spouse 2 assessed alone (the basic table; a
+    // whole amount), its surcharge, church tax and whole burden, and the
+    // splitting advantage, what the two separate assessments cost more than
+    // the joint one, in the income tax (a whole amount) and in the burden
+    Int128 PartnerSteuer = 0;
+    Int128 Splittingvorteil = 0;
+    Int128 PartnerSoli = 0;
+    Int128 PartnerKirchensteuer = 0;
+    Int128 PartnerGesamt = 0;
+    Int128 SplittingvorteilGesamt = 0;
+    // What the assessment shows on its way to the tax, in hundredths of the
+    // display currency (converted to the nearest cent where a DM year is
+    // shown in euro): each table's taxable income, the income less the
+    // allowances deducted; the tax of the tariff on it; where the progression
+    // clause applies, the tax at the special rate on it (0 without); and
+    // the Kindergeld added to the tax for the children whose allowances came
+    // off (0 without).
+    Int128 GrundZuVersteuern = 0;
+    Int128 SplittZuVersteuern = 0;
+    Int128 GrundTariflich = 0;
+    Int128 SplittTariflich = 0;
+    Int128 GrundSondersatzSteuer = 0;
+    Int128 SplittSondersatzSteuer = 0;
+    Int128 GrundHinzugerechnet = 0;
+    Int128 SplittHinzugerechnet = 0;
     // the extraordinary income under the fifth rule: what the rule saves
     // against the tax without it (a whole amount), and the rows of the tax
     // notice: the remaining income V (less the allowances for children
@@ -104,7 +129,7 @@ struct ErgebnisQuelle {
 // belongs to is given (a front end decides what "given" means for it: the
 // command line when its option is there, the window when the input is not
 // zero). Without those inputs every front end shows what it always showed.
-enum class Bedingung : std::uint8_t { Immer, Progression, Kinder, Ausserordentlich };
+enum class Bedingung : std::uint8_t { Immer, Progression, Kinder, Partner, Ausserordentlich };
 
 struct ErgebnisEintrag {
     std::string_view schluessel;    // stable key: CSV column and JSON key, e.g. "basic_tax"
@@ -116,8 +141,9 @@ struct ErgebnisEintrag {
     Int128 Zuschlaege::*hundertstel = nullptr;   // exact, in hundredths; never an Erweitert
     Int128 Haushaltswerte::*haushalt = nullptr;  // exact, in the unit of the kind
     Bedingung bedingung = Bedingung::Immer;
-    // A row of the tax notice's computation, for the window that shows it:
-    // not a column of the command line's output.
+    // Shown only in the assessment (selection/bescheid.h): the command line's
+    // columns, the readable block, the window's result area and the page's
+    // rows leave it out, so that what they write stays as it was.
     bool nurBescheid = false;
 
     constexpr bool istBetrag() const {
@@ -127,9 +153,9 @@ struct ErgebnisEintrag {
 };
 
 // The results in their order: the CSV columns, the JSON keys and the
-// window's results.
+// window's results; after them the assessment's own.
 // clang-format off
-inline constexpr std::array<ErgebnisEintrag, 32> Ergebnisliste{{
+inline constexpr std::array<ErgebnisEintrag, 46> Ergebnisliste{{
     {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
     {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
     {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
@@ -152,8 +178,22 @@ inline constexpr std::array<ErgebnisEintrag, 32> Ergebnisliste{{
     {"splitting_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, &Zuschlaege::SplittGesamt},
     {"basic_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundNachKindergeld, Bedingung::Kinder},
     {"splitting_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittNachKindergeld, Bedingung::Kinder},
+    {"partner_basic_tax", "Ehegatte 2 allein:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerSteuer, Bedingung::Partner},
+    {"splitting_advantage", "Splittingvorteil:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::Splittingvorteil, Bedingung::Partner},
     {"basic_fifth_rule_relief", "Entlastung Fünftelregelung:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundFuenftelEntlastung, Bedingung::Ausserordentlich},
     {"splitting_fifth_rule_relief", "Entlastung Fünftelregelung:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittFuenftelEntlastung, Bedingung::Ausserordentlich},
+    {"basic_taxable_income", "zu versteuerndes Einkommen:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundZuVersteuern, Bedingung::Immer, true},
+    {"splitting_taxable_income", "zu versteuerndes Einkommen:", ErgebnisArt::Betrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittZuVersteuern, Bedingung::Immer, true},
+    {"basic_tariff_tax", "tarifliche Einkommensteuer:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundTariflich, Bedingung::Immer, true},
+    {"splitting_tariff_tax", "tarifliche Einkommensteuer:", ErgebnisArt::Betrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittTariflich, Bedingung::Immer, true},
+    {"basic_special_rate_tax", "Einkommensteuer nach dem besonderen Steuersatz:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundSondersatzSteuer, Bedingung::Progression, true},
+    {"splitting_special_rate_tax", "Einkommensteuer nach dem besonderen Steuersatz:", ErgebnisArt::Betrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittSondersatzSteuer, Bedingung::Progression, true},
+    {"basic_child_benefit_added", "hinzugerechnetes Kindergeld:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundHinzugerechnet, Bedingung::Kinder, true},
+    {"splitting_child_benefit_added", "hinzugerechnetes Kindergeld:", ErgebnisArt::Betrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittHinzugerechnet, Bedingung::Kinder, true},
+    {"partner_soli", "Solidaritätszuschlag:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerSoli, Bedingung::Partner, true},
+    {"partner_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerKirchensteuer, Bedingung::Partner, true},
+    {"partner_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerGesamt, Bedingung::Partner, true},
+    {"splitting_advantage_total", "Splittingvorteil insgesamt:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittingvorteilGesamt, Bedingung::Partner, true},
     {"basic_remaining_income", "verbleibendes z. v. E.:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundVerbleibend, Bedingung::Ausserordentlich, true},
     {"splitting_remaining_income", "verbleibendes z. v. E.:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittVerbleibend, Bedingung::Ausserordentlich, true},
     {"basic_tax_on_remaining", "Steuer darauf:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundSteuerVerbleibend, Bedingung::Ausserordentlich, true},
@@ -167,19 +207,25 @@ inline constexpr std::array<ErgebnisEintrag, 32> Ergebnisliste{{
 
 // Each entry reads one field; an exact amount of the surcharges is written
 // with its two decimals; a special rate, a count or a whole amount is what
-// the household's inputs give, and shows only with them.
+// the household's inputs give, and shows only with them. The assessment's
+// own entries stand after all the others, so that the command line's
+// columns keep their places; they may read the Haushaltswerte always.
 constexpr bool EintraegeStimmig() {
+    bool nurBescheidGesehen = false;
     for (const ErgebnisEintrag& e : Ergebnisliste) {
+        if (nurBescheidGesehen && !e.nurBescheid) return false;
+        nurBescheidGesehen = e.nurBescheid;
         if ((e.feld != nullptr) + (e.hundertstel != nullptr) + (e.haushalt != nullptr) != 1)
             return false;
         if (e.hundertstel && e.art != ErgebnisArt::CentBetrag) return false;
         const bool nurHaushalt = e.art == ErgebnisArt::Sondersatz || e.art == ErgebnisArt::Anzahl ||
                                  e.art == ErgebnisArt::GanzBetrag;
         if (nurHaushalt && !e.haushalt) return false;
+        if (e.nurBescheid) continue;
         if ((e.haushalt != nullptr) != (e.bedingung != Bedingung::Immer)) return false;
         if ((e.art == ErgebnisArt::Sondersatz) != (e.bedingung == Bedingung::Progression))
             return false;
-        if (e.nurBescheid && !e.haushalt) return false;
+        if (e.nurBescheid && e.bedingung == Bedingung::Immer) return false;
     }
     return true;
 }
@@ -189,7 +235,8 @@ static_assert(EintraegeStimmig());
 // where none was chosen.
 constexpr bool IstKirchensteuer(const ErgebnisEintrag& eintrag) {
     return eintrag.hundertstel == &Zuschlaege::GrundKirchensteuer ||
-           eintrag.hundertstel == &Zuschlaege::SplittKirchensteuer;
+           eintrag.hundertstel == &Zuschlaege::SplittKirchensteuer ||
+           eintrag.haushalt == &Haushaltswerte::PartnerKirchensteuer;
 }
 
 // Whether the entry at a position heads its table: the table's first amount
@@ -248,10 +295,19 @@ inline void ErgebnisTextAnhaengen(std::string& ziel, const ErgebnisEintrag& eint
                 SondersatzAnhaengen(ziel, static_cast<std::int64_t>(wert), trenn, form);
                 return;
             case ErgebnisArt::GanzBetrag:
-                GanzeAnhaengen(ziel, wert / 100, trenn);
+                GanzeAnhaengen(ziel, wert, trenn);
                 return;
             case ErgebnisArt::Anzahl:
                 AnzahlAnhaengen(ziel, wert, quelle.haushalt.kinder, form);
+                return;
+            case ErgebnisArt::Betrag:
+                // as the Ergebnis's amounts: whole, with cents where a DM
+                // year is shown in euro
+                if (!quelle.ergebnis.MitCent) {
+                    ZahlformatAnhaengen(ziel, BetragMuster, Erweitert(wert / 100), trenn);
+                    return;
+                }
+                HundertstelAnhaengen(ziel, wert, trenn);
                 return;
             default:
                 HundertstelAnhaengen(ziel, wert, trenn);

@@ -89,12 +89,16 @@ std::int64_t Progressionssteuer::splitting(std::int64_t einkommen) const {
 
 std::optional<KinderErgebnis> BerechneKinder(std::int64_t einkommen, int kinder,
                                              const KinderRegel& regel,
-                                             const Steuertabellen& steuer) {
+                                             const Steuertabellen& steuer, Tabellen tabellen) {
     if (kinder < 0 || kinder > KinderHoechstens) return std::nullopt;
-    return KinderErgebnis{
-        Spalte(einkommen, kinder, regel, 1, [&](std::int64_t e) { return steuer.grund(e); }),
-        Spalte(einkommen, kinder, regel, 2, [&](std::int64_t e) { return steuer.splitting(e); }),
-    };
+    KinderErgebnis ergebnis;
+    if (tabellen != Tabellen::NurSplitting)
+        ergebnis.grund =
+            Spalte(einkommen, kinder, regel, 1, [&](std::int64_t e) { return steuer.grund(e); });
+    if (tabellen != Tabellen::NurGrund)
+        ergebnis.splitting = Spalte(einkommen, kinder, regel, 2,
+                                    [&](std::int64_t e) { return steuer.splitting(e); });
+    return ergebnis;
 }
 
 }  // namespace rvest::calc

@@ -154,8 +154,11 @@ struct KinderErgebnis {
 // children give each table's tax on the income for the tax and the base,
 // which with Tarifsteuer are the recalculation's GrundBetragTarif and
 // SplittBetragTarif. No result for a number of children outside 0 to 15.
+// With a table of Tabellen only that table's column is compared, the other
+// stays empty.
 std::optional<KinderErgebnis> BerechneKinder(std::int64_t einkommen, int kinder,
                                              const KinderRegel& regel,
-                                             const Steuertabellen& steuer);
+                                             const Steuertabellen& steuer,
+                                             Tabellen tabellen = Tabellen::Beide);
 
 }  // namespace rvest::calc

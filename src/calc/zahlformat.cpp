@@ -334,11 +334,13 @@ std::string Zahlformat(std::string_view muster, Erweitert wert, const Trennzeich
 
 namespace {
 
-// An exact amount of nachkomma (0 or 2) decimals: its digits, the integer
-// ones grouped.
-void ExaktAnhaengen(std::string& ziel, tariffs::Int128 wert, int nachkomma,
-                    const Trennzeichen& trenn) {
-    const UInt128 betrag = wert < 0 ? UInt128{0} - static_cast<UInt128>(wert) : wert;
+// An exact amount in hundredths, its integer digits grouped; with its two
+// decimals, or without them (the integer digits of the amount cut toward
+// zero, "-" only in front of a number that is not 0).
+void BetragAnhaengen(std::string& ziel, tariffs::Int128 hundertstel, const Trennzeichen& trenn,
+                     bool mitDezimalen) {
+    const UInt128 betrag =
+        hundertstel < 0 ? UInt128{0} - static_cast<UInt128>(hundertstel) : hundertstel;
     char ziffern[40];  // from the right: ziffern[0] is the last decimal
     int anzahl = 0;
     auto zerlege = [&](auto wert) {
@@ -352,15 +354,15 @@ void ExaktAnhaengen(std::string& ziel, tariffs::Int128 wert, int nachkomma,
         zerlege(betrag);
     else
         zerlege(static_cast<std::uint64_t>(betrag));
-    while (anzahl < nachkomma + 1) ziffern[anzahl++] = '0';  // at least "0.0x", or "0"
+    while (anzahl < 3) ziffern[anzahl++] = '0';  // at least "0.0x"
 
-    if (wert < 0) ziel += '-';
-    for (int i = anzahl - 1; i >= nachkomma; --i) {
+    if (hundertstel < 0 && (mitDezimalen || betrag >= 100)) ziel += '-';
+    for (int i = anzahl - 1; i >= 2; --i) {
         ziel += ziffern[i];
-        const int danach = i - nachkomma;  // integer digits still to come
+        const int danach = i - 2;  // integer digits still to come
         if (danach > 0 && danach % 3 == 0) ziel += trenn.tausender;
     }
-    if (nachkomma == 0) return;
+    if (!mitDezimalen) return;
     ziel += trenn.dezimal;
     ziel += ziffern[1];
     ziel += ziffern[0];
@@ -370,11 +372,11 @@ void ExaktAnhaengen(std::string& ziel, tariffs::Int128 wert, int nachkomma,
 
 void HundertstelAnhaengen(std::string& ziel, tariffs::Int128 hundertstel,
                           const Trennzeichen& trenn) {
-    ExaktAnhaengen(ziel, hundertstel, 2, trenn);
+    BetragAnhaengen(ziel, hundertstel, trenn, true);
 }
 
-void GanzeAnhaengen(std::string& ziel, tariffs::Int128 ganze, const Trennzeichen& trenn) {
-    ExaktAnhaengen(ziel, ganze, 0, trenn);
+void GanzeAnhaengen(std::string& ziel, tariffs::Int128 hundertstel, const Trennzeichen& trenn) {
+    BetragAnhaengen(ziel, hundertstel, trenn, false);
 }
 
 }  // namespace rvest::calc

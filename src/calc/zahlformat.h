@@ -57,8 +57,11 @@ std::optional<tariffs::Int128> ZahlformatGerundet(Erweitert wert, int dezimalSte
 void HundertstelAnhaengen(std::string& ziel, tariffs::Int128 hundertstel,
                           const Trennzeichen& trenn);
 
-// A whole amount written the same way without decimals: 1234 with
-// {".", ","} gives "1.234", -46 "-46".
-void GanzeAnhaengen(std::string& ziel, tariffs::Int128 ganze, const Trennzeichen& trenn);
+// An exact whole amount in hundredths written without decimals, as
+// ZahlformatAnhaengen writes it with "###,##0." (the integer digits, cut
+// toward zero, grouped, "-" in front of a negative one): 123456700 gives
+// "1.234.567". For the columns of whole amounts, which the million-row table
+// writes often; integer arithmetic only.
+void GanzeAnhaengen(std::string& ziel, tariffs::Int128 hundertstel, const Trennzeichen& trenn);
 
 }  // namespace rvest::calc

@@ -88,7 +88,10 @@ Spalte BerechneSpalte(std::int64_t steuer, Erweitert betrag, std::int64_t basis,
 }  // namespace
 
 std::int64_t InEuroGerundet(std::int64_t dm) {
-    return static_cast<std::int64_t>(PfennigInCent<Int128>(dm));
+    // PfennigInCent rounds a positive amount; a negative one, such as a
+    // difference of taxes, is its mirror image.
+    const Int128 euro = PfennigInCent<Int128>(dm < 0 ? -Int128{dm} : Int128{dm});
+    return static_cast<std::int64_t>(dm < 0 ? -euro : euro);
 }
 
 std::optional<std::int64_t> CentInPfennigAbgerundet(std::int64_t cent) {

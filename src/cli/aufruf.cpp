@@ -9,6 +9,7 @@
 
 #include "calc/fuenftel.h"
 #include "cli/meldung.h"
+#include "cli/sprache.h"
 
 namespace rvest::cli {
 namespace {
@@ -49,6 +50,7 @@ enum Kennung : int {
     KennungDeutsch,
     KennungJson,
     KennungTabelle,
+    KennungPartner,
     KennungAusserordentlich,
 };
 
@@ -56,12 +58,13 @@ enum Kennung : int {
 // while it stays unambiguous ("--prog", "--chil=2"); a value follows as the
 // next argument or after "=" ("--year 2024", "--year=2024", "-y 2024",
 // "-y2024").
-constexpr std::array<option, 13> Optionen{{
+constexpr std::array<option, 13> Grundoptionen{{
     {"year", required_argument, nullptr, 'y'},
     {"dm", no_argument, nullptr, KennungDm},
     {"church-tax", required_argument, nullptr, KennungKirchensteuer},
     {"progression", required_argument, nullptr, KennungProgression},
     {"children", required_argument, nullptr, KennungKinder},
+    {"partner-income", required_argument, nullptr, KennungPartner},
     {"extraordinary", required_argument, nullptr, KennungAusserordentlich},
     {"csv", no_argument, nullptr, KennungCsv},
     {"german", no_argument, nullptr, KennungDeutsch},
@@ -69,8 +72,41 @@ constexpr std::array<option, 13> Optionen{{
     {"table", required_argument, nullptr, KennungTabelle},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
 }};
+
+// The wage tax's options (cli/lohnaufruf.h) come back as KennungLohn plus
+// their place in LohnOptionstexte.
+constexpr int KennungLohn = 512;
+
+// The options getopt_long reads: with --wage the wage tax's after the
+// others, without it the others alone, so that a name cut short means what
+// it always meant ("--chil" is --children, not --childless). The row of
+// zeros ends the list.
+const std::vector<option>& Optionen(bool mitLohn) {
+    static const auto liste = [](bool lohn) {
+        std::vector<option> o(Grundoptionen.begin(), Grundoptionen.end());
+        for (std::size_t i = 0; lohn && i < LohnOptionstexte.size(); ++i)
+            o.push_back({LohnOptionstexte[i].name.data(),
+                         LohnOptionstexte[i].wert.empty() ? no_argument : required_argument,
+                         nullptr, KennungLohn + static_cast<int>(i)});
+        o.push_back({nullptr, 0, nullptr, 0});
+        return o;
+    };
+    static const std::vector<option> ohne = liste(false), mit = liste(true);
+    return mitLohn ? mit : ohne;
+}
+
+// Whether the call asks for the wage tax: --wage, or a start of it, before
+// "--".
+bool MitLohn(std::span<const char* const> argumente) {
+    for (std::string_view arg : argumente) {
+        if (arg == "--") return false;
+        if (arg.size() > 2 && arg.starts_with("--") &&
+            LohnOptionstexte[0].name.starts_with(arg.substr(2)))
+            return true;
+    }
+    return false;
+}
 
 // "-": every argument that is no option comes back in its place, as 1, so
 // that the incomes keep their order among the options; ":": a missing value
@@ -79,10 +115,10 @@ constexpr const char* Kurzoptionen = "-:y:hV";
 
 // The long options a name given after "--" stands for: itself, or every
 // option it is the start of.
-std::vector<const option*> Gemeint(std::string_view name) {
+std::vector<const option*> Gemeint(std::string_view name, bool mitLohn) {
     std::vector<const option*> gemeint;
     if (name.empty()) return gemeint;
-    for (const option& o : Optionen) {
+    for (const option& o : Optionen(mitLohn)) {
         if (!o.name || !std::string_view(o.name).starts_with(name)) continue;
         if (o.name == name) return {&o};
         gemeint.push_back(&o);
@@ -93,37 +129,44 @@ std::vector<const option*> Gemeint(std::string_view name) {
 // Why getopt_long stopped at the argument arg: an unknown or ambiguous
 // option, a value where none belongs or none where one does, or a negative
 // income before "--".
-std::string Falsch(std::string_view arg) {
+std::string Falsch(std::string_view arg, bool mitLohn) {
     if (arg.starts_with("--")) {
         std::string_view name = arg.substr(2);
         name = name.substr(0, name.find('='));
-        const std::vector<const option*> gemeint = Gemeint(name);
-        if (gemeint.size() == 1)
-            return "--" + std::string(gemeint.front()->name) +
-                   (gemeint.front()->has_arg == no_argument ? " takes no value" : " needs a value");
-        if (gemeint.empty()) return "unknown option " + Zitat(arg) + " (see --help)";
-        std::string moeglich;
-        for (std::size_t i = 0; i < gemeint.size(); ++i)
-            moeglich += (i == 0                   ? "--"
-                         : i + 1 < gemeint.size() ? ", --"
-                                                  : " or --") +
-                        std::string(gemeint[i]->name);
-        return "ambiguous option " + Zitat(arg.substr(0, 2 + name.size())) + ": could be " +
-               moeglich;
+        const std::vector<const option*> gemeint = Gemeint(name, mitLohn);
+        // an option of the wage tax without --wage
+        if (gemeint.empty() && !mitLohn && !name.empty())
+            for (const LohnOptionstext& o : LohnOptionstexte)
+                if (o.name.starts_with(name))
+                    return o.name == LohnOptionstexte[0].name
+                               ? Meldung("{1} takes no value", {"--" + std::string(o.name)})
+                               : Meldung("{1} needs --wage", {"--" + std::string(o.name)});
+        if (gemeint.size() == 1) {
+            const std::string option = "--" + std::string(gemeint.front()->name);
+            return gemeint.front()->has_arg == no_argument ? Meldung("{1} takes no value", {option})
+                                                           : Meldung("{1} needs a value", {option});
+        }
+        if (gemeint.empty()) return Meldung("unknown option {1} (see --help)", {Zitat(arg)});
+        std::string moeglich = "--" + std::string(gemeint.front()->name);
+        for (std::size_t i = 1; i + 1 < gemeint.size(); ++i)
+            moeglich += ", --" + std::string(gemeint[i]->name);
+        moeglich = Meldung("{1} or {2}", {moeglich, "--" + std::string(gemeint.back()->name)});
+        return Meldung("ambiguous option {1}: could be {2}",
+                       {Zitat(arg.substr(0, 2 + name.size())), moeglich});
     }
     if (!std::holds_alternative<calc::Lesefehler>(calc::LeseBetrag(arg, Punkt)))
-        return Zitat(arg) + ": a negative income must follow '--'";
+        return Meldung("{1}: a negative income must follow '--'", {Zitat(arg)});
     // Only a short option's first letter can be at fault: those before it
     // in one argument would have ended the reading.
-    for (const option& o : Optionen)
+    for (const option& o : Optionen(mitLohn))
         if (o.name && o.has_arg != no_argument && arg.size() == 2 && arg[1] == o.val)
-            return std::string(arg) + " needs a value";
-    return "unknown option " + Zitat(arg) + " (see --help)";
+            return Meldung("{1} needs a value", {arg});
+    return Meldung("unknown option {1} (see --help)", {Zitat(arg)});
 }
 
 // "-" marks where the lines of standard input go; it can be read once.
 std::optional<std::string> MerkeEingabe(Aufruf& aufruf) {
-    if (aufruf.eingabeStelle) return "'-' given twice (standard input is read once)";
+    if (aufruf.eingabeStelle) return Uebersetzt("'-' given twice (standard input is read once)");
     aufruf.eingabeStelle = aufruf.einkommen.size();
     return std::nullopt;
 }
@@ -131,9 +174,7 @@ std::optional<std::string> MerkeEingabe(Aufruf& aufruf) {
 }  // namespace
 
 std::optional<selection::Werte> BerechneFuer(const Aufruf& aufruf, double einkommen) {
-    selection::Eingaben eingaben = aufruf.eingaben;
-    eingaben.eingabe = einkommen;
-    return selection::RechneWerte(eingaben);
+    return aufruf.rechner.werte(einkommen);
 }
 
 std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
@@ -141,8 +182,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     Aufruf aufruf;
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
     std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
-        kinderText, ausserordentlichText;
+        kinderText, partnerText, ausserordentlichText;
     bool dm = false, csv = false, json = false;
+    LohnTexte lohnTexte;  // the wage tax's options, read once --wage is known
+    const bool mitLohn = MitLohn(argumente);
 
     // An income: before "--" getopt_long hands on no argument that starts
     // with "-" but "-" itself, so a negative one stands after "--".
@@ -177,7 +220,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         // Each call starts on a new argument: only -h and -V can stand
         // before others in one, and they end the reading.
         const int stelle = std::max(optind, 1);
-        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen.data(), nullptr);
+        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen(mitLohn).data(), nullptr);
         if (kennung == -1) {
             // The end, or "--", after which only incomes follow. Where the C
             // library stops at a lone "-" (musl, the browser edition's, does;
@@ -202,25 +245,32 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                 aufruf.art = Aufruf::Art::Version;
                 return aufruf;
             case 'y':
-                jahrText = wert;
+                fehler =
+                    einmal(jahrText, wert, Uebersetzt("--year given twice (one year per call)"));
                 break;
             case KennungTabelle:
-                fehler = einmal(tabellenText, wert, "--table given twice (one range per call)");
+                fehler = einmal(tabellenText, wert,
+                                Uebersetzt("--table given twice (one range per call)"));
                 break;
             case KennungKirchensteuer:
-                fehler =
-                    einmal(kirchensteuerText, wert, "--church-tax given twice (one rate per call)");
+                fehler = einmal(kirchensteuerText, wert,
+                                Uebersetzt("--church-tax given twice (one rate per call)"));
                 break;
             case KennungProgression:
                 fehler = einmal(progressionText, wert,
-                                "--progression given twice (one amount per call)");
+                                Uebersetzt("--progression given twice (one amount per call)"));
                 break;
             case KennungKinder:
-                fehler = einmal(kinderText, wert, "--children given twice (one number per call)");
+                fehler = einmal(kinderText, wert,
+                                Uebersetzt("--children given twice (one number per call)"));
+                break;
+            case KennungPartner:
+                fehler = einmal(partnerText, wert,
+                                Uebersetzt("--partner-income given twice (one amount per call)"));
                 break;
             case KennungAusserordentlich:
                 fehler = einmal(ausserordentlichText, wert,
-                                "--extraordinary given twice (one amount per call)");
+                                Uebersetzt("--extraordinary given twice (one amount per call)"));
                 break;
             case KennungDm:
                 dm = true;
@@ -234,8 +284,15 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             case KennungJson:
                 json = true;
                 break;
-            default:  // '?' or ':': the argument it stopped at says why
-                return Falsch(argv[static_cast<std::size_t>(stelle)]);
+            default:
+                if (kennung >= KennungLohn &&
+                    kennung < KennungLohn + static_cast<int>(LohnOptionstexte.size())) {
+                    fehler = SetzeLohnoption(lohnTexte, static_cast<LohnOption>(kennung - KennungLohn),
+                                             wert);
+                    break;
+                }
+                // '?' or ':': the argument it stopped at says why
+                return Falsch(argv[static_cast<std::size_t>(stelle)], mitLohn);
         }
         if (fehler) return *fehler;
     }
@@ -243,20 +300,47 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         if (std::optional<std::string> fehler = einkommen(argv[static_cast<std::size_t>(i)]))
             return *fehler;
 
-    if (csv && json) return "--csv and --json exclude each other";
+    if (csv && json) return Uebersetzt("--csv and --json exclude each other");
     // The readable form takes the locale's separators already, and JSON
     // numbers have a decimal point whatever the locale.
     if (aufruf.deutsch && !csv)
-        return std::string("--german applies to --csv only (") +
-               (json ? "JSON numbers keep '.'"
-                     : "the readable form writes the locale's separators") +
-               ")";
+        return json ? Uebersetzt("--german applies to --csv only (JSON numbers keep '.')")
+                    : Uebersetzt(
+                          "--german applies to --csv only (the readable form writes the "
+                          "locale's separators)");
     aufruf.form = csv ? Form::Csv : json ? Form::Json : Form::Lesbar;
+
+    if (lohnTexte.gegeben(LohnOption::Lohn)) {
+        // The wage tax: the income's own inputs have no place in it.
+        if (dm || progressionText || kinderText || partnerText || ausserordentlichText)
+            return std::string(dm                ? "--dm"
+                               : progressionText ? "--progression"
+                               : kinderText      ? "--children"
+                               : partnerText     ? "--partner-income"
+                                                 : "--extraordinary") +
+                   " is for incomes, not with --wage";
+        int kirchensteuersatz = 0;
+        if (kirchensteuerText) {
+            if (*kirchensteuerText != "8" && *kirchensteuerText != "9")
+                return "--church-tax " + Zitat(*kirchensteuerText) + ": the rate is 8 or 9 (percent)";
+            kirchensteuersatz = *kirchensteuerText == "8" ? 8 : 9;
+        }
+        std::optional<std::size_t> stelle = aufruf.eingabeStelle;
+        if (eingetippt.empty() && !tabellenText && !stelle) {
+            if (eingabeIstTerminal) return "no wage given (see --help)";
+            stelle = 0;
+        }
+        std::variant<LohnAufruf, std::string> lohn =
+            LeseLohnaufruf(lohnTexte, jahrText, kirchensteuersatz, eingetippt, stelle, tabellenText);
+        if (const std::string* fehler = std::get_if<std::string>(&lohn)) return *fehler;
+        aufruf.lohn = std::get<LohnAufruf>(std::move(lohn));
+        return aufruf;
+    }
 
     if (jahrText) {
         aufruf.jahr = LeseJahr(*jahrText, aufruf.kalenderjahr);
         if (!aufruf.jahr)
-            return "unknown year " + Zitat(*jahrText) + " (--year takes " + AlleJahre() + ")";
+            return Meldung("unknown year {1} (--year takes {2})", {Zitat(*jahrText), AlleJahre()});
     } else {
         aufruf.jahr = &selection::NeuestesJahr();
         aufruf.kalenderjahr = aufruf.jahr->bisJahr;
@@ -265,8 +349,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     aufruf.eingaben.kalenderjahr = aufruf.kalenderjahr;
     if (dm) {
         if (!aufruf.jahr->istDmJahr())
-            return "--dm: " + std::to_string(aufruf.kalenderjahr) +
-                   " is a euro year (DM entry only for " + DmJahre() + ")";
+            return Meldung("--dm: {1} is a euro year (DM entry only for {2})",
+                           {std::to_string(aufruf.kalenderjahr), DmJahre()});
         aufruf.eingaben.euroEingabe = false;
     }
 
@@ -274,7 +358,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         // 8 or 9 as typed; none is the default, not a rate to give.
         const std::string_view rate = *kirchensteuerText;
         if (rate != "8" && rate != "9")
-            return "--church-tax " + Zitat(rate) + ": the rate is 8 or 9 (percent)";
+            return Meldung("--church-tax {1}: the rate is 8 or 9 (percent)", {Zitat(rate)});
         aufruf.eingaben.kirchensteuer =
             rate == "8" ? calc::Kirchensteuer::Acht : calc::Kirchensteuer::Neun;
     }
@@ -288,7 +372,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         aufruf.eingaben.kinder = kinder;
         if (fehler != std::errc{} || ende != n.data() + n.size() ||
             selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Kinder)
-            return "--children " + Zitat(n) + ": the number of children is 0 to 15";
+            return Meldung("--children {1}: the number of children is 0 to 15", {Zitat(n)});
         aufruf.kinderGegeben = true;
     }
     // An amount of a household input, read as an income is, a negative one
@@ -307,14 +391,15 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                 break;
             case selection::Eingabefehler::Ausserordentlich:
                 if (aufruf.eingaben.ausserordentlich < 0)
-                    return std::string(option) + " " + Zitat(text) +
-                           ": the extraordinary income is not negative";
+                    return Meldung("{1} {2}: the extraordinary income is not negative",
+                                   {option, Zitat(text)});
                 return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, option);
             case selection::Eingabefehler::FuenftelJahr:
-                return std::string(option) + ": the fifth rule applies from " +
-                       std::to_string(calc::FuenftelAbJahr) + " on (" +
-                       std::to_string(aufruf.kalenderjahr) +
-                       " taxed extraordinary income at half the average rate)";
+                return Meldung(
+                    "{1}: the fifth rule applies from {2} on ({3} taxed extraordinary income at "
+                    "half the average rate)",
+                    {option, std::to_string(calc::FuenftelAbJahr),
+                     std::to_string(aufruf.kalenderjahr)});
             default:
                 break;
         }
@@ -333,17 +418,31 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             return *fehler;
         aufruf.ausserordentlichGegeben = true;
     }
+    if (partnerText) {
+        // Spouse 2's taxable income, read as an income is, to the cent, and
+        // refused above the limit of exact results as an income is.
+        const std::string_view text = *partnerText;
+        const std::variant<std::int64_t, calc::Lesefehler> e2 = calc::LeseCentbetrag(text, Punkt);
+        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&e2))
+            return EinkommenAbgelehnt(text, *fehler, "--partner-income");
+        if (calc::UeberGrenze(std::get<calc::Betrag>(calc::LeseBetrag(text, Punkt)).schlicht))
+            return "--partner-income " + UeberGrenzeAbgelehnt(Zitat(text));
+        aufruf.eingaben.partnerEinkommen = std::get<std::int64_t>(e2);
+        if (selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Partner)
+            return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, "--partner-income");
+    }
 
     if (tabellenText) {
         std::string grund;
         aufruf.tabelle = LeseTabelle(*tabellenText, grund);
-        if (!aufruf.tabelle) return "--table " + Zitat(*tabellenText) + ": " + grund;
+        if (!aufruf.tabelle) return Meldung("--table {1}: {2}", {Zitat(*tabellenText), grund});
     }
     if (aufruf.einkommen.empty() && !aufruf.tabelle && !aufruf.eingabeStelle) {
-        if (eingabeIstTerminal) return "no income given (see --help)";
+        if (eingabeIstTerminal) return Uebersetzt("no income given (see --help)");
         aufruf.eingabeStelle = 0;
     }
 
+    aufruf.rechner = selection::Rechner(aufruf.eingaben);
     // Every income must have a result; the table's rows lie between its
     // first and last row, so those two stand for all of them.
     auto rechenbar = [&aufruf](double einkommen) {
@@ -352,31 +451,39 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     };
     for (std::size_t i = 0; i < aufruf.einkommen.size(); ++i) {
         if (calc::UeberGrenze(aufruf.einkommen[i].schlicht))
-            return "income " + UeberGrenzeAbgelehnt(eingetippt[i]);
+            return UeberGrenzeAbgelehnt(EinkommenGenannt(eingetippt[i]));
         if (!rechenbar(aufruf.einkommen[i].wert))
-            return "income " + Zitat(eingetippt[i]) + " is beyond the supported range";
+            return EinkommenAbgelehnt(eingetippt[i], calc::Lesefehler::Ausserhalb);
     }
     if (const auto& t = aufruf.tabelle) {
         char puffer[32];
         for (const std::int64_t zeile : {t->von, t->letzteZeile()}) {
             const std::string_view text = ZeilenText(zeile, t->stellen, puffer);
             if (calc::UeberGrenze(text))
-                return "--table " + Zitat(*tabellenText) + ": " + UeberGrenzeAbgelehnt(text);
+                return Meldung("--table {1}: {2}",
+                               {Zitat(*tabellenText), UeberGrenzeAbgelehnt(Zitat(text))});
             if (!rechenbar(ZeilenWert(text, zeile, t->stellen)))
-                return "--table " + Zitat(*tabellenText) + ": " + std::string(text) +
-                       " is beyond the supported range";
+                return Meldung("--table {1}: {2} is beyond the supported range",
+                               {Zitat(*tabellenText), text});
         }
     }
     return aufruf;
 }
 
+// Each paragraph and each option's lines are one message of the catalog, so
+// that a translation keeps its lines and columns whole; a new option adds
+// its lines as a message of its own.
 std::string Hilfetext() {
-    std::string text =
+    std::string text = Uebersetzt(
         "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
-        "                 [--children N] [--extraordinary AMOUNT]\n"
-        "                 [--csv [--german] | --json]\n"
+        "                 [--children N] [--partner-income AMOUNT]\n"
+        "                 [--extraordinary AMOUNT] [--csv [--german] | --json]\n"
         "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
-        "\n"
+        "       rvest-cli --wage [-y YEAR] [--class N] [--period PERIOD] [options of\n"
+        "                 the wage tax] [--csv [--german] | --json]\n"
+        "                 [--table FROM:TO:STEP] [--] [WAGE ...]\n"
+        "\n");
+    text += Meldung(
         "Computes the German income tax of the basic and the splitting table, with the\n"
         "average rates and the marginal rates for an income 10% higher, for each taxable\n"
         "INCOME. An income is written with digits and at most one \".\" or \",\" as decimal\n"
@@ -385,26 +492,26 @@ std::string Hilfetext() {
         "after it, which makes it German: \"60.000 €\" is 60000. A lone \".\" followed by\n"
         "exactly three digits (\"50.000\") is refused as ambiguous; the window and the\n"
         "browser page, which read amounts with the same reader, take it as thousands.\n"
-        "A text longer than " +
-        std::to_string(calc::LaengsterBetrag) +
-        " characters is refused. A negative income must follow\n\"--\". "
-        "Incomes are in euro; in the DM years a euro income is converted to whole\n"
-        "DM and the taxes are shown in euro. An income above " +
-        std::string(calc::GroessteExakteEinkommen) +
-        " is refused: every\n"
+        "A text longer than {1} characters is refused. A negative income must follow\n"
+        "\"--\". Incomes are in euro; in the DM years a euro income is converted to whole\n"
+        "DM and the taxes are shown in euro. An income above {2} is refused: every\n"
         "number printed is exact up to it, in every year and currency.\n"
-        "\n"
+        "\n",
+        {std::to_string(calc::LaengsterBetrag), calc::GroessteExakteEinkommen});
+    text += Uebersetzt(
         "Without INCOME and --table, and where an INCOME is \"-\", the incomes are read\n"
         "from standard input, one to a line; blank lines and the blanks around an income\n"
         "are ignored. The first 64 KiB are checked before anything is written; in a\n"
         "longer input a bad line stops the run at once, and rows before it may have\n"
         "been written.\n"
-        "\n"
+        "\n");
+    text += Uebersetzt(
         "With each table's tax come the solidarity surcharge, the church tax (none unless\n"
         "--church-tax is given) and the total, to the cent: the surcharges are computed\n"
         "on the table's tax in the tariff's currency (DM up to 2001), the splitting\n"
         "table's with the limit of two persons; no capping.\n"
-        "\n"
+        "\n");
+    text += Uebersetzt(
         "With --children N each of the N children counts for the whole year. Per table\n"
         "and child, from the oldest, the tax saved by the child's allowances is weighed\n"
         "against its Kindergeld: where the saving is larger, the allowances come off the\n"
@@ -423,11 +530,25 @@ std::string Hilfetext() {
         "change only the Kindergeld, and the allowances count for all of them.\n"
         "With --progression as well, the comparison and the surcharges' base take the\n"
         "special rates of the incomes less the allowances, the AMOUNT unchanged.\n"
-        "\n"
-        "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n";
-    text += "  --dm                  incomes in DM (only for " + DmJahre() + ")\n";
+        "\n");
+    text += Uebersetzt(
+        "With --partner-income AMOUNT, INCOME is spouse 1's taxable income and AMOUNT\n"
+        "spouse 2's (sections 26, 26b and 32a (5) EStG). The basic table is then spouse 1\n"
+        "assessed alone on INCOME, as without the option; spouse 2 is assessed alone\n"
+        "on AMOUNT by the basic table, without the progression income, which is spouse\n"
+        "1's, and with one parent's allowances and half the Kindergeld; the splitting\n"
+        "columns are the couple's, assessed jointly on INCOME + AMOUNT with the\n"
+        "progression income and both parents' allowances and the whole Kindergeld,\n"
+        "their surcharges with the limit of two persons. After the other columns\n"
+        "come partner_basic_tax (spouse 2's income tax alone) and splitting_advantage\n"
+        "(the two separate income taxes less the joint one), in whole units.\n"
+        "\n");
+    text += Uebersetzt(
+        "  -y, --year YEAR       the tariff of this calendar year (default: the newest)\n");
+    text += Meldung("  --dm                  incomes in DM (only for {1})\n", {DmJahre()});
     text +=
-        "  --church-tax RATE     church tax of RATE percent, 8 or 9 (default: none)\n"
+        Uebersetzt("  --church-tax RATE     church tax of RATE percent, 8 or 9 (default: none)\n");
+    text += Uebersetzt(
         "  --progression AMOUNT  income under the progression clause (section 32b EStG:\n"
         "                        wage replacement benefits, exempt foreign income), in\n"
         "                        the currency of the incomes, written as an income, to\n"
@@ -436,8 +557,15 @@ std::string Hilfetext() {
         "                        sum, cut to four decimals of a percent, taxes INCOME.\n"
         "                        Adds basic_special_rate and splitting_special_rate\n"
         "                        (percent, four decimals) after the marginal rates; the\n"
-        "                        taxes, rates, surcharges and totals follow the clause.\n"
-        "  --children N          N children, 0 to 15 (default: none, and no child columns)\n"
+        "                        taxes, rates, surcharges and totals follow the clause.\n");
+    text += Uebersetzt(
+        "  --children N          N children, 0 to 15 (default: none, and no child columns)\n");
+    text += Uebersetzt(
+        "  --partner-income AMOUNT\n"
+        "                        spouse 2's taxable income, written as an income, to the\n"
+        "                        cent, negative allowed; the splitting columns become the\n"
+        "                        couple's on INCOME + AMOUNT (see above)\n");
+    text += Uebersetzt(
         "  --extraordinary AMOUNT\n"
         "                        extraordinary income taxed by the fifth rule (section 34\n"
         "                        (1) EStG: severance pay, back pay for several years), 0\n"
@@ -448,51 +576,64 @@ std::string Hilfetext() {
         "                        to whole units and to the table step. The rule\n"
         "                        applies where it taxes less than T(INCOME), which is\n"
         "                        taken otherwise (the table steps, taken five times,\n"
-        "                        can make it dearer). With --progression each T\n"
-        "                        takes the special rate of its argument plus the\n"
-        "                        progression AMOUNT; where V is\n"
-        "                        negative that amount counts only by what it exceeds\n"
-        "                        -V with. A negative progression AMOUNT is taken the\n"
-        "                        same way: the comparison of the two rules' order the\n"
-        "                        courts ask for there is not made. With --children the\n"
-        "                        allowances come off V. Adds basic_fifth_rule_relief and\n"
+        "                        can make it dearer). With --progression each T takes\n"
+        "                        the special rate of its argument plus the progression\n"
+        "                        AMOUNT; where V is negative that amount counts only by\n"
+        "                        what it exceeds -V with. A negative progression AMOUNT\n"
+        "                        is taken the same way: the comparison of the two\n"
+        "                        rules' order the courts ask for there is not made.\n"
+        "                        With --children the allowances come off V. With\n"
+        "                        --partner-income it is spouse 1's: the couple's\n"
+        "                        splitting columns follow the rule, spouse 2 alone has\n"
+        "                        none. Adds basic_fifth_rule_relief and\n"
         "                        splitting_fifth_rule_relief (the tax without the rule\n"
         "                        less the tax with it, whole units, 0 where the rule\n"
         "                        does not pay) after the other columns; the taxes,\n"
-        "                        rates, surcharges and totals follow the rule.\n"
-        "  --csv                 comma-separated values with a header line\n"
+        "                        rates, surcharges and totals follow the rule.\n");
+    text += Uebersetzt("  --csv                 comma-separated values with a header line\n");
+    text += Uebersetzt(
         "  --german              with --csv: \";\" between the fields and \",\" as decimal\n"
         "                        mark, as German spreadsheets read numbers; the\n"
-        "                        header line keeps its column names\n"
-        "  --json                an array of JSON objects\n"
+        "                        header line keeps its column names\n");
+    text += Uebersetzt("  --json                an array of JSON objects\n");
+    text += Uebersetzt(
         "  --table FROM:TO:STEP  the incomes FROM, FROM+STEP, ... up to TO, after any INCOME;\n"
-        "                        one --table per call, a second one is refused\n"
-        "  -h, --help            show this text\n"
-        "  -V, --version         show the version\n"
+        "                        one --table per call, a second one is refused\n");
+    text += Uebersetzt("  -h, --help            show this text\n");
+    text += Uebersetzt("  -V, --version         show the version\n");
+    text += LohnHilfetext();
+    text += Uebersetzt(
         "\n"
         "Options may stand before, between and after the incomes, up to \"--\". A long\n"
         "option may be cut short while it stays unambiguous (--prog for --progression);\n"
         "a value follows as the next argument or after \"=\" (--year 2024, --year=2024,\n"
-        "-y 2024, -y2024). --church-tax, --progression, --children, --extraordinary\n"
-        "and --table are given once each: a second is refused.\n"
-        "\n"
+        "-y 2024, -y2024). --year, --church-tax, --progression, --children,\n"
+        "--partner-income, --extraordinary and --table are given once each: a second\n"
+        "is refused.\n"
+        "\n");
+    text += Uebersetzt(
         "The readable output writes numbers with the separators of the locale in\n"
         "LC_ALL / LC_NUMERIC / LANG, the German ones under the C locale or a locale\n"
         "that is not known. --json and --csv write \".\" as decimal point whatever the\n"
         "locale, --csv --german \",\".\n"
-        "\n"
+        "\n");
+    text += Uebersetzt(
+        "Messages and this text are in the language of LC_ALL / LC_MESSAGES / LANG\n"
+        "(or LANGUAGE): German for de_*, English otherwise.\n"
+        "\n");
+    text += Uebersetzt(
         "Exit status: 0 when all was written, 1 when the output could not be written\n"
         "(a full disk, a closed pipe) or the input could not be read, 2 for a call or\n"
         "a line of input that is refused.\n"
-        "\n"
-        "Years:\n";
+        "\n");
+    text += Uebersetzt("Years:\n");
     for (const selection::Steuerjahr& j : selection::Steuerjahre()) {
         std::string zeile = "  " + JahreText(j.vonJahr, j.bisJahr);
         zeile.resize(14, ' ');
         zeile += j.fensterTitel;
         zeile.resize(33, ' ');
-        zeile += j.istDmJahr() ? "DM tariff\n" : "euro tariff\n";
-        text += zeile;
+        zeile += j.istDmJahr() ? Uebersetzt("DM tariff") : Uebersetzt("euro tariff");
+        text += zeile + "\n";
     }
     return text;
 }

@@ -3,7 +3,7 @@
 // is printed:
 //
 //   rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]
-//             [--children N] [--extraordinary AMOUNT]
+//             [--children N] [--partner-income AMOUNT] [--extraordinary AMOUNT]
 //             [--csv [--german] | --json] [--table FROM:TO:STEP]
 //             [--] [INCOME | - ...]
 //
@@ -22,6 +22,7 @@
 
 #include "calc/betragstext.h"
 #include "calc/zuschlag.h"
+#include "cli/lohnaufruf.h"
 #include "cli/tabelle.h"
 #include "selection/jahre.h"
 #include "selection/rechnung.h"
@@ -29,7 +30,8 @@
 namespace rvest::cli {
 
 // Every amount of the command line (an income, a table's range, a line of
-// standard input, --progression, --extraordinary) is read by the one reader with a lone "."
+// standard input, --progression, --partner-income, --extraordinary) is read by the one
+// reader with a lone "."
 // before three digits refused as ambiguous: a script may mean "50.000" as
 // fifty, where the German window and page read fifty thousand.
 inline constexpr calc::EinzelnerPunkt Punkt = calc::EinzelnerPunkt::Mehrdeutig;
@@ -45,9 +47,13 @@ struct Aufruf {
     // The inputs of every row but its income: the year's row, the entry
     // currency (--dm), the church tax (--church-tax 8 or 9), the progression
     // income (--progression, in hundredths of the entry currency), the
-    // children (--children N), the extraordinary income (--extraordinary,
-    // in hundredths of the entry currency).
+    // children (--children N), spouse 2's income (--partner-income, in
+    // hundredths of the entry currency; its results are written where it is
+    // given, selection::Gilt), the extraordinary income (--extraordinary, in
+    // hundredths of the entry currency).
     selection::Eingaben eingaben;
+    // The door for every row, made from eingaben once they are read whole.
+    selection::Rechner rechner;
     // --progression was given, 0 too: the special rates are written, and
     // without it the output is what it always was.
     bool progressionGegeben = false;
@@ -68,6 +74,10 @@ struct Aufruf {
     // einkommen[*eingabeStelle]: where "-" was given, or alone when neither
     // an income nor a table was given and standard input is no terminal.
     std::optional<std::size_t> eingabeStelle;
+
+    // --wage: the wage tax of wages instead (cli/lohnaufruf.h); the incomes'
+    // fields above then hold nothing but the output form.
+    std::optional<LohnAufruf> lohn;
 };
 
 // Reads the arguments after the program name: the call, or the one-line
@@ -76,8 +86,8 @@ struct Aufruf {
 std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argumente,
                                              bool eingabeIstTerminal);
 
-// The results of an income with the inputs of the call; none beyond the
-// supported range.
+// The results of an income with the inputs of the call (its rechner); none
+// beyond the supported range.
 std::optional<selection::Werte> BerechneFuer(const Aufruf& aufruf, double einkommen);
 
 std::string Hilfetext();

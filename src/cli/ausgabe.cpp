@@ -19,6 +19,11 @@ constexpr std::array<std::string_view, 3> Kopfspalten{"year", "entry_currency", 
 
 // The window's caption for the income; the results bring their own.
 constexpr std::string_view EinkommenText = "Das zu versteuernde Einkommen:";
+// With the partner's income: its line below the income, and the line below
+// the caption that names the three assessments (spouse 2's is its entry).
+constexpr std::string_view PartnerText = "Einkommen Ehegatte 2:";
+constexpr std::string_view VeranlagungText =
+    "Grundtabelle: jeder Ehegatte allein; Splittingtabelle: beide gemeinsam";
 
 constexpr std::size_t Blockgroesse = std::size_t{1} << 16;
 
@@ -37,9 +42,10 @@ constexpr std::size_t Einrueckung(std::size_t position) {
     return calc::IstTabellenkopf(position) ? 0 : Einzug.size();
 }
 
-// The numbers of the readable block stand one blank after the longest caption.
+// The numbers of the readable block stand one blank after the longest caption
+// of the amounts it writes (the assessment's own are not among them).
 constexpr std::size_t Spaltenbreite = [] {
-    std::size_t breite = Breite(EinkommenText);
+    std::size_t breite = std::max(Breite(EinkommenText), Breite(PartnerText));
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i)
         if (Ergebnisliste[i].istBetrag() && !Ergebnisliste[i].nurBescheid)
             breite = std::max(breite, Einrueckung(i) + Breite(Ergebnisliste[i].beschriftung));
@@ -80,6 +86,19 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Immer)] = true;
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Progression)] = aufruf.progressionGegeben;
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Kinder)] = aufruf.kinderGegeben;
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Partner)] =
+        selection::Gilt(calc::Bedingung::Partner, aufruf.eingaben);
+    if (const std::optional<std::int64_t> e2 = aufruf.eingaben.partnerEinkommen) {
+        // As the income is written: plain, its cents where it has any.
+        const std::int64_t betrag = *e2 < 0 ? -*e2 : *e2;
+        if (*e2 < 0) partner_ += '-';
+        partner_ += std::to_string(betrag / 100);
+        if (betrag % 100 != 0) {
+            partner_ += '.';
+            partner_ += static_cast<char>('0' + betrag % 100 / 10);
+            partner_ += static_cast<char>('0' + betrag % 10);
+        }
+    }
     zeigt_[static_cast<std::size_t>(calc::Bedingung::Ausserordentlich)] =
         aufruf.ausserordentlichGegeben;
     zeichen_ = selection::OhneBlank(aufruf.eingaben.euroEingabe ? selection::EuroSymbol
@@ -151,8 +170,10 @@ void Ausgabe::zahlen(const calc::ErgebnisQuelle& quelle, bool json) {
 void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle) {
     std::string eingabe;
     EinkommenAnhaengen(eingabe, einkommen, trenn_.dezimal);
+    std::string partner;
+    if (!partner_.empty()) EinkommenAnhaengen(partner, partner_, trenn_.dezimal);
     std::array<std::string, Ergebnisliste.size()> texte;
-    std::size_t breite = Breite(eingabe);
+    std::size_t breite = std::max(Breite(eingabe), Breite(partner));
     for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
         if (!zeigt(Ergebnisliste[i])) continue;
         texte[i] = calc::ErgebnisText(Ergebnisliste[i], quelle, trenn_);
@@ -162,7 +183,12 @@ void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& que
     if (!ersteZeile_) puffer_ += '\n';
     puffer_ += titel_;
     puffer_ += '\n';
+    if (!partner.empty()) {
+        puffer_ += VeranlagungText;
+        puffer_ += '\n';
+    }
     Betragszeile(puffer_, EinkommenText, 0, eingabe, breite, zeichen_);
+    if (!partner.empty()) Betragszeile(puffer_, PartnerText, 0, partner, breite, zeichen_);
     for (const calc::Tabelle tabelle : {calc::Tabelle::Grund, calc::Tabelle::Splitting}) {
         const auto betragszeilen = [&](bool kopf) {
             for (std::size_t i = 0; i < Ergebnisliste.size(); ++i) {
@@ -192,20 +218,28 @@ void Ausgabe::lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& que
     }
 }
 
-// After an error nothing more is written: the output would have a gap.
 void Ausgabe::schreiben() {
-    if (!fehler_ && !puffer_.empty() &&
-        std::fwrite(puffer_.data(), 1, puffer_.size(), ziel_) != puffer_.size())
-        fehler_ = errno != 0 ? errno : EIO;
-    puffer_.clear();
+    SchreibeBlock(ziel_, puffer_, fehler_);
 }
 
 bool Ausgabe::ende() {
     // No row at all, as from an empty standard input: an empty array.
     if (form_ == Form::Json) puffer_ += ersteZeile_ ? "]\n" : "\n]\n";
-    schreiben();
-    if (!fehler_ && std::fflush(ziel_) != 0) fehler_ = errno != 0 ? errno : EIO;
-    return !fehler_;
+    return SchreibeRest(ziel_, puffer_, fehler_);
+}
+
+// After an error nothing more is written: the output would have a gap.
+void SchreibeBlock(std::FILE* ziel, std::string& puffer, int& fehler) {
+    if (!fehler && !puffer.empty() &&
+        std::fwrite(puffer.data(), 1, puffer.size(), ziel) != puffer.size())
+        fehler = errno != 0 ? errno : EIO;
+    puffer.clear();
+}
+
+bool SchreibeRest(std::FILE* ziel, std::string& puffer, int& fehler) {
+    SchreibeBlock(ziel, puffer, fehler);
+    if (!fehler && std::fflush(ziel) != 0) fehler = errno != 0 ? errno : EIO;
+    return !fehler;
 }
 
 }  // namespace rvest::cli

@@ -39,7 +39,7 @@ private:
     void schreiben();
     // The rows of a tax notice's computation are the window's, never a column.
     bool zeigt(const calc::ErgebnisEintrag& eintrag) const {
-        return zeigt_[static_cast<std::size_t>(eintrag.bedingung)] && !eintrag.nurBescheid;
+        return !eintrag.nurBescheid && zeigt_[static_cast<std::size_t>(eintrag.bedingung)];
     }
 
     std::FILE* ziel_;
@@ -54,11 +54,20 @@ private:
     bool mitKirchensteuer_;     // the readable form shows the church tax
     // Whether the entries of each calc::Bedingung are written: always, and
     // those of a household input where its option was given.
-    std::array<bool, 4> zeigt_{};
+    std::array<bool, 5> zeigt_{};
+    std::string partner_;  // the partner's income, plain; empty where none was given
     std::string kopf_;  // year and currency, as every row starts
     std::string puffer_;
     bool ersteZeile_ = true;
     int fehler_ = 0;
 };
+
+// The buffer of an output form written to ziel and emptied, unless an
+// earlier block could not be written (fehler, its error number, then
+// stays); the buffer is emptied either way.
+void SchreibeBlock(std::FILE* ziel, std::string& puffer, int& fehler);
+
+// The rest of the buffer written and ziel flushed: false on a write error.
+bool SchreibeRest(std::FILE* ziel, std::string& puffer, int& fehler);
 
 }  // namespace rvest::cli

@@ -7,6 +7,7 @@
 
 #include "calc/ergebnis.h"
 #include "cli/meldung.h"
+#include "cli/sprache.h"
 
 namespace rvest::cli {
 
@@ -73,15 +74,16 @@ bool Eingabe::liesVoraus() {
 std::optional<Eingabe::Gelesen> Eingabe::naechstes() {
     const std::optional<std::string_view> zeile = leser_.naechste();
     auto zeilenText = [this] {
-        return "line " + std::to_string(leser_.nummer()) + " of standard input: ";
+        return Meldung("line {1} of standard input: ", {std::to_string(leser_.nummer())});
     };
     if (!zeile) {
         if (leser_.zuLang())
-            abbruch_ = Abbruch{2, zeilenText() + "longer than " +
-                                      std::to_string(Zeilenleser::Blockgroesse - 1) + " bytes"};
+            abbruch_ =
+                Abbruch{2, zeilenText() + Meldung("longer than {1} bytes",
+                                                  {std::to_string(Zeilenleser::Blockgroesse - 1)})};
         else if (leser_.leseFehler() != 0)
             abbruch_ = Abbruch{
-                1, "reading standard input: " + std::string(std::strerror(leser_.leseFehler()))};
+                1, Meldung("reading standard input: {1}", {std::strerror(leser_.leseFehler())})};
         return std::nullopt;
     }
     std::variant<calc::Betrag, calc::Lesefehler> gelesen = calc::LeseBetrag(*zeile, Punkt);
@@ -91,13 +93,13 @@ std::optional<Eingabe::Gelesen> Eingabe::naechstes() {
     }
     calc::Betrag& e = std::get<calc::Betrag>(gelesen);
     if (calc::UeberGrenze(e.schlicht)) {
-        abbruch_ = Abbruch{2, zeilenText() + "income " + UeberGrenzeAbgelehnt(*zeile)};
+        abbruch_ = Abbruch{2, zeilenText() + UeberGrenzeAbgelehnt(EinkommenGenannt(*zeile))};
         return std::nullopt;
     }
     std::optional<selection::Werte> werte = BerechneFuer(aufruf_, e.wert);
     if (!werte) {
         abbruch_ =
-            Abbruch{2, zeilenText() + "income " + Zitat(*zeile) + " is beyond the supported range"};
+            Abbruch{2, zeilenText() + EinkommenAbgelehnt(*zeile, calc::Lesefehler::Ausserhalb)};
         return std::nullopt;
     }
     grenzhinweis_ = grenzhinweis_ || calc::BrauchtGrenzhinweis(e.wert);

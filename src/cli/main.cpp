@@ -12,7 +12,9 @@
 #include "cli/aufruf.h"
 #include "cli/ausgabe.h"
 #include "cli/eingabe.h"
+#include "cli/lohnausgabe.h"
 #include "cli/ortstrennzeichen.h"
+#include "cli/sprache.h"
 
 namespace {
 
@@ -22,16 +24,16 @@ int Abgelehnt(const std::string& meldung, int status) {
     return status;
 }
 
-// A failed write ends the program with status 1 and says why.
-int Schreibfehler(const char* was, int fehler) {
-    std::fprintf(stderr, "rvest-cli: writing the %s: %s\n", was, std::strerror(fehler));
-    return 1;
+// A failed write ends the program with status 1 and says why: meldung
+// names what was written, {1} the C library's reason.
+int Schreibfehler(const char* meldung, int fehler) {
+    return Abgelehnt(rvest::cli::Meldung(meldung, {std::strerror(fehler)}), 1);
 }
 
 // A text written whole and flushed, as --help and --version write theirs.
-int Gib(const std::string& text, const char* was) {
+int Gib(const std::string& text, const char* meldung) {
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
-        return Schreibfehler(was, errno);
+        return Schreibfehler(meldung, errno);
     return 0;
 }
 
@@ -39,14 +41,19 @@ int Gib(const std::string& text, const char* was) {
 
 int main(int argc, char* argv[]) {
     using namespace rvest;
+    cli::WaehleSprache();
     auto gelesen = cli::LeseAufruf(std::span<const char* const>(argv + 1, argc - 1),
                                    isatty(STDIN_FILENO) != 0);
     if (const std::string* fehler = std::get_if<std::string>(&gelesen))
         return Abgelehnt(*fehler, 2);
     const cli::Aufruf& aufruf = std::get<cli::Aufruf>(gelesen);
-    if (aufruf.art == cli::Aufruf::Art::Hilfe) return Gib(cli::Hilfetext(), "help");
+    if (aufruf.art == cli::Aufruf::Art::Hilfe)
+        return Gib(cli::Hilfetext(), cli::ZuUebersetzen("writing the help: {1}"));
     if (aufruf.art == cli::Aufruf::Art::Version)
-        return Gib("rvest-cli " RVEST_VERSION "\n", "version");
+        return Gib("rvest-cli " RVEST_VERSION "\n", cli::ZuUebersetzen("writing the version: {1}"));
+    if (aufruf.lohn)
+        return cli::LohnLauf(*aufruf.lohn, aufruf.form, aufruf.deutsch, stdin, stdout,
+                             cli::OrtsTrennzeichen());
 
     // A short input is read and checked whole before the first row, as the
     // arguments are; a longer one is read on as its rows are written.
@@ -96,6 +103,7 @@ int main(int argc, char* argv[]) {
     if (weiter) weiter = zeilen(einkommen.subspan(stelle));
     if (weiter && aufruf.tabelle) cli::FuerJedeZeile(*aufruf.tabelle, zeile);
 
-    if (!ausgabe.ende()) return Schreibfehler("results", ausgabe.fehler());
+    if (!ausgabe.ende())
+        return Schreibfehler(cli::ZuUebersetzen("writing the results: {1}"), ausgabe.fehler());
     return 0;
 }

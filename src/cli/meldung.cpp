@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/meldung.h"
 
+#include "cli/sprache.h"
+
 namespace rvest::cli {
 namespace {
 
@@ -96,26 +98,32 @@ std::string Zitat(std::string_view text) {
     return zitat;
 }
 
-std::string Grund(std::string_view text, calc::Lesefehler fehler) {
+std::string Grund(std::string_view genannt, std::string_view text, calc::Lesefehler fehler) {
     switch (fehler) {
         case calc::Lesefehler::Mehrdeutig:
-            return " is ambiguous: " + BeideLesarten(text);
+            return Meldung("{1} is ambiguous: {2}", {genannt, BeideLesarten(text)});
         case calc::Lesefehler::ZuLang:
-            return " is longer than " + std::to_string(calc::LaengsterBetrag) + " characters";
+            return Meldung("{1} is longer than {2} characters",
+                           {genannt, std::to_string(calc::LaengsterBetrag)});
         case calc::Lesefehler::MehrAlsCent:
-            return " has more than two decimals (cents)";
+            return Meldung("{1} has more than two decimals (cents)", {genannt});
         case calc::Lesefehler::Ausserhalb:
-            return " is beyond the supported range";
+            return Meldung("{1} is beyond the supported range", {genannt});
         case calc::Lesefehler::Leer:
         case calc::Lesefehler::KeineZahl:
             break;
     }
-    return " is not a number";
+    return Meldung("{1} is not a number", {genannt});
+}
+
+std::string EinkommenGenannt(std::string_view text) {
+    return Meldung("income {1}", {Zitat(text)});
 }
 
 std::string EinkommenAbgelehnt(std::string_view text, calc::Lesefehler fehler,
-                               std::string_view was) {
-    return std::string(was) + " " + Zitat(text) + Grund(text, fehler);
+                               std::string_view option) {
+    return Grund(option.empty() ? EinkommenGenannt(text) : std::string(option) + " " + Zitat(text),
+                 text, fehler);
 }
 
 std::string BeideLesarten(std::string_view text) {
@@ -128,30 +136,18 @@ std::string BeideLesarten(std::string_view text) {
     const std::string_view vorn = std::string_view(kern).substr(0, punkt);
     const std::string_view ziffern = std::string_view(kern).substr(punkt + 1);
 
-    std::string lesarten = "write ";
-    lesarten += vorn;
-    lesarten += ziffern;
-    lesarten += " or ";
-    lesarten += kern;
-    lesarten += ",00 if '.' groups thousands, ";
-    lesarten += vorn;
+    const std::string vorne(vorn);
     // The decimals without their trailing zeros (none left: npos + 1 is 0).
     const std::string_view bruch = ziffern.substr(0, ziffern.find_last_not_of('0') + 1);
-    if (bruch.empty()) {
-        lesarten += " or ";
-        lesarten += vorn;
-        lesarten += ",0";
-    } else {
-        lesarten += ',';
-        lesarten += bruch;
-    }
-    lesarten += " if it is a decimal point";
-    return lesarten;
+    const std::string dezimal = bruch.empty() ? Meldung("{1} or {2}", {vorne, vorne + ",0"})
+                                              : vorne + "," + std::string(bruch);
+    return Meldung("write {1} or {2},00 if '.' groups thousands, {3} if it is a decimal point",
+                   {vorne + std::string(ziffern), kern, dezimal});
 }
 
-std::string UeberGrenzeAbgelehnt(std::string_view text) {
-    return Zitat(text) + " is above " + std::string(calc::GroessteExakteEinkommen) +
-           ", the largest income with exact results";
+std::string UeberGrenzeAbgelehnt(std::string_view genannt) {
+    return Meldung("{1} is above {2}, the largest income with exact results",
+                   {genannt, calc::GroessteExakteEinkommen});
 }
 
 }  // namespace rvest::cli

@@ -8,6 +8,7 @@
 #include "calc/betragstext.h"
 #include "cli/aufruf.h"
 #include "cli/meldung.h"
+#include "cli/sprache.h"
 
 namespace rvest::cli {
 namespace {
@@ -52,13 +53,14 @@ std::optional<std::int64_t> Skaliert(const Teile& t, int stellen) {
 }  // namespace
 
 std::optional<Tabelle> LeseTabelle(std::string_view text, std::string& grund) {
-    constexpr std::array<std::string_view, 3> Namen{"FROM", "TO", "STEP"};
+    constexpr std::array<const char*, 3> Namen{ZuUebersetzen("FROM"), ZuUebersetzen("TO"),
+                                               ZuUebersetzen("STEP")};
     std::array<std::string_view, 3> teil;
     std::string_view rest = text;
     for (std::size_t i = 0; i < teil.size(); ++i) {
         const std::size_t doppelpunkt = rest.find(':');
         if ((i < 2) == (doppelpunkt == std::string_view::npos)) {
-            grund = "expected FROM:TO:STEP";
+            grund = Uebersetzt("expected FROM:TO:STEP");
             return std::nullopt;
         }
         teil[i] = rest.substr(0, doppelpunkt);
@@ -71,7 +73,7 @@ std::optional<Tabelle> LeseTabelle(std::string_view text, std::string& grund) {
     for (std::size_t i = 0; i < teil.size(); ++i) {
         std::variant<calc::Betrag, calc::Lesefehler> e = calc::LeseBetrag(teil[i], Punkt);
         if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&e)) {
-            grund = std::string(Namen[i]) + Grund(teil[i], *fehler);
+            grund = Grund(Uebersetzt(Namen[i]), teil[i], *fehler);
             return std::nullopt;
         }
         zahl[i] = std::get<calc::Betrag>(std::move(e));
@@ -80,7 +82,7 @@ std::optional<Tabelle> LeseTabelle(std::string_view text, std::string& grund) {
                                                                            MaxStellen + 1)));
     }
     if (stellen > MaxStellen) {
-        grund = "more than 18 decimal places";
+        grund = Uebersetzt("more than 18 decimal places");
         return std::nullopt;
     }
 
@@ -88,7 +90,7 @@ std::optional<Tabelle> LeseTabelle(std::string_view text, std::string& grund) {
     for (std::size_t i = 0; i < teil.size(); ++i) {
         const std::optional<std::int64_t> s = Skaliert(zerlegt[i], stellen);
         if (!s) {
-            grund = std::string(Namen[i]) + " is beyond the supported range";
+            grund = Grund(Uebersetzt(Namen[i]), teil[i], calc::Lesefehler::Ausserhalb);
             return std::nullopt;
         }
         skaliert[i] = *s;
@@ -96,11 +98,11 @@ std::optional<Tabelle> LeseTabelle(std::string_view text, std::string& grund) {
 
     Tabelle t{skaliert[0], skaliert[1], skaliert[2], stellen};
     if (t.schritt <= 0) {
-        grund = "STEP must be greater than 0";
+        grund = Uebersetzt("STEP must be greater than 0");
         return std::nullopt;
     }
     if (t.von > t.bis) {
-        grund = "FROM is greater than TO";
+        grund = Uebersetzt("FROM is greater than TO");
         return std::nullopt;
     }
     return t;

@@ -76,13 +76,16 @@ std::optional<Eingaben> AufDerAchse(const Eingaben& eingaben, int jahrIndex) {
 }
 
 // The inputs of a euro year read on a DM axis at a DM income: its euro
-// equivalent under euro entry, and the DM progression and extraordinary
-// incomes in euro hundredths, brought down toward minus infinity.
+// equivalent under euro entry, and the DM progression income, spouse 2's
+// income and the extraordinary income in euro hundredths, brought down
+// toward minus infinity.
 Eingaben InEuro(Eingaben eingaben, int jahrIndex, double einkommen) {
     eingaben.jahrIndex = jahrIndex;
     eingaben.euroEingabe = true;
     eingaben.eingabe = static_cast<double>(einkommen / UmrechnungDmJeEuro);
     eingaben.progression = calc::PfennigInCentAbgerundet(eingaben.progression);
+    if (eingaben.partnerEinkommen)
+        eingaben.partnerEinkommen = calc::PfennigInCentAbgerundet(*eingaben.partnerEinkommen);
     eingaben.ausserordentlich = calc::PfennigInCentAbgerundet(eingaben.ausserordentlich);
     return eingaben;
 }

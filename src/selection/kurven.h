@@ -8,9 +8,10 @@
 // every other input stays as given.
 //
 // Every point is the window's own calculation (RechneWerte, rechnung.h) at
-// its income, with the progression income and the children fixed where they
-// are given (they then set the tax and the rates at every income of the
-// axis), so a DM year under euro entry gives euro amounts from the DM tariff
+// its income, with the progression income, the children and spouse 2's
+// income fixed where they are given (they then set the tax and the rates at
+// every income of the axis; with spouse 2's income the splitting curve is
+// the couple's average rate on the axis' income plus it, over that sum), so a DM year under euro entry gives euro amounts from the DM tariff
 // exactly as the window shows them, and the average rates are the window's,
 // before they are rounded to whole percent.
 //
@@ -108,7 +109,8 @@ std::vector<Kurvenpunkt> Kurve(const Eingaben& eingaben, double von, double bis,
 // kept: on a euro axis a DM year converts its incomes as under euro entry;
 // on a DM axis a euro year is read at the euro equivalent of each DM income
 // at the legal rate, and its tax comes back in DM; the progression income,
-// given in the axis' currency, is read the same way. VergleichspunktBei is
+// given in the axis' currency, is read the same way, and so is spouse 2's
+// income. VergleichspunktBei is
 // the point at eingaben.eingabe.
 std::optional<Kurvenpunkt> VergleichspunktBei(const Eingaben& eingaben, int jahrIndex);
 std::vector<Kurvenpunkt> Vergleichskurve(const Eingaben& eingaben, int jahrIndex, double von,

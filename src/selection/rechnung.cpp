@@ -114,10 +114,14 @@ bool WendeFuenftelAn(calc::Ergebnis& e, const calc::Fuenftelsteuer& steuer, int 
 // An amount of the tariff's currency in hundredths of the display currency:
 // converted to the nearest cent where a DM year is shown in euro, or whole
 // there where ganz.
+// An amount whose pfennig leave 64 bits (an income near the end of the
+// range) is given in whole euro.
 calc::Int128 InAnzeige(std::int64_t betrag, bool mitCent, bool ganz = false) {
     if (!mitCent) return calc::Int128{betrag} * 100;
-    return ganz ? calc::Int128{calc::InEuroGerundet(betrag)} * 100
-                : calc::Int128{calc::InEuroGerundet(betrag * 100)};
+    constexpr std::int64_t Hoechstens = std::numeric_limits<std::int64_t>::max() / 100;
+    return ganz || betrag > Hoechstens || betrag < -Hoechstens
+               ? calc::Int128{calc::InEuroGerundet(betrag)} * 100
+               : calc::Int128{calc::InEuroGerundet(betrag * 100)};
 }
 
 // For how many children the allowances apply: those whose allowances came
@@ -141,9 +145,9 @@ int MitFreibetraegen(const calc::KinderSpalte& spalte, int kinder) {
 // one is given; regel: the amounts of the calendar year asked for.
 bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p,
                    const calc::Steuertabellen& steuer, const Steuerjahr& jahr,
-                   const calc::KinderRegel& regel) {
+                   const calc::KinderRegel& regel, calc::Tabellen tabellen) {
     calc::Ergebnis& e = werte.ergebnis;
-    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, regel, steuer);
+    werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, regel, steuer, tabellen);
     if (!werte.kinder) return false;
     const calc::KinderSpalte& grund = werte.kinder->grund;
     const calc::KinderSpalte& splitting = werte.kinder->splitting;
@@ -230,21 +234,55 @@ bool FuelleFuenftel(Werte& werte, const calc::Fuenftelsteuer& steuer,
     return true;
 }
 
-}  // namespace
+// The assessment's way to each table's tax, once the tax is assessed: the
+// taxable income (the income less the allowances deducted), the tariff's tax
+// on it, under the clause the tax at the special rate on it; the assessed tax
+// in the Ergebnis is that tax plus the Kindergeld added. Only under the clause
+// is the tariff asked once more, for the tax without it.
+void SetzeBescheidwerte(Werte& werte, const calc::TarifZeile& zeile) {
+    const calc::Ergebnis& e = werte.ergebnis;
+    const calc::Tarifsteuer tarif(zeile);
+    calc::Haushaltswerte& h = werte.haushalt;
+    const auto spalte = [&](const calc::KinderSpalte* kinder, std::int64_t festgesetzt,
+                            std::int64_t (calc::Tarifsteuer::*tabelle)(std::int64_t) const,
+                            calc::Int128& zuVersteuern, calc::Int128& tariflich,
+                            calc::Int128& sondersatzSteuer, calc::Int128& hinzugerechnet) {
+        const std::int64_t einkommen = e.EinkommenTarif - (kinder ? kinder->freibetraege : 0);
+        const std::int64_t hinzu = kinder ? kinder->hinzugerechnet : 0;
+        const std::int64_t aufDemEinkommen = festgesetzt - hinzu;
+        zuVersteuern = InAnzeige(einkommen, e.MitCent);
+        hinzugerechnet = InAnzeige(hinzu, e.MitCent);
+        if (werte.progression) {
+            sondersatzSteuer = InAnzeige(aufDemEinkommen, e.MitCent);
+            tariflich = InAnzeige((tarif.*tabelle)(einkommen), e.MitCent);
+        } else {
+            tariflich = InAnzeige(aufDemEinkommen, e.MitCent);
+        }
+    };
+    spalte(werte.kinder ? &werte.kinder->grund : nullptr, e.GrundBetragTarif,
+           &calc::Tarifsteuer::grund, h.GrundZuVersteuern, h.GrundTariflich,
+           h.GrundSondersatzSteuer, h.GrundHinzugerechnet);
+    spalte(werte.kinder ? &werte.kinder->splitting : nullptr, e.SplittBetragTarif,
+           &calc::Tarifsteuer::splitting, h.SplittZuVersteuern, h.SplittTariflich,
+           h.SplittSondersatzSteuer, h.SplittHinzugerechnet);
+}
 
-std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
-    const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
-    if (!jahr) return std::nullopt;
+// One assessment: the entry alone, as if no partner were given; of the
+// tables given, the other's taxes left 0 without the progression clause or
+// the fifth rule.
+std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& jahr,
+                                   calc::Tabellen tabellen = calc::Tabellen::Beide) {
     const bool fuenftel = eingaben.ausserordentlich != 0;
     // The fifth rule from its first year on, and on an income it contains.
-    if (fuenftel && (eingaben.ausserordentlich < 0 || jahr->vonJahr < calc::FuenftelAbJahr))
+    if (fuenftel && (eingaben.ausserordentlich < 0 || jahr.vonJahr < calc::FuenftelAbJahr))
         return std::nullopt;
     // With the clause or the fifth rule the tariff is called for its sums
     // alone: the ordinary taxes and rates would only be replaced.
     std::optional<calc::Ergebnis> ergebnis =
-        calc::Berechne(eingaben.eingabe, jahr->zeile, eingaben.euroEingabe,
+        calc::Berechne(eingaben.eingabe, jahr.zeile, eingaben.euroEingabe,
                        eingaben.progression != 0 || fuenftel ? calc::Umfang::NurEinkommen
-                                                             : calc::Umfang::Vollstaendig);
+                                                             : calc::Umfang::Vollstaendig,
+                       tabellen);
     if (!ergebnis) return std::nullopt;
     Werte werte{*ergebnis, {}, std::nullopt, std::nullopt, {}};
     // The household's inputs take their steps here, between the Ergebnis
@@ -253,14 +291,14 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     if (eingaben.progression != 0) {
         p = ProgressionInTarifwaehrung(eingaben.progression, werte.ergebnis.MitCent);
         if (!p) return std::nullopt;
-        werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr->zeile);
+        werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr.zeile);
         if (!werte.progression) return std::nullopt;
     }
     // The tax without the fifth rule, and with it where it applies: the
     // children weigh their allowances on the one that is assessed.
-    const calc::Tarifsteuer tarif(jahr->zeile);
+    const calc::Tarifsteuer tarif(jahr.zeile);
     std::optional<calc::Progressionssteuer> mitProgression;
-    if (p) mitProgression.emplace(jahr->zeile, *p);
+    if (p) mitProgression.emplace(jahr.zeile, *p);
     const calc::Steuertabellen& ohneFuenftel =
         mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
     std::optional<calc::Fuenftelsteuer> mitFuenftel;
@@ -270,15 +308,15 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
         const std::optional<std::int64_t> a =
             ProgressionInTarifwaehrung(eingaben.ausserordentlich, werte.ergebnis.MitCent);
         if (!a) return std::nullopt;
-        mitFuenftel.emplace(jahr->zeile, *a, p.value_or(0));
-        if (!WendeFuenftelAn(werte.ergebnis, *mitFuenftel, jahr->zeile.schritt, fuenftelrechnung))
+        mitFuenftel.emplace(jahr.zeile, *a, p.value_or(0));
+        if (!WendeFuenftelAn(werte.ergebnis, *mitFuenftel, jahr.zeile.schritt, fuenftelrechnung))
             return std::nullopt;
     }
     const calc::Steuertabellen& steuer =
         mitFuenftel ? static_cast<const calc::Steuertabellen&>(*mitFuenftel) : ohneFuenftel;
-    const calc::KinderRegel& kinderregel = KinderregelFuer(*jahr, eingaben.kalenderjahr);
+    const calc::KinderRegel& kinderregel = KinderregelFuer(jahr, eingaben.kalenderjahr);
     if (eingaben.kinder != 0 &&
-        !WendeKinderAn(werte, eingaben.kinder, p, steuer, *jahr, kinderregel))
+        !WendeKinderAn(werte, eingaben.kinder, p, steuer, jahr, kinderregel, tabellen))
         return std::nullopt;
     if (mitFuenftel) {
         // The relief: the assessed tax without the rule, the same comparison
@@ -286,7 +324,7 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
         std::array<std::int64_t, 2> ohne{};
         if (eingaben.kinder != 0) {
             const std::optional<calc::KinderErgebnis> k = calc::BerechneKinder(
-                werte.ergebnis.EinkommenTarif, eingaben.kinder, kinderregel, ohneFuenftel);
+                werte.ergebnis.EinkommenTarif, eingaben.kinder, kinderregel, ohneFuenftel, tabellen);
             if (!k) return std::nullopt;
             ohne = {k->grund.steuer, k->splitting.steuer};
         } else {
@@ -295,10 +333,10 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
         if (!FuelleFuenftel(werte, *mitFuenftel, fuenftelrechnung, ohne)) return std::nullopt;
     }
     werte.zuschlaege =
-        werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer,
+        werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr.soli, eingaben.kirchensteuer,
                                                 werte.kinder->grund.zuschlagBasis,
                                                 werte.kinder->splitting.zuschlagBasis)
-                     : calc::BerechneZuschlaege(werte.ergebnis, jahr->soli, eingaben.kirchensteuer);
+                     : calc::BerechneZuschlaege(werte.ergebnis, jahr.soli, eingaben.kirchensteuer);
     calc::Haushaltswerte& h = werte.haushalt;
     if (werte.progression) {
         h.GrundSondersatz = werte.progression->grund.satz;
@@ -308,7 +346,114 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
     // hundredths: the burden itself without children.
     h.GrundNachKindergeld = werte.zuschlaege.GrundGesamt - h.GrundKindergeld;
     h.SplittNachKindergeld = werte.zuschlaege.SplittGesamt - h.SplittKindergeld;
+    SetzeBescheidwerte(werte, jahr.zeile);
     return werte;
+}
+
+// The couple's income x + E2 in the entry currency. An entry that is a whole
+// number of hundredths, as typed amounts are, is added in hundredths exactly,
+// so that 0,55 and 0,45 make a whole unit the tariff counts; any other adds
+// as a double.
+double GemeinsamesEinkommen(double eingabe, std::int64_t partner) {
+    const double hundertstel = std::round(eingabe * 100);
+    std::int64_t summe = 0;
+    if (std::abs(hundertstel) < 0x1p62 && hundertstel / 100 == eingabe &&
+        !__builtin_add_overflow(static_cast<std::int64_t>(hundertstel), partner, &summe))
+        return static_cast<double>(summe) / 100;
+    return eingabe + static_cast<double>(partner) / 100;
+}
+
+// Copies the named members from one value into another.
+template <class S, class... Glied>
+void Uebernimm(S& ziel, const S& quelle, Glied... glieder) {
+    ((ziel.*glieder = quelle.*glieder), ...);
+}
+
+// Spouse 2 assessed alone: on E2 (hundredths of the entry currency), without
+// the progression income, which is spouse 1's.
+Eingaben Ehegatte2(Eingaben eingaben) {
+    eingaben.eingabe = static_cast<double>(*eingaben.partnerEinkommen) / 100;
+    eingaben.progression = 0;
+    eingaben.ausserordentlich = 0;
+    eingaben.partnerEinkommen.reset();
+    return eingaben;
+}
+
+// The three assessments with the partner's income E2 (hundredths of the entry
+// currency): spouse 1 alone on x fills the basic table, as without a partner;
+// the couple jointly on x + E2, with the progression income and both
+// parents' allowances, fills the splitting table; spouse 2 alone on E2, with
+// one parent's allowances and no progression income, which is spouse 1's,
+// gives its basic table to the household's results. The advantage compares
+// the assessed income taxes (after the comparison of the children's
+// allowances, the Kindergeld added where they came off) in the tariff's
+// currency, and the whole burdens as shown.
+// ehegatte2: spouse 2 assessed alone (Ehegatte2), the same for every entry.
+std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, const Werte& ehegatte2,
+                                   const Steuerjahr& jahr) {
+    // Each assessment computes the one table it gives.
+    std::optional<Werte> werte = RechneEinzeln(eingaben, jahr, calc::Tabellen::NurGrund);
+    Eingaben gemeinsam = eingaben;
+    gemeinsam.eingabe = GemeinsamesEinkommen(eingaben.eingabe, *eingaben.partnerEinkommen);
+    const std::optional<Werte> paar = RechneEinzeln(gemeinsam, jahr, calc::Tabellen::NurSplitting);
+    if (!werte || !paar) return std::nullopt;
+
+    calc::Ergebnis& e = werte->ergebnis;
+    const std::int64_t getrennt = e.GrundBetragTarif + ehegatte2.ergebnis.GrundBetragTarif;
+    Uebernimm(e, paar->ergebnis, &calc::Ergebnis::SplittBetrag, &calc::Ergebnis::SplittMittSatz,
+              &calc::Ergebnis::SplittGrenzSatz, &calc::Ergebnis::SplittBetragTarif);
+    e.SaetzeGueltig = e.SaetzeGueltig || paar->ergebnis.SaetzeGueltig;
+    Uebernimm(werte->zuschlaege, paar->zuschlaege, &calc::Zuschlaege::SplittSoli,
+              &calc::Zuschlaege::SplittKirchensteuer, &calc::Zuschlaege::SplittGesamt,
+              &calc::Zuschlaege::SplittSteuer);
+    if (werte->progression && paar->progression)
+        werte->progression->splitting = paar->progression->splitting;
+    if (werte->kinder && paar->kinder) werte->kinder->splitting = paar->kinder->splitting;
+    calc::Haushaltswerte& h = werte->haushalt;
+    Uebernimm(h, paar->haushalt, &calc::Haushaltswerte::SplittSondersatz,
+              &calc::Haushaltswerte::SplittKindergeld, &calc::Haushaltswerte::SplittFreibetraege,
+              &calc::Haushaltswerte::SplittKinderMitFreibetraegen,
+              &calc::Haushaltswerte::SplittNachKindergeld,
+              &calc::Haushaltswerte::SplittZuVersteuern, &calc::Haushaltswerte::SplittTariflich,
+              &calc::Haushaltswerte::SplittSondersatzSteuer,
+              &calc::Haushaltswerte::SplittHinzugerechnet,
+              &calc::Haushaltswerte::SplittFuenftelEntlastung,
+              &calc::Haushaltswerte::SplittVerbleibend,
+              &calc::Haushaltswerte::SplittSteuerVerbleibend,
+              &calc::Haushaltswerte::SplittSteuerMitFuenftel,
+              &calc::Haushaltswerte::SplittFuenffacherUnterschied);
+
+    const calc::Zuschlaege& zwei = ehegatte2.zuschlaege;
+    h.PartnerSteuer = InAnzeige(ehegatte2.ergebnis.GrundBetragTarif, e.MitCent, true);
+    h.Splittingvorteil = InAnzeige(getrennt - e.SplittBetragTarif, e.MitCent, true);
+    h.PartnerSoli = zwei.GrundSoli;
+    h.PartnerKirchensteuer = zwei.GrundKirchensteuer;
+    h.PartnerGesamt = zwei.GrundGesamt;
+    h.SplittingvorteilGesamt =
+        werte->zuschlaege.GrundGesamt + zwei.GrundGesamt - werte->zuschlaege.SplittGesamt;
+    return werte;
+}
+
+}  // namespace
+
+Rechner::Rechner(const Eingaben& eingaben) : eingaben_(eingaben) {
+    const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
+    if (jahr && eingaben.partnerEinkommen)
+        ehegatte2_ = RechneEinzeln(Ehegatte2(eingaben), *jahr, calc::Tabellen::NurGrund);
+}
+
+std::optional<Werte> Rechner::werte(double eingabe) const {
+    const Steuerjahr* jahr = JahrNachIndex(eingaben_.jahrIndex);
+    if (!jahr) return std::nullopt;
+    Eingaben eingaben = eingaben_;
+    eingaben.eingabe = eingabe;
+    if (!eingaben.partnerEinkommen) return RechneEinzeln(eingaben, *jahr);
+    if (!ehegatte2_) return std::nullopt;
+    return RechneEhepaar(eingaben, *ehegatte2_, *jahr);
+}
+
+std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
+    return Rechner(eingaben).werte(eingaben.eingabe);
 }
 
 Eingabefehler PruefeEingaben(const Eingaben& eingaben) {
@@ -321,7 +466,10 @@ Eingabefehler PruefeEingaben(const Eingaben& eingaben) {
     Eingaben ohneEinkommen = eingaben;
     ohneEinkommen.eingabe = 0;
     ohneEinkommen.ausserordentlich = 0;
+    ohneEinkommen.partnerEinkommen.reset();
     if (eingaben.progression != 0 && !RechneWerte(ohneEinkommen)) return Eingabefehler::Progression;
+    ohneEinkommen.partnerEinkommen = eingaben.partnerEinkommen;
+    if (eingaben.partnerEinkommen && !RechneWerte(ohneEinkommen)) return Eingabefehler::Partner;
     if (eingaben.ausserordentlich == 0) return Eingabefehler::Keiner;
     if (eingaben.ausserordentlich < 0) return Eingabefehler::Ausserordentlich;
     if (jahr->vonJahr < calc::FuenftelAbJahr) return Eingabefehler::FuenftelJahr;

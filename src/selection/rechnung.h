@@ -18,6 +18,11 @@
 //        the tariff's (with the special rates where the clause applies, by
 //        the fifth rule where it applies), and the surcharges' base
 //     -> BerechneZuschlaege (calc/zuschlag.h): surcharge, church tax, total
+//     -> with the partner's income E2, the three assessments: the above for
+//        spouse 1 alone on x (the basic table), spouse 2 alone on E2 (its
+//        basic table, without the progression income, which is spouse 1's)
+//        and the couple jointly on x + E2 (the splitting table); their
+//        income taxes and burdens compared (the splitting advantage)
 //     -> Werte: the numbers every result of the result list reads, what
 //        the household's inputs give in calc::Haushaltswerte
 //     -> Rechnung: the texts of the result list, the taxes with cents and
@@ -60,6 +65,11 @@ struct Eingaben {
     // The calendar year asked for within the row, whose amounts for children
     // apply (1997 in 1996+97); 0, as for the row chosen whole: its first year's.
     int kalenderjahr = 0;
+    // The taxable income of spouse 2 in hundredths of the entry currency,
+    // negative allowed; none: no partner given, and the splitting table is
+    // the couple's on the entry alone, as it always was. 0 is a partner
+    // without income: the entry is then the couple's only income.
+    std::optional<std::int64_t> partnerEinkommen = std::nullopt;
     // The extraordinary income taxed by the fifth rule, contained in the
     // taxable income: hundredths of the entry currency, 0 or more, from 1999
     // on; 0: the rule does not apply.
@@ -70,7 +80,8 @@ struct Eingaben {
 
 // Whether the results of a calc::Bedingung belong to these inputs: always,
 // the special rates where a progression income is given, what the children
-// give where there are children, the fifth rule's rows where an
+// give where there are children, the separate assessments where the
+// partner's income is given (0 too), the fifth rule's rows where an
 // extraordinary income is given. The window shows and copies by it; the
 // command line asks instead whether the option was given.
 constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
@@ -79,6 +90,8 @@ constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
             return eingaben.progression != 0;
         case calc::Bedingung::Kinder:
             return eingaben.kinder > 0;
+        case calc::Bedingung::Partner:
+            return eingaben.partnerEinkommen.has_value();
         case calc::Bedingung::Ausserordentlich:
             return eingaben.ausserordentlich != 0;
         case calc::Bedingung::Immer:
@@ -92,14 +105,14 @@ constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
 // children lies within 0 to calc::KinderHoechstens, and a progression
 // income has a result with no income at all, in the year, the entry
 // currency and with the children given (an amount beyond the tables' range
-// in itself is the progression income's fault, not that of every income).
-// An extraordinary income is not negative (Ausserordentlich; an amount
-// beyond the tables' range with no income at all too) and is given only in
-// a year of the fifth rule, from 1999 on (FuenftelJahr: before, the law
-// taxed it at half the average rate, which the program does not build). It
-// may exceed the income: the whole income is then extraordinary.
-// The first input at fault, in this order.
-enum class Eingabefehler { Keiner, Jahr, Kinder, Progression, Ausserordentlich, FuenftelJahr };
+// in itself is the progression income's fault, not that of every income),
+// and so has the partner's income. An extraordinary income is not negative
+// (Ausserordentlich; an amount beyond the tables' range with no income at
+// all too) and is given only in a year of the fifth rule, from 1999 on
+// (FuenftelJahr: before, the law taxed it at half the average rate, which
+// the program does not build). It may exceed the income: the whole income
+// is then extraordinary. The first input at fault, in this order.
+enum class Eingabefehler { Keiner, Jahr, Kinder, Progression, Partner, Ausserordentlich, FuenftelJahr };
 Eingabefehler PruefeEingaben(const Eingaben& eingaben);
 
 // How the texts are written: the separators, and the euro mark of the hints
@@ -121,8 +134,15 @@ struct Werte {
     // surcharges are levied on each table's zuschlagBasis.
     std::optional<calc::KinderErgebnis> kinder;
     // What the household's inputs give the result list: the special rates,
-    // and the children's amounts in the display currency; 0 without them.
+    // the children's amounts and the separate assessments in the display
+    // currency; 0 without them.
     calc::Haushaltswerte haushalt;
+    // With the partner's income, the basic table's columns (the Ergebnis's,
+    // the surcharges', the special rate's and the children's) are spouse 1's
+    // alone and the splitting table's the couple's on x + E2. The Ergebnis's
+    // income stays spouse 1's; SaetzeGueltig is set where either table has
+    // rates, and the other table's rates are then 0, which reads as the "0%"
+    // of no rates. Spouse 2's own results are in haushalt.
 
     calc::ErgebnisQuelle quelle() const { return {ergebnis, zuschlaege, haushalt}; }
 };
@@ -152,5 +172,18 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben);
 
 // The whole calculation with its texts.
 Rechnung Rechne(const Eingaben& eingaben, const Darstellung& darstellung);
+
+// Many calculations whose inputs differ in the entry alone, as the rows of a
+// table: what does not depend on the entry, spouse 2 assessed alone, is
+// computed once. werte(e) is RechneWerte of the inputs with e as the entry.
+class Rechner {
+public:
+    explicit Rechner(const Eingaben& eingaben = {});
+    std::optional<Werte> werte(double eingabe) const;
+
+private:
+    Eingaben eingaben_;
+    std::optional<Werte> ehegatte2_;  // where a partner's income is given
+};
 
 }  // namespace rvest::selection

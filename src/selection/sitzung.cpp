@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "selection/bescheid.h"
 #include "selection/waehrung.h"
 
 namespace rvest::selection {
@@ -10,6 +11,11 @@ namespace rvest::selection {
 Sitzung::Sitzung(const calc::Trennzeichen& trenn) : trenn_(trenn) {
     texte_.resize(calc::Ergebnisliste.size());
     berechne();
+}
+
+int Sitzung::ohneHaushalt() {
+    eingaben_ = OhneHaushalt(eingaben_);
+    return berechne();
 }
 
 void Sitzung::merkeJahr(int jahrIndex) {

@@ -92,6 +92,10 @@ public:
         return berechne();
     }
 
+    // Every household input back to none (selection/bescheid.h), with one
+    // recalculation.
+    int ohneHaushalt();
+
     // An input read from the settings, kept as it is for the next
     // recalculation: the rules between the inputs cannot judge it before the
     // remembered year is in force (the first activation), and where it gives

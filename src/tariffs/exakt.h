@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tariffs/dezimaltext.h"
+
 namespace rvest::tariffs {
 
 __extension__ typedef __int128 Int128;
@@ -25,20 +27,10 @@ public:
 
     // A decimal constant written as in the tariff tables: Exakt::Dezimal("933.7").
     static consteval Exakt Dezimal(std::string_view text) {
+        const Dezimaltext d = LeseDezimaltext(text);
         Exakt e;
-        bool negativ = false;
-        bool nachKomma = false;
-        for (char c : text) {
-            if (c == '-') {
-                negativ = true;
-            } else if (c == '.') {
-                nachKomma = true;
-            } else {
-                e.n_ = e.n_ * 10 + (c - '0');
-                if (nachKomma) ++e.dez_;
-            }
-        }
-        if (negativ) e.n_ = -e.n_;
+        e.n_ = d.zaehler;
+        e.dez_ = d.stellen;
         return e;
     }
 

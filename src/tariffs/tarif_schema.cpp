@@ -7,23 +7,27 @@ namespace rvest::tariffs {
 
 double FuenfZonenTarif(const FuenfZonen& k, double x) {
     if (AusserReichweite(x)) return ErgebnisAusserReichweite(x);
-    // Here s = x, and the zones are chosen on the double itself: the bounds
-    // are whole numbers, so the comparisons are exact.
+    // Below the first zone no exact value is needed: a tiny argument would
+    // only cost its endless binary fraction.
     if (!(x >= static_cast<double>(k.O1 + 1))) return 0;
-    const Exakt s = Exakt::AusDouble(x);
+    return FuenfZonenSteuer(k, Exakt::AusDouble(x)).AlsDouble();
+}
+
+Exakt FuenfZonenSteuer(const FuenfZonen& k, const Exakt& s) {
+    if (s < k.O1 + 1) return 0;
     Exakt steuer;
-    if (x < static_cast<double>(k.B2)) {
+    if (s < k.B2) {
         const Exakt y = (s - k.O1).DurchZehnHoch(4);
         steuer = (k.a1 * y + k.b1) * y;
-    } else if (x < static_cast<double>(k.B3)) {
+    } else if (s < k.B3) {
         const Exakt z = (s - k.O2).DurchZehnHoch(4);
         steuer = (k.a2 * z + k.b2) * z + k.c2;
-    } else if (k.B4 == 0 || x < static_cast<double>(k.B4)) {
+    } else if (k.B4 == 0 || s < k.B4) {
         steuer = k.r3 * s - k.k3 + k.e;
     } else {
         steuer = k.r4 * s - k.k4 + k.e;
     }
-    return steuer.Trunc().AlsDouble();
+    return steuer.Trunc();
 }
 
 std::vector<double> Zonengrenzen(const FuenfZonen& k) {

@@ -44,6 +44,11 @@ struct FuenfZonen {
 
 double FuenfZonenTarif(const FuenfZonen& k, double x);
 
+// The same tax at an exact argument, whole: the wage tax's procedure
+// evaluates the tariff at incomes with cents (classes V and VI) that no
+// double holds exactly.
+Exakt FuenfZonenSteuer(const FuenfZonen& k, const Exakt& s);
+
 // The zone bounds of a five-zone tariff: O1 + 1, B2, B3 and B4 where it has one.
 std::vector<double> Zonengrenzen(const FuenfZonen& k);
 

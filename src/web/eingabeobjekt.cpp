@@ -213,6 +213,21 @@ Seiteneingaben LeseSeiteneingaben(std::string_view json) {
         s.progressionFehler = std::get<calc::Lesefehler>(progression);
     }
 
+    // An empty entry is no partner; one given is refused above the largest
+    // income with exact results, as the income is.
+    s.partnerText = Text(objekt, "partner");
+    const auto partner = calc::LeseCentbetrag(s.partnerText, Punkt);
+    if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&partner)) {
+        e.partnerEinkommen = *hundertstel;
+        s.partnerUeberGrenze =
+            calc::UeberGrenze(std::get<calc::Betrag>(calc::LeseBetrag(s.partnerText, Punkt)).schlicht);
+        if (selection::PruefeEingaben(e) == selection::Eingabefehler::Partner)
+            s.partnerFehler = calc::Lesefehler::Ausserhalb;
+        if (s.partnerUeberGrenze || s.partnerFehler) e.partnerEinkommen.reset();
+    } else if (std::get<calc::Lesefehler>(partner) != calc::Lesefehler::Leer) {
+        s.partnerFehler = std::get<calc::Lesefehler>(partner);
+    }
+
     // An empty entry is none; the rules of the inputs say the rest.
     s.ausserordentlichText = Text(objekt, "ausserordentlich");
     constexpr std::string_view Wofuer = "diese außerordentlichen Einkünfte";

@@ -3,7 +3,7 @@
 // as one JSON text, parsed here once, into the one selection::Eingaben:
 //
 //   {"jahr": 33, "euro": 1, "kirche": 9, "einkommen": "60.000 €",
-//    "progression": "15.000,00", "kinder": 2}
+//    "progression": "15.000,00", "kinder": 2, "partner": "30.000"}
 //
 //   jahr         the row of the year table
 //   euro         1 for euro entry, 0 for DM entry (a euro year takes euro only)
@@ -13,6 +13,9 @@
 //   progression  the progression income as typed, the same way, to the cent;
 //                empty: none
 //   kinder       the number of children; outside the inputs' rules none
+//   partner      spouse 2's taxable income as typed, the same way, to the
+//                cent, up to the largest income with exact results; empty:
+//                no partner, and the splitting table the entry's alone
 //   ausserordentlich  the extraordinary income as typed, read as the
 //                progression income is; empty: none
 //
@@ -45,7 +48,8 @@ std::optional<Objekt> LeseObjekt(std::string_view json);
 
 struct Seiteneingaben {
     // Every input, for the door and the curves. Where the income or the
-    // progression income is refused it stands at 0 here.
+    // progression income is refused it stands at 0 here, a refused partner's
+    // income as none.
     selection::Eingaben eingaben;
     bool jahrGefunden = false;  // jahr is a row of the year table
     std::string einkommenText;  // as typed
@@ -54,6 +58,13 @@ struct Seiteneingaben {
     // Why the progression income is refused: its reading, to the cent, or
     // Ausserhalb where the inputs' rules refuse it (selection::PruefeEingaben).
     std::optional<calc::Lesefehler> progressionFehler;
+    std::string partnerText;  // as typed
+    // Why spouse 2's income is refused: its reading, to the cent, or
+    // Ausserhalb where the inputs' rules refuse it; or it lies above the
+    // largest income with exact results, as an income may not. Then no
+    // partner stands in the Eingaben.
+    std::optional<calc::Lesefehler> partnerFehler;
+    bool partnerUeberGrenze = false;
     std::string ausserordentlichText;  // as typed
     // Why the extraordinary income is refused, in German: its reading, a
     // negative amount, a year before the fifth rule; empty where it is not.

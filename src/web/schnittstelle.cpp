@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The page's way into the core: four C functions that the page calls through
+// The page's way into the core: five C functions that the page calls through
 // ccall. Each answers with a JSON text in a buffer of its own, valid until
 // the next call of the same function; the page parses it at once.
 //
 //   rvest_jahre()   the year table: caption, calendar years, DM or euro
-//   rvest_liste()   the result list: key, caption, kind, table, church tax
+//   rvest_liste()   the result list: key, caption, kind, table, church tax,
+//                   whether only the assessment shows it
 //   rvest_rechne()  one recalculation of the form: every entry's text as the
 //                   window shows it and as rvest-cli's JSON writes it,
-//                   whether it belongs to the inputs, the caption, the
+//                   whether it belongs to the inputs (and each row of the
+//                   assessment), the caption, the
 //                   currency, the limit notice, the marker, and the message
 //                   of each input that is refused
 //   rvest_kurven()  the curves' axes and legend for the form's inputs, and
 //                   where in the module's memory their points stand
+//   rvest_bescheid() the assessment's rows, each naming the entries it shows
 //
-// The last two take the whole form as one object (web/eingabeobjekt.h),
+// rvest_rechne and rvest_kurven take the whole form as one object (web/eingabeobjekt.h),
 // which the page writes into the module's heap: a new input adds no
 // argument here. A recalculation goes through the calculation's one door
 // (selection::Rechne) with all inputs of the call; nothing is kept between
@@ -32,6 +35,7 @@
 #include "calc/betragstext.h"
 #include "calc/ergebnisliste.h"
 #include "calc/zahlformat.h"
+#include "selection/bescheid.h"
 #include "selection/jahre.h"
 #include "selection/kurven.h"
 #include "selection/rechnung.h"
@@ -147,6 +151,14 @@ constexpr std::array<std::string_view, 4> Kurvennamen{
     "Gesamtbelastung Grundtabelle",
 };
 
+// Why an income above the largest with exact results is refused.
+std::string UeberGrenzeMeldung(std::string_view text) {
+    return calc::Angefuehrt(text) + " liegt über " +
+           calc::Zahlformat("#,##0", std::stod(std::string(calc::GroessteExakteEinkommen)),
+                            Deutsch) +
+           ", dem größten Einkommen mit genauen Ergebnissen.";
+}
+
 }  // namespace
 
 extern "C" {
@@ -172,9 +184,30 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
         j.schluessel("beschriftung").text(e.beschriftung);
         j.schluessel("betrag").wahr(e.istBetrag());
         j.schluessel("tabelle").text(e.tabelle == calc::Tabelle::Grund ? "grund" : "splitting");
-        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e)).roh("}");
+        j.schluessel("kirchensteuer").wahr(calc::IstKirchensteuer(e));
+        j.schluessel("nurBescheid").wahr(e.nurBescheid).roh("}");
     }
     return j.roh("]").ende();
+}
+
+// The assessment's rows (selection/bescheid.h): caption, the position in the
+// result list of each column's entry, whether its values are amounts and
+// whether it sums up; rvest_rechne says which of them belong to the inputs
+// ("bescheid").
+EMSCRIPTEN_KEEPALIVE const char* rvest_bescheid() {
+    static Json j;
+    j.leere();
+    j.roh("{").schluessel("spalten").roh("[");
+    for (const std::string_view spalte : selection::Bescheidspalten) j.element().text(spalte);
+    j.roh("]").schluessel("zeilen").roh("[");
+    for (const selection::Bescheidzeile& z : selection::Bescheidzeilen) {
+        j.element().roh("{").schluessel("beschriftung").text(z.beschriftung);
+        j.schluessel("grund").ganzzahl(selection::BescheidPosition(z, 0));
+        j.schluessel("splitting").ganzzahl(selection::BescheidPosition(z, 1));
+        j.schluessel("betrag").wahr(selection::IstBetragszeile(z));
+        j.schluessel("summe").wahr(z.summe).roh("}");
+    }
+    return j.roh("]}").ende();
 }
 
 // eingabe: the form as one object (web/eingabeobjekt.h). The income is read
@@ -186,11 +219,13 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_liste() {
 // "grenze") or "ausserhalb" (beyond the range the tables are computed for),
 // of the income, and "meldung" says why in German; progressionStand and
 // progressionsmeldung the same of the progression income, or "mehrAlsCent",
-// and where it is not "ok" there are no results. "progression" is the
-// amount read, in hundredths, "gilt" for each entry whether it belongs to
-// the inputs (selection::Gilt). "ausserordentlichmeldung" says why the
-// extraordinary income is refused (then there are no results), and
-// "ausserordentlich" is the amount read, in hundredths.
+// and where it is not "ok" there are no results; partnerStand and
+// partnermeldung the same of spouse 2's income, "ueberGrenze" too. "progression" is the
+// amount read, in hundredths, "partner" spouse 2's ("" for none), "gilt"
+// for each entry whether it belongs to the inputs (selection::Gilt).
+// "ausserordentlichmeldung" says why the extraordinary income is refused
+// (then there are no results), and "ausserordentlich" is the amount read,
+// in hundredths.
 EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     static Json j;
     j.leere();
@@ -206,13 +241,23 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
                                                  "diese Progressionseinkünfte")
                                : "");
     j.schluessel("progression").text(std::to_string(eingaben.progression));
+    j.schluessel("partnerStand").text(s.partnerUeberGrenze ? "ueberGrenze"
+                                      : s.partnerFehler    ? Stand(*s.partnerFehler)
+                                                           : "ok");
+    j.schluessel("partnermeldung");
+    j.text(s.partnerUeberGrenze ? UeberGrenzeMeldung(s.partnerText)
+           : s.partnerFehler    ? calc::Ablehnung(s.partnerText, *s.partnerFehler, "dieses Einkommen")
+                                : "");
+    j.schluessel("partner").text(
+        eingaben.partnerEinkommen ? std::to_string(*eingaben.partnerEinkommen) : "");
     j.schluessel("ausserordentlichmeldung").text(s.ausserordentlichMeldung);
     j.schluessel("ausserordentlich").text(std::to_string(eingaben.ausserordentlich));
-    // The rows of a tax notice's computation are the window's: the page
-    // shows what rvest-cli writes.
     j.schluessel("gilt").roh("[");
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
-        j.element().wahr(selection::Gilt(e.bedingung, eingaben) && !e.nurBescheid);
+        j.element().wahr(selection::Gilt(e.bedingung, eingaben));
+    j.roh("]").schluessel("bescheid").roh("[");
+    for (const selection::Bescheidzeile& z : selection::Bescheidzeilen)
+        j.element().wahr(selection::ZeileGilt(z, eingaben));
     j.roh("]");
     if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&s.einkommen)) {
         j.schluessel("stand").text(Stand(*fehler));
@@ -221,24 +266,24 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     }
     const calc::Betrag& einkommen = std::get<calc::Betrag>(s.einkommen);
     const bool ueberGrenze = calc::UeberGrenze(einkommen.schlicht);
+    const bool partnerFalsch = s.partnerFehler || s.partnerUeberGrenze;
+    const bool ausserordentlichFalsch = !s.ausserordentlichMeldung.empty();
     const bool rechnet =
-        !ueberGrenze && !s.progressionFehler && s.ausserordentlichMeldung.empty();
+        !ueberGrenze && !s.progressionFehler && !partnerFalsch && !ausserordentlichFalsch;
     const selection::Rechnung r =
         rechnet ? selection::Rechne(eingaben, {.trenn = Deutsch}) : selection::Rechnung{};
 
-    // Where the progression income is refused the income's own stand is
-    // "ok": it is not the income's fault that nothing is computed.
+    // Where the progression income, spouse 2's or the extraordinary income
+    // is refused the income's own stand is "ok": it is not the income's
+    // fault that nothing is computed.
     const std::string_view stand =
-        ueberGrenze                                                              ? "ueberGrenze"
-        : r.werte || s.progressionFehler || !s.ausserordentlichMeldung.empty() ? "ok"
-                                                                               : "ausserhalb";
+        ueberGrenze ? "ueberGrenze"
+        : r.werte || s.progressionFehler || partnerFalsch || ausserordentlichFalsch ? "ok"
+                                                                                    : "ausserhalb";
     j.schluessel("stand").text(stand);
     j.schluessel("meldung");
     if (stand == "ueberGrenze")
-        j.text(calc::Angefuehrt(s.einkommenText) + " liegt über " +
-               calc::Zahlformat("#,##0", std::stod(std::string(calc::GroessteExakteEinkommen)),
-                                Deutsch) +
-               ", dem größten Einkommen mit genauen Ergebnissen.");
+        j.text(UeberGrenzeMeldung(s.einkommenText));
     else if (stand == "ausserhalb")
         j.text(calc::Ablehnung(s.einkommenText, calc::Lesefehler::Ausserhalb, "dieses Einkommen"));
     else

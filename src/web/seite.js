@@ -3,7 +3,8 @@
 // year table and result list, and on every change of an input asks the core
 // for one recalculation and shows its texts. The curves are computed anew
 // only where the year, the entry currency, the church tax, the progression
-// income, the children or the income axis changes; otherwise only the
+// income, the children, spouse 2's income or the income axis changes;
+// otherwise only the
 // income's marker moves. At the start they follow the first result by a
 // frame.
 //
@@ -57,11 +58,18 @@ var RvestSeite = (function () {
   // texts keep their size.
   const Links = 46, Rechts = 30, Oben = 22, Unten = 40;
   let Breite = 640, Hoehe = 340;
+  // The drawing's font size in pixels (larger on a phone), and the width a
+  // text of it takes at most: a digit of Liberation Sans or Arial is 0.556
+  // of the size, and no character of the labels is wider than 0.6.
+  let Schrift = 12;
+  const Textbreite = (text) => text.length * Schrift * 0.6;
   const Svg = 'http://www.w3.org/2000/svg';
 
   const element = (id) => document.getElementById(id);
   let jahre = [];
   let liste = [];
+  let bescheid = null;     // the assessment's columns and rows (rvest_bescheid)
+  let bescheidZeilen = []; // the table row and its two value cells, per row
   let werte = [];   // the value element of each entry, in the list's order
   let zeilen = [];  // the caption and the value of each entry, in the list's order
   let kurvenSchluessel = '';
@@ -111,6 +119,7 @@ var RvestSeite = (function () {
       einkommen: element('einkommen').value,
       progression: element('progression').value,
       kinder: leseKinder(),
+      partner: element('partner').value,
       ausserordentlich: element('ausserordentlich').value,
     };
   }
@@ -118,8 +127,10 @@ var RvestSeite = (function () {
   // Whether the i-th entry of the result list is shown: the church tax
   // where one is chosen, as rvest-cli's readable block; an entry that
   // belongs to a household input only where the core says that input is
-  // given (r.gilt).
+  // given (r.gilt); none of an assessment's own, which the window shows
+  // in a column of each and rvest-cli leaves out too.
   function sichtbar(i, r, eingaben) {
+    if (liste[i].nurBescheid) return false;
     if (liste[i].kirchensteuer && eingaben.kirche === 0) return false;
     return !r.gilt || r.gilt[i];
   }
@@ -174,7 +185,9 @@ var RvestSeite = (function () {
       const abschnitt = document.createElement('section');
       abschnitt.setAttribute('aria-label', tabelle.titel);
       const dl = document.createElement('dl');
-      const eintraege = liste.map((e, i) => ({ e: e, i: i })).filter((x) => x.e.tabelle === tabelle.name);
+      // the assessment's own entries stand in its section alone
+      const eintraege = liste.map((e, i) => ({ e: e, i: i }))
+        .filter((x) => x.e.tabelle === tabelle.name && !x.e.nurBescheid);
       const kopf = eintraege.find((x) => x.e.betrag);
       const reihe = [kopf]
         .concat(eintraege.filter((x) => !x.e.betrag))
@@ -235,11 +248,14 @@ var RvestSeite = (function () {
     // The core says why it refuses an input.
     melde('einkommen', 'meldung', r.meldung);
     const progressionFalsch = melde('progression', 'progressionsmeldung', r.progressionsmeldung);
+    const partnerFalsch = melde('partner', 'partnermeldung', r.partnermeldung);
     const ausserordentlichFalsch =
       melde('ausserordentlich', 'ausserordentlichmeldung', r.ausserordentlichmeldung);
     document.documentElement.dataset.progression = r.progression;
+    document.documentElement.dataset.partner = r.partner;
     document.documentElement.dataset.ausserordentlich = r.ausserordentlich;
-    if (r.stand === 'keineZahl' || r.stand === 'zuLang' || progressionFalsch || ausserordentlichFalsch) {
+    if (r.stand === 'keineZahl' || r.stand === 'zuLang' || progressionFalsch || partnerFalsch ||
+        ausserordentlichFalsch) {
       zeigeErgebnisse(null, r, eingaben);
       return r;
     }
@@ -247,6 +263,7 @@ var RvestSeite = (function () {
     document.title = r.titel + ' – Einkommensteuer';
     setzeText(element('eingabezeichen'), r.zeichen);
     setzeText(element('progressionszeichen'), r.zeichen);
+    setzeText(element('partnerzeichen'), r.zeichen);
     setzeText(element('ausserordentlichzeichen'), r.zeichen);
     for (const zeichen of document.querySelectorAll('#tabellen .zeichen')) setzeText(zeichen, r.zeichen);
     setzeText(element('hinweis'), r.hinweis);
@@ -258,17 +275,58 @@ var RvestSeite = (function () {
 
   // r: the results, or none where the inputs have none; antwort: the
   // core's answer, which says which entries belong to the inputs. An entry
-  // that does not carries no number.
+  // that does not, or one of an assessment alone, carries no number.
   function zeigeErgebnisse(r, antwort, eingaben) {
     element('tabellen').classList.toggle('veraltet', !r);
     for (let i = 0; i < werte.length; ++i) {
+      if (!werte[i]) continue;
       const gilt = !antwort.gilt || antwort.gilt[i];
       setzeText(werte[i], r ? r.texte[i] : '–');
-      werte[i].dataset.zahl = r && gilt ? r.zahlen[i] : '';
+      werte[i].dataset.zahl = r && gilt && !liste[i].nurBescheid ? r.zahlen[i] : '';
       const verborgen = !sichtbar(i, antwort, eingaben);
       for (const knoten of zeilen[i]) knoten.hidden = verborgen;
     }
     if (!r) zeigeMarke(null);
+    zeigeBescheid(r, antwort);
+  }
+
+  // The section "Steuerberechnung": the rows of the core's list, laid out as
+  // the tax notice computes, one column per table.
+  function baueBescheid() {
+    const tabelle = element('bescheidtabelle');
+    const kopf = tabelle.createTHead().insertRow();
+    const ecke = document.createElement('td');
+    kopf.append(ecke);
+    for (const spalte of bescheid.spalten) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = spalte;
+      kopf.append(th);
+    }
+    const rumpf = tabelle.createTBody();
+    bescheidZeilen = bescheid.zeilen.map(function (zeile) {
+      const tr = rumpf.insertRow();
+      if (zeile.summe) tr.className = 'summe';
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.textContent = zeile.beschriftung;
+      tr.append(th);
+      return { tr: tr, zellen: [tr.insertCell(), tr.insertCell()] };
+    });
+  }
+
+  // Each row that belongs to the inputs (antwort.bescheid) with the entries'
+  // texts and, beside an amount, its unit.
+  function zeigeBescheid(r, antwort) {
+    element('steuerberechnung').classList.toggle('veraltet', !r);
+    bescheid.zeilen.forEach(function (zeile, k) {
+      const z = bescheidZeilen[k];
+      z.tr.hidden = !(antwort.bescheid && antwort.bescheid[k]);
+      [zeile.grund, zeile.splitting].forEach(function (position, spalte) {
+        const text = r ? r.texte[position] + (zeile.betrag ? ' ' + r.zeichen : '') : '–';
+        setzeText(z.zellen[spalte], text);
+      });
+    });
   }
 
   function neu(name, attribute, text) {
@@ -313,6 +371,7 @@ var RvestSeite = (function () {
     zeichnung.einheit.setAttribute('x', Breite - Rechts);
     zeichnung.einheit.setAttribute('y', Hoehe - 4);
     zeichnung.marke.firstChild.setAttribute('y2', Hoehe - Unten);
+    Schrift = parseFloat(getComputedStyle(zeichnung.einheit).fontSize) || 12;
   }
 
   // The curves are drawn once the first result is shown (kurvenFrei).
@@ -323,7 +382,7 @@ var RvestSeite = (function () {
       return;
     }
     const schluessel = [eingaben.jahr, eingaben.euro, eingaben.kirche, r.progression,
-      eingaben.kinder, r.marke.achse, r.ausserordentlich].join(' ');
+      eingaben.kinder, r.marke.achse, r.partner, r.ausserordentlich].join(' ');
     if (schluessel !== kurvenSchluessel) {
       kurven = rufeMitEingaben('rvest_kurven', eingaben);
       kurvenSchluessel = schluessel;
@@ -340,10 +399,19 @@ var RvestSeite = (function () {
       teile.push(neu('line', { class: i ? 'gitter' : 'achse', x1: Links, x2: Breite - Rechts, y1: y, y2: y }));
       teile.push(neu('text', { x: Links - 6, y: y + 4, 'text-anchor': 'end' }, kurven.y.texte[i]));
     });
+    // Every tick's line; its income where the labels stand apart by a
+    // character's width at least, on a narrow drawing every second or
+    // third, and none closer to the edge than half a character.
+    const abstand = kurven.x.ticks.length > 1 ? xVon(kurven.x.ticks[1]) - xVon(kurven.x.ticks[0]) : Breite;
+    const breitester = Math.max(...kurven.x.texte.map(Textbreite));
+    const jeder = Math.max(1, Math.ceil((breitester + Schrift) / abstand));
     kurven.x.ticks.forEach(function (tick, i) {
       const x = xVon(tick);
       teile.push(neu('line', { class: i ? 'gitter' : 'achse', x1: x, x2: x, y1: Oben, y2: unten }));
-      teile.push(neu('text', { x: x, y: unten + 16, 'text-anchor': 'middle' }, kurven.x.texte[i]));
+      if (i % jeder) return;
+      const text = kurven.x.texte[i];
+      const mitte = Math.min(x, Breite - Schrift / 2 - Textbreite(text) / 2);
+      teile.push(neu('text', { x: mitte, y: unten + Schrift + 4, 'text-anchor': 'middle' }, text));
     });
     zeichnung.gitter.replaceChildren(...teile);
     setzeText(zeichnung.einheit, 'zu versteuerndes Einkommen in ' + zeichen);
@@ -379,12 +447,18 @@ var RvestSeite = (function () {
       rest[k].setAttribute('cy', yVon(satz));
     });
     const schild = rest[saetze.length];
-    const links = x > Breite / 2;
-    schild.setAttribute('x', links ? x - 4 : x + 4);
-    schild.setAttribute('text-anchor', links ? 'end' : 'start');
     const einkommen = gruppiert(r.einkommen) + ' ' + r.zeichen;
     const steuer = r.texte[liste.findIndex((e) => e.tabelle === 'grund' && e.betrag)];
     schild.textContent = einkommen + ': Steuer ' + steuer + ' ' + r.zeichen;
+    // Beside the marker on the side with room, left of it in the right
+    // half; where neither side has room, as far in as it goes. It never
+    // covers the "%" over the rates.
+    const breite = Textbreite(schild.textContent);
+    const linksPasst = x - 4 - breite >= Links;
+    const rechtsPasst = x + 4 + breite <= Breite;
+    const links = linksPasst && (x > Breite / 2 || !rechtsPasst);
+    schild.setAttribute('x', links ? x - 4 : rechtsPasst ? x + 4 : Math.max(Links, Breite - breite));
+    schild.setAttribute('text-anchor', links ? 'end' : 'start');
     setzeText(beschreibung, 'Bei ' + einkommen + ': ' +
       Kurvennamen.map((name, k) => name + ' ' + prozent(saetze[k])).join(', ') + '.');
   }
@@ -392,12 +466,14 @@ var RvestSeite = (function () {
   function starte() {
     jahre = rufe('rvest_jahre', [], []);
     liste = rufe('rvest_liste', [], []);
+    bescheid = rufe('rvest_bescheid', [], []);
     baueJahre();
     baueListe();
+    baueBescheid();
     baueZeichnung();
     const eingabe = element('einkommen');
     element('eingaben').addEventListener('submit', (ereignis) => ereignis.preventDefault());
-    for (const feld of ['einkommen', 'progression', 'kinder', 'ausserordentlich']) element(feld).addEventListener('input', aktualisiere);
+    for (const feld of ['einkommen', 'progression', 'kinder', 'partner', 'ausserordentlich']) element(feld).addEventListener('input', aktualisiere);
     element('jahr').addEventListener('change', function () {
       merkeJahr();
       aktualisiere();

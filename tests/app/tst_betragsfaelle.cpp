@@ -112,7 +112,8 @@ void TestBetragsfaelle::progression() {
                                  : QStringLiteral("ist keine Zahl.");
     QVERIFY2(grund.contains(erwartet), qPrintable(grund));
     QVERIFY(feld->toolTip().startsWith(grund));
-    QVERIFY(feld->accessibleDescription().startsWith(grund));
+    // a reader is told the reason on one line, as the first of the description
+    QVERIFY(feld->accessibleDescription().startsWith(grund.simplified()));
     QCOMPARE(feld->palette().color(QPalette::Text), QColor(221, 0, 0));
 }
 

@@ -4,6 +4,7 @@
 // hints, and the choice remembered from one run to the next.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -93,6 +94,7 @@ private slots:
     void progression_data();
     void progression();
     void progressionGemerkt();
+    void partnerGemerkt();
     void progressionGanzGelesen_data();
     void progressionGanzGelesen();
     void falscheEinstellung_data();
@@ -657,6 +659,33 @@ void TestGesamt::progressionGemerkt() {
     QVERIFY(Starte(g));
     QCOMPARE(Teil<QLineEdit>(g, "Progressionseinkuenfte")->text(), QStringLiteral("20000,00"));
     QVERIFY(Teil<QLabel>(g, "GrundMarke")->isVisibleTo(&g));
+}
+
+// Spouse 2's income, remembered from the settings file, makes the splitting
+// line the couple's and marks it alone: 60,000 and 30,000 euro in 2026 are
+// jointly 2 T(45,000) = 17,670 euro, worked out by hand, against T(60,000)
+// = 14,233 euro of spouse 1 alone on the basic line.
+void TestGesamt::partnerGemerkt() {
+    {
+        QFile schreiben(datei);
+        QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
+        QVERIFY(schreiben.open(QIODevice::WriteOnly));
+        schreiben.write("[Zuschlag]\r\nPartner=3000000\r\n");
+    }
+    Thauptform f;
+    QVERIFY(Starte(f));
+    QCOMPARE(f.sitzung().eingaben().partnerEinkommen, std::optional<std::int64_t>(3000000));
+    Rechne(f, 2026, false, QStringLiteral("60000"));
+    QCOMPARE(Teil<QLabel>(f, "Label4")->text(), QStringLiteral("14.233"));
+    QCOMPARE(Teil<QLabel>(f, "Label5")->text(), QStringLiteral("17.670"));
+    QVERIFY(!Teil<QLabel>(f, "GrundMarke")->isVisible());
+    QVERIFY(Teil<QLabel>(f, "SplittMarke")->isVisible());
+    QVERIFY(Teil<QLabel>(f, "SplittMarke")->toolTip().contains(QStringLiteral("30.000,00 €")));
+    QVERIFY(f.close());
+
+    QFile gelesen(datei);
+    QVERIFY(gelesen.open(QIODevice::ReadOnly));
+    QVERIFY(gelesen.readAll().contains("Partner=3000000\r\n"));
 }
 
 void TestGesamt::falscheEinstellung_data() {

@@ -152,8 +152,11 @@ void TestHandbuch::einstellungsdatei() {
     werte.kirchensteuer = 9;
     werte.progression = 2000000;
     werte.kinder = 2;
+    werte.partner = 3000000;
     QVERIFY(!rvest::einstellungen::SchreibeEinstellungen(werte, pfad));
     QVERIFY(!rvest::einstellungen::SchreibeKurvenfensterlage({10, 20, 640, 400}, pfad));
+    QVERIFY(!rvest::einstellungen::SchreibeFensterlage(
+        {30, 40, 700, 380}, rvest::einstellungen::Bescheidabschnitt, pfad));
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::ReadOnly | QIODevice::Text));
 

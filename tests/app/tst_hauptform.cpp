@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -417,27 +418,52 @@ void TestHauptform::seitenInZeilen_data() {
     QTest::addColumn<QString>("seite");
     QTest::addColumn<bool>("doppelt");
     QTest::addColumn<QString>("einkommen");
+    QTest::addColumn<bool>("dm");
     for (const char* seite : {"TabSheet4", "TabSheet5"}) {
-        QTest::addRow("%s normal", seite) << seite << false << "100000";
-        QTest::addRow("%s normal, zehn Millionen", seite) << seite << false << "10000000";
-        QTest::addRow("%s doppelte Größe", seite) << seite << true << "100000";
-        QTest::addRow("%s doppelte Größe, zehn Millionen", seite) << seite << true << "10000000";
+        QTest::addRow("%s normal", seite) << seite << false << "100000" << false;
+        QTest::addRow("%s normal, zehn Millionen", seite) << seite << false << "10000000" << false;
+        QTest::addRow("%s doppelte Größe", seite) << seite << true << "100000" << false;
+        QTest::addRow("%s doppelte Größe, zehn Millionen", seite)
+            << seite << true << "10000000" << false;
+        // DM amounts are wider by their digits, "Beträge in DM" by its letters
+        QTest::addRow("%s normal, DM", seite) << seite << false << "10000000" << true;
+        QTest::addRow("%s doppelte Größe, DM", seite) << seite << true << "10000000" << true;
     }
 }
+
+namespace {
+
+// Where a label's text stands inside it, by its alignment, on every line
+// (broken at its width where it wraps its words).
+QRect Textlage(const QLabel* label) {
+    const QRect text = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->wordWrap() ? label->width() : 10000, 10000),
+        Qt::AlignLeft | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+    const int links = label->alignment() & Qt::AlignRight ? label->width() - text.width() : 0;
+    return QRect(label->x() + links, label->y(), text.width(), text.height());
+}
+
+}  // namespace
 
 // The pages "Gesamt" and "Haushalt" in rows: on "Gesamt" the choice, the
 // heads, then the tax, surcharge, church tax and total; on "Haushalt" (with
 // a progression income and children, so that every row shows) the inputs,
 // the heads, the special rates and the children's rows. Captions left, the
 // basic and the splitting table's amounts right-aligned in two columns.
-// Every control shows its whole text inside the page, and none covers
-// another.
+// Every control shows its whole text inside the page, none covers another,
+// and the texts of neighbouring columns keep a gap, in euro and in DM.
 void TestHauptform::seitenInZeilen() {
     QFETCH(QString, seite);
     QFETCH(bool, doppelt);
     QFETCH(QString, einkommen);
+    QFETCH(bool, dm);
     Thauptform f;
     QVERIFY(Starte(f));
+    if (dm) {
+        KlickeRadio(f, rvest::selection::JahrNachKalenderjahr(1998)->index);
+        QTest::mouseClick(Teil<QToolButton>(f, "EuBtn"), Qt::LeftButton);
+        QVERIFY(!f.sitzung().euroEingabe());
+    }
     Tippe(f, einkommen);
     Aufklappen(f);
     auto* blatt = Teil<QWidget>(f, seite.toLatin1().constData());
@@ -495,9 +521,20 @@ void TestHauptform::seitenInZeilen() {
                 QVERIFY2(lage.left() > links->mapTo(blatt, QPoint(links->width(), 0)).x() - 1,
                          name.constData());
             if (const auto* label = qobject_cast<const QLabel*>(teil)) {
-                QVERIFY2(lage.width() >= label->fontMetrics().horizontalAdvance(label->text()),
-                         name.constData());
+                const QRect text = Textlage(label);
+                QVERIFY2(lage.height() >= text.height(), name.constData());
+                QVERIFY2(
+                    lage.width() >= text.width(),
+                    qPrintable(QString::fromLatin1(name) +
+                               QStringLiteral(" %1 < %2").arg(lage.width()).arg(text.width())));
                 if (spalte > 0) QVERIFY2(label->alignment() & Qt::AlignRight, name.constData());
+                // the column before ends a gap before this text begins
+                const auto* vorher = qobject_cast<const QLabel*>(
+                    spalte > 0 ? Teil<QWidget>(f, zeile[spalte - 1].toLatin1().constData())
+                               : nullptr);
+                if (vorher && vorher->parentWidget() == label->parentWidget())
+                    QVERIFY2(text.left() - Textlage(vorher).right() > (doppelt ? 4 : 2),
+                             name.constData());
             }
         }
     }
@@ -507,6 +544,18 @@ void TestHauptform::seitenInZeilen() {
         const QRect lage(kinder->mapTo(blatt, QPoint(0, 0)), kinder->size());
         QVERIFY(kinder->isVisible() && blatt->rect().contains(lage));
         for (const QRect& anderes : belegt) QVERIFY(!lage.intersects(anderes));
+    }
+    if (haushalt) {
+        // the button to the whole computation beside the children, its
+        // caption whole, inside the captions' column
+        auto* knopf = Teil<QToolButton>(f, "BescheidKnopf");
+        const QRect lage(knopf->mapTo(blatt, QPoint(0, 0)), knopf->size());
+        QVERIFY(knopf->isVisible() && blatt->rect().contains(lage));
+        for (const QRect& anderes : belegt) QVERIFY(!lage.intersects(anderes));
+        QVERIFY2(knopf->width() >= knopf->fontMetrics().horizontalAdvance(knopf->text()) + 4,
+                 qPrintable(QStringLiteral("%1").arg(knopf->width())));
+        const QWidget* kopf = Teil<QWidget>(f, "HaushaltGrundKopf");
+        QVERIFY(lage.right() < kopf->mapTo(blatt, QPoint(0, 0)).x());
     }
     // the amounts of a table stand in one column, right edges aligned
     const QStringList arten = haushalt ? QStringList{"Kindergeld", "Freibetraege", "NachKindergeld"}

@@ -27,6 +27,8 @@ const QStringList Hilfezeilen{
     "Seite Haushalt: Progressions-",
     "einkünfte und Kinder; Zuschläge",
     "nach Abzug aller Kinderfreibeträge.",
+    "F3: Steuerberechnung wie im",
+    "Bescheid; Strg+H: Haushalt zurück.",
     "",
     "Angaben ohne Gewähr und unter",
     "Ausschluß jeglicher Haftung!",

@@ -66,6 +66,8 @@ void TestMenues::fenstermenueWieGezeigt() {
                                "&Gesamtbelastung",
                                "EUR statt Symbol",
                                "E&rgebnis kopieren",
+                               "Steuer&berechnung…",
+                               "Haushalt &zurücksetzen",
                                "-",
                                "Steuer&jahr",
                                "-",
@@ -105,6 +107,12 @@ void TestMenues::eintraege_data() {
     QTest::newRow("ErgebnisKopieren2") << "ErgebnisKopieren2"
                                        << "E&rgebnis kopieren"
                                        << "Strg+Umsch+C" << true << true;
+    QTest::newRow("Steuerberechnung1") << "Steuerberechnung1"
+                                       << "Steuer&berechnung…"
+                                       << "F3" << true << true;
+    QTest::newRow("HaushaltZuruecksetzen1") << "HaushaltZuruecksetzen1"
+                                            << "Haushalt &zurücksetzen"
+                                            << "Strg+H" << true << true;
     QTest::newRow("ber1") << "ber1"
                           << "&über"
                           << "" << false << false;

@@ -32,6 +32,8 @@ std::string Gelesen(const std::variant<Aufruf, std::string>& gelesen) {
         text += " church " + std::to_string(static_cast<int>(a.eingaben.kirchensteuer));
     if (a.progressionGegeben) text += " progression " + std::to_string(a.eingaben.progression);
     if (a.kinderGegeben) text += " children " + std::to_string(a.eingaben.kinder);
+    if (a.eingaben.partnerEinkommen)
+        text += " partner " + std::to_string(*a.eingaben.partnerEinkommen);
     text += a.form == Form::Csv ? " csv" : a.form == Form::Json ? " json" : " readable";
     if (a.deutsch) text += " german";
     text += " [";
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"--progression", "-3000", "1"},
                        {"--progression=-3000", "1"},
                        {"--prog", "-3000", "1"},
-                       {"--p=-3.000,00", "1"}},
+                       {"--pr=-3.000,00", "1"}},
                       "newest EUR progression -300000 readable [ 1 ]"},
         Schreibweisen{"Kinder",
                       {{"--children", "2", "1"},
@@ -107,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--chi", "2", "1"},
                        {"1", "--children=2"}},
                       "newest EUR children 2 readable [ 1 ]"},
+        // spouse 2's income in cents, negative before "--" too; 0 is given
+        Schreibweisen{"Partner",
+                      {{"--partner-income", "-1234,5", "1"},
+                       {"--partner-income=-1.234,50", "1"},
+                       {"1", "--pa", "-1234.50"}},
+                      "newest EUR partner -123450 readable [ 1 ]"},
+        Schreibweisen{"PartnerOhneEinkommen",
+                      {{"--partner-income", "0", "1"}, {"--part=0,00 €", "1"}},
+                      "newest EUR partner 0 readable [ 1 ]"},
         Schreibweisen{
             "DeutschesCsv",
             {{"--csv", "--german", "1"}, {"--cs", "--g", "1"}, {"--german", "1", "--csv"}},
@@ -163,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         Abgelehnt{{"--c", "1"},
                   "ambiguous option '--c': could be --church-tax, --children or --csv"},
         Abgelehnt{{"1", "--ch=9"}, "ambiguous option '--ch': could be --church-tax or --children"},
+        Abgelehnt{{"--p=1", "1"},
+                  "ambiguous option '--p': could be --progression or --partner-income"},
         Abgelehnt{{"--x", "1"}, "unknown option '--x' (see --help)"},
         Abgelehnt{{"--years", "2024", "1"}, "unknown option '--years' (see --help)"},
         Abgelehnt{{"--bogus=1", "1"}, "unknown option '--bogus=1' (see --help)"},
@@ -187,8 +200,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "--progression given twice (one amount per call)"},
         Abgelehnt{{"--children", "1", "1", "--children=1"},
                   "--children given twice (one number per call)"},
+        Abgelehnt{{"--partner-income", "0", "1", "--partner-income=0"},
+                  "--partner-income given twice (one amount per call)"},
+        // spouse 2's income is read as an income is, to the cent, up to the
+        // limit of exact results
+        Abgelehnt{{"--partner-income", "1e5", "1"}, "--partner-income '1e5' is not a number"},
+        Abgelehnt{{"--partner-income", "50.000", "1"},
+                  "--partner-income '50.000' is ambiguous: write 50000 or 50.000,00 if '.' "
+                  "groups thousands, 50 or 50,0 if it is a decimal point"},
+        Abgelehnt{{"--partner-income", "1,005", "1"},
+                  "--partner-income '1,005' has more than two decimals (cents)"},
+        Abgelehnt{{"--partner-income", "1887707671,01", "1"},
+                  "--partner-income '1887707671,01' is above 1887707671, the largest income "
+                  "with exact results"},
         Abgelehnt{{"--church-tax=9", "--church-tax", "8", "1"},
                   "--church-tax given twice (one rate per call)"},
+        Abgelehnt{{"-y", "2024", "1", "--year=2024"}, "--year given twice (one year per call)"},
+        Abgelehnt{{"-y2023", "-y2024", "1"}, "--year given twice (one year per call)"},
         Abgelehnt{{"-", "1", "--", "-"}, "'-' given twice (standard input is read once)"},
         Abgelehnt{{"--csv", "--json", "1"}, "--csv and --json exclude each other"},
         // --german is the CSV's: the readable form writes the locale's

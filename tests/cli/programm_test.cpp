@@ -68,15 +68,15 @@ int OeffneEingabe(const Standardeingabe& eingabe, int& schreiben, int& terminal)
     return kanal[0];
 }
 
-Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De,
-            const Standardeingabe& eingabe = {}) {
+// The program in an environment of these variables alone.
+Lauf StarteIn(const std::vector<std::string>& umgebung, const std::vector<std::string>& argumente,
+              const Standardeingabe& eingabe = {}) {
     std::vector<char*> argv{const_cast<char*>(RVEST_CLI)};
     for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    const std::string lang = std::string("LANG=") + locale;
-    const std::string lcAll = std::string("LC_ALL=") + locale;
-    std::array<char*, 3> env{const_cast<char*>(lang.c_str()), const_cast<char*>(lcAll.c_str()),
-                             nullptr};
+    std::vector<char*> env;
+    for (const std::string& variable : umgebung) env.push_back(const_cast<char*>(variable.c_str()));
+    env.push_back(nullptr);
 
     int aus[2], fehler[2], schreiben = -1, terminal = -1;
     const int lesen = OeffneEingabe(eingabe, schreiben, terminal);
@@ -148,6 +148,20 @@ Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De,
     std::signal(SIGPIPE, vorher);
     if (terminal >= 0) close(terminal);
     return lauf;
+}
+
+// The program with the numbers of locale (LANG and LC_ALL) and its messages
+// in English, as the tests of its behaviour compare them: under a German
+// locale LANGUAGE=en wins over the locale's language; the other locales give
+// English by themselves (and Qt would take LANGUAGE's language for the
+// separators of a locale it does not know). The German messages are tested
+// below.
+Lauf Starte(const std::vector<std::string>& argumente, const char* locale = De,
+            const Standardeingabe& eingabe = {}) {
+    std::vector<std::string> umgebung{std::string("LANG=") + locale,
+                                      std::string("LC_ALL=") + locale};
+    if (std::string_view(locale).starts_with("de_")) umgebung.push_back("LANGUAGE=en");
+    return StarteIn(umgebung, argumente, eingabe);
 }
 
 // Test names show the arguments.
@@ -695,7 +709,75 @@ INSTANTIATE_TEST_SUITE_P(
                 "2026;EUR;50000,00;10548;5700;21;11;36;27;0,00;0,00;0,00;0,00;10548,00;5700,00\n"
                 "2026;EUR;20000,5;1570;0;8;0;25;0;0,00;0,00;0,00;0,00;1570,00;0,00\n"
                 "2026;EUR;-1234,5;0;0;0;0;0;0;0,00;0,00;0,00;0,00;0,00;0,00\n",
-            Kanal("20000,5\n")}),
+            Kanal("20000,5\n")},
+        // Spouse 2's income, the figures worked out by hand in the door's
+        // test: 2026 with two children and 9 % church tax, spouse 1 on
+        // 60,000 alone pays 13,742, spouse 2 on 30,000 alone 4,217, the couple
+        // on 90,000 17,604; the advantage 355. The splitting columns are the
+        // couple's, its rates over 90,000; the two columns follow the others.
+        Ausgabe{"partner_kinder_csv",
+                En,
+                {"--csv", "--partner-income", "30000", "--children", "2", "--church-tax", "9",
+                 "60000"},
+                CsvKopfKinder.substr(0, CsvKopfKinder.size() - 1) +
+                    ",partner_basic_tax,splitting_advantage\n"
+                    "2026,EUR,60000,13742,17604,23,20,36,32,3108.00,6216.00,9756,9756,2,1,0.00,"
+                    "0.00,957.06,1033.74,14699.06,18637.74,11591.06,12421.74,4217,355\n"},
+        // Equal incomes save nothing.
+        Ausgabe{"partner_gleich_json",
+                De,
+                {"--json", "--church-tax", "9", "45000", "--partner-income=45.000,00"},
+                "[\n"
+                "  {\"year\":2026,\"entry_currency\":\"EUR\",\"income\":45000,"
+                "\"basic_tax\":8835,\"splitting_tax\":17670,\"basic_average_rate\":20,"
+                "\"splitting_average_rate\":20,\"basic_marginal_rate\":34,"
+                "\"splitting_marginal_rate\":34,\"basic_soli\":0.00,\"splitting_soli\":0.00,"
+                "\"basic_church_tax\":795.15,\"splitting_church_tax\":1590.30,"
+                "\"basic_total\":9630.15,\"splitting_total\":19260.30,"
+                "\"partner_basic_tax\":8835,\"splitting_advantage\":0}\n"
+                "]\n"},
+        // One income alone, 1998: the readable block names the assessments
+        // and writes spouse 2's income below spouse 1's; T(100,000) = 30,742
+        // DM against 2 T(50,000) = 22,080 DM.
+        Ausgabe{"partner_lesbar_1998",
+                De,
+                {"-y", "1998", "--dm", "--church-tax", "8", "100000", "--partner-income", "0"},
+                "RV ESt 1998\n"
+                "Grundtabelle: jeder Ehegatte allein; Splittingtabelle: beide gemeinsam\n"
+                "Das zu versteuernde Einkommen:       100000 DM\n"
+                "Einkommen Ehegatte 2:                     0 DM\n"
+                "Einkommensteuer Grundtabelle:        30.742 DM\n"
+                "  relativer Steuersatz 31%, Grenzsteuersatz für + 10% 48%\n"
+                "  Solidaritätszuschlag:            1.690,81 DM\n"
+                "  Kirchensteuer:                   2.459,36 DM\n"
+                "  Gesamtbelastung:                34.892,17 DM\n"
+                "  Ehegatte 2 allein:                      0 DM\n"
+                "Einkommensteuer Splittingtabelle:    22.080 DM\n"
+                "  relativer Steuersatz 22%, Grenzsteuersatz für + 10% 33%\n"
+                "  Solidaritätszuschlag:            1.214,40 DM\n"
+                "  Kirchensteuer:                   1.766,40 DM\n"
+                "  Gesamtbelastung:                25.060,80 DM\n"
+                "  Splittingvorteil:                   8.662 DM\n"},
+        // Spouse 2's loss with its cents, written as given: jointly 59,999.50,
+        // whose half brought down to 29,999 pays 4,216 (the couple 8,432),
+        // against T(80,000) = 22,464 with 11.9 % of 2,114 over the limit.
+        Ausgabe{"partner_lesbar_verlust",
+                De,
+                {"80000", "--partner-income", "-20.000,5"},
+                "RV ESt 2026\n"
+                "Grundtabelle: jeder Ehegatte allein; Splittingtabelle: beide gemeinsam\n"
+                "Das zu versteuernde Einkommen:        80000 €\n"
+                "Einkommen Ehegatte 2:             -20000,50 €\n"
+                "Einkommensteuer Grundtabelle:        22.464 €\n"
+                "  relativer Steuersatz 28%, Grenzsteuersatz für + 10% 42%\n"
+                "  Solidaritätszuschlag:              251,56 €\n"
+                "  Gesamtbelastung:                22.715,56 €\n"
+                "  Ehegatte 2 allein:                      0 €\n"
+                "Einkommensteuer Splittingtabelle:     8.432 €\n"
+                "  relativer Steuersatz 14%, Grenzsteuersatz für + 10% 29%\n"
+                "  Solidaritätszuschlag:                0,00 €\n"
+                "  Gesamtbelastung:                 8.432,00 €\n"
+                "  Splittingvorteil:                  14.032 €\n"}),
     [](const testing::TestParamInfo<Ausgabe>& info) { return std::string(info.param.name); });
 
 // ---- the German CSV -----------------------------------------------------
@@ -1038,6 +1120,7 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{{"--progression", "99999999999999999999", "1"}, "'99999999999999999999' is beyond"},
         Falsch{{"--progression=", "1"}, "--progression '' is not a number"},
         Falsch{{"1", "--progression"}, "--progression needs a value"},
+        Falsch{{"1", "--partner-income", "30.000"}, "--partner-income '30.000' is ambiguous"},
         // church tax: 8 or 9 percent, as typed; none is no rate to give
         Falsch{{"--church-tax", "0", "1"}, "--church-tax '0'"},
         Falsch{{"--church-tax", "7", "1"}, "'7'"}, Falsch{{"--church-tax=10", "1"}, "'10'"},
@@ -1211,7 +1294,8 @@ Lauf StarteOhneLeser(const std::vector<std::string>& argumente, Senke senke, boo
     std::vector<char*> argv{const_cast<char*>(RVEST_CLI)};
     for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    std::array<char*, 2> env{const_cast<char*>("LANG=de_DE.UTF-8"), nullptr};
+    std::array<char*, 3> env{const_cast<char*>("LANG=de_DE.UTF-8"),
+                             const_cast<char*>("LANGUAGE=en"), nullptr};
 
     int aus = -1;
     if (senke == Senke::VollesGeraet) {
@@ -1307,6 +1391,102 @@ TEST(CliHilfe, NenntJedesSteuerjahr) {
     EXPECT_TRUE(lauf.aus.starts_with("Usage: rvest-cli "));
     for (const rvest::selection::Steuerjahr& jahr : rvest::selection::Steuerjahre())
         EXPECT_NE(lauf.aus.find(jahr.fensterTitel), std::string::npos) << jahr.fensterTitel;
+}
+
+// ---- the messages' language ---------------------------------------------
+
+// Help and messages follow the language of the messages' locale as the C
+// library chooses it (LC_ALL, then LC_MESSAGES, then LANG; LANGUAGE before
+// them where the locale is not C), whether or not that locale is generated
+// on the machine: German for de_*, English otherwise. The German texts are
+// written here as a German user reads them.
+struct SprachFall {
+    const char* name;
+    std::vector<std::string> umgebung;
+    bool deutsch;
+};
+
+void PrintTo(const SprachFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class CliSprache : public testing::TestWithParam<SprachFall> {};
+
+TEST_P(CliSprache, HilfeUndMeldungen) {
+    const SprachFall& f = GetParam();
+    const Lauf hilfe = StarteIn(f.umgebung, {"--help"});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_TRUE(hilfe.aus.starts_with(
+        f.deutsch
+            ? "Aufruf: rvest-cli [-y JAHR] [--dm] [--church-tax SATZ] [--progression BETRAG]\n"
+            : "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"))
+        << hilfe.aus.substr(0, 80);
+
+    // a message of one piece, and one put together of three
+    const Lauf jahr = StarteIn(f.umgebung, {"--year", "1", "5"});
+    EXPECT_EQ(jahr.status, 2);
+    EXPECT_TRUE(jahr.fehler.starts_with(f.deutsch ? "rvest-cli: unbekanntes Jahr '1' (--year nimmt "
+                                                  : "rvest-cli: unknown year '1' (--year takes "))
+        << jahr.fehler;
+    const Lauf mehrdeutig = StarteIn(f.umgebung, {"50.000"});
+    EXPECT_EQ(mehrdeutig.fehler,
+              f.deutsch ? "rvest-cli: Einkommen '50.000' ist mehrdeutig: schreiben Sie 50000 oder "
+                          "50.000,00, wenn '.' Tausender trennt, 50 oder 50,0, wenn er ein "
+                          "Dezimalpunkt ist\n"
+                        : "rvest-cli: income '50.000' is ambiguous: write 50000 or 50.000,00 if "
+                          "'.' groups thousands, 50 or 50,0 if it is a decimal point\n");
+    const Lauf tabelle = StarteIn(f.umgebung, {"--table", "5:1:1"});
+    EXPECT_EQ(tabelle.fehler, f.deutsch ? "rvest-cli: --table '5:1:1': VON ist größer als BIS\n"
+                                        : "rvest-cli: --table '5:1:1': FROM is greater than TO\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CliSprache,
+    testing::Values(
+        SprachFall{"LangDeutsch", {"LANG=de_DE.UTF-8"}, true},
+        SprachFall{"LangOesterreich", {"LANG=de_AT.UTF-8"}, true},
+        SprachFall{"LcAllDeutsch", {"LANG=en_US.UTF-8", "LC_ALL=de_CH.UTF-8"}, true},
+        SprachFall{"LcMessagesVorLang", {"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE"}, true},
+        SprachFall{"LangEnglisch", {"LANG=en_US.UTF-8"}, false},
+        SprachFall{"OhneLocale", {}, false},
+        SprachFall{"LcAllCVorLcMessages", {"LC_ALL=C", "LC_MESSAGES=de_DE.UTF-8"}, false},
+        SprachFall{"LangFranzoesisch", {"LANG=fr_FR.UTF-8"}, false},
+        SprachFall{"LanguageVorLang", {"LANG=de_DE.UTF-8", "LANGUAGE=en"}, false}),
+    [](const testing::TestParamInfo<SprachFall>& info) { return std::string(info.param.name); });
+
+// The language of the messages touches no result: the readable block, the
+// CSV and JSON are the same bytes in German and in English.
+TEST(CliSprache, ErgebnisseBleiben) {
+    for (const std::vector<std::string>& argumente :
+         {std::vector<std::string>{"--children", "2", "--progression", "5000", "60000"},
+          std::vector<std::string>{"--csv", "--church-tax", "9", "--table", "0:100000:25000"},
+          std::vector<std::string>{"--json", "--year", "2001", "--dm", "50000"}}) {
+        const Lauf deutsch = StarteIn({"LANG=de_DE.UTF-8"}, argumente);
+        const Lauf englisch = StarteIn({"LANG=de_DE.UTF-8", "LANGUAGE=en"}, argumente);
+        EXPECT_EQ(deutsch.status, 0) << deutsch.fehler;
+        EXPECT_NE(deutsch.aus, "");
+        EXPECT_EQ(deutsch.aus, englisch.aus) << argumente.front();
+    }
+}
+
+// The German help stays within 80 columns and names every option the
+// English one names.
+TEST(CliSprache, DeutscheHilfeVollstaendig) {
+    const Lauf deutsch = StarteIn({"LANG=de_DE.UTF-8"}, {"--help"});
+    const Lauf englisch = StarteIn({"LANG=C"}, {"--help"});
+    std::istringstream zeilen(deutsch.aus);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        std::size_t spalten = 0;
+        for (const char c : zeile) spalten += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(spalten, 80u) << zeile;
+    }
+    std::istringstream woerter(englisch.aus);
+    for (std::string wort; woerter >> wort;) {
+        if (!wort.starts_with("--") || wort.size() < 4) continue;
+        const std::string option =
+            wort.substr(0, wort.find_first_not_of("-abcdefghijklmnopqrstuvwxyz", 2));
+        EXPECT_NE(deutsch.aus.find(option), std::string::npos) << option;
+    }
 }
 
 // The short options do what their long forms do.
@@ -1483,6 +1663,93 @@ TEST(CliVersion, IstDieVersionDesProjekts) {
     EXPECT_EQ(lauf.aus, "rvest-cli " RVEST_VERSION "\n");
 }
 
+// --wage: the wage tax withheld. The figures are those of the BMF's test
+// table for 2026 (a yearly wage, the care surcharge of the childless, the
+// average add-on rate); the surcharge by its law: 5.5 % of 23248, or 11.9 %
+// of what exceeds 20350, 344.862, cut to the cent; the church tax 9 % of
+// the tax, as no child allowance is given.
+TEST(CliLohn, SpaltenDerLohnsteuer) {
+    const Lauf csv = Starte({"--wage", "--csv", "--church-tax", "9", "--period", "year",
+                             "--childless", "20000", "50000", "100000"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.fehler, "");
+    EXPECT_EQ(csv.aus,
+              "year,tax_class,period,wage,wage_tax,wage_soli,church_tax_base,wage_church_tax\n"
+              "2026,1,year,20000.00,380.00,0.00,380.00,34.20\n"
+              "2026,1,year,50000.00,6788.00,0.00,6788.00,610.92\n"
+              "2026,1,year,100000.00,23248.00,344.86,23248.00,2092.32\n");
+    // class III of the same table, without church tax
+    const Lauf json = Starte({"--wage", "--json", "--class", "3", "--period", "year",
+                              "--childless", "50000"});
+    EXPECT_EQ(json.aus,
+              "[\n  {\"year\":2026,\"tax_class\":3,\"period\":\"year\",\"wage\":50000.00,"
+              "\"wage_tax\":2810.00,\"wage_soli\":0.00,\"church_tax_base\":0.00,"
+              "\"wage_church_tax\":0.00}\n]\n");
+    // the German CSV, and the readable block with the locale's separators
+    const Lauf deutsch = Starte({"--wage", "--csv", "--german", "--period", "year",
+                                 "--childless", "50000"});
+    EXPECT_NE(deutsch.aus.find("2026;1;year;50000,00;6788,00;0,00;0,00;0,00\n"),
+              std::string::npos)
+        << deutsch.aus;
+    const Lauf lesbar = Starte({"--wage", "--period", "year", "--childless", "50000"});
+    EXPECT_TRUE(lesbar.aus.starts_with("Lohnsteuer 2026, Steuerklasse I, Jahr\n")) << lesbar.aus;
+    EXPECT_NE(lesbar.aus.find("6.788,00 €"), std::string::npos) << lesbar.aus;
+}
+
+// A month of 5000 euro is 60000 a year, 9389 euro by the table: a twelfth
+// of it, the cent cut off; from standard input and from --table alike.
+TEST(CliLohn, MonateAusEingabeUndTabelle) {
+    const std::string erwartet =
+        "year,tax_class,period,wage,wage_tax,wage_soli,church_tax_base,wage_church_tax\n"
+        "2026,1,month,5000.00,782.41,0.00,0.00,0.00\n";
+    EXPECT_EQ(Starte({"--wage", "--csv", "--childless", "5000"}).aus, erwartet);
+    EXPECT_EQ(Starte({"--wage", "--csv", "--childless"}, De, Kanal("\n 5000,00 \n")).aus,
+              erwartet);
+    EXPECT_EQ(Starte({"--wage", "--csv", "--childless", "--table", "5000:5999:1000"}).aus,
+              erwartet);
+}
+
+// The earlier version of a revised year by its name, and its December
+// version by the year: 2024 class I, 5000 euro a month (worked by hand in
+// the door's tests): 822.25 up to November, 788.25 in December.
+TEST(CliLohn, FassungenEinesJahres) {
+    EXPECT_NE(Starte({"--wage", "--csv", "--year", "2024 bis November", "--childless", "5000"})
+                  .aus.find("2024,1,month,5000.00,822.25,"),
+              std::string::npos);
+    EXPECT_NE(Starte({"--wage", "--csv", "--year", "2024", "--childless", "5000"})
+                  .aus.find("2024,1,month,5000.00,788.25,"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LohnAufrufe, Abgelehnt,
+    testing::Values(Falsch{{"--wage", "--year", "2005", "1000"}, "starts with 2006"},
+                    Falsch{{"--wage", "--year", "2009", "1000"}, "2009 is not built yet"},
+                    Falsch{{"--wage", "--year", "2014", "--health-addon", "1", "1000"},
+                           "--health-addon: not in 2014"},
+                    Falsch{{"--wage", "--year", "2023", "--care-discounts", "1", "1000"},
+                           "--care-discounts: not in 2023"},
+                    Falsch{{"--wage", "--year", "2024 bis Mai", "1000"}, "'2024 bis Mai'"},
+                    Falsch{{"--class", "3", "1000"}, "--class needs --wage"},
+                    Falsch{{"--wage", "--class", "7", "1000"}, "1 to 6"},
+                    Falsch{{"--wage", "--period", "fortnight", "1000"}, "'fortnight'"},
+                    Falsch{{"--wage", "--child-allowances", "0.3", "1000"}, "in halves"},
+                    Falsch{{"--wage", "--factor", "0.9", "1000"}, "class 4"},
+                    Falsch{{"--wage", "--dm", "1000"}, "--dm is for incomes"},
+                    Falsch{{"--wage", "--extraordinary", "500", "1000"},
+                           "--extraordinary is for incomes"},
+                    Falsch{{"--wage", "--church-tax", "7", "1000"}, "8 or 9"},
+                    Falsch{{"--wage", "5000.123"}, "'5000.123' has more than two decimals"},
+                    Falsch{{"--wage", "--pension-east", "1000"}, "one pension ceiling"},
+                    Falsch{{"--wage", "--csv"}, "line 2: wage 'x'", Kanal("1000\nx\n")}));
+
+TEST(CliHilfe, BeschreibtDieLohnsteuer) {
+    const Lauf lauf = Starte({"--help"});
+    for (const char* text : {"--wage", "--class N", "STKL", "(LZZ)", "ZKF)", "KVZ)", "(PVZ)",
+                             "(PVA)", "(PVS)", "(PKPV)", "(KRV)", "(ALV)", "(f)", "(AJAHR)",
+                             "(LZZFREIB)", "(LZZHINZU)", "2024 bis November", "wage_church_tax"})
+        EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
+}
 
 // ---- the fifth rule -------------------------------------------------------
 
@@ -1537,7 +1804,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fuenftelaufruf{"Beispiel3", {"--progression", "20000", "96800"}, "30000", "basic_tax",
                        "31443"},
         Fuenftelaufruf{"Beispiel4", {"15000", "--progression", "40000"}, "30000", "basic_tax",
-                       "2000"}),
+                       "2000"},
+        // spouse 1's extraordinary income beside spouse 2's 20,000 (the door's
+        // test restates both by hand): spouse 1 alone, and the couple jointly
+        Fuenftelaufruf{"Ehegatte1", {"--partner-income", "20000", "72150"}, "25000", "basic_tax",
+                       "18534"},
+        Fuenftelaufruf{"Ehepaar", {"--partner-income", "20000", "72150"}, "25000",
+                       "splitting_tax", "18212"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

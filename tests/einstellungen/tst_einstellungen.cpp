@@ -27,7 +27,7 @@ template <>
 char* toString(const Einstellungen& e) {
     return qstrdup(
         QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4, doppelt %5, Kirchensteuer %6, "
-                       "Progression %7, Kinder %8, Ausserordentlich %9}")
+                       "Progression %7, Kinder %8, Partner %9, Ausserordentlich %10}")
             .arg(e.jahr)
             .arg(e.zeichenEur ? QStringLiteral("EUR") : QStringLiteral("€"))
             .arg(e.links)
@@ -36,6 +36,7 @@ char* toString(const Einstellungen& e) {
             .arg(e.kirchensteuer)
             .arg(e.progression)
             .arg(e.kinder)
+            .arg(e.partner ? QString::number(*e.partner) : QStringLiteral("keiner"))
             .arg(e.ausserordentlich)
             .toUtf8()
             .constData());
@@ -72,6 +73,8 @@ private slots:
     void kirchensteuerSchreiben();
     void progressionSchreiben_data();
     void progressionSchreiben();
+    void partnerSchreiben_data();
+    void partnerSchreiben();
     void schreibfehler_data();
     void schreibfehler();
     void verknuepfung_data();
@@ -400,11 +403,25 @@ void TestEinstellungen::lesen_data() {
         << QByteArray("[Zuschlag]\nProgression=9223372036854775808\n") << vorgabe
         << QStringList{KeinIntegerwert("9223372036854775808")};
 
+    // Spouse 2's income: as the progression income, but an empty value is
+    // no partner, as a missing key; 0 is a partner without income.
+    Einstellungen mitPartner = vorgabe;
+    mitPartner.partner = -300050;
+    QTest::newRow("Partner negativ, mit Cent")
+        << QByteArray("[Zuschlag]\nPartner=-300050\n") << mitPartner << keine;
+    Einstellungen ohneEinkommen = vorgabe;
+    ohneEinkommen.partner = 0;
+    QTest::newRow("Partner 0: ohne Einkommen, aber gegeben")
+        << QByteArray("[zuschlag]\npartner= 0\n") << ohneEinkommen << keine;
+    QTest::newRow("Partner leer: keiner") << QByteArray("[Zuschlag]\nPartner=  \n") << vorgabe << keine;
+    QTest::newRow("Partner mit Komma: kein Integer, keiner")
+        << QByteArray("[Zuschlag]\nPartner=30000,00\nKinder=x\n") << vorgabe
+        << QStringList{KeinIntegerwert("x"), KeinIntegerwert("30000,00")};
     // The extraordinary income: hundredths as the progression income, but
     // never negative.
     QTest::newRow("Ausserordentlich 25.000,50")
         << QByteArray("[Zuschlag]\nAusserordentlich=2500050\n")
-        << Einstellungen{Neuestes, false, 290, 180, false, 0, 0, 0, 2500050} << keine;
+        << Einstellungen{Neuestes, false, 290, 180, false, 0, 0, 0, std::nullopt, 2500050} << keine;
     QTest::newRow("Ausserordentlich negativ: gemeldet, keine")
         << QByteArray("[Zuschlag]\nAusserordentlich=-1\n") << vorgabe
         << QStringList{
@@ -686,6 +703,38 @@ void TestEinstellungen::progressionSchreiben() {
     Einstellungen werte{3, false, 1, 2, false, 0};
     werte.progression = progression;
     werte.ausserordentlich = ausserordentlich;
+
+    QCOMPARE(SchreibeEinstellungen(werte, datei), std::nullopt);
+
+    QCOMPARE(Inhalt(datei), nachher);
+    QCOMPARE(LeseEinstellungen(datei).werte, werte);
+}
+
+void TestEinstellungen::partnerSchreiben_data() {
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<std::optional<std::int64_t>>("partner");
+    QTest::addColumn<QByteArray>("nachher");
+
+    const QByteArray ohne("[Tab]\r\nJahr=3\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=1\r\noben=2\r\n");
+    QTest::newRow("keiner, nie gebraucht: die Datei bleibt ohne")
+        << ohne << std::optional<std::int64_t>() << ohne;
+    QTest::newRow("ohne Einkommen: gegeben und vermerkt")
+        << ohne << std::optional<std::int64_t>(0) << ohne + "\r\n[Zuschlag]\r\nPartner=0\r\n";
+    QTest::newRow("zurück zu keinem: leer vermerkt")
+        << ohne + "\r\n[Zuschlag]\r\nPartner=3000000\r\n" << std::optional<std::int64_t>()
+        << ohne + "\r\n[Zuschlag]\r\nPartner=\r\n";
+}
+
+// Spouse 2's income is written only once it was used, and no partner then
+// as an empty value, which reads back as none.
+void TestEinstellungen::partnerSchreiben() {
+    QFETCH(QByteArray, vorher);
+    QFETCH(std::optional<std::int64_t>, partner);
+    QFETCH(QByteArray, nachher);
+    const QString datei = pfad(Dateiname);
+    Schreibe(datei, vorher);
+    Einstellungen werte{3, false, 1, 2, false, 0};
+    werte.partner = partner;
 
     QCOMPARE(SchreibeEinstellungen(werte, datei), std::nullopt);
 

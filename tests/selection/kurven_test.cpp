@@ -433,6 +433,23 @@ TEST(Kurven, SplittingIstGrundtabelleBeiHalbemEinkommen) {
     }
 }
 
+// With spouse 2's income fixed the splitting curve is the couple's over
+// spouse 1's income: its average rate at x is the one of the joint income
+// x + E2 over that sum, the basic curve spouse 1's alone. In 2026 with
+// 60,000 euro of spouse 2: at x = 0 the couple pays 2 T(30,000) = 8,434 on
+// 60,000, where spouse 1 has no rates; at x = 30,000, 2 T(45,000) = 17,670
+// on 90,000, and spouse 1 alone T(30,000) = 4,217.
+TEST(Kurven, SplittingKurveDesEhepaars) {
+    const Eingaben e2{.jahrIndex = J2026, .partnerEinkommen = 6000000};
+    const auto kurve = Kurve(e2, 0, 30000, 30000);
+    ASSERT_EQ(kurve.size(), 2u);
+    EXPECT_EQ(kurve[0].grundMittSatz, 0);
+    EXPECT_EQ(kurve[0].splittMittSatz, calc::Erweitert(8434) * 100 / 60000);
+    EXPECT_EQ(kurve[1].splittMittSatz, calc::Erweitert(17670) * 100 / 90000);
+    EXPECT_EQ(kurve[1].grundMittSatz, calc::Erweitert(4217) * 100 / 30000);
+    EXPECT_EQ(kurve[1].grundGrenzSatz, PunktBei({.jahrIndex = J2026, .eingabe = 30000})->grundGrenzSatz);
+}
+
 TEST(Kurven, PunkteDesBereichs) {
     const Eingaben j2026{.jahrIndex = J2026};
     const auto kurve = Kurve(j2026, 0, 120000, 120);

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,8 +38,12 @@ struct Fall {
     // marginal rates, the special rates (0 without the progression clause),
     // the Kindergeld, the allowances and for how many children they apply
     // (nothing without children), the surcharges, the church taxes, the
-    // totals and the totals less the Kindergeld (the totals without
-    // children), the fifth rule's relief and its rows (nothing without it)
+    // totals and the totals less the Kindergeld (the totals without children),
+    // what a partner's income gives (nothing without one), the fifth rule's
+    // relief (nothing without it); then the assessment's: the taxable income
+    // (the income, in whole units of the tariff's currency), the tariff's
+    // taxes (the taxes themselves), the taxes at the special rates and the
+    // Kindergeld added (nothing), and the fifth rule's rows (nothing)
     std::vector<std::string> texte;
     std::array<std::string, 2> steuerMitCent;
 };
@@ -52,21 +58,23 @@ const Fall faelle[] = {
      {"30.742", "22.080", "31%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "1.690,81", "1.214,40", "2.459,36", "1.766,40", "34.892,17", "25.060,80", "34.892,17", "25.060,80",
-      "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "100.000", "100.000", "30.742", "22.080", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"30.742,00", "22.080,00"}},
     // the DM tariff's results brought to euro with cents; the rates are the DM ones
     {"DmJahrEuroEingabeKirche8", 1998, true, 50000, Kirchensteuer::Acht,
      {"15.190,99", "10.928,35", "30%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "835,50", "601,06", "1.215,28", "874,27", "17.241,77", "12.403,68", "17.241,77", "12.403,68",
-      "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      // 50,000 euro are 97,791 whole DM, 49,999.74 euro again
+      "0", "0", "0", "0", "49.999,74", "49.999,74", "15.190,99", "10.928,35", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"15.190,99", "10.928,35"}},
     // 10007.99 is taken to 9972, half of it to 4968; DM entry means nothing here
     {"Jahr2002StufeVon36", 2002, false, 10007.99, Kirchensteuer::Keine,
      {"611", "0", "6%", "0%", "24%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "611,00", "0,00", "611,00", "0,00",
-      "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      // the taxable income is the whole income; the step is the tariff's
+      "0", "0", "0", "0", "10.007", "10.007", "611", "0", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"611,00", "0,00"}},
     // 2024 as amended: T(100,000) = 31,363, 2 T(50,000) = 21,744; the
     // surcharge 11.9 % of 31,363 - 18,130, below 5.5 %; the splitting
@@ -75,20 +83,20 @@ const Fall faelle[] = {
      {"31.363", "21.744", "31%", "22%", "42%", "37%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "1.574,72", "0,00", "2.822,67", "1.956,96", "35.760,39", "23.700,96", "35.760,39", "23.700,96",
-      "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "100.000", "100.000", "31.363", "21.744", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"31.363,00", "21.744,00"}},
     {"Negativ", 1995, false, -100, Kirchensteuer::Keine,
      {"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-      "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "-100", "-100", "0", "0", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
     // a DM year under euro entry writes even nothing with cents
     {"NullMitEuroEingabeImDmJahr", 1995, true, 0, Kirchensteuer::Neun,
      {"0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-      "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
 };
 // clang-format on
@@ -348,7 +356,14 @@ const KinderFall kinderFaelle[] = {
       {"basic_children_with_allowances", "0 von 1"},
       {"splitting_children_with_allowances", "0 von 1"},
       {"basic_burden_after_child_benefit", "7.454,86"},
-      {"splitting_burden_after_child_benefit", "1.615,12"}}},
+      {"splitting_burden_after_child_benefit", "1.615,12"},
+      // the assessment's way: nothing off the income, nothing added back
+      {"basic_taxable_income", "40.000"},
+      {"splitting_taxable_income", "40.000"},
+      {"basic_tariff_tax", "7.857"},
+      {"splitting_tariff_tax", "4.078"},
+      {"basic_child_benefit_added", "0"},
+      {"splitting_child_benefit_added", "0"}}},
     // The same in euro: the DM amounts converted to the nearest cent, the
     // allowances to whole euro.
     {"KindergeldInEuro",
@@ -360,7 +375,13 @@ const KinderFall kinderFaelle[] = {
      0,
      {{"basic_child_benefit", "674,91"},
       {"splitting_child_benefit", "1.349,81"},
-      {"basic_allowances", "0"}}},
+      {"basic_allowances", "0"},
+      // 40,000 DM = 20,451.68 euro, 7,857 DM = 4,017.22, 4,078 DM = 2,085.05
+      {"basic_taxable_income", "20.451,68"},
+      {"splitting_taxable_income", "20.451,68"},
+      {"basic_tariff_tax", "4.017,22"},
+      {"splitting_tariff_tax", "2.085,05"},
+      {"basic_child_benefit_added", "0,00"}}},
     // 1996+97 at 50,000 DM, one child, church tax 8 %: 1996 and 1997 share
     // the tariff, T(50,000) = 11,063 DM and 2 T(25,000) = 6,972 DM, but not
     // the amounts. 1996: 261 DM a month, T(46,868) = 10,054 DM; the saving
@@ -424,7 +445,51 @@ const KinderFall kinderFaelle[] = {
       {"basic_soli", "1.237,48"},
       {"basic_total", "33.540,48"},
       {"basic_children_with_allowances", "1 von 1"},
-      {"basic_burden_after_child_benefit", "31.986,48"}}},
+      {"basic_burden_after_child_benefit", "31.986,48"},
+      // the assessment's way: 95,122 euro taxable, the tariff's T(95,122) =
+      // 0.42 x 95,122 - 11,135.63 = 28,815, at the special rate 30,749,
+      // half the Kindergeld added back
+      {"basic_taxable_income", "95.122"},
+      {"basic_tariff_tax", "28.815"},
+      {"basic_special_rate_tax", "30.749"},
+      {"basic_child_benefit_added", "1.554"}}},
+    // 2026, 100,000 euro, one child, no clause. Basic table: T(100,000) =
+    // 30,864 against T(95,122) = 28,815; the saving of 2,049 beats 1,554, so
+    // 28,815 + 1,554 = 30,369. Splitting table: 2 T(50,000) = 21,096 against
+    // 2 T(45,122) = 17,752 on 90,244 euro; the saving of 3,344 beats 3,108,
+    // so 17,752 + 3,108 = 20,860.
+    {"FreibetraegeGewinnen",
+     2026,
+     true,
+     100000,
+     Kirchensteuer::Keine,
+     1,
+     0,
+     {{"basic_tax", "30.369"},
+      {"splitting_tax", "20.860"},
+      {"basic_taxable_income", "95.122"},
+      {"splitting_taxable_income", "90.244"},
+      {"basic_tariff_tax", "28.815"},
+      {"splitting_tariff_tax", "17.752"},
+      {"basic_child_benefit_added", "1.554"},
+      {"splitting_child_benefit_added", "3.108"},
+      {"basic_special_rate_tax", "0"}}},
+    // Without household inputs the assessment's way is the income and the
+    // tariff's tax on it: 2026, T(100,000) = 30,864, 2 T(50,000) = 21,096.
+    {"OhneHaushalt",
+     2026,
+     true,
+     100000,
+     Kirchensteuer::Keine,
+     0,
+     0,
+     {{"basic_tax", "30.864"},
+      {"splitting_tax", "21.096"},
+      {"basic_taxable_income", "100.000"},
+      {"splitting_taxable_income", "100.000"},
+      {"basic_tariff_tax", "30.864"},
+      {"splitting_tariff_tax", "21.096"},
+      {"basic_child_benefit_added", "0"}}},
     // 1995: the allowance lies within the taxable income already and the
     // Kindergeld of 70 and 130 DM a month comes besides, so the allowances
     // count for both children.
@@ -619,6 +684,18 @@ TEST(PruefeEingaben, ErsteFalscheEingabe) {
          Eingabefehler::Keiner},
         {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000, .kinder = 16},
          Eingabefehler::Kinder},
+        // the progression income is at fault, not the partner's beside it
+        {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000, .partnerEinkommen = 0},
+         Eingabefehler::Progression},
+        // every partner's income of 64 bits of hundredths computes, in a DM
+        // year under euro entry, with children and the progression income too
+        {{.jahrIndex = Index(1998),
+          .progression = 4'000'000'000'000'000'000,
+          .kinder = 15,
+          .partnerEinkommen = std::numeric_limits<std::int64_t>::max()},
+         Eingabefehler::Keiner},
+        {{.jahrIndex = Index(2026), .partnerEinkommen = std::numeric_limits<std::int64_t>::min()},
+         Eingabefehler::Keiner},
     };
     for (const auto& [eingaben, fehler] : faelle)
         EXPECT_EQ(PruefeEingaben(eingaben), fehler)
@@ -678,6 +755,196 @@ TEST_P(TuerProgressionDm, EuroEingabeWieDmEingabe) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, TuerProgressionDm, testing::ValuesIn(dmFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// ---- the partner's income ------------------------------------------------
+
+// Spouse 1 alone on x fills the basic table, spouse 2 alone on E2 its own
+// basic tax, the couple jointly on x + E2 the splitting table (sections 26b
+// and 32a (5) EStG: twice the basic tax of half the joint income); the
+// advantage is what the two separate taxes cost more than the joint one.
+// Each value worked out by hand from the tariff of section 32a (1) EStG of the
+// year: 2026 T(x) = (173.10 z + 2,397) z + 1,034.87, z = (x - 17,799) / 10,000,
+// up to 69,878 euro, 0.42 x - 11,135.63 above; 1998 in steps of 54 DM,
+// (91.19 y + 2,590) y with y = (s - 12,312) / 10,000 up to 58,643 DM and
+// (151.96 z + 3,434) z + 13,938 with z = (s - 58,590) / 10,000 above, each
+// product cut to three decimals. The surcharge (5.5 %, 20,350 euro in 2026,
+// 1,836 DM in 1998, doubled for the couple) and the church tax are levied on
+// each assessment's own tax.
+struct PartnerFall {
+    const char* name;
+    int kalenderjahr;
+    bool euro;
+    double eingabe;
+    std::int64_t partner;  // hundredths of the entry currency
+    int kinder;
+    std::int64_t progression;  // hundredths
+    Kirchensteuer kirche;
+    std::vector<std::pair<std::string_view, std::string>> texte;
+};
+
+void PrintTo(const PartnerFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const PartnerFall partnerFaelle[] = {
+    // One income alone gives the largest advantage: T(60,000) = 14,233
+    // against 2 T(30,000) = 2 x 4,217 = 8,434. Church tax 9 %: 1,280.97
+    // and 759.06; no surcharge below the limits. The couple's rates are over
+    // 60,000 (8,434 is 14 %).
+    {"EinEinkommen2026", 2026, true, 60000, 0, 0, 0, Kirchensteuer::Neun,
+     {{"basic_tax", "14.233"},
+      {"splitting_tax", "8.434"},
+      {"splitting_average_rate", "14%"},
+      {"partner_basic_tax", "0"},
+      {"splitting_advantage", "5.799"},
+      {"partner_church_tax", "0,00"},
+      {"partner_total", "0,00"},
+      {"splitting_total", "9.193,06"},
+      {"splitting_advantage_total", "6.320,91"}}},
+    // Equal incomes give no advantage: T(45,000) = 8,835 each, 2 T(45,000)
+    // jointly, over 90,000 (19.6 %); the church taxes 795.15 each.
+    {"GleicheEinkommen2026", 2026, true, 45000, 4500000, 0, 0, Kirchensteuer::Neun,
+     {{"basic_tax", "8.835"},
+      {"partner_basic_tax", "8.835"},
+      {"splitting_tax", "17.670"},
+      {"splitting_average_rate", "20%"},
+      {"splitting_advantage", "0"},
+      {"partner_church_tax", "795,15"},
+      {"partner_total", "9.630,15"},
+      {"splitting_advantage_total", "0,00"}}},
+    // A loss of spouse 2 offsets spouse 1's income jointly: 2 T(30,000) =
+    // 8,434 against T(80,000) = 22,464 and nothing for spouse 2 alone.
+    {"VerlustDesPartners2026", 2026, true, 80000, -2000000, 0, 0, Kirchensteuer::Keine,
+     {{"basic_tax", "22.464"},
+      {"partner_basic_tax", "0"},
+      {"splitting_tax", "8.434"},
+      {"splitting_advantage", "14.030"}}},
+    // The cents of both incomes make a whole euro jointly: 2 T(30,000) on
+    // 60,000, not 59,999, while each alone loses its cents: T(30,000) =
+    // 4,217 and T(29,999) = 4,216. So joint assessment costs a euro more.
+    {"CentBeiderEinkommen2026", 2026, true, 30000.55, 2999945, 0, 0, Kirchensteuer::Keine,
+     {{"basic_tax", "4.217"},
+      {"partner_basic_tax", "4.216"},
+      {"splitting_tax", "8.434"},
+      {"splitting_advantage", "-1"}}},
+    // Two children, 2026: per parent and child 3,414 + 1,464 = 4,878 euro
+    // and half of 12 x 259. Spouse 1 alone on 60,000: each child's allowances
+    // save more than 1,554, so T(50,244) = 10,634 + 3,108 = 13,742. Spouse 2
+    // alone on 30,000: T(30,000) - T(25,122) is below 1,554, so T(30,000) =
+    // 4,217 stands. Jointly on 90,000: the first child's 9,756 save more
+    // than 3,108, the second's not: 2 T(40,122) = 14,496 + 3,108 = 17,604.
+    // Church tax on the tax less all allowances: 9 % of T(50,244) = 10,634,
+    // of T(20,244) = 1,631 and of 2 T(35,244) = 11,486.
+    {"KinderUndKirche2026", 2026, true, 60000, 3000000, 2, 0, Kirchensteuer::Neun,
+     {{"basic_tax", "13.742"},
+      {"basic_church_tax", "957,06"},
+      {"partner_basic_tax", "4.217"},
+      {"partner_soli", "0,00"},
+      {"partner_church_tax", "146,79"},
+      {"partner_total", "4.363,79"},
+      {"splitting_tax", "17.604"},
+      {"splitting_child_benefit", "6.216,00"},
+      {"splitting_allowances", "9.756"},
+      {"splitting_children_with_allowances", "1 von 2"},
+      {"splitting_church_tax", "1.033,74"},
+      {"splitting_advantage", "355"},
+      {"splitting_advantage_total", "425,11"}}},
+    // The progression income is spouse 1's: its rate T(50,000) / 50,000 =
+    // 21.0960 % on 40,000 gives 8,438, jointly 2 T(35,000) / 70,000 =
+    // 16.2000 % on 60,000 gives 9,720; spouse 2 alone pays T(20,000) = 1,570.
+    {"ProgressionDesEhegatten1", 2026, true, 40000, 2000000, 0, 1000000, Kirchensteuer::Keine,
+     {{"basic_tax", "8.438"},
+      {"basic_special_rate", "21,0960 %"},
+      {"partner_basic_tax", "1.570"},
+      {"splitting_tax", "9.720"},
+      {"splitting_special_rate", "16,2000 %"},
+      {"splitting_advantage", "288"}}},
+    // 1998, one income alone: T(100,000) = 30,742 against 2 T(50,000) =
+    // 22,080; surcharge 1,690.81 and 1,214.40, church tax 8 %.
+    {"EinEinkommen1998", 1998, false, 100000, 0, 0, 0, Kirchensteuer::Acht,
+     {{"partner_basic_tax", "0"},
+      {"splitting_tax", "22.080"},
+      {"splitting_advantage", "8.662"},
+      {"splitting_advantage_total", "9.831,37"}}},
+    // Equal incomes: both on the step 49,950, T = 11,040 each, 2 T jointly.
+    {"GleicheEinkommen1998", 1998, false, 50000, 5000000, 0, 0, Kirchensteuer::Acht,
+     {{"basic_tax", "11.040"},
+      {"partner_basic_tax", "11.040"},
+      {"splitting_tax", "22.080"},
+      {"splitting_advantage", "0"},
+      {"splitting_advantage_total", "0,00"}}},
+    // 1998, one child: 3,456 DM per parent, half of 12 x 220. Spouse 1 alone
+    // on 80,000: T(80,000) - T(76,544) exceeds 1,320, so T(76,544) = 20,582 +
+    // 1,320 = 21,902, surcharge 5.5 % of it. Spouse 2 alone on 20,000:
+    // T(20,000) = 2,039 stands; church tax 9 % of T(16,544) = 1,107, no
+    // surcharge. Jointly on 100,000: 2 T(50,000) - 2 T(46,544) = 22,080 -
+    // 19,836 is below 2,640, so 22,080 stands; the surcharges on 19,836.
+    {"KindUndKirche1998", 1998, false, 80000, 2000000, 1, 0, Kirchensteuer::Neun,
+     {{"basic_tax", "21.902"},
+      {"basic_total", "24.886,39"},
+      {"partner_basic_tax", "2.039"},
+      {"partner_soli", "0,00"},
+      {"partner_church_tax", "99,63"},
+      {"partner_total", "2.138,63"},
+      {"splitting_tax", "22.080"},
+      {"splitting_soli", "1.090,98"},
+      {"splitting_total", "24.956,22"},
+      {"splitting_advantage", "1.861"},
+      {"splitting_advantage_total", "2.068,80"}}},
+    // Euro entry in 1998: 50,000, 25,000 and 75,000 euro are 97,791, 48,895
+    // and 146,687 DM; T(48,895) = 10,687 DM are 5,464 euro, and the advantage
+    // 29,711 + 10,687 - 38,660 = 1,738 DM is 889 euro, both whole.
+    {"EuroEingabe1998", 1998, true, 50000, 2500000, 0, 0, Kirchensteuer::Keine,
+     {{"basic_tax", "15.190,99"},
+      {"partner_basic_tax", "5.464"},
+      {"splitting_tax", "19.766,54"},
+      {"splitting_advantage", "889"}}},
+};
+
+class PartnerTuer : public testing::TestWithParam<PartnerFall> {};
+
+TEST_P(PartnerTuer, DreiVeranlagungen) {
+    const PartnerFall& f = GetParam();
+    const Eingaben eingaben{.jahrIndex = Index(f.kalenderjahr),
+                            .euroEingabe = f.euro,
+                            .eingabe = f.eingabe,
+                            .kirchensteuer = f.kirche,
+                            .progression = f.progression,
+                            .kinder = f.kinder,
+                            .kalenderjahr = f.kalenderjahr,
+                            .partnerEinkommen = f.partner};
+    const std::optional<Werte> werte = RechneWerte(eingaben);
+    ASSERT_TRUE(werte.has_value());
+    for (const auto& [schluessel, text] : f.texte)
+        EXPECT_EQ(Text(*werte, schluessel), text) << schluessel;
+
+    // Spouse 1's basic table is what it is without the partner, whole.
+    Eingaben allein = eingaben;
+    allein.partnerEinkommen.reset();
+    const std::optional<Werte> ohne = RechneWerte(allein);
+    ASSERT_TRUE(ohne.has_value());
+    for (const calc::ErgebnisEintrag& eintrag : calc::Ergebnisliste) {
+        if (eintrag.tabelle != calc::Tabelle::Grund || eintrag.bedingung == calc::Bedingung::Partner)
+            continue;
+        EXPECT_EQ(calc::ErgebnisText(eintrag, werte->quelle(), De),
+                  calc::ErgebnisText(eintrag, ohne->quelle(), De))
+            << eintrag.schluessel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PartnerTuer, testing::ValuesIn(partnerFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without a partner the results of the partner are no one's: Gilt says so,
+// and 0 given is a partner without income.
+TEST(PartnerTuer, GiltNurMitPartner) {
+    Eingaben e{.jahrIndex = Index(2026), .eingabe = 50000};
+    EXPECT_FALSE(Gilt(calc::Bedingung::Partner, e));
+    e.partnerEinkommen = 0;
+    EXPECT_TRUE(Gilt(calc::Bedingung::Partner, e));
+    EXPECT_FALSE(Gilt(calc::Bedingung::Kinder, e));
+}
 
 }  // namespace
 }  // namespace rvest::selection
@@ -844,6 +1111,39 @@ TEST(PruefeEingaben, AusserordentlicheEinkuenfte) {
             EXPECT_FALSE(RechneWerte(eingaben));
         }
     }
+}
+
+// With the partner's income the extraordinary income is spouse 1's: spouse 1
+// alone and the couple jointly are taxed by the rule, spouse 2 alone has
+// none. Restated by hand from section 34 (1) EStG on the 2025 tariff
+// (12,096 / 17,443 / 68,480 / 277,825 euro): spouse 1 on 72,150 with 25,000,
+// V = 47,150: T(47,150) = 9,694, T(52,150) = 11,462, 9,694 + 5 x 1,768 =
+// 18,534 against T(72,150) = 19,391; spouse 2 on 20,000: T(20,000) = 1,639;
+// the couple on 92,150, V = 67,150: 2 T(33,575) = 10,682, 2 T(36,075) =
+// 12,188, 10,682 + 5 x 1,506 = 18,212 against 2 T(46,075) = 18,652. The
+// advantage 18,534 + 1,639 - 18,212 = 1,961.
+TEST(TuerFuenftel, MitPartnerDesEhegatten1) {
+    const Eingaben eingaben{.jahrIndex = Index(2025),
+                            .eingabe = 72150,
+                            .partnerEinkommen = 2000000,
+                            .ausserordentlich = 2500000};
+    const std::optional<Werte> werte = RechneWerte(eingaben);
+    ASSERT_TRUE(werte);
+    for (const auto& [schluessel, text] :
+         std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"basic_tax", "18534"},
+             {"basic_fifth_rule_relief", "857"},
+             {"basic_remaining_income", "47150.00"},
+             {"basic_five_fold_difference", "8840.00"},
+             {"partner_basic_tax", "1639"},
+             {"splitting_tax", "18212"},
+             {"splitting_fifth_rule_relief", "440"},
+             {"splitting_remaining_income", "67150.00"},
+             {"splitting_tax_on_remaining", "10682.00"},
+             {"splitting_tax_with_fifth", "12188.00"},
+             {"splitting_five_fold_difference", "7530.00"},
+             {"splitting_advantage", "1961"}})
+        EXPECT_EQ(Text(*werte, schluessel, calc::Textform::Zahl), text) << schluessel;
 }
 
 }  // namespace

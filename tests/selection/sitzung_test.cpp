@@ -101,8 +101,10 @@ TEST(Sitzung, Start) {
                                         "0,0000 %", "0,0000 %", "0,00", "0,00", "0",    "0",
                                         "0 von 0",  "0 von 0",  "0,00", "0,00", "0,00", "0,00",
                                         "0,00",     "0,00",     "0,00", "0,00", "0",    "0",
+                                        "0",        "0",        "0,00", "0,00", "0,00", "0,00",
                                         "0,00",     "0,00",     "0,00", "0,00", "0,00", "0,00",
-                                        "0,00",     "0,00"}));
+                                        "0,00",     "0,00",     "0,00", "0,00", "0,00", "0,00",
+                                        "0,00",     "0,00",     "0,00", "0,00"}));
     EXPECT_EQ(s.kirchensteuer(), calc::Kirchensteuer::Keine);
 }
 
@@ -579,6 +581,31 @@ TEST(Sitzung, AusserordentlicheEinkuenfte) {
     s.setzeJahr(JahrNachKalenderjahr(1998)->index);
     EXPECT_EQ(PruefeEingaben(s.eingaben()), Eingabefehler::FuenftelJahr);
     EXPECT_FALSE(s.ergebnis().has_value());
+}
+
+// The reset of the household takes the church tax, the progression income
+// and the children back to none in one recalculation, also from a state the
+// rules refuse, and leaves the year, the currency and the income: the texts
+// are then those of the inputs without them.
+TEST(Sitzung, OhneHaushalt) {
+    Sitzung s(De);
+    s.setzeJahr(JahrNachKalenderjahr(1998)->index);
+    s.setzeEuroEingabe(false);
+    s.setzeEingabe(60000);
+    const Eingaben ohne = s.eingaben();
+    const std::vector<std::string> texteOhne = s.texte();
+    s.setzeKirchensteuer(calc::Kirchensteuer::Neun);
+    s.setze(&Eingaben::kinder, 3);
+    s.setze(&Eingaben::progression, std::int64_t{1500000});
+    ASSERT_NE(s.texte(), texteOhne);
+    EXPECT_EQ(s.ohneHaushalt(), 1);
+    EXPECT_EQ(s.eingaben(), ohne);
+    EXPECT_EQ(s.texte(), texteOhne);
+
+    s.merke(&Eingaben::progression, std::int64_t{5'000'000'000'000'000'000});
+    EXPECT_EQ(s.ohneHaushalt(), 1);
+    EXPECT_EQ(s.eingaben(), ohne);
+    EXPECT_EQ(s.texte(), texteOhne);
 }
 
 }  // namespace

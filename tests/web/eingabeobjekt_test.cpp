@@ -147,5 +147,38 @@ TEST(LeseSeiteneingaben, AusserordentlicheEinkuenfte) {
     }
 }
 
+// Spouse 2's income: read as an income is, to the cent; empty none, 0 a
+// partner without income; refused, and then none, where it is no amount,
+// has more than cents, or lies above the largest income with exact results.
+TEST(LeseSeiteneingaben, Partner) {
+    struct Fall {
+        const char* text;
+        std::optional<std::int64_t> partner;
+        std::optional<calc::Lesefehler> fehler;
+        bool ueberGrenze = false;
+    };
+    using calc::Lesefehler;
+    const Fall faelle[] = {
+        {"", std::nullopt, std::nullopt},
+        {"0", 0, std::nullopt},
+        {"30.000", 3000000, std::nullopt},  // the page's lone "." groups thousands
+        {"-1.234,5 €", -123450, std::nullopt},
+        {"1887707671", 188770767100, std::nullopt},
+        {"1887707671,01", std::nullopt, std::nullopt, true},
+        {"1e5", std::nullopt, Lesefehler::KeineZahl},
+        {"0,001", std::nullopt, Lesefehler::MehrAlsCent},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const Seiteneingaben s = LeseSeiteneingaben(
+            "{\"jahr\":" + std::to_string(Index(2026)) + ",\"einkommen\":\"50000\",\"partner\":\"" +
+            f.text + "\"}");
+        EXPECT_EQ(s.eingaben.partnerEinkommen, f.partner);
+        EXPECT_EQ(s.partnerFehler, f.fehler);
+        EXPECT_EQ(s.partnerUeberGrenze, f.ueberGrenze);
+        EXPECT_EQ(s.partnerText, f.text);
+    }
+}
+
 }  // namespace
 }  // namespace rvest::web

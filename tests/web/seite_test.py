@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The browser edition in headless Chromium, opened from disk: its results
 # against rvest-cli's for random inputs over every year, both entry
-# currencies, the church tax, the progression income and the children; the
+# currencies, the church tax, the progression income, the children and
+# spouse 2's income; the
 # inputs both refuse; the shared table of amounts as text
 # (tests/betragsfaelle.tsv); a paste of millions of characters; the
 # keyboard; the accessibility tree; the contrast of every text in light,
@@ -75,6 +76,9 @@ for (const w of document.querySelectorAll('#tabellen .wert')) {
 return {titel: document.getElementById('titel').textContent, zeilen: zeilen, zahlen: zahlen,
         einkommen: document.documentElement.dataset.einkommen,
         progression: document.documentElement.dataset.progression,
+        partner: document.documentElement.dataset.partner,
+        partnermeldung: document.getElementById('partnermeldung').textContent,
+        partnerUngueltig: document.getElementById('partner').getAttribute('aria-invalid'),
         meldung: document.getElementById('meldung').textContent,
         hinweis: document.getElementById('hinweis').textContent,
         ungueltig: document.getElementById('einkommen').getAttribute('aria-invalid'),
@@ -86,11 +90,13 @@ return {titel: document.getElementById('titel').textContent, zeilen: zeilen, zah
 # Sets the inputs as a user would change them, each with its own event, and
 # reads the page after each: arguments[0] is a list of
 # [row index, euro entry, church-tax percent, text, progression text,
-# children, extraordinary income], the last three '', 0 and '' where left out.
+# children, spouse 2's income, extraordinary income], the last four '', 0, ''
+# and '' where left out.
 SETZE_UND_LIES = r'''
 const lies = new Function(arguments[1]);
 const ergebnisse = [];
-for (const [jahr, euro, kirche, text, progression = '', kinder = 0, ausserordentlich = ''] of arguments[0]) {
+for (const [jahr, euro, kirche, text, progression = '', kinder = 0, partner = '',
+            ausserordentlich = ''] of arguments[0]) {
   const auswahl = document.getElementById('jahr');
   if (auswahl.value !== String(jahr)) {
     auswahl.value = String(jahr);
@@ -101,7 +107,7 @@ for (const [jahr, euro, kirche, text, progression = '', kinder = 0, ausserordent
     if (!knopf.checked) knopf.click();
   }
   for (const [id, wert] of [['progression', progression], ['kinder', String(kinder)],
-                            ['ausserordentlich', ausserordentlich]]) {
+                            ['partner', partner], ['ausserordentlich', ausserordentlich]]) {
     const feld = document.getElementById(id);
     if (feld.value === wert) continue;
     feld.value = wert;
@@ -129,11 +135,12 @@ def progression_gegeben(text):
     return text.strip() != '' and re.fullmatch(r'-?0+(?:[.,]0*)?', text.strip()) is None
 
 
-def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0,
+def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0, partner='',
                    ausserordentlich=''):
     """rvest-cli run on incomes on standard input: its output, and its
     message where it refuses one of them (exit status 2). The household's
-    options are given where the page shows their entries."""
+    options are given where the page shows their entries: spouse 2's
+    income wherever its field is not empty."""
     aufruf = [ARGS.cli, '--year', str(kalenderjahr)]
     if not euro:
         aufruf.append('--dm')
@@ -143,6 +150,8 @@ def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kind
         aufruf.append('--progression=' + progression)
     if kinder:
         aufruf += ['--children', str(kinder)]
+    if partner.strip():
+        aufruf.append('--partner-income=' + partner)
     if progression_gegeben(ausserordentlich):
         aufruf.append('--extraordinary=' + ausserordentlich)
     if form == 'json':
@@ -155,10 +164,10 @@ def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kind
     return lauf
 
 
-def rvest_cli(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0,
+def rvest_cli(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0, partner='',
               ausserordentlich=''):
     """rvest-cli's output for incomes on standard input, or None if it refuses them."""
-    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression, kinder,
+    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression, kinder, partner,
                           ausserordentlich)
     return None if lauf.returncode == 2 else lauf.stdout
 
@@ -195,10 +204,13 @@ SATZ = re.compile(r'^(.*?) (\S+(?: %| von \d+)?)$')
 
 
 def lesbare_bloecke(ausgabe):
-    """Each readable block as the page shows it: title, (caption, value) pairs."""
+    """Each readable block as the page shows it: title, (caption, value) pairs.
+    With spouse 2's income the line naming the assessments and that income's
+    line stand among the inputs, which the page has as its fields."""
     bloecke = []
     for block in ausgabe.strip('\n').split('\n\n'):
-        zeilen = block.split('\n')
+        zeilen = [z for z in block.split('\n')
+                  if not z.startswith(('Grundtabelle: jeder Ehegatte', 'Einkommen Ehegatte 2:'))]
         paare = []
         for zeile in zeilen[2:]:  # the title, then the income
             betrag = BETRAGSZEILE.match(zeile)
@@ -273,6 +285,18 @@ def zufaellige_progression(zufall):
     return schreibe(zufall, wert, zufall.choice([0, 1, 2, 2]))
 
 
+def zufaelliger_partner(zufall):
+    """Spouse 2's income: in half the cases none, otherwise nothing, an
+    income as people write it, or a loss."""
+    art = zufall.random()
+    if art < 0.5:
+        return ''
+    if art < 0.6:
+        return zufall.choice(['0', '0,00'])
+    wert = 10 ** zufall.uniform(2, 6)
+    return schreibe(zufall, -wert if art < 0.65 else wert, zufall.choice([0, 2]))
+
+
 def schreibe(zufall, wert, nachkomma):
     """An amount as people write it: plain, with a decimal comma or point,
     or grouped the German way, with so many decimals."""
@@ -312,13 +336,13 @@ class Seite(unittest.TestCase):
 
     def vergleiche(self, faelle, zeilen):
         """faelle: (row index, calendar year, euro, church, text[, progression
-        text, children, extraordinary income]), zeilen: what the page showed for each. Returns the disagreements with
+        text, children, spouse 2's income, extraordinary income]), zeilen: what the page showed for each. Returns the disagreements with
         rvest-cli, one line each: an input the page refuses must be refused
         by rvest-cli alone for the same reason; those the page computes,
         rvest-cli computes together, with the same texts."""
         gruppen = collections.defaultdict(list)
         fehler = []
-        faelle = [tuple(f) + ('', 0, '')[len(f) - 5:] for f in faelle]
+        faelle = [tuple(f) + ('', 0, '', '')[len(f) - 5:] for f in faelle]
         for nummer, fall in enumerate(faelle):
             seite = zeilen[nummer]
             if seite['ungueltig'] == 'false':
@@ -381,10 +405,11 @@ class Seite(unittest.TestCase):
                 ausserordentlich = schreibe(zufall, 10 ** zufall.uniform(2, 6.5),
                                             zufall.choice([0, 1, 2, 2]))
             faelle.append((index, kalenderjahr, euro, kirche, zufaellige_eingabe(zufall),
-                           zufaellige_progression(zufall), kinder, ausserordentlich))
+                           zufaellige_progression(zufall), kinder, zufaelliger_partner(zufall),
+                           ausserordentlich))
         # All inputs in one call: each call costs the driver's round trip.
         zeilen = self.browser.execute_script(
-            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4], f[5], f[6], f[7]] for f in faelle],
+            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4], f[5], f[6], f[7], f[8]] for f in faelle],
             LIES_SEITE)
         fehler = self.vergleiche(faelle, zeilen)
         jahrweise = collections.Counter(f.split(',')[1].strip() for f in fehler)
@@ -449,11 +474,11 @@ class Seite(unittest.TestCase):
         jahre = self.browser.execute_script('return RvestSeite.jahre()')
         j2025 = next(i for i, j in enumerate(jahre) if j['von'] == 2025)
         j1998 = next(i for i, j in enumerate(jahre) if j['von'] <= 1998 <= j['bis'])
-        eingaben = [[j2025, 1, 0, '72.150', '', 0, '25.000'],
-                    [j2025, 1, 0, '182.150', '', 0, '225.000,00'],
-                    [j2025, 1, 0, '96.800', '20.000', 0, '30.000'],
-                    [j2025, 1, 0, '72.150', '', 0, '-1'],
-                    [j1998, 1, 0, '72.150', '', 0, '1']]
+        eingaben = [[j2025, 1, 0, '72.150', '', 0, '', '25.000'],
+                    [j2025, 1, 0, '182.150', '', 0, '', '225.000,00'],
+                    [j2025, 1, 0, '96.800', '20.000', 0, '', '30.000'],
+                    [j2025, 1, 0, '72.150', '', 0, '', '-1'],
+                    [j1998, 1, 0, '72.150', '', 0, '', '1']]
         zeilen = self.browser.execute_script(SETZE_UND_LIES, eingaben, LIES_SEITE)
         self.assertEqual(zeilen[0]['zahlen']['splitting_tax'], '11742')
         self.assertIn('splitting_fifth_rule_relief', zeilen[0]['zahlen'])
@@ -465,6 +490,35 @@ class Seite(unittest.TestCase):
             self.assertTrue(seite['ausserordentlichmeldung'].startswith(meldung),
                             seite['ausserordentlichmeldung'])
             self.assertEqual(seite['zahlen'], {})
+
+    def test_verweigerter_partner(self):
+        # Spouse 2's income rvest-cli refuses, the page refuses at its entry
+        # for the same reason and shows no results; a readable one brings
+        # them back, rvest-cli's.
+        faelle = [
+            ('abc', '„abc“ ist keine Zahl.'),
+            ('12,345', '„12,345“ hat mehr als zwei Nachkommastellen'),
+            ('1887707671,01', '„1887707671,01“ liegt über 1.887.707.671,'),
+        ]
+        jahre = self.browser.execute_script('return RvestSeite.jahre()')
+        jahr = len(jahre) - 1
+        eingaben = []
+        for text, _ in faelle:
+            eingaben += [[jahr, 1, 9, '60.000,00', '', 2, text], [jahr, 1, 9, '60.000,00', '', 2, '30.000,00']]
+        zeilen = self.browser.execute_script(SETZE_UND_LIES, eingaben, LIES_SEITE)
+        for nummer, (text, meldung) in enumerate(faelle):
+            with self.subTest(text=text):
+                seite, danach = zeilen[2 * nummer], zeilen[2 * nummer + 1]
+                self.assertTrue(seite['partnermeldung'].startswith(meldung), seite['partnermeldung'])
+                self.assertEqual((seite['partnerUngueltig'], seite['ungueltig'], seite['zahlen']),
+                                 ('true', 'false', {}))
+                lauf = rvest_cli_lauf(jahre[jahr]['von'], 1, 9, ['60000'], 'json', '', 2, text)
+                self.assertEqual(lauf.returncode, 2, lauf.stdout)
+                self.assertEqual(grund(GRUENDE_CLI, lauf.stderr), grund(GRUENDE_SEITE, seite['partnermeldung']))
+                self.assertEqual((danach['partnermeldung'], danach['partner']), ('', '3000000'))
+                self.assertEqual(danach['zahlen']['splitting_advantage'], '355')
+                self.assertEqual(self.vergleiche([(jahr, jahre[jahr]['von'], 1, 9, '60.000,00', '', 2, '30.000,00')],
+                                                 [danach]), [])
 
     def test_verweigerte_progression(self):
         # A progression income rvest-cli refuses, the page refuses with a
@@ -635,12 +689,14 @@ class Seite(unittest.TestCase):
         b.switch_to.active_element.send_keys('20.000,00', Keys.TAB)
         self.assertEqual(aktiv(), 'kinder')
         b.switch_to.active_element.send_keys(Keys.ARROW_UP * 3, Keys.ARROW_DOWN)
-        # and on to the extraordinary income
+        # and on past spouse 2's income, left empty, to the extraordinary income
+        b.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(aktiv(), 'partner')
         b.switch_to.active_element.send_keys(Keys.TAB)
         self.assertEqual(aktiv(), 'ausserordentlich')
         b.switch_to.active_element.send_keys('10.000,00')
         seite = b.execute_script(LIES_SEITE)
-        fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,9', '20.000,00', 2,
+        fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,9', '20.000,00', 2, '',
                                    '10.000,00')], [seite])
         self.assertEqual(fehler, [])
 
@@ -676,7 +732,7 @@ class Seite(unittest.TestCase):
             if not k.get('ignored'):
                 benannt[wert(k, 'role')].append(wert(k, 'name'))
         erwartet = {
-            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte',
+            'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte', 'Einkommen Ehegatte 2',
                         'Außerordentliche Einkünfte'],
             'spinbutton': ['Kinder'],
             'combobox': ['Steuerjahr'],
@@ -696,6 +752,8 @@ class Seite(unittest.TestCase):
             self.assertTrue(beschreibung['Außerordentliche Einkünfte'].startswith(
                 'Fünftelregelung (§ 34 Abs. 1 EStG), ab 1999'), beschreibung)
             self.assertIn('doppelten Freibeträgen und ganzem Kindergeld', beschreibung['Kinder'])
+            self.assertIn('Progressionseinkünfte sind die des Ehegatten 1',
+                          beschreibung['Einkommen Ehegatte 2'])
         with self.subTest('groups named by their legends'):
             self.assertLessEqual({'Eingabe in', 'Kirchensteuer', 'Grundtabelle', 'Splittingtabelle'},
                                  set(benannt['group']) | set(benannt['region']))
@@ -718,7 +776,7 @@ class Seite(unittest.TestCase):
         with self.subTest('an unreadable progression income is spoken with its entry'):
             b.execute_script(SETZE_UND_LIES, [[0, 1, 0, '40000', '12,345']], LIES_SEITE)
             knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-            einkommen, progression, _ = [k for k in knoten if wert(k, 'role') == 'textbox']
+            einkommen, progression, *_ = [k for k in knoten if wert(k, 'role') == 'textbox']
             self.assertEqual(eigenschaft(einkommen, 'invalid'), 'false')
             self.assertEqual(eigenschaft(progression, 'invalid'), 'true')
             self.assertTrue(wert(progression, 'description').endswith(
@@ -787,6 +845,72 @@ class Seite(unittest.TestCase):
                     self.assertLess(abs(naechster[0] - zeichnung['x']), 1.5, f'curve {k}')
                     self.assertLess(abs(naechster[1] - zeichnung['punkte'][k]), 1.5, f'curve {k}')
 
+    def test_steuerberechnung(self):
+        # The section "Steuerberechnung" shows the rows of its inputs, each
+        # value with its unit, worked from the law: 2026, 100,000 euro, one
+        # child, church tax 9 % (the allowances of 3,414 + 1,464 euro win in
+        # both tables: T(95,122) = 28,815 with 1,554 added, 2 T(45,122) =
+        # 17,752 with 3,108 added; the surcharges on the tax less the
+        # allowances); 1998, 40,000 DM, one child, 8 % (the Kindergeld wins:
+        # T(40,000) = 7,857 DM, 2 T(20,000) = 4,078 DM, surcharges on 6,799
+        # and 2,214 DM); without household inputs five rows (11.9 % of
+        # 30,864 - 20,350 = 1,251.16).
+        b = self.browser
+        jahre = b.execute_script('return RvestSeite.jahre()')
+        lies = r"""
+const zeilen = [];
+for (const tr of document.querySelectorAll('#bescheidtabelle tbody tr')) {
+  if (tr.hidden) continue;
+  zeilen.push(Array.from(tr.children, (z) => z.textContent));
+}
+const kopf = Array.from(document.querySelectorAll('#bescheidtabelle thead th'), (z) => z.textContent);
+return [kopf, zeilen];
+"""
+        faelle = [
+            ((len(jahre) - 1, 1, 9, '100000', '', 1), [
+                ['Kinder mit Freibeträgen', '1 von 1', '1 von 1'],
+                ['abgezogene Freibeträge für Kinder', '4.878 €', '9.756 €'],
+                ['zu versteuerndes Einkommen', '95.122 €', '90.244 €'],
+                ['tarifliche Einkommensteuer', '28.815 €', '17.752 €'],
+                ['hinzugerechnetes Kindergeld', '1.554 €', '3.108 €'],
+                ['festzusetzende Einkommensteuer', '30.369 €', '20.860 €'],
+                ['Solidaritätszuschlag', '1.007,33 €', '0,00 €'],
+                ['Kirchensteuer', '2.593,35 €', '1.597,68 €'],
+                ['Gesamtbelastung', '33.969,68 €', '22.457,68 €'],
+                ['abzüglich Kindergeld', '1.554,00 €', '3.108,00 €'],
+                ['Belastung nach Kindergeld', '32.415,68 €', '19.349,68 €']]),
+            ((2, 0, 8, '40000', '', 1), [
+                ['Kinder mit Freibeträgen', '0 von 1', '0 von 1'],
+                ['abgezogene Freibeträge für Kinder', '0 DM', '0 DM'],
+                ['zu versteuerndes Einkommen', '40.000 DM', '40.000 DM'],
+                ['tarifliche Einkommensteuer', '7.857 DM', '4.078 DM'],
+                ['hinzugerechnetes Kindergeld', '0 DM', '0 DM'],
+                ['festzusetzende Einkommensteuer', '7.857 DM', '4.078 DM'],
+                ['Solidaritätszuschlag', '373,94 DM', '0,00 DM'],
+                ['Kirchensteuer', '543,92 DM', '177,12 DM'],
+                ['Gesamtbelastung', '8.774,86 DM', '4.255,12 DM'],
+                ['abzüglich Kindergeld', '1.320,00 DM', '2.640,00 DM'],
+                ['Belastung nach Kindergeld', '7.454,86 DM', '1.615,12 DM']]),
+            ((len(jahre) - 1, 1, 0, '100000', '', 0), [
+                ['zu versteuerndes Einkommen', '100.000 €', '100.000 €'],
+                ['tarifliche Einkommensteuer', '30.864 €', '21.096 €'],
+                ['festzusetzende Einkommensteuer', '30.864 €', '21.096 €'],
+                ['Solidaritätszuschlag', '1.251,16 €', '0,00 €'],
+                ['Gesamtbelastung', '32.115,16 €', '21.096,00 €']]),
+        ]
+        for eingaben, erwartet in faelle:
+            with self.subTest(eingaben=eingaben):
+                b.execute_script(SETZE_UND_LIES, [list(eingaben)], LIES_SEITE)
+                kopf, zeilen = b.execute_script(lies)
+                self.assertEqual(kopf, ['Grundtabelle', 'Splittingtabelle'])
+                self.assertEqual(zeilen, erwartet)
+        # the clause brings its two rows, between the tariff's tax and the
+        # assessed one
+        b.execute_script(SETZE_UND_LIES, [[len(jahre) - 1, 1, 0, '100000', '20000', 0]], LIES_SEITE)
+        namen = [z[0] for z in b.execute_script(lies)[1]]
+        self.assertEqual(namen[1:4], ['tarifliche Einkommensteuer', 'besonderer Steuersatz (§ 32b EStG)',
+                                      'Steuer nach dem besonderen Steuersatz'])
+
     def test_schmaler_bildschirm(self):
         b = self.browser
         b.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
@@ -804,6 +928,50 @@ class Seite(unittest.TestCase):
         finally:
             b.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
+    def test_erstes_ergebnis_im_blick(self):
+        # A phone's viewport (390 x 700 CSS pixels, what a 390 x 844 phone's
+        # browser leaves) and a desktop's: after an income is typed the first
+        # result stands whole in view, nothing scrolled, the entry still in
+        # use. The curves' texts lie inside the drawing, off its edges, the
+        # incomes under the axis apart from one another and the marker's
+        # text off the "%"; on the phone they are larger than on the desktop.
+        b = self.browser
+        for breite, hoehe, telefon in ((390, 700, True), (1280, 800, False)):
+            with self.subTest(breite=breite):
+                b.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                  {'width': breite, 'height': hoehe,
+                                   'deviceScaleFactor': 2 if telefon else 1, 'mobile': telefon})
+                try:
+                    oeffne(b)
+                    for einkommen in ('1.234.567,89', '60000'):
+                        eingabe = b.find_element(By.ID, 'einkommen')
+                        eingabe.clear()
+                        eingabe.send_keys(einkommen)
+                        lage = b.execute_script(ERSTES_ERGEBNIS)
+                        self.assertEqual(lage['innen'], [breite, hoehe])
+                        self.assertTrue(lage['fokus'])
+                        self.assertEqual(lage['gescrollt'], 0)
+                        self.assertNotEqual(lage['text'], '')
+                        self.assertGreaterEqual(lage['oben'], 0, lage)
+                        self.assertLessEqual(lage['unten'], hoehe, lage)
+                        self.assertLessEqual(lage['rechts'], breite, lage)
+                    texte = b.execute_script(KURVENTEXTE)
+                    rand = texte['zeichnung']
+                    for t in texte['alle']:
+                        self.assertGreaterEqual(t['links'], rand['links'] + 2, t)
+                        self.assertLessEqual(t['rechts'], rand['rechts'] - 2, t)
+                        self.assertGreaterEqual(t['groesse'], 14 if telefon else 12, t)
+                    achse = sorted(texte['achse'], key=lambda t: t['links'])
+                    self.assertGreaterEqual(len(achse), 3)
+                    self.assertIn('120.000', [t['text'] for t in achse])
+                    for links, rechts in zip(achse, achse[1:]):
+                        self.assertGreaterEqual(rechts['links'], links['rechts'] + 4, (links, rechts))
+                    prozent, marke = texte['prozent'], texte['marke']
+                    self.assertTrue(marke['links'] >= prozent['rechts'] or marke['rechts'] <= prozent['links'],
+                                    (prozent, marke))
+                finally:
+                    b.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
     def test_keine_anfrage(self):
         b = self.browser
         b.get_log('performance')
@@ -818,6 +986,29 @@ class Seite(unittest.TestCase):
         self.assertIn('file', adressen)
         self.assertEqual([l for l in b.get_log('browser') if l['level'] == 'SEVERE'], [])
 
+
+# Where the first result (the basic table's tax) stands in the viewport.
+ERSTES_ERGEBNIS = r'''
+const dd = Array.from(document.querySelectorAll('#tabellen dd')).find(d => !d.hidden && d.offsetParent);
+const r = dd.getBoundingClientRect();
+return {text: dd.textContent, oben: r.top, unten: r.bottom, rechts: r.right,
+        gescrollt: window.scrollY, innen: [window.innerWidth, window.innerHeight],
+        fokus: document.activeElement === document.getElementById('einkommen')};
+'''
+
+# The drawing's texts as they show: all of them, the incomes under the axis,
+# the "%" over the rates and the marker's, with the drawing's edges.
+KURVENTEXTE = r'''
+const kurven = document.getElementById('kurven');
+const rechteck = (e) => { const r = e.getBoundingClientRect();
+  return {text: e.textContent, links: r.left, rechts: r.right,
+          groesse: parseFloat(getComputedStyle(e).fontSize)}; };
+const alle = Array.from(kurven.querySelectorAll('text')).filter(t => t.textContent && t.getBBox().width);
+return {zeichnung: rechteck(kurven), alle: alle.map(rechteck),
+        achse: alle.filter(t => t.getAttribute('text-anchor') === 'middle').map(rechteck),
+        prozent: rechteck(alle.find(t => t.textContent === '%')),
+        marke: rechteck(kurven.querySelector('#marke text'))};
+'''
 
 # The drawing: each curve's points, the marker's income and its points, the
 # texts in the drawing and the legend's.

@@ -53,6 +53,9 @@ constexpr Schluessel Progression{"Zuschlag", "Progression"};
 // ---- [Zuschlag]: the number of children ------------------------------------
 constexpr Schluessel Kinder{"Zuschlag", "Kinder"};
 
+// ---- [Zuschlag]: spouse 2's income, in hundredths; empty for none -----------
+constexpr Schluessel Partner{"Zuschlag", "Partner"};
+
 // ---- [Zuschlag]: the extraordinary income, in hundredths -------------------
 constexpr Schluessel Ausserordentlich{"Zuschlag", "Ausserordentlich"};
 
@@ -343,6 +346,13 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
                               .arg(calc::KinderHoechstens);
         werte.kinder = vorgabe.kinder;
     }
+    if (const char* wert = ini.GetValue(Partner.abschnitt, Partner.name);
+        wert && std::string_view(wert).find_first_not_of(' ') != std::string_view::npos) {
+        werte.partner = Hundertstel(wert);
+        if (!werte.partner)
+            gelesen.fehler << QStringLiteral("'%1' ist kein gültiger Integerwert.")
+                                  .arg(WertAlsText(Unmaskiert(wert).toStdString()));
+    }
     if (const char* wert = ini.GetValue(Ausserordentlich.abschnitt, Ausserordentlich.name)) {
         const std::optional<std::int64_t> a = Hundertstel(wert);
         const QString text = WertAlsText(Unmaskiert(wert).toStdString());
@@ -368,6 +378,8 @@ struct Eintrag {
     Schluessel schluessel;
     std::int64_t wert;
     std::optional<std::int64_t> stillerWert = std::nullopt;
+    // No value at all: written empty, and quiet as stillerWert is.
+    bool ohneWert = false;
 };
 
 // Sets the keys to their values in the file and writes it, keeping
@@ -388,10 +400,11 @@ std::optional<QString> SchreibeSchluessel(const QString& pfad,
     IniDatei ini;
     if (ini.Lade(Maskiert(alt.bytes)) < 0) return fehler;
     for (const Eintrag& eintrag : eintraege) {
-        if (eintrag.stillerWert && eintrag.wert == *eintrag.stillerWert &&
-            !ini.GetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name))
+        const bool still =
+            eintrag.ohneWert || (eintrag.stillerWert && eintrag.wert == *eintrag.stillerWert);
+        if (still && !ini.GetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name))
             continue;
-        const std::string dezimal = std::to_string(eintrag.wert);
+        const std::string dezimal = eintrag.ohneWert ? "" : std::to_string(eintrag.wert);
         if (ini.SetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name, dezimal.c_str()) <
             0)
             return fehler;
@@ -424,43 +437,46 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
                                      {Kirchensteuer, werte.kirchensteuer, 0},
                                      {Progression, werte.progression, 0},
                                      {Kinder, werte.kinder, 0},
+                                     {Partner, werte.partner.value_or(0), std::nullopt,
+                                      !werte.partner.has_value()},
                                      {Ausserordentlich, werte.ausserordentlich, 0}});
 }
 
-// ---- The curves window's place: the section [Steuerkurven] ----
+// ---- The places of the windows beside the main window: [Steuerkurven] and
+// [Steuerberechnung] ----
 
-namespace {
-
-constexpr Schluessel KurvenLinks{"Steuerkurven", "links"};
-constexpr Schluessel KurvenOben{"Steuerkurven", "oben"};
-constexpr Schluessel KurvenBreite{"Steuerkurven", "breite"};
-constexpr Schluessel KurvenHoehe{"Steuerkurven", "hoehe"};
-
-}  // namespace
-
-std::optional<Kurvenfensterlage> LeseKurvenfensterlage(const QString& pfad) {
+std::optional<Kurvenfensterlage> LeseFensterlage(const char* abschnitt, const QString& pfad) {
     const Dateiinhalt datei = LeseDatei(pfad);
     if (datei.befund != Dateiinhalt::Befund::Gelesen) return std::nullopt;
     IniDatei ini;
     ini.Lade(Maskiert(datei.bytes));
-    const auto zahl = [&](Schluessel schluessel) -> std::optional<int> {
-        const char* wert = ini.GetValue(schluessel.abschnitt, schluessel.name);
+    const auto zahl = [&](const char* name) -> std::optional<int> {
+        const char* wert = ini.GetValue(abschnitt, name);
         return wert ? StrengeGanzzahl(wert) : std::nullopt;
     };
-    const auto links = zahl(KurvenLinks);
-    const auto oben = zahl(KurvenOben);
-    const auto breite = zahl(KurvenBreite);
-    const auto hoehe = zahl(KurvenHoehe);
+    const auto links = zahl("links");
+    const auto oben = zahl("oben");
+    const auto breite = zahl("breite");
+    const auto hoehe = zahl("hoehe");
     if (!links || !oben || !breite || !hoehe || *breite < 1 || *hoehe < 1) return std::nullopt;
     return Kurvenfensterlage{*links, *oben, *breite, *hoehe};
 }
 
+std::optional<QString> SchreibeFensterlage(const Kurvenfensterlage& lage, const char* abschnitt,
+                                           const QString& pfad) {
+    return SchreibeSchluessel(pfad, {{{abschnitt, "links"}, lage.links},
+                                     {{abschnitt, "oben"}, lage.oben},
+                                     {{abschnitt, "breite"}, lage.breite},
+                                     {{abschnitt, "hoehe"}, lage.hoehe}});
+}
+
+std::optional<Kurvenfensterlage> LeseKurvenfensterlage(const QString& pfad) {
+    return LeseFensterlage(Kurvenabschnitt, pfad);
+}
+
 std::optional<QString> SchreibeKurvenfensterlage(const Kurvenfensterlage& lage,
                                                  const QString& pfad) {
-    return SchreibeSchluessel(pfad, {{KurvenLinks, lage.links},
-                                     {KurvenOben, lage.oben},
-                                     {KurvenBreite, lage.breite},
-                                     {KurvenHoehe, lage.hoehe}});
+    return SchreibeFensterlage(lage, Kurvenabschnitt, pfad);
 }
 
 }  // namespace rvest::einstellungen

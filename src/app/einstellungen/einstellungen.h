@@ -16,6 +16,8 @@
 //   Progression=2000000   the income under the progression clause, in
 //                     hundredths of the entry currency (20,000.00); 0: none
 //   Kinder=2          the number of children, 0 to 15
+//   Partner=3000000   spouse 2's taxable income, in hundredths of the entry
+//                     currency (30,000.00), negative allowed; empty: none
 //   Ausserordentlich=2500000   the extraordinary income taxed by the fifth
 //                     rule, in hundredths of the entry currency (25,000.00);
 //                     0: none
@@ -45,8 +47,10 @@
 //   - Kinder is read strictly after it: no integer gives the message of the
 //     strict keys, an integer outside 0 to 15 the message "'<value>' ist
 //     keine gültige Zahl von Kindern (0 bis 15).", and both read as none.
-//   - Ausserordentlich is read strictly after the children, as Progression
-//     is; a negative amount gives the message "'<value>' ist kein gültiger
+//   - Partner is read after it as Progression is, but an empty value (or
+//     blanks) is no partner, as a missing key is; anything else that is no
+//     integer gives the message of the strict keys and no partner.
+//   - Ausserordentlich is read strictly after Partner, as Progression is; a negative amount gives the message "'<value>' ist kein gültiger
 //     Betrag außerordentlicher Einkünfte (0 oder mehr)." and reads as none.
 //   - A Jahr below 0 reads as the newest year (VorgabeJahr), like a missing
 //     key. A Jahr above the newest
@@ -72,11 +76,12 @@
 //
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
-//   - [Zuschlag] Kirchensteuer, Progression, Kinder and Ausserordentlich are
-//     written where they say something: when a church tax is chosen, a
-//     progression income, children or an extraordinary income given, or when
-//     the file holds the key already (so that
-//     going back to none is remembered). Without it a file stays as the
+//   - [Zuschlag] Kirchensteuer, Progression, Kinder, Partner and
+//     Ausserordentlich are written where they say something: when a church
+//     tax is chosen, a progression income, children, a partner's income (0
+//     too) or an extraordinary income given, or when the file holds the key
+//     already (so that going back to none is remembered: no partner is then
+//     written as an empty value). Without it a file stays as the
 //     Windows program writes it. A new section comes after the others.
 //   - A new file, and the folders above it, are created. It holds [Tab] with
 //     Jahr and Zeichen, a blank line, then [Lage] with links and oben, with
@@ -130,6 +135,8 @@ struct Einstellungen {
     int kirchensteuer = 0;         // Zuschlag/Kirchensteuer: 0, 8 or 9 percent
     std::int64_t progression = 0;  // Zuschlag/Progression: hundredths, negative allowed
     int kinder = 0;                // Zuschlag/Kinder: 0 to 15
+    // Zuschlag/Partner: spouse 2's income in hundredths, negative allowed; none: no partner
+    std::optional<std::int64_t> partner = std::nullopt;
     std::int64_t ausserordentlich = 0;  // Zuschlag/Ausserordentlich: hundredths, 0 or more
 
     bool operator==(const Einstellungen&) const = default;
@@ -185,5 +192,15 @@ struct Kurvenfensterlage {
 std::optional<Kurvenfensterlage> LeseKurvenfensterlage(const QString& pfad = Einstellungspfad());
 std::optional<QString> SchreibeKurvenfensterlage(const Kurvenfensterlage& lage,
                                                  const QString& pfad = Einstellungspfad());
+
+// The place of another window beside the main window, in a section of its
+// own with the same keys and rules as [Steuerkurven]: [Steuerberechnung] for
+// the window of the tax assessment.
+inline constexpr const char* Kurvenabschnitt = "Steuerkurven";
+inline constexpr const char* Bescheidabschnitt = "Steuerberechnung";
+std::optional<Kurvenfensterlage> LeseFensterlage(const char* abschnitt,
+                                                 const QString& pfad = Einstellungspfad());
+std::optional<QString> SchreibeFensterlage(const Kurvenfensterlage& lage, const char* abschnitt,
+                                           const QString& pfad = Einstellungspfad());
 
 }  // namespace rvest::einstellungen
