@@ -161,6 +161,33 @@ void RechnerMitPartner(benchmark::State& state, int kalenderjahr, bool euroEinga
 BENCHMARK_CAPTURE(RechnerMitPartner, 2026_two_children, 2026, true, 60000.0, 3000000);
 BENCHMARK_CAPTURE(RechnerMitPartner, 1998_DM_two_children, 1998, false, 80000.0, 2000000);
 
+// A recalculation with an extraordinary income by the fifth rule through
+// the door: the rule's taxes of both tables for the income and for the
+// income 10 % higher (the marginal rates), the relief against the tax
+// without it, the notice's rows and the surcharges. A in hundredths of the
+// entry currency; the last one with the progression clause beside it, the
+// DM year under euro entry with the conversion of both.
+void RechneMitFuenftel(benchmark::State& state, int kalenderjahr, bool euroEingabe,
+                       double eingabe, std::int64_t ausserordentlich, std::int64_t progression) {
+    const rvest::selection::Eingaben eingaben{
+        .jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
+        .euroEingabe = euroEingabe,
+        .eingabe = eingabe,
+        .progression = progression,
+        .ausserordentlich = ausserordentlich};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(eingaben);
+        benchmark::DoNotOptimize(rvest::selection::RechneWerte(eingaben));
+    }
+}
+
+BENCHMARK_CAPTURE(RechneMitFuenftel, 2025_example_1, 2025, true, 72150.0, 2500000, 0);
+BENCHMARK_CAPTURE(RechneMitFuenftel, 2025_remaining_negative, 2025, true, 182150.0, 22500000, 0);
+BENCHMARK_CAPTURE(RechneMitFuenftel, 2002_03, 2002, true, 45000.0, 1200000, 0);
+BENCHMARK_CAPTURE(RechneMitFuenftel, 2000_euro_entry, 2000, true, 45000.0, 1200000, 0);
+BENCHMARK_CAPTURE(RechneMitFuenftel, 2025_with_progression, 2025, true, 96800.0, 3000000,
+                  2000000);
+
 const rvest::calc::Trennzeichen Deutsch{".", ","};
 
 // The six amounts of one result: in the relief zone, at the full rate, and

@@ -58,6 +58,7 @@ void Thauptform::FormCreate() {
     sitzung_.merke(&selection::Eingaben::progression, gelesen.werte.progression);
     sitzung_.merke(&selection::Eingaben::kinder, gelesen.werte.kinder);
     sitzung_.merke(&selection::Eingaben::partnerEinkommen, gelesen.werte.partner);
+    sitzung_.merke(&selection::Eingaben::ausserordentlich, gelesen.werte.ausserordentlich);
 
     // Every run starts with euro entry; only the euro mark is remembered.
     aktualisiere(sitzung_.setzeEuroEingabe(true));
@@ -107,6 +108,7 @@ void Thauptform::FormClose() {
     werte.progression = sitzung_.eingaben().progression;
     werte.kinder = sitzung_.eingaben().kinder;
     werte.partner = sitzung_.eingaben().partnerEinkommen;
+    werte.ausserordentlich = sitzung_.eingaben().ausserordentlich;
     const QPoint ecke = aussenEcke();
     werte.links = ecke.x();
     werte.oben = ecke.y();

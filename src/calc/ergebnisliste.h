@@ -97,6 +97,22 @@ struct Haushaltswerte {
     Int128 SplittSondersatzSteuer = 0;
     Int128 GrundHinzugerechnet = 0;
     Int128 SplittHinzugerechnet = 0;
+    // the extraordinary income under the fifth rule: what the rule saves
+    // against the tax without it (a whole amount), and the rows of the tax
+    // notice: the remaining income V (less the allowances for children
+    // deducted), the tax on it, the tax with a fifth of the extraordinary
+    // income (where V < 0 on a fifth of the income) and the five-fold
+    // difference
+    Int128 GrundFuenftelEntlastung = 0;  // a whole amount: a multiple of 100
+    Int128 SplittFuenftelEntlastung = 0;
+    Int128 GrundVerbleibend = 0;
+    Int128 SplittVerbleibend = 0;
+    Int128 GrundSteuerVerbleibend = 0;
+    Int128 SplittSteuerVerbleibend = 0;
+    Int128 GrundSteuerMitFuenftel = 0;
+    Int128 SplittSteuerMitFuenftel = 0;
+    Int128 GrundFuenffacherUnterschied = 0;
+    Int128 SplittFuenffacherUnterschied = 0;
 };
 
 // What an entry reads its value from: the Ergebnis of a recalculation, the
@@ -113,7 +129,7 @@ struct ErgebnisQuelle {
 // belongs to is given (a front end decides what "given" means for it: the
 // command line when its option is there, the window when the input is not
 // zero). Without those inputs every front end shows what it always showed.
-enum class Bedingung : std::uint8_t { Immer, Progression, Kinder, Partner };
+enum class Bedingung : std::uint8_t { Immer, Progression, Kinder, Partner, Ausserordentlich };
 
 struct ErgebnisEintrag {
     std::string_view schluessel;    // stable key: CSV column and JSON key, e.g. "basic_tax"
@@ -139,7 +155,7 @@ struct ErgebnisEintrag {
 // The results in their order: the CSV columns, the JSON keys and the
 // window's results; after them the assessment's own.
 // clang-format off
-inline constexpr std::array<ErgebnisEintrag, 36> Ergebnisliste{{
+inline constexpr std::array<ErgebnisEintrag, 46> Ergebnisliste{{
     {"basic_tax", "Einkommensteuer Grundtabelle:", ErgebnisArt::Betrag, Tabelle::Grund, &Ergebnis::GrundBetrag},
     {"splitting_tax", "Einkommensteuer Splittingtabelle:", ErgebnisArt::Betrag, Tabelle::Splitting, &Ergebnis::SplittBetrag},
     {"basic_average_rate", "relativer Steuersatz", ErgebnisArt::Satz, Tabelle::Grund, &Ergebnis::GrundMittSatz},
@@ -164,6 +180,8 @@ inline constexpr std::array<ErgebnisEintrag, 36> Ergebnisliste{{
     {"splitting_burden_after_child_benefit", "Belastung nach Kindergeld:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittNachKindergeld, Bedingung::Kinder},
     {"partner_basic_tax", "Ehegatte 2 allein:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerSteuer, Bedingung::Partner},
     {"splitting_advantage", "Splittingvorteil:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::Splittingvorteil, Bedingung::Partner},
+    {"basic_fifth_rule_relief", "Entlastung Fünftelregelung:", ErgebnisArt::GanzBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundFuenftelEntlastung, Bedingung::Ausserordentlich},
+    {"splitting_fifth_rule_relief", "Entlastung Fünftelregelung:", ErgebnisArt::GanzBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittFuenftelEntlastung, Bedingung::Ausserordentlich},
     {"basic_taxable_income", "zu versteuerndes Einkommen:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundZuVersteuern, Bedingung::Immer, true},
     {"splitting_taxable_income", "zu versteuerndes Einkommen:", ErgebnisArt::Betrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittZuVersteuern, Bedingung::Immer, true},
     {"basic_tariff_tax", "tarifliche Einkommensteuer:", ErgebnisArt::Betrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundTariflich, Bedingung::Immer, true},
@@ -176,6 +194,14 @@ inline constexpr std::array<ErgebnisEintrag, 36> Ergebnisliste{{
     {"partner_church_tax", "Kirchensteuer:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerKirchensteuer, Bedingung::Partner, true},
     {"partner_total", "Gesamtbelastung:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::PartnerGesamt, Bedingung::Partner, true},
     {"splitting_advantage_total", "Splittingvorteil insgesamt:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittingvorteilGesamt, Bedingung::Partner, true},
+    {"basic_remaining_income", "verbleibendes z. v. E.:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundVerbleibend, Bedingung::Ausserordentlich, true},
+    {"splitting_remaining_income", "verbleibendes z. v. E.:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittVerbleibend, Bedingung::Ausserordentlich, true},
+    {"basic_tax_on_remaining", "Steuer darauf:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundSteuerVerbleibend, Bedingung::Ausserordentlich, true},
+    {"splitting_tax_on_remaining", "Steuer darauf:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittSteuerVerbleibend, Bedingung::Ausserordentlich, true},
+    {"basic_tax_with_fifth", "Steuer mit einem Fünftel:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundSteuerMitFuenftel, Bedingung::Ausserordentlich, true},
+    {"splitting_tax_with_fifth", "Steuer mit einem Fünftel:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittSteuerMitFuenftel, Bedingung::Ausserordentlich, true},
+    {"basic_five_fold_difference", "fünffacher Unterschied:", ErgebnisArt::CentBetrag, Tabelle::Grund, nullptr, nullptr, &Haushaltswerte::GrundFuenffacherUnterschied, Bedingung::Ausserordentlich, true},
+    {"splitting_five_fold_difference", "fünffacher Unterschied:", ErgebnisArt::CentBetrag, Tabelle::Splitting, nullptr, nullptr, &Haushaltswerte::SplittFuenffacherUnterschied, Bedingung::Ausserordentlich, true},
 }};
 // clang-format on
 

@@ -76,13 +76,15 @@ std::int64_t Tarifsteuer::splitting(std::int64_t einkommen) const {
 }
 
 std::int64_t Progressionssteuer::grund(std::int64_t einkommen) const {
-    const std::optional<Progression> p = BerechneProgression(zeile_, einkommen, progression_);
-    return p ? p->grund.steuer : tarif_.grund(einkommen);
+    if (progression_ == 0) return tarif_.grund(einkommen);
+    const std::optional<Sondersatz> s = BerechneSondersatz(zeile_, einkommen, progression_, false);
+    return s ? s->steuer : tarif_.grund(einkommen);
 }
 
 std::int64_t Progressionssteuer::splitting(std::int64_t einkommen) const {
-    const std::optional<Progression> p = BerechneProgression(zeile_, einkommen, progression_);
-    return p ? p->splitting.steuer : tarif_.splitting(einkommen);
+    if (progression_ == 0) return tarif_.splitting(einkommen);
+    const std::optional<Sondersatz> s = BerechneSondersatz(zeile_, einkommen, progression_, true);
+    return s ? s->steuer : tarif_.splitting(einkommen);
 }
 
 std::optional<KinderErgebnis> BerechneKinder(std::int64_t einkommen, int kinder,

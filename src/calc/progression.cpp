@@ -48,6 +48,20 @@ std::int64_t SteuerZumSatz(std::int64_t einkommen, std::int64_t satz) {
 
 }  // namespace
 
+std::optional<Sondersatz> BerechneSondersatz(const TarifZeile& zeile, std::int64_t einkommen,
+                                             std::int64_t progressionHundertstel, bool splitting) {
+    const std::optional<std::int64_t> summe = SummeAus(einkommen, progressionHundertstel);
+    if (!summe) return std::nullopt;
+    const std::int64_t s = *summe;
+    Sondersatz r;
+    if (s <= 0) return r;  // the rate is 0, and so is the tax
+    // The splitting table's rate divides the couple's tax by the couple's S;
+    // S being positive, its half truncated is the exact sum's half brought down.
+    r.satz = Satz(splitting ? SplittingsteuerGestuft(zeile, s) : GrundsteuerGestuft(zeile, s), s);
+    r.steuer = SteuerZumSatz(einkommen, r.satz);
+    return r;
+}
+
 std::optional<Progression> BerechneProgression(const TarifZeile& zeile, std::int64_t einkommen,
                                                std::int64_t progressionHundertstel) {
     Progression p;
@@ -59,18 +73,11 @@ std::optional<Progression> BerechneProgression(const TarifZeile& zeile, std::int
         return p;
     }
     p.angewandt = true;
-
-    const std::optional<std::int64_t> summe = SummeAus(einkommen, progressionHundertstel);
-    if (!summe) return std::nullopt;
-    const std::int64_t s = *summe;
-    if (s <= 0) return p;  // the rate is 0, and so is the tax
-
-    p.grund.satz = Satz(GrundsteuerGestuft(zeile, s), s);
-    // The splitting table's rate divides the couple's tax by the couple's S;
-    // S being positive, its half truncated is the exact sum's half brought down.
-    p.splitting.satz = Satz(SplittingsteuerGestuft(zeile, s), s);
-    p.grund.steuer = SteuerZumSatz(einkommen, p.grund.satz);
-    p.splitting.steuer = SteuerZumSatz(einkommen, p.splitting.satz);
+    const std::optional<Sondersatz> grund =
+        BerechneSondersatz(zeile, einkommen, progressionHundertstel, false);
+    if (!grund) return std::nullopt;
+    p.grund = *grund;
+    p.splitting = *BerechneSondersatz(zeile, einkommen, progressionHundertstel, true);
     return p;
 }
 

@@ -61,4 +61,9 @@ struct Progression {
 std::optional<Progression> BerechneProgression(const TarifZeile& zeile, std::int64_t einkommen,
                                                std::int64_t progressionHundertstel);
 
+// One table's special rate and tax alone, for P != 0: what
+// BerechneProgression gives that table, at half its cost.
+std::optional<Sondersatz> BerechneSondersatz(const TarifZeile& zeile, std::int64_t einkommen,
+                                             std::int64_t progressionHundertstel, bool splitting);
+
 }  // namespace rvest::calc

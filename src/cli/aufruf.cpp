@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 
+#include "calc/fuenftel.h"
 #include "cli/meldung.h"
 #include "cli/sprache.h"
 
@@ -50,19 +51,21 @@ enum Kennung : int {
     KennungJson,
     KennungTabelle,
     KennungPartner,
+    KennungAusserordentlich,
 };
 
 // The long options in the order --help lists them. A name may be cut short
 // while it stays unambiguous ("--prog", "--chil=2"); a value follows as the
 // next argument or after "=" ("--year 2024", "--year=2024", "-y 2024",
 // "-y2024").
-constexpr std::array<option, 12> Grundoptionen{{
+constexpr std::array<option, 13> Grundoptionen{{
     {"year", required_argument, nullptr, 'y'},
     {"dm", no_argument, nullptr, KennungDm},
     {"church-tax", required_argument, nullptr, KennungKirchensteuer},
     {"progression", required_argument, nullptr, KennungProgression},
     {"children", required_argument, nullptr, KennungKinder},
     {"partner-income", required_argument, nullptr, KennungPartner},
+    {"extraordinary", required_argument, nullptr, KennungAusserordentlich},
     {"csv", no_argument, nullptr, KennungCsv},
     {"german", no_argument, nullptr, KennungDeutsch},
     {"json", no_argument, nullptr, KennungJson},
@@ -179,7 +182,7 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     Aufruf aufruf;
     std::vector<std::string_view> eingetippt;  // the incomes as typed, for the messages
     std::optional<std::string_view> jahrText, tabellenText, kirchensteuerText, progressionText,
-        kinderText, partnerText;
+        kinderText, partnerText, ausserordentlichText;
     bool dm = false, csv = false, json = false;
     LohnTexte lohnTexte;  // the wage tax's options, read once --wage is known
     const bool mitLohn = MitLohn(argumente);
@@ -266,6 +269,10 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
                 fehler = einmal(partnerText, wert,
                                 Uebersetzt("--partner-income given twice (one amount per call)"));
                 break;
+            case KennungAusserordentlich:
+                fehler = einmal(ausserordentlichText, wert,
+                                Uebersetzt("--extraordinary given twice (one amount per call)"));
+                break;
             case KennungDm:
                 dm = true;
                 break;
@@ -306,12 +313,13 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
 
     if (lohnTexte.gegeben(LohnOption::Lohn)) {
         // The wage tax: the income's own inputs have no place in it.
-        if (dm || progressionText || kinderText || partnerText)
+        if (dm || progressionText || kinderText || partnerText || ausserordentlichText)
             return Meldung("{1} is for incomes, not with --wage",
                            {dm                ? "--dm"
                             : progressionText ? "--progression"
                             : kinderText      ? "--children"
-                                              : "--partner-income"});
+                            : partnerText     ? "--partner-income"
+                                              : "--extraordinary"});
         int kirchensteuersatz = 0;
         if (kirchensteuerText) {
             if (*kirchensteuerText != "8" && *kirchensteuerText != "9")
@@ -369,17 +377,48 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             return Meldung("--children {1}: the number of children is 0 to 15", {Zitat(n)});
         aufruf.kinderGegeben = true;
     }
+    // An amount of a household input, read as an income is, a negative one
+    // too, and kept exact in cents into its field of the inputs; a reason
+    // where the reader or the inputs' rules refuse it.
+    auto centbetrag = [&aufruf](std::string_view text, std::int64_t selection::Eingaben::*feld,
+                                std::string_view option) -> std::optional<std::string> {
+        const std::variant<std::int64_t, calc::Lesefehler> b = calc::LeseCentbetrag(text, Punkt);
+        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&b))
+            return EinkommenAbgelehnt(text, *fehler, option);
+        aufruf.eingaben.*feld = std::get<std::int64_t>(b);
+        switch (selection::PruefeEingaben(aufruf.eingaben)) {
+            case selection::Eingabefehler::Progression:
+                if (feld == &selection::Eingaben::progression)
+                    return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, option);
+                break;
+            case selection::Eingabefehler::Ausserordentlich:
+                if (aufruf.eingaben.ausserordentlich < 0)
+                    return Meldung("{1} {2}: the extraordinary income is not negative",
+                                   {option, Zitat(text)});
+                return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, option);
+            case selection::Eingabefehler::FuenftelJahr:
+                return Meldung(
+                    "{1}: the fifth rule applies from {2} on ({3} taxed extraordinary income at "
+                    "half the average rate)",
+                    {option, std::to_string(calc::FuenftelAbJahr),
+                     std::to_string(aufruf.kalenderjahr)});
+            default:
+                break;
+        }
+        return std::nullopt;
+    };
+    // Repaid benefits make the progression income negative.
     if (progressionText) {
-        // Read as an income is, a negative amount (repaid benefits) too, and
-        // kept exact in cents.
-        const std::string_view text = *progressionText;
-        const std::variant<std::int64_t, calc::Lesefehler> p = calc::LeseCentbetrag(text, Punkt);
-        if (const calc::Lesefehler* fehler = std::get_if<calc::Lesefehler>(&p))
-            return EinkommenAbgelehnt(text, *fehler, "--progression");
-        aufruf.eingaben.progression = std::get<std::int64_t>(p);
+        if (auto fehler = centbetrag(*progressionText, &selection::Eingaben::progression,
+                                     "--progression"))
+            return *fehler;
         aufruf.progressionGegeben = true;
-        if (selection::PruefeEingaben(aufruf.eingaben) == selection::Eingabefehler::Progression)
-            return EinkommenAbgelehnt(text, calc::Lesefehler::Ausserhalb, "--progression");
+    }
+    if (ausserordentlichText) {
+        if (auto fehler = centbetrag(*ausserordentlichText, &selection::Eingaben::ausserordentlich,
+                                     "--extraordinary"))
+            return *fehler;
+        aufruf.ausserordentlichGegeben = true;
     }
     if (partnerText) {
         // Spouse 2's taxable income, read as an income is, to the cent, and
@@ -440,8 +479,8 @@ std::string Hilfetext() {
     std::string text = Uebersetzt(
         "Usage: rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]\n"
         "                 [--children N] [--partner-income AMOUNT]\n"
-        "                 [--csv [--german] | --json] [--table FROM:TO:STEP]\n"
-        "                 [--] [INCOME ...]\n"
+        "                 [--extraordinary AMOUNT] [--csv [--german] | --json]\n"
+        "                 [--table FROM:TO:STEP] [--] [INCOME ...]\n"
         "       rvest-cli --wage [-y YEAR] [--class N] [--period PERIOD] [options of\n"
         "                 the wage tax] [--csv [--german] | --json]\n"
         "                 [--table FROM:TO:STEP] [--] [WAGE ...]\n"
@@ -528,6 +567,31 @@ std::string Hilfetext() {
         "                        spouse 2's taxable income, written as an income, to the\n"
         "                        cent, negative allowed; the splitting columns become the\n"
         "                        couple's on INCOME + AMOUNT (see above)\n");
+    text += Uebersetzt(
+        "  --extraordinary AMOUNT\n"
+        "                        extraordinary income taxed by the fifth rule (section 34\n"
+        "                        (1) EStG: severance pay, back pay for several years), 0\n"
+        "                        or more, from 1999 on; contained in INCOME, written\n"
+        "                        as an income, to the cent. With V = INCOME - AMOUNT\n"
+        "                        the tax is T(V) + 5 (T(V + AMOUNT/5) - T(V)), where V\n"
+        "                        is negative 5 T(INCOME/5); each argument brought down\n"
+        "                        to whole units and to the table step. The rule\n"
+        "                        applies where it taxes less than T(INCOME), which is\n"
+        "                        taken otherwise (the table steps, taken five times,\n"
+        "                        can make it dearer). With --progression each T takes\n"
+        "                        the special rate of its argument plus the progression\n"
+        "                        AMOUNT; where V is negative that amount counts only by\n"
+        "                        what it exceeds -V with. A negative progression AMOUNT\n"
+        "                        is taken the same way: the comparison of the two\n"
+        "                        rules' order the courts ask for there is not made.\n"
+        "                        With --children the allowances come off V. With\n"
+        "                        --partner-income it is spouse 1's: the couple's\n"
+        "                        splitting columns follow the rule, spouse 2 alone has\n"
+        "                        none. Adds basic_fifth_rule_relief and\n"
+        "                        splitting_fifth_rule_relief (the tax without the rule\n"
+        "                        less the tax with it, whole units, 0 where the rule\n"
+        "                        does not pay) after the other columns; the taxes,\n"
+        "                        rates, surcharges and totals follow the rule.\n");
     text += Uebersetzt("  --csv                 comma-separated values with a header line\n");
     text += Uebersetzt(
         "  --german              with --csv: \";\" between the fields and \",\" as decimal\n"
@@ -546,7 +610,8 @@ std::string Hilfetext() {
         "option may be cut short while it stays unambiguous (--prog for --progression);\n"
         "a value follows as the next argument or after \"=\" (--year 2024, --year=2024,\n"
         "-y 2024, -y2024). --year, --church-tax, --progression, --children,\n"
-        "--partner-income and --table are given once each: a second is refused.\n"
+        "--partner-income, --extraordinary and --table are given once each: a second\n"
+        "is refused.\n"
         "\n");
     text += Uebersetzt(
         "The readable output writes numbers with the separators of the locale in\n"

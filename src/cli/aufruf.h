@@ -3,8 +3,9 @@
 // is printed:
 //
 //   rvest-cli [-y YEAR] [--dm] [--church-tax RATE] [--progression AMOUNT]
-//             [--children N] [--partner-income AMOUNT] [--csv [--german] | --json]
-//             [--table FROM:TO:STEP] [--] [INCOME | - ...]
+//             [--children N] [--partner-income AMOUNT] [--extraordinary AMOUNT]
+//             [--csv [--german] | --json] [--table FROM:TO:STEP]
+//             [--] [INCOME | - ...]
 //
 // Read by the C library's getopt_long: options may stand anywhere before
 // "--", a long one cut short while it stays unambiguous, a value after "="
@@ -29,7 +30,8 @@
 namespace rvest::cli {
 
 // Every amount of the command line (an income, a table's range, a line of
-// standard input, --progression, --partner-income) is read by the one reader with a lone "."
+// standard input, --progression, --partner-income, --extraordinary) is read by the one
+// reader with a lone "."
 // before three digits refused as ambiguous: a script may mean "50.000" as
 // fifty, where the German window and page read fifty thousand.
 inline constexpr calc::EinzelnerPunkt Punkt = calc::EinzelnerPunkt::Mehrdeutig;
@@ -47,7 +49,8 @@ struct Aufruf {
     // income (--progression, in hundredths of the entry currency), the
     // children (--children N), spouse 2's income (--partner-income, in
     // hundredths of the entry currency; its results are written where it is
-    // given, selection::Gilt).
+    // given, selection::Gilt), the extraordinary income (--extraordinary, in
+    // hundredths of the entry currency).
     selection::Eingaben eingaben;
     // The door for every row, made from eingaben once they are read whole.
     selection::Rechner rechner;
@@ -57,6 +60,8 @@ struct Aufruf {
     // --children was given: the results that belong to the children are
     // written, and only then.
     bool kinderGegeben = false;
+    // --extraordinary was given, 0 too: the fifth rule's relief is written.
+    bool ausserordentlichGegeben = false;
     Form form = Form::Lesbar;
     // --german, with --csv only: ";" between the fields and "," as the
     // decimal mark, as a German spreadsheet reads numbers.

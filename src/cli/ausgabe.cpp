@@ -99,6 +99,8 @@ Ausgabe::Ausgabe(std::FILE* ziel, const Aufruf& aufruf, const calc::Trennzeichen
             partner_ += static_cast<char>('0' + betrag % 10);
         }
     }
+    zeigt_[static_cast<std::size_t>(calc::Bedingung::Ausserordentlich)] =
+        aufruf.ausserordentlichGegeben;
     zeichen_ = selection::OhneBlank(aufruf.eingaben.euroEingabe ? selection::EuroSymbol
                                                                 : selection::DmText);
     // The caption names the row; where the year asked for has amounts for

@@ -37,6 +37,7 @@ private:
     void lesbar(std::string_view einkommen, const calc::ErgebnisQuelle& quelle);
     void zahlen(const calc::ErgebnisQuelle& quelle, bool json);
     void schreiben();
+    // The rows of a tax notice's computation are the window's, never a column.
     bool zeigt(const calc::ErgebnisEintrag& eintrag) const {
         return !eintrag.nurBescheid && zeigt_[static_cast<std::size_t>(eintrag.bedingung)];
     }
@@ -53,7 +54,7 @@ private:
     bool mitKirchensteuer_;     // the readable form shows the church tax
     // Whether the entries of each calc::Bedingung are written: always, and
     // those of a household input where its option was given.
-    std::array<bool, 4> zeigt_{};
+    std::array<bool, 5> zeigt_{};
     std::string partner_;  // the partner's income, plain; empty where none was given
     std::string kopf_;  // year and currency, as every row starts
     std::string puffer_;

@@ -76,8 +76,9 @@ std::optional<Eingaben> AufDerAchse(const Eingaben& eingaben, int jahrIndex) {
 }
 
 // The inputs of a euro year read on a DM axis at a DM income: its euro
-// equivalent under euro entry, and the DM progression income and spouse 2's
-// income in euro hundredths, brought down toward minus infinity.
+// equivalent under euro entry, and the DM progression income, spouse 2's
+// income and the extraordinary income in euro hundredths, brought down
+// toward minus infinity.
 Eingaben InEuro(Eingaben eingaben, int jahrIndex, double einkommen) {
     eingaben.jahrIndex = jahrIndex;
     eingaben.euroEingabe = true;
@@ -85,6 +86,7 @@ Eingaben InEuro(Eingaben eingaben, int jahrIndex, double einkommen) {
     eingaben.progression = calc::PfennigInCentAbgerundet(eingaben.progression);
     if (eingaben.partnerEinkommen)
         eingaben.partnerEinkommen = calc::PfennigInCentAbgerundet(*eingaben.partnerEinkommen);
+    eingaben.ausserordentlich = calc::PfennigInCentAbgerundet(eingaben.ausserordentlich);
     return eingaben;
 }
 
@@ -100,6 +102,31 @@ calc::Erweitert GrenzsatzMitProgression(const calc::TarifZeile& zeile,
     const auto summe = static_cast<double>(ganz);
     const calc::Erweitert anteil = calc::Erweitert(std::max(0.0, einkommen)) / summe;
     return satzProzent + anteil * (Grenzsatz(zeile, grenzen, summe) - satzProzent);
+}
+
+// The marginal rate of the fifth rule at the taxed income x (in the
+// tariff's currency) with the extraordinary income a fixed: with V = x - a,
+// 5 T'(V + a/5) - 4 T'(V) where V >= 0, T'(x/5) where V < 0; T' the
+// tariff's slope, or under the clause with P that of the tax at the special
+// rate of its argument plus P (where V < 0, plus what P exceeds -V by).
+// p: P in hundredths of the tariff's currency, 0 without the clause.
+calc::Erweitert GrenzsatzMitFuenftel(const calc::TarifZeile& zeile,
+                                     const std::vector<double>& grenzen, double x,
+                                     calc::Erweitert a, std::int64_t p) {
+    const auto steigung = [&](double einkommen, std::int64_t mitP) {
+        if (mitP == 0) return Grenzsatz(zeile, grenzen, einkommen);
+        const auto ganz = static_cast<std::int64_t>(std::floor(einkommen));
+        const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, ganz, mitP);
+        return GrenzsatzMitProgression(zeile, grenzen, einkommen, calc::Erweitert(mitP) / 100,
+                                       prog ? calc::Erweitert(prog->grund.satz) / 10000 : 0);
+    };
+    if (x <= 0) return 0;
+    const calc::Erweitert v = calc::Erweitert(x) - a;
+    if (v >= 0)
+        return 5 * steigung(static_cast<double>(v + a / 5), p) -
+               4 * steigung(static_cast<double>(v), p);
+    const calc::Erweitert rest = std::max(calc::Erweitert(0), calc::Erweitert(p) + v * 100);
+    return steigung(x / 5, p > 0 ? static_cast<std::int64_t>(rest) : 0);
 }
 
 // The point of a year at an entry value, the year's zone bounds at hand.
@@ -120,8 +147,17 @@ std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<doubl
     const double besteuert =
         *tarifEinkommen -
         (werte->kinder ? static_cast<double>(werte->kinder->grund.freibetraege) : 0);
-    if (werte->progression) {
-        const calc::Erweitert umrechnung = umrechnen ? UmrechnungDmJeEuro : calc::Erweitert(1.0);
+    const calc::Erweitert umrechnung = umrechnen ? UmrechnungDmJeEuro : calc::Erweitert(1.0);
+    if (eingaben.ausserordentlich != 0) {
+        // The amounts in the tariff's currency: a euro amount in a DM year
+        // in pfennig, as the door converts it.
+        const auto inTarif = [&](std::int64_t hundertstel) {
+            return umrechnen ? calc::CentInPfennigAbgerundet(hundertstel).value_or(0) : hundertstel;
+        };
+        p.grundGrenzSatz = GrenzsatzMitFuenftel(
+            jahr.zeile, grenzen, besteuert,
+            calc::Erweitert(inTarif(eingaben.ausserordentlich)) / 100, inTarif(eingaben.progression));
+    } else if (werte->progression) {
         p.grundGrenzSatz =
             GrenzsatzMitProgression(jahr.zeile, grenzen, besteuert,
                                     calc::Erweitert(eingaben.progression) * umrechnung / 100,
@@ -190,6 +226,13 @@ std::string Legendentext(std::string_view name, bool gesamtbelastung, const Eing
         text += ' ';
         text += waehrung;
         text += " Progressionseinkünfte";
+    }
+    if (eingaben.ausserordentlich != 0) {
+        text += ", § 34: ";
+        calc::HundertstelAnhaengen(text, eingaben.ausserordentlich, trenn);
+        text += ' ';
+        text += waehrung;
+        text += " außerordentlich";
     }
     return text;
 }

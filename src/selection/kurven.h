@@ -45,6 +45,17 @@
 // F: the assessed tax has a kink there. The basic table stands for one
 // parent with one parent's allowances. In 1995 allowance and Kindergeld
 // stood side by side and the children leave the curve as it is.
+//
+// With an extraordinary income A the curve follows the fifth rule with A
+// fixed (rechnung.h, calc/fuenftel.h): where the remaining income V = E - A
+// is not negative the tax is T(V) + 5 (T(V + A/5) - T(V)) and its slope
+// 5 T'(V + A/5) - 4 T'(V), which may exceed the top rate where the fifth
+// climbs into a steeper zone than V (nine slopes of 0.1 % each make it
+// exact within 0.9 %); below, where A exceeds the income, the
+// tax is 5 T(E/5) and its slope T'(E/5). Each T' is the tariff's, or with
+// the clause the slope of its argument's special-rate tax, as above, and
+// with children it is taken at the income less the allowances that came
+// off. A year before the rule (1999) has no points with A given.
 #pragma once
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/fuenftel.h"
 #include "selection/jahre.h"
 #include "selection/waehrung.h"
 
@@ -37,40 +38,77 @@ void SetzeSteuern(calc::Ergebnis& e, std::int64_t grund, std::int64_t splitting,
     e.SplittMittSatz = calc::Erweitert(splitting) * 100 / lx;
 }
 
+// The marginal rates of taxes formed on the whole income E, not on its
+// table step (the clause's, the fifth rule's): each table's tax of the
+// income 10 % higher, the other inputs kept, against its tax of E, over that
+// tenth. steuerBei(E') gives both tables' taxes of E', or nothing; false
+// where an amount leaves the 64-bit range.
+template <class SteuerBei>
+bool SetzeGrenzsaetze(calc::Ergebnis& e, std::int64_t einkommen, std::int64_t grund,
+                      std::int64_t splitting, SteuerBei steuerBei) {
+    const std::optional<std::int64_t> e11 = calc::TruncInt64(calc::EinsKommaEins * einkommen);
+    if (!e11) return false;
+    const std::optional<std::array<std::int64_t, 2>> bei11 = steuerBei(*e11);
+    if (!bei11) return false;
+    const calc::Erweitert zehntelE = calc::EinZehntel * einkommen;
+    e.GrundGrenzSatz = calc::Erweitert((*bei11)[0] - grund) * 100 / zehntelE;
+    e.SplittGrenzSatz = calc::Erweitert((*bei11)[1] - splitting) * 100 / zehntelE;
+    return true;
+}
+
+// Whether the Ergebnis's income is one a rule on the whole income can take:
+// +-2^63, which it holds as the nearest 64-bit value, is not.
+bool GanzesEinkommen(const calc::Ergebnis& e) {
+    return e.EinkommenTarif != std::numeric_limits<std::int64_t>::min() &&
+           e.EinkommenTarif != std::numeric_limits<std::int64_t>::max();
+}
+
 // The progression clause's step: the special rates for the income and the
 // progression income, and their taxes in place of the tariff's in the
 // Ergebnis, so that everything shown and the surcharges levied follow them.
 // The average rates divide these taxes by the stepped income, as the
 // ordinary ones do; the marginal rates compare them with the clause's taxes
-// of the whole income 10 % higher, the progression income kept, over that
-// tenth (the clause works on the whole income, not its table step). Nothing
-// where an amount leaves the 64-bit range.
+// of the whole income 10 % higher, the progression income kept (the clause
+// works on the whole income, not its table step). Nothing where an amount
+// leaves the 64-bit range.
 // p: the progression income in hundredths of the tariff's currency.
 std::optional<calc::Progression> WendeProgressionAn(calc::Ergebnis& e, std::int64_t p,
                                                     const calc::TarifZeile& zeile) {
-    // The Ergebnis holds the income in whole units of the tariff's currency;
-    // +-2^63, which it holds as the nearest 64-bit value, has no clause.
+    if (!GanzesEinkommen(e)) return std::nullopt;
     const std::int64_t einkommen = e.EinkommenTarif;
-    if (einkommen == std::numeric_limits<std::int64_t>::min() ||
-        einkommen == std::numeric_limits<std::int64_t>::max())
-        return std::nullopt;
     const std::optional<calc::Progression> prog = calc::BerechneProgression(zeile, einkommen, p);
     if (!prog) return std::nullopt;
 
     SetzeSteuern(e, prog->grund.steuer, prog->splitting.steuer, zeile.schritt);
-    if (e.SaetzeGueltig) {
-        // The clause itself taxes the whole income E, not its table step.
-        const std::optional<std::int64_t> e11 = calc::TruncInt64(calc::EinsKommaEins * einkommen);
-        if (!e11) return std::nullopt;
-        const auto bei11 = calc::BerechneProgression(zeile, *e11, p);
-        if (!bei11) return std::nullopt;
-        const calc::Erweitert zehntelE = calc::EinZehntel * einkommen;
-        e.GrundGrenzSatz =
-            calc::Erweitert(bei11->grund.steuer - prog->grund.steuer) * 100 / zehntelE;
-        e.SplittGrenzSatz =
-            calc::Erweitert(bei11->splitting.steuer - prog->splitting.steuer) * 100 / zehntelE;
-    }
+    if (e.SaetzeGueltig &&
+        !SetzeGrenzsaetze(e, einkommen, prog->grund.steuer, prog->splitting.steuer,
+                          [&](std::int64_t e11) -> std::optional<std::array<std::int64_t, 2>> {
+                              const auto bei11 = calc::BerechneProgression(zeile, e11, p);
+                              if (!bei11) return std::nullopt;
+                              return std::array{bei11->grund.steuer, bei11->splitting.steuer};
+                          }))
+        return std::nullopt;
     return prog;
+}
+
+// The fifth rule's step: its taxes of both tables in place of those in the
+// Ergebnis (the tariff's, or the clause's), with average and marginal rates
+// formed as the clause's are: the extraordinary income stays as it is when
+// the income grows by a tenth. rechnung: the rule's rows of both tables at
+// the income. False where the income is not a whole one.
+bool WendeFuenftelAn(calc::Ergebnis& e, const calc::Fuenftelsteuer& steuer, int schritt,
+                     std::array<calc::Fuenftelrechnung, 2>& rechnung) {
+    if (!GanzesEinkommen(e)) return false;
+    const std::int64_t einkommen = e.EinkommenTarif;
+    rechnung = {steuer.grundRechnung(einkommen), steuer.splittingRechnung(einkommen)};
+    const std::int64_t grund = rechnung[0].steuer;
+    const std::int64_t splitting = rechnung[1].steuer;
+    SetzeSteuern(e, grund, splitting, schritt);
+    return !e.SaetzeGueltig ||
+           SetzeGrenzsaetze(e, einkommen, grund, splitting,
+                            [&](std::int64_t e11) -> std::optional<std::array<std::int64_t, 2>> {
+                                return std::array{steuer.grund(e11), steuer.splitting(e11)};
+                            });
 }
 
 // An amount of the tariff's currency in hundredths of the display currency:
@@ -97,21 +135,18 @@ int MitFreibetraegen(const calc::KinderSpalte& spalte, int kinder) {
 }
 
 // The children: the comparison of both tables on the income of the
-// Ergebnis, with the special rate where a progression income is given. The
+// Ergebnis, with the tax steuer: the tariff's, the special rate's where a
+// progression income is given, the fifth rule's where it applies. The
 // Ergebnis then shows the assessed taxes, its average rates divide them by
 // the stepped income, and its marginal rates take an income 10 % higher
 // with the same allowances and Kindergeld; the surcharges later take each
 // table's base. No result for a number of children outside 0 to 15.
 // p: the progression income in hundredths of the tariff's currency, where
 // one is given; regel: the amounts of the calendar year asked for.
-bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, const Steuerjahr& jahr,
+bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p,
+                   const calc::Steuertabellen& steuer, const Steuerjahr& jahr,
                    const calc::KinderRegel& regel, calc::Tabellen tabellen) {
     calc::Ergebnis& e = werte.ergebnis;
-    const calc::Tarifsteuer tarif(jahr.zeile);
-    std::optional<calc::Progressionssteuer> mitProgression;
-    if (p) mitProgression.emplace(jahr.zeile, *p);
-    const calc::Steuertabellen& steuer =
-        mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
     werte.kinder = calc::BerechneKinder(e.EinkommenTarif, kinder, regel, steuer, tabellen);
     if (!werte.kinder) return false;
     const calc::KinderSpalte& grund = werte.kinder->grund;
@@ -164,6 +199,41 @@ bool WendeKinderAn(Werte& werte, int kinder, std::optional<std::int64_t> p, cons
     return true;
 }
 
+// The fifth rule's rows for the result list, per table: those of the
+// income the assessed tax is formed on (less the allowances for children
+// deducted; amEinkommen holds them of the income itself), and the relief,
+// the assessed tax without the rule (ohne) less that with it, in hundredths
+// of the display currency. False where an amount cannot be shown in
+// hundredths within 64 bits.
+bool FuelleFuenftel(Werte& werte, const calc::Fuenftelsteuer& steuer,
+                    const std::array<calc::Fuenftelrechnung, 2>& amEinkommen,
+                    const std::array<std::int64_t, 2>& ohne) {
+    const calc::Ergebnis& e = werte.ergebnis;
+    calc::Haushaltswerte& h = werte.haushalt;
+    const std::int64_t grundAb = werte.kinder ? werte.kinder->grund.freibetraege : 0;
+    const std::int64_t splittingAb = werte.kinder ? werte.kinder->splitting.freibetraege : 0;
+    const calc::Fuenftelrechnung grund =
+        grundAb == 0 ? amEinkommen[0] : steuer.grundRechnung(e.EinkommenTarif - grundAb);
+    const calc::Fuenftelrechnung splitting =
+        splittingAb == 0 ? amEinkommen[1]
+                         : steuer.splittingRechnung(e.EinkommenTarif - splittingAb);
+    // V alone may lie far below zero: an extraordinary income far beyond
+    // the income.
+    constexpr std::int64_t Grenze = std::numeric_limits<std::int64_t>::max() / 100;
+    if (grund.verbleibend < -Grenze || splitting.verbleibend < -Grenze) return false;
+    h.GrundVerbleibend = InAnzeige(grund.verbleibend, e.MitCent);
+    h.SplittVerbleibend = InAnzeige(splitting.verbleibend, e.MitCent);
+    h.GrundSteuerVerbleibend = InAnzeige(grund.steuerVerbleibend, e.MitCent);
+    h.SplittSteuerVerbleibend = InAnzeige(splitting.steuerVerbleibend, e.MitCent);
+    h.GrundSteuerMitFuenftel = InAnzeige(grund.steuerMitFuenftel, e.MitCent);
+    h.SplittSteuerMitFuenftel = InAnzeige(splitting.steuerMitFuenftel, e.MitCent);
+    h.GrundFuenffacherUnterschied = InAnzeige(grund.fuenffacherUnterschied, e.MitCent);
+    h.SplittFuenffacherUnterschied = InAnzeige(splitting.fuenffacherUnterschied, e.MitCent);
+    h.GrundFuenftelEntlastung = InAnzeige(ohne[0] - e.GrundBetragTarif, e.MitCent, true);
+    h.SplittFuenftelEntlastung = InAnzeige(ohne[1] - e.SplittBetragTarif, e.MitCent, true);
+    return true;
+}
+
 // The assessment's way to each table's tax, once the tax is assessed: the
 // taxable income (the income less the allowances deducted), the tariff's tax
 // on it, under the clause the tax at the special rate on it; the assessed tax
@@ -198,15 +268,21 @@ void SetzeBescheidwerte(Werte& werte, const calc::TarifZeile& zeile) {
 }
 
 // One assessment: the entry alone, as if no partner were given; of the
-// tables given, the other's taxes left 0 without the progression clause.
+// tables given, the other's taxes left 0 without the progression clause or
+// the fifth rule.
 std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& jahr,
                                    calc::Tabellen tabellen = calc::Tabellen::Beide) {
-    // With the clause the tariff is called for its sums alone: the ordinary
-    // taxes and rates would only be replaced.
-    std::optional<calc::Ergebnis> ergebnis = calc::Berechne(
-        eingaben.eingabe, jahr.zeile, eingaben.euroEingabe,
-        eingaben.progression != 0 ? calc::Umfang::NurEinkommen : calc::Umfang::Vollstaendig,
-        tabellen);
+    const bool fuenftel = eingaben.ausserordentlich != 0;
+    // The fifth rule from its first year on, and on an income it contains.
+    if (fuenftel && (eingaben.ausserordentlich < 0 || jahr.vonJahr < calc::FuenftelAbJahr))
+        return std::nullopt;
+    // With the clause or the fifth rule the tariff is called for its sums
+    // alone: the ordinary taxes and rates would only be replaced.
+    std::optional<calc::Ergebnis> ergebnis =
+        calc::Berechne(eingaben.eingabe, jahr.zeile, eingaben.euroEingabe,
+                       eingaben.progression != 0 || fuenftel ? calc::Umfang::NurEinkommen
+                                                             : calc::Umfang::Vollstaendig,
+                       tabellen);
     if (!ergebnis) return std::nullopt;
     Werte werte{*ergebnis, {}, std::nullopt, std::nullopt, {}};
     // The household's inputs take their steps here, between the Ergebnis
@@ -218,10 +294,44 @@ std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& j
         werte.progression = WendeProgressionAn(werte.ergebnis, *p, jahr.zeile);
         if (!werte.progression) return std::nullopt;
     }
-    if (eingaben.kinder != 0 && !WendeKinderAn(werte, eingaben.kinder, p, jahr,
-                                               KinderregelFuer(jahr, eingaben.kalenderjahr),
-                                               tabellen))
+    // The tax without the fifth rule, and with it where it applies: the
+    // children weigh their allowances on the one that is assessed.
+    const calc::Tarifsteuer tarif(jahr.zeile);
+    std::optional<calc::Progressionssteuer> mitProgression;
+    if (p) mitProgression.emplace(jahr.zeile, *p);
+    const calc::Steuertabellen& ohneFuenftel =
+        mitProgression ? static_cast<const calc::Steuertabellen&>(*mitProgression) : tarif;
+    std::optional<calc::Fuenftelsteuer> mitFuenftel;
+    std::array<calc::Fuenftelrechnung, 2> fuenftelrechnung;
+    if (fuenftel) {
+        // A euro amount in a DM year is converted as the progression income is.
+        const std::optional<std::int64_t> a =
+            ProgressionInTarifwaehrung(eingaben.ausserordentlich, werte.ergebnis.MitCent);
+        if (!a) return std::nullopt;
+        mitFuenftel.emplace(jahr.zeile, *a, p.value_or(0));
+        if (!WendeFuenftelAn(werte.ergebnis, *mitFuenftel, jahr.zeile.schritt, fuenftelrechnung))
+            return std::nullopt;
+    }
+    const calc::Steuertabellen& steuer =
+        mitFuenftel ? static_cast<const calc::Steuertabellen&>(*mitFuenftel) : ohneFuenftel;
+    const calc::KinderRegel& kinderregel = KinderregelFuer(jahr, eingaben.kalenderjahr);
+    if (eingaben.kinder != 0 &&
+        !WendeKinderAn(werte, eingaben.kinder, p, steuer, jahr, kinderregel, tabellen))
         return std::nullopt;
+    if (mitFuenftel) {
+        // The relief: the assessed tax without the rule, the same comparison
+        // for children made on the tax without it.
+        std::array<std::int64_t, 2> ohne{};
+        if (eingaben.kinder != 0) {
+            const std::optional<calc::KinderErgebnis> k = calc::BerechneKinder(
+                werte.ergebnis.EinkommenTarif, eingaben.kinder, kinderregel, ohneFuenftel, tabellen);
+            if (!k) return std::nullopt;
+            ohne = {k->grund.steuer, k->splitting.steuer};
+        } else {
+            ohne = {fuenftelrechnung[0].ohneRegel, fuenftelrechnung[1].ohneRegel};
+        }
+        if (!FuelleFuenftel(werte, *mitFuenftel, fuenftelrechnung, ohne)) return std::nullopt;
+    }
     werte.zuschlaege =
         werte.kinder ? calc::BerechneZuschlaege(werte.ergebnis, jahr.soli, eingaben.kirchensteuer,
                                                 werte.kinder->grund.zuschlagBasis,
@@ -264,6 +374,7 @@ void Uebernimm(S& ziel, const S& quelle, Glied... glieder) {
 Eingaben Ehegatte2(Eingaben eingaben) {
     eingaben.eingabe = static_cast<double>(*eingaben.partnerEinkommen) / 100;
     eingaben.progression = 0;
+    eingaben.ausserordentlich = 0;
     eingaben.partnerEinkommen.reset();
     return eingaben;
 }
@@ -305,7 +416,12 @@ std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, const Werte& ehegat
               &calc::Haushaltswerte::SplittNachKindergeld,
               &calc::Haushaltswerte::SplittZuVersteuern, &calc::Haushaltswerte::SplittTariflich,
               &calc::Haushaltswerte::SplittSondersatzSteuer,
-              &calc::Haushaltswerte::SplittHinzugerechnet);
+              &calc::Haushaltswerte::SplittHinzugerechnet,
+              &calc::Haushaltswerte::SplittFuenftelEntlastung,
+              &calc::Haushaltswerte::SplittVerbleibend,
+              &calc::Haushaltswerte::SplittSteuerVerbleibend,
+              &calc::Haushaltswerte::SplittSteuerMitFuenftel,
+              &calc::Haushaltswerte::SplittFuenffacherUnterschied);
 
     const calc::Zuschlaege& zwei = ehegatte2.zuschlaege;
     h.PartnerSteuer = InAnzeige(ehegatte2.ergebnis.GrundBetragTarif, e.MitCent, true);
@@ -341,15 +457,24 @@ std::optional<Werte> RechneWerte(const Eingaben& eingaben) {
 }
 
 Eingabefehler PruefeEingaben(const Eingaben& eingaben) {
-    if (!JahrNachIndex(eingaben.jahrIndex)) return Eingabefehler::Jahr;
+    const Steuerjahr* jahr = JahrNachIndex(eingaben.jahrIndex);
+    if (!jahr) return Eingabefehler::Jahr;
     if (eingaben.kinder < 0 || eingaben.kinder > calc::KinderHoechstens)
         return Eingabefehler::Kinder;
+    // Each amount must compute with no income at all, the progression
+    // income without the extraordinary one, which then takes its turn.
     Eingaben ohneEinkommen = eingaben;
     ohneEinkommen.eingabe = 0;
+    ohneEinkommen.ausserordentlich = 0;
     ohneEinkommen.partnerEinkommen.reset();
     if (eingaben.progression != 0 && !RechneWerte(ohneEinkommen)) return Eingabefehler::Progression;
     ohneEinkommen.partnerEinkommen = eingaben.partnerEinkommen;
     if (eingaben.partnerEinkommen && !RechneWerte(ohneEinkommen)) return Eingabefehler::Partner;
+    if (eingaben.ausserordentlich == 0) return Eingabefehler::Keiner;
+    if (eingaben.ausserordentlich < 0) return Eingabefehler::Ausserordentlich;
+    if (jahr->vonJahr < calc::FuenftelAbJahr) return Eingabefehler::FuenftelJahr;
+    ohneEinkommen.ausserordentlich = eingaben.ausserordentlich;
+    if (!RechneWerte(ohneEinkommen)) return Eingabefehler::Ausserordentlich;
     return Eingabefehler::Keiner;
 }
 

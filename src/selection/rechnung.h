@@ -4,15 +4,19 @@
 // and shows what comes out; none of them assembles the chain itself:
 //
 //   Eingaben (year row, entry currency, entry value, church tax,
-//   progression income, children)
+//   progression income, children, extraordinary income)
 //     -> calc::Berechne (calc/ergebnis.h) with the row's tariff and step
-//        (selection/jahre.h); under the clause only the income's sums
+//        (selection/jahre.h); under the clause or the fifth rule only the
+//        income's sums
 //     -> the progression clause (calc/progression.h) where its income is
 //        not 0: the special rates, whose taxes replace the Ergebnis's
+//     -> the fifth rule (calc/fuenftel.h) where an extraordinary income is
+//        given: its taxes, with the special rates where the clause applies,
+//        in place of the Ergebnis's
 //     -> with children, BerechneKinder (calc/kinder.h) with the amounts of
 //        the calendar year (KinderregelFuer): the assessed tax in place of
-//        the tariff's (with the special rates where the clause applies), and
-//        the surcharges' base
+//        the tariff's (with the special rates where the clause applies, by
+//        the fifth rule where it applies), and the surcharges' base
 //     -> BerechneZuschlaege (calc/zuschlag.h): surcharge, church tax, total
 //     -> with the partner's income E2, the three assessments: the above for
 //        spouse 1 alone on x (the basic table), spouse 2 alone on E2 (its
@@ -66,6 +70,10 @@ struct Eingaben {
     // the couple's on the entry alone, as it always was. 0 is a partner
     // without income: the entry is then the couple's only income.
     std::optional<std::int64_t> partnerEinkommen = std::nullopt;
+    // The extraordinary income taxed by the fifth rule, contained in the
+    // taxable income: hundredths of the entry currency, 0 or more, from 1999
+    // on; 0: the rule does not apply.
+    std::int64_t ausserordentlich = 0;
 
     bool operator==(const Eingaben&) const = default;
 };
@@ -73,7 +81,8 @@ struct Eingaben {
 // Whether the results of a calc::Bedingung belong to these inputs: always,
 // the special rates where a progression income is given, what the children
 // give where there are children, the separate assessments where the
-// partner's income is given (0 too). The window shows and copies by it; the
+// partner's income is given (0 too), the fifth rule's rows where an
+// extraordinary income is given. The window shows and copies by it; the
 // command line asks instead whether the option was given.
 constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
     switch (bedingung) {
@@ -83,6 +92,8 @@ constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
             return eingaben.kinder > 0;
         case calc::Bedingung::Partner:
             return eingaben.partnerEinkommen.has_value();
+        case calc::Bedingung::Ausserordentlich:
+            return eingaben.ausserordentlich != 0;
         case calc::Bedingung::Immer:
             break;
     }
@@ -95,8 +106,13 @@ constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
 // income has a result with no income at all, in the year, the entry
 // currency and with the children given (an amount beyond the tables' range
 // in itself is the progression income's fault, not that of every income),
-// and so has the partner's income. The first input at fault, in this order.
-enum class Eingabefehler { Keiner, Jahr, Kinder, Progression, Partner };
+// and so has the partner's income. An extraordinary income is not negative
+// (Ausserordentlich; an amount beyond the tables' range with no income at
+// all too) and is given only in a year of the fifth rule, from 1999 on
+// (FuenftelJahr: before, the law taxed it at half the average rate, which
+// the program does not build). It may exceed the income: the whole income
+// is then extraordinary. The first input at fault, in this order.
+enum class Eingabefehler { Keiner, Jahr, Kinder, Progression, Partner, Ausserordentlich, FuenftelJahr };
 Eingabefehler PruefeEingaben(const Eingaben& eingaben);
 
 // How the texts are written: the separators, and the euro mark of the hints

@@ -227,6 +227,35 @@ Seiteneingaben LeseSeiteneingaben(std::string_view json) {
     } else if (std::get<calc::Lesefehler>(partner) != calc::Lesefehler::Leer) {
         s.partnerFehler = std::get<calc::Lesefehler>(partner);
     }
+
+    // An empty entry is none; the rules of the inputs say the rest.
+    s.ausserordentlichText = Text(objekt, "ausserordentlich");
+    constexpr std::string_view Wofuer = "diese außerordentlichen Einkünfte";
+    const auto ausserordentlich = calc::LeseCentbetrag(s.ausserordentlichText, Punkt);
+    if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&ausserordentlich)) {
+        e.ausserordentlich = *hundertstel;
+        switch (selection::PruefeEingaben(e)) {
+            case selection::Eingabefehler::Ausserordentlich:
+                s.ausserordentlichMeldung =
+                    *hundertstel < 0
+                        ? "Außerordentliche Einkünfte sind nicht negativ."
+                        : calc::Ablehnung(s.ausserordentlichText, calc::Lesefehler::Ausserhalb,
+                                          Wofuer);
+                break;
+            case selection::Eingabefehler::FuenftelJahr:
+                s.ausserordentlichMeldung =
+                    "Die Fünftelregelung gilt ab 1999; davor galt für außerordentliche "
+                    "Einkünfte der halbe durchschnittliche Steuersatz, den dieses Programm "
+                    "nicht rechnet.";
+                break;
+            default:
+                break;
+        }
+        if (!s.ausserordentlichMeldung.empty()) e.ausserordentlich = 0;
+    } else if (std::get<calc::Lesefehler>(ausserordentlich) != calc::Lesefehler::Leer) {
+        s.ausserordentlichMeldung = calc::Ablehnung(
+            s.ausserordentlichText, std::get<calc::Lesefehler>(ausserordentlich), Wofuer);
+    }
     return s;
 }
 

@@ -16,6 +16,8 @@
 //   partner      spouse 2's taxable income as typed, the same way, to the
 //                cent, up to the largest income with exact results; empty:
 //                no partner, and the splitting table the entry's alone
+//   ausserordentlich  the extraordinary income as typed, read as the
+//                progression income is; empty: none
 //
 // A member missing, or of another kind, counts as its default. A new input
 // is a member here and a line in LeseSeiteneingaben: no argument of the
@@ -63,6 +65,11 @@ struct Seiteneingaben {
     // partner stands in the Eingaben.
     std::optional<calc::Lesefehler> partnerFehler;
     bool partnerUeberGrenze = false;
+    std::string ausserordentlichText;  // as typed
+    // Why the extraordinary income is refused, in German: its reading, a
+    // negative amount, a year before the fifth rule; empty where it is not.
+    // It then stands at 0 in eingaben.
+    std::string ausserordentlichMeldung;
 };
 
 Seiteneingaben LeseSeiteneingaben(std::string_view json);

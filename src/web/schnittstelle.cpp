@@ -244,6 +244,9 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_bescheid() {
 // partnermeldung the same of spouse 2's income, "ueberGrenze" too. "progression" is the
 // amount read, in hundredths, "partner" spouse 2's ("" for none), "gilt"
 // for each entry whether it belongs to the inputs (selection::Gilt).
+// "ausserordentlichmeldung" says why the extraordinary income is refused
+// (then there are no results), and "ausserordentlich" is the amount read,
+// in hundredths.
 EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     static Json j;
     j.leere();
@@ -269,6 +272,8 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
                              : "");
     j.schluessel("partner").text(
         eingaben.partnerEinkommen ? std::to_string(*eingaben.partnerEinkommen) : "");
+    j.schluessel("ausserordentlichmeldung").text(s.ausserordentlichMeldung);
+    j.schluessel("ausserordentlich").text(std::to_string(eingaben.ausserordentlich));
     j.schluessel("gilt").roh("[");
     for (const calc::ErgebnisEintrag& e : calc::Ergebnisliste)
         j.element().wahr(selection::Gilt(e.bedingung, eingaben));
@@ -284,15 +289,19 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     const calc::Betrag& einkommen = std::get<calc::Betrag>(s.einkommen);
     const bool ueberGrenze = calc::UeberGrenze(einkommen.schlicht);
     const bool partnerFalsch = s.partnerFehler || s.partnerUeberGrenze;
-    const bool rechnet = !ueberGrenze && !s.progressionFehler && !partnerFalsch;
+    const bool ausserordentlichFalsch = !s.ausserordentlichMeldung.empty();
+    const bool rechnet =
+        !ueberGrenze && !s.progressionFehler && !partnerFalsch && !ausserordentlichFalsch;
     const selection::Rechnung r =
         rechnet ? selection::Rechne(eingaben, {.trenn = Deutsch}) : selection::Rechnung{};
 
-    // Where the progression income or spouse 2's is refused the income's own
-    // stand is "ok": it is not the income's fault that nothing is computed.
-    const std::string_view stand = ueberGrenze                                       ? "ueberGrenze"
-                                   : r.werte || s.progressionFehler || partnerFalsch ? "ok"
-                                                                                     : "ausserhalb";
+    // Where the progression income, spouse 2's or the extraordinary income
+    // is refused the income's own stand is "ok": it is not the income's
+    // fault that nothing is computed.
+    const std::string_view stand =
+        ueberGrenze ? "ueberGrenze"
+        : r.werte || s.progressionFehler || partnerFalsch || ausserordentlichFalsch ? "ok"
+                                                                                    : "ausserhalb";
     j.schluessel("stand").text(stand);
     j.schluessel("meldung");
     if (stand == "ueberGrenze")

@@ -122,6 +122,7 @@ var RvestSeite = (function () {
       progression: element('progression').value,
       kinder: leseKinder(),
       partner: element('partner').value,
+      ausserordentlich: element('ausserordentlich').value,
     };
   }
 
@@ -250,9 +251,13 @@ var RvestSeite = (function () {
     melde('einkommen', 'meldung', r.meldung);
     const progressionFalsch = melde('progression', 'progressionsmeldung', r.progressionsmeldung);
     const partnerFalsch = melde('partner', 'partnermeldung', r.partnermeldung);
+    const ausserordentlichFalsch =
+      melde('ausserordentlich', 'ausserordentlichmeldung', r.ausserordentlichmeldung);
     document.documentElement.dataset.progression = r.progression;
     document.documentElement.dataset.partner = r.partner;
-    if (r.stand === 'keineZahl' || r.stand === 'zuLang' || progressionFalsch || partnerFalsch) {
+    document.documentElement.dataset.ausserordentlich = r.ausserordentlich;
+    if (r.stand === 'keineZahl' || r.stand === 'zuLang' || progressionFalsch || partnerFalsch ||
+        ausserordentlichFalsch) {
       zeigeErgebnisse(null, r, eingaben);
       return r;
     }
@@ -261,6 +266,7 @@ var RvestSeite = (function () {
     setzeText(element('eingabezeichen'), r.zeichen);
     setzeText(element('progressionszeichen'), r.zeichen);
     setzeText(element('partnerzeichen'), r.zeichen);
+    setzeText(element('ausserordentlichzeichen'), r.zeichen);
     for (const zeichen of document.querySelectorAll('#tabellen .zeichen')) setzeText(zeichen, r.zeichen);
     setzeText(element('hinweis'), r.hinweis);
     document.documentElement.dataset.einkommen = r.einkommen;
@@ -401,7 +407,7 @@ var RvestSeite = (function () {
       return;
     }
     const schluessel = [eingaben.jahr, eingaben.euro, eingaben.kirche, r.progression,
-      eingaben.kinder, r.marke.achse, r.partner].join(' ');
+      eingaben.kinder, r.marke.achse, r.partner, r.ausserordentlich].join(' ');
     if (schluessel !== kurvenSchluessel) {
       kurven = rufeMitEingaben('rvest_kurven', eingaben);
       kurvenSchluessel = schluessel;
@@ -492,7 +498,7 @@ var RvestSeite = (function () {
     baueZeichnung();
     const eingabe = element('einkommen');
     element('eingaben').addEventListener('submit', (ereignis) => ereignis.preventDefault());
-    for (const feld of ['einkommen', 'progression', 'kinder', 'partner']) element(feld).addEventListener('input', aktualisiere);
+    for (const feld of ['einkommen', 'progression', 'kinder', 'partner', 'ausserordentlich']) element(feld).addEventListener('input', aktualisiere);
     element('jahr').addEventListener('change', function () {
       merkeJahr();
       aktualisiere();

@@ -144,10 +144,12 @@ inline QStringList Erwartet(double wert, int jahrIndex, bool euroEingabe,
                                                                    {.trenn = trenn})
                                               .texte;
     // without children the window shows no entry of theirs, none of a
-    // spouse 2 without one, and the result area none of the assessment's own
+    // spouse 2 without one, and the result area none of the assessment's own;
+    // the fifth rule's relief belongs to the window "Steuerberechnung"
     for (std::size_t i = 0; i < alle.size(); ++i)
         if (rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Kinder &&
             rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Partner &&
+            rvest::calc::Ergebnisliste[i].bedingung != rvest::calc::Bedingung::Ausserordentlich &&
             !rvest::calc::Ergebnisliste[i].nurBescheid)
             texte << QString::fromStdString(alle[i]);
     return texte;

@@ -61,12 +61,15 @@ const Zuschlaege NegativZ{-5, -100000, 0, 0, 0, 0};
 // exceeds it; spouse 2's tax whole, an advantage below zero, spouse 2's
 // surcharges and burden and the advantage in it with cents; the
 // assessment's amounts (taxable income, tariff's tax, tax at the special
-// rate, Kindergeld added) whole or with cents as the taxes.
+// rate, Kindergeld added) whole or with cents as the taxes; the fifth rule's
+// relief whole (below zero where the rule costs), its rows with cents, the
+// remaining income negative in the basic table.
 constexpr Haushaltswerte Kinder(Int128 grundSondersatz, Int128 splittSondersatz) {
     return {grundSondersatz, splittSondersatz, 155400, 310800, 487800, 975600, 1, 2,
             3333892,         -15540,           2,      421700, -100,   0,      14679, 436379,
             42511,           9512200,          9024400, 2881500, 1775200, 3074900, 0, 155400,
-            310800};
+            310800,          664000,           -4600,  -4285000, 4715050, 0, 510200, 240200,
+            643000,          1201000,          664000};
 }
 const Haushaltswerte FamilieKlausel = Kinder(240250, 68648);
 const Haushaltswerte Familie = Kinder(0, 0);
@@ -85,8 +88,10 @@ const Fall faelle[] = {
       "24,0250 %", "6,8648 %",  "1.554,00",  "3.108,00", "4.878",    "9.756",
       "1 von 2",   "2 von 2",   "1.251,16",  "0,00",     "2.777,76", "1.898,64",
       "34.892,92", "22.994,64", "33.338,92", "-155,40", "4.217", "-1",
-      "95.122", "90.244", "28.815", "17.752", "30.749", "0",
-      "1.554", "3.108", "0,00", "146,79", "4.363,79", "425,11"}},
+      "6.640", "-46", "95.122", "90.244", "28.815", "17.752",
+      "30.749", "0", "1.554", "3.108", "0,00", "146,79",
+      "4.363,79", "425,11", "-42.850,00", "47.150,50", "0,00", "5.102,00",
+      "2.402,00", "6.430,00", "12.010,00", "6.640,00"}},
     {"BetraegeMitCent",
      Cent,
      Riesig,
@@ -97,9 +102,11 @@ const Fall faelle[] = {
       "100%",   "0,0000 %", "0,0000 %", "0,00",    "0,00",
       "0",      "0",        "0 von 0",  "0 von 0", "184.467.440.737.095.516,17",
       "0,05",   "0,10",     "0,99",     "1,00",    "1.234.567,89",
-      "0,00", "0,00", "0", "0", "0,00", "0,00",
+      "0,00", "0,00", "0", "0", "0", "0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-      "0,00", "0,00", "0,00", "0,00"}},
+      "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+      "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+      "0,00", "0,00"}},
     // undefined rates read "0%" whatever the fields hold
     {"SaetzeUndefiniert",
      Undefiniert,
@@ -112,7 +119,9 @@ const Fall faelle[] = {
       "0 von 0", "0 von 0", "0,00", "0,00", "0,00", "0,00",
       "0,00", "0,00", "0,00", "0,00", "0", "0",
       "0", "0", "0", "0", "0", "0",
-      "0", "0", "0,00", "0,00", "0,00", "0,00"}},
+      "0", "0", "0", "0", "0,00", "0,00",
+      "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+      "0,00", "0,00", "0,00", "0,00"}},
     {"SaetzeUndefiniertMitCent",
      UndefiniertCent,
      Keine,
@@ -123,8 +132,10 @@ const Fall faelle[] = {
       "0,0000 %", "0,0000 %", "1.554,00", "3.108,00", "4.878", "9.756",
       "1 von 2", "2 von 2", "0,00", "0,00", "0,00", "0,00",
       "0,00", "0,00", "33.338,92", "-155,40", "4.217", "-1",
-      "95.122,00", "90.244,00", "28.815,00", "17.752,00", "30.749,00", "0,00",
-      "1.554,00", "3.108,00", "0,00", "146,79", "4.363,79", "425,11"}},
+      "6.640", "-46", "95.122,00", "90.244,00", "28.815,00", "17.752,00",
+      "30.749,00", "0,00", "1.554,00", "3.108,00", "0,00", "146,79",
+      "4.363,79", "425,11", "-42.850,00", "47.150,50", "0,00", "5.102,00",
+      "2.402,00", "6.430,00", "12.010,00", "6.640,00"}},
     {"EnglischeTrenner",
      Negativ,
      NegativZ,
@@ -135,8 +146,10 @@ const Fall faelle[] = {
       "0.0005 %", "99.9999 %", "1,554.00", "3,108.00", "4,878", "9,756",
       "1 von 2", "2 von 2", "-0.05", "-1,000.00", "0.00", "0.00",
       "0.00", "0.00", "33,338.92", "-155.40", "4,217", "-1",
-      "95,122.00", "90,244.00", "28,815.00", "17,752.00", "30,749.00", "0.00",
-      "1,554.00", "3,108.00", "0.00", "146.79", "4,363.79", "425.11"}},
+      "6,640", "-46", "95,122.00", "90,244.00", "28,815.00", "17,752.00",
+      "30,749.00", "0.00", "1,554.00", "3,108.00", "0.00", "146.79",
+      "4,363.79", "425.11", "-42,850.00", "47,150.50", "0.00", "5,102.00",
+      "2,402.00", "6,430.00", "12,010.00", "6,640.00"}},
     // CSV and JSON: no grouping, a decimal point, no "%", 0 for an undefined rate
     {"ZahlGanz",
      Ganz,
@@ -148,8 +161,10 @@ const Fall faelle[] = {
       "24.0250", "6.8648", "1554.00", "3108.00", "4878", "9756",
       "1", "2", "1251.16", "0.00", "2777.76", "1898.64",
       "34892.92", "22994.64", "33338.92", "-155.40", "4217", "-1",
-      "95122", "90244", "28815", "17752", "30749", "0",
-      "1554", "3108", "0.00", "146.79", "4363.79", "425.11"}},
+      "6640", "-46", "95122", "90244", "28815", "17752",
+      "30749", "0", "1554", "3108", "0.00", "146.79",
+      "4363.79", "425.11", "-42850.00", "47150.50", "0.00", "5102.00",
+      "2402.00", "6430.00", "12010.00", "6640.00"}},
     {"ZahlMitCent",
      Cent,
      Riesig,
@@ -160,9 +175,11 @@ const Fall faelle[] = {
       "100",    "0.0000", "0.0000", "0.00", "0.00",
       "0",      "0",      "0",      "0",    "184467440737095516.17",
       "0.05",   "0.10",   "0.99",   "1.00", "1234567.89",
-      "0.00", "0.00", "0", "0", "0.00", "0.00",
+      "0.00", "0.00", "0", "0", "0", "0",
       "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
-      "0.00", "0.00", "0.00", "0.00"}},
+      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+      "0.00", "0.00"}},
     {"ZahlUndefiniert",
      UndefiniertCent,
      Keine,
@@ -173,8 +190,10 @@ const Fall faelle[] = {
       "0.0000", "0.0000", "1554.00", "3108.00", "4878", "9756",
       "1", "2", "0.00", "0.00", "0.00", "0.00",
       "0.00", "0.00", "33338.92", "-155.40", "4217", "-1",
-      "95122.00", "90244.00", "28815.00", "17752.00", "30749.00", "0.00",
-      "1554.00", "3108.00", "0.00", "146.79", "4363.79", "425.11"}},
+      "6640", "-46", "95122.00", "90244.00", "28815.00", "17752.00",
+      "30749.00", "0.00", "1554.00", "3108.00", "0.00", "146.79",
+      "4363.79", "425.11", "-42850.00", "47150.50", "0.00", "5102.00",
+      "2402.00", "6430.00", "12010.00", "6640.00"}},
     {"ZahlNegativ",
      Negativ,
      NegativZ,
@@ -184,9 +203,10 @@ const Fall faelle[] = {
      {"-54.00", "-1234.50", "-4",   "0",    "0",    "1234", "0.0005", "99.9999",
       "0.00",   "0.00",     "0",    "0",    "0",    "0",    "-0.05",  "-1000.00",
       "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
-      "0", "0", "0.00", "0.00", "0.00", "0.00",
+      "0", "0", "0", "0", "0.00", "0.00",
       "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
-      "0.00", "0.00"}},
+      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
 };
 
 class ErgebnisTexte : public testing::TestWithParam<Fall> {};
@@ -243,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Arten, CentBetrag, testing::ValuesIn(centFaelle),
 // are what scripts read, and each is found by its key. The assessment's own
 // entries follow them, and the command line writes none of them.
 TEST(Ergebnisliste, SchluesselDerSpalten) {
-    const std::array<std::string_view, 24> spalten{
+    const std::array<std::string_view, 26> spalten{
         "basic_tax",
         "splitting_tax",
         "basic_average_rate",
@@ -267,8 +287,10 @@ TEST(Ergebnisliste, SchluesselDerSpalten) {
         "basic_burden_after_child_benefit",
         "splitting_burden_after_child_benefit",
         "partner_basic_tax",
-        "splitting_advantage"};
-    const std::array<std::string_view, 12> nurBescheid{
+        "splitting_advantage",
+        "basic_fifth_rule_relief",
+        "splitting_fifth_rule_relief"};
+    const std::array<std::string_view, 20> nurBescheid{
         "basic_taxable_income",
         "splitting_taxable_income",
         "basic_tariff_tax",
@@ -280,7 +302,15 @@ TEST(Ergebnisliste, SchluesselDerSpalten) {
         "partner_soli",
         "partner_church_tax",
         "partner_total",
-        "splitting_advantage_total"};
+        "splitting_advantage_total",
+        "basic_remaining_income",
+        "splitting_remaining_income",
+        "basic_tax_on_remaining",
+        "splitting_tax_on_remaining",
+        "basic_tax_with_fifth",
+        "splitting_tax_with_fifth",
+        "basic_five_fold_difference",
+        "splitting_five_fold_difference"};
     ASSERT_EQ(Ergebnisliste.size(), spalten.size() + nurBescheid.size());
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         EXPECT_EQ(Ergebnisliste[i].schluessel, spalten[i]);

@@ -439,6 +439,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "Steuersatz 6,8648 %\n"
                 "  Solidaritätszuschlag:               0,00 €\n"
                 "  Gesamtbelastung:                2.745,00 €\n"},
+        // With --extraordinary the fifth rule's relief follows the totals.
+        Ausgabe{"ausserordentlich_csv_kopf",
+                En,
+                {"--csv", "-y", "2025", "--extraordinary", "0", "0"},
+                CsvKopf.substr(0, CsvKopf.size() - 1) +
+                    ",basic_fifth_rule_relief,splitting_fifth_rule_relief\n"
+                    "2025,EUR,0,0,0,0,0,0,0,0.00,0.00,0.00,0.00,0.00,0.00,0,0\n"},
         // 12356 is the first income the 2026 tariff taxes
         Ausgabe{"tabelle_nach_einkommen",
                 En,
@@ -1093,6 +1100,16 @@ INSTANTIATE_TEST_SUITE_P(
         Falsch{{"--progression", "5000", "--progression", "6000", "1"},
                "--progression given twice"},
         Falsch{{"--children=1", "1", "--children=2"}, "--children given twice"},
+        Falsch{{"--extraordinary=1", "--extraordinary", "2", "3"}, "--extraordinary given twice"},
+        // the extraordinary income: an amount to the cent, not negative, and
+        // only in the years of the fifth rule
+        Falsch{{"--extraordinary", "-1", "5"},
+               "--extraordinary '-1': the extraordinary income is not negative"},
+        Falsch{{"--extraordinary", "1e5", "5"}, "--extraordinary '1e5' is not a number"},
+        Falsch{{"-y", "1998", "--extraordinary", "1", "5"},
+               "--extraordinary: the fifth rule applies from 1999 on (1998 taxed"},
+        Falsch{{"-y", "2000", "--extraordinary", "50000000000000000", "5"},
+               "--extraordinary '50000000000000000' is beyond the supported range"},
         Falsch{{"--church-tax=8", "--church-tax=8", "1"}, "--church-tax given twice"},
         // a text longer than any amount, refused before it is looked at
         Falsch{{std::string(40000, '0') + "5"},
@@ -1753,6 +1770,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Falsch{{"--wage", "--child-allowances", "0.3", "1000"}, "in halves"},
                     Falsch{{"--wage", "--factor", "0.9", "1000"}, "class 4"},
                     Falsch{{"--wage", "--dm", "1000"}, "--dm is for incomes"},
+                    Falsch{{"--wage", "--extraordinary", "500", "1000"},
+                           "--extraordinary is for incomes"},
                     Falsch{{"--wage", "--church-tax", "7", "1000"}, "8 or 9"},
                     Falsch{{"--wage", "5000.123"}, "wage '5000.123' has more than two decimals"},
                     Falsch{{"--wage", "--pension-east", "1000"}, "one pension ceiling"},
@@ -1765,5 +1784,67 @@ TEST(CliHilfe, BeschreibtDieLohnsteuer) {
                              "(LZZFREIB)", "(LZZHINZU)", "2024 bis November", "wage_church_tax"})
         EXPECT_NE(lauf.aus.find(text), std::string::npos) << text;
 }
+
+// ---- the fifth rule -------------------------------------------------------
+
+// The value of a key in the first object of --json output.
+std::string JsonWert(const std::string& json, const std::string& schluessel) {
+    const std::size_t stelle = json.find("\"" + schluessel + "\":");
+    if (stelle == std::string::npos) return "(none)";
+    const std::size_t anfang = stelle + schluessel.size() + 3;
+    return json.substr(anfang, json.find_first_of(",}", anfang) - anfang);
+}
+
+// The worked examples of the guidance (H 34.2 EStH 2025) through
+// rvest-cli: the assessed tax as printed, the relief the tax without the
+// option less it, the notice's rows never a column.
+struct Fuenftelaufruf {
+    const char* name;
+    std::vector<std::string> argumente;  // without --extraordinary and --json
+    std::string ausserordentlich;
+    std::string schluessel;
+    std::string steuer;
+};
+
+void PrintTo(const Fuenftelaufruf& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class Fuenftelregel : public testing::TestWithParam<Fuenftelaufruf> {};
+
+TEST_P(Fuenftelregel, SteuerWieGedrucktUndEntlastung) {
+    const Fuenftelaufruf& f = GetParam();
+    std::vector<std::string> ohne = f.argumente;
+    ohne.insert(ohne.begin(), {"--json", "-y", "2025"});
+    std::vector<std::string> mit = ohne;
+    mit.insert(mit.begin() + 1, {"--extraordinary", f.ausserordentlich});
+    const Lauf l = Starte(mit), o = Starte(ohne);
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    ASSERT_EQ(o.status, 0) << o.fehler;
+    const std::string tabelle = f.schluessel.substr(0, f.schluessel.find('_') + 1);
+    EXPECT_EQ(JsonWert(l.aus, f.schluessel), f.steuer);
+    EXPECT_EQ(JsonWert(l.aus, tabelle + "fifth_rule_relief"),
+              std::to_string(std::stoll(JsonWert(o.aus, f.schluessel)) - std::stoll(f.steuer)));
+    EXPECT_EQ(JsonWert(o.aus, tabelle + "fifth_rule_relief"), "(none)");
+    EXPECT_EQ(JsonWert(l.aus, tabelle + "remaining_income"), "(none)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EStH2025, Fuenftelregel,
+    testing::Values(
+        Fuenftelaufruf{"Beispiel1", {"72150"}, "25000", "splitting_tax", "11742"},
+        // the extraordinary income written as a German amount, beyond the income
+        Fuenftelaufruf{"Beispiel2", {"182150"}, "225.000,00", "splitting_tax", "12010"},
+        Fuenftelaufruf{"Beispiel3", {"--progression", "20000", "96800"}, "30000", "basic_tax",
+                       "31443"},
+        Fuenftelaufruf{"Beispiel4", {"15000", "--progression", "40000"}, "30000", "basic_tax",
+                       "2000"},
+        // spouse 1's extraordinary income beside spouse 2's 20,000 (the door's
+        // test restates both by hand): spouse 1 alone, and the couple jointly
+        Fuenftelaufruf{"Ehegatte1", {"--partner-income", "20000", "72150"}, "25000", "basic_tax",
+                       "18534"},
+        Fuenftelaufruf{"Ehepaar", {"--partner-income", "20000", "72150"}, "25000",
+                       "splitting_tax", "18212"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

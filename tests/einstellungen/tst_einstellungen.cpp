@@ -27,7 +27,7 @@ template <>
 char* toString(const Einstellungen& e) {
     return qstrdup(
         QStringLiteral("{Jahr %1, Zeichen %2, links %3, oben %4, doppelt %5, Kirchensteuer %6, "
-                       "Progression %7, Kinder %8, Partner %9}")
+                       "Progression %7, Kinder %8, Partner %9, Ausserordentlich %10}")
             .arg(e.jahr)
             .arg(e.zeichenEur ? QStringLiteral("EUR") : QStringLiteral("€"))
             .arg(e.links)
@@ -37,6 +37,7 @@ char* toString(const Einstellungen& e) {
             .arg(e.progression)
             .arg(e.kinder)
             .arg(e.partner ? QString::number(*e.partner) : QStringLiteral("keiner"))
+            .arg(e.ausserordentlich)
             .toUtf8()
             .constData());
 }
@@ -416,6 +417,18 @@ void TestEinstellungen::lesen_data() {
     QTest::newRow("Partner mit Komma: kein Integer, keiner")
         << QByteArray("[Zuschlag]\nPartner=30000,00\nKinder=x\n") << vorgabe
         << QStringList{KeinIntegerwert("x"), KeinIntegerwert("30000,00")};
+    // The extraordinary income: hundredths as the progression income, but
+    // never negative.
+    QTest::newRow("Ausserordentlich 25.000,50")
+        << QByteArray("[Zuschlag]\nAusserordentlich=2500050\n")
+        << Einstellungen{Neuestes, false, 290, 180, false, 0, 0, 0, std::nullopt, 2500050} << keine;
+    QTest::newRow("Ausserordentlich negativ: gemeldet, keine")
+        << QByteArray("[Zuschlag]\nAusserordentlich=-1\n") << vorgabe
+        << QStringList{
+               "'-1' ist kein gültiger Betrag außerordentlicher Einkünfte (0 oder mehr)."};
+    QTest::newRow("Ausserordentlich mit Komma: kein Integer")
+        << QByteArray("[Zuschlag]\nAusserordentlich=1,5\n") << vorgabe
+        << QStringList{KeinIntegerwert("1,5")};
 
     QTest::newRow("1 MiB fremde Schlüssel")
         << "[Tab]\n" + QByteArray("a=b\n").repeated(Groesste / 4 - 4) + "Jahr=13\n"
@@ -656,26 +669,40 @@ void TestEinstellungen::kirchensteuerSchreiben() {
 void TestEinstellungen::progressionSchreiben_data() {
     QTest::addColumn<QByteArray>("vorher");
     QTest::addColumn<qint64>("progression");
+    QTest::addColumn<qint64>("ausserordentlich");
     QTest::addColumn<QByteArray>("nachher");
 
     const QByteArray ohne("[Tab]\r\nJahr=3\r\nZeichen=0\r\n\r\n[Lage]\r\nlinks=1\r\noben=2\r\n");
-    QTest::newRow("keine, nie gebraucht: die Datei bleibt ohne") << ohne << qint64(0) << ohne;
+    QTest::newRow("keine, nie gebraucht: die Datei bleibt ohne")
+        << ohne << qint64(0) << qint64(0) << ohne;
     QTest::newRow("gegeben: im Abschnitt der Kirchensteuer")
-        << ohne << qint64(-300050) << ohne + "\r\n[Zuschlag]\r\nProgression=-300050\r\n";
+        << ohne << qint64(-300050) << qint64(0)
+        << ohne + "\r\n[Zuschlag]\r\nProgression=-300050\r\n";
     QTest::newRow("zurück zu keiner: 0 bleibt vermerkt")
-        << ohne + "\r\n[Zuschlag]\r\nProgression=2000000\r\n"
-        << qint64(0) << ohne + "\r\n[Zuschlag]\r\nProgression=0\r\n";
+        << ohne + "\r\n[Zuschlag]\r\nProgression=2000000\r\n" << qint64(0) << qint64(0)
+        << ohne + "\r\n[Zuschlag]\r\nProgression=0\r\n";
+    // the extraordinary income the same way, after the progression income
+    QTest::newRow("außerordentliche Einkünfte gegeben")
+        << ohne << qint64(0) << qint64(2500000)
+        << ohne + "\r\n[Zuschlag]\r\nAusserordentlich=2500000\r\n";
+    QTest::newRow("außerordentliche Einkünfte zurück zu keinen")
+        << ohne + "\r\n[Zuschlag]\r\nProgression=5\r\nAusserordentlich=2500000\r\n"
+        << qint64(5) << qint64(0)
+        << ohne + "\r\n[Zuschlag]\r\nProgression=5\r\nAusserordentlich=0\r\n";
 }
 
-// The progression income is written only once it was used, as the church tax.
+// The progression income and the extraordinary income are written only once
+// they were used, as the church tax.
 void TestEinstellungen::progressionSchreiben() {
     QFETCH(QByteArray, vorher);
     QFETCH(qint64, progression);
+    QFETCH(qint64, ausserordentlich);
     QFETCH(QByteArray, nachher);
     const QString datei = pfad(Dateiname);
     Schreibe(datei, vorher);
     Einstellungen werte{3, false, 1, 2, false, 0};
     werte.progression = progression;
+    werte.ausserordentlich = ausserordentlich;
 
     QCOMPARE(SchreibeEinstellungen(werte, datei), std::nullopt);
 

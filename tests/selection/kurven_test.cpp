@@ -311,6 +311,37 @@ TEST(Kurven, FolgtDemProgressionsvorbehalt) {
     EXPECT_EQ(kurve[0], *punkt);
 }
 
+// With an extraordinary income A the curve follows the fifth rule with A
+// fixed while the income varies: the tax is the door's, and the marginal
+// rate the slope of T(V) + 5 (T(V + A/5) - T(V)) in x, 5 T'(V + A/5) -
+// 4 T'(V), or where V < 0 the slope of 5 T(x/5), T'(x/5). 2025 by the law,
+// in zone 2 T'(y) = (2 x 176.64 z + 2,397) / 100 percent with
+// z = (y - 17,443) / 10,000: the guidance's 72,150 with 25,000 gives
+// 5 x 36.2313 - 4 x 34.4649 = 43.2969 % (at 52,150 and 47,150); 100,000 of
+// which 150,000 are extraordinary give T'(20,000) = 24.8733 %. Each slope
+// is the curve's, within 0.1 %: five of them less four, within 0.9 %.
+TEST(Kurven, FolgtDerFuenftelregelung) {
+    const struct {
+        double einkommen;
+        std::int64_t ausserordentlich;
+        double grenzsatz;
+        double genau;
+    } faelle[] = {{72150, 2500000, 43.2969, 0.9}, {100000, 15000000, 24.8733, 0.1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.einkommen);
+        const Eingaben eingaben{
+            .jahrIndex = J2025, .eingabe = f.einkommen, .ausserordentlich = f.ausserordentlich};
+        const auto punkt = PunktBei(eingaben);
+        const auto werte = RechneWerte(eingaben);
+        ASSERT_TRUE(punkt && werte);
+        EXPECT_EQ(punkt->grundSteuer, werte->ergebnis.GrundBetrag);
+        EXPECT_EQ(punkt->grundMittSatz, werte->ergebnis.GrundMittSatz);
+        EXPECT_NEAR(static_cast<double>(punkt->grundGrenzSatz), f.grenzsatz, f.genau);
+        // A beyond the income on the axis: every point has a result
+        EXPECT_EQ(Kurve(eingaben, 0, 200000, 1000).size(), 201u);
+    }
+}
+
 // With children the marginal rate is the slope of the assessed tax. Where
 // some children's allowances came off it is the tax of the income less them
 // plus their Kindergeld, a constant: the slope of the same inputs without

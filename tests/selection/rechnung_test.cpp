@@ -7,12 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "calc/fuenftel.h"
 #include "selection/jahre.h"
 
 namespace rvest::selection {
@@ -37,10 +39,11 @@ struct Fall {
     // the Kindergeld, the allowances and for how many children they apply
     // (nothing without children), the surcharges, the church taxes, the
     // totals and the totals less the Kindergeld (the totals without children),
-    // what a partner's income gives (nothing without one); then the
-    // assessment's: the taxable income (the income, in whole units of the
-    // tariff's currency), the tariff's taxes (the taxes themselves), the taxes
-    // at the special rates and the Kindergeld added (nothing)
+    // what a partner's income gives (nothing without one), the fifth rule's
+    // relief (nothing without it); then the assessment's: the taxable income
+    // (the income, in whole units of the tariff's currency), the tariff's
+    // taxes (the taxes themselves), the taxes at the special rates and the
+    // Kindergeld added (nothing), and the fifth rule's rows (nothing)
     std::vector<std::string> texte;
     std::array<std::string, 2> steuerMitCent;
 };
@@ -55,7 +58,7 @@ const Fall faelle[] = {
      {"30.742", "22.080", "31%", "22%", "48%", "33%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "1.690,81", "1.214,40", "2.459,36", "1.766,40", "34.892,17", "25.060,80", "34.892,17", "25.060,80",
-      "0", "0", "100.000", "100.000", "30.742", "22.080", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "100.000", "100.000", "30.742", "22.080", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"30.742,00", "22.080,00"}},
     // the DM tariff's results brought to euro with cents; the rates are the DM ones
     {"DmJahrEuroEingabeKirche8", 1998, true, 50000, Kirchensteuer::Acht,
@@ -63,7 +66,7 @@ const Fall faelle[] = {
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "835,50", "601,06", "1.215,28", "874,27", "17.241,77", "12.403,68", "17.241,77", "12.403,68",
       // 50,000 euro are 97,791 whole DM, 49,999.74 euro again
-      "0", "0", "49.999,74", "49.999,74", "15.190,99", "10.928,35", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "49.999,74", "49.999,74", "15.190,99", "10.928,35", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"15.190,99", "10.928,35"}},
     // 10007.99 is taken to 9972, half of it to 4968; DM entry means nothing here
     {"Jahr2002StufeVon36", 2002, false, 10007.99, Kirchensteuer::Keine,
@@ -71,7 +74,7 @@ const Fall faelle[] = {
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "611,00", "0,00", "611,00", "0,00",
       // the taxable income is the whole income; the step is the tariff's
-      "0", "0", "10.007", "10.007", "611", "0", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "10.007", "10.007", "611", "0", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"611,00", "0,00"}},
     // 2024 as amended: T(100,000) = 31,363, 2 T(50,000) = 21,744; the
     // surcharge 11.9 % of 31,363 - 18,130, below 5.5 %; the splitting
@@ -80,20 +83,20 @@ const Fall faelle[] = {
      {"31.363", "21.744", "31%", "22%", "42%", "37%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "1.574,72", "0,00", "2.822,67", "1.956,96", "35.760,39", "23.700,96", "35.760,39", "23.700,96",
-      "0", "0", "100.000", "100.000", "31.363", "21.744", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "100.000", "100.000", "31.363", "21.744", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"31.363,00", "21.744,00"}},
     {"Negativ", 1995, false, -100, Kirchensteuer::Keine,
      {"0", "0", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-      "0", "0", "-100", "-100", "0", "0", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "-100", "-100", "0", "0", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
     // a DM year under euro entry writes even nothing with cents
     {"NullMitEuroEingabeImDmJahr", 1995, true, 0, Kirchensteuer::Neun,
      {"0,00", "0,00", "0%", "0%", "0%", "0%", "0,0000 %", "0,0000 %",
       "0,00", "0,00", "0", "0", "0 von 0", "0 von 0",
       "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-      "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
+      "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"},
      {"0,00", "0,00"}},
 };
 // clang-format on
@@ -941,6 +944,206 @@ TEST(PartnerTuer, GiltNurMitPartner) {
     e.partnerEinkommen = 0;
     EXPECT_TRUE(Gilt(calc::Bedingung::Partner, e));
     EXPECT_FALSE(Gilt(calc::Bedingung::Kinder, e));
+}
+
+}  // namespace
+}  // namespace rvest::selection
+
+namespace rvest::selection {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The fifth rule through the door.
+
+// The worked examples of the guidance (H 34.2 EStH 2025) through the door:
+// the assessed tax and the notice's rows as printed, and the relief, the
+// tax without the extraordinary income given less the tax with it.
+struct FuenftelFall {
+    const char* name;
+    double einkommen;
+    std::int64_t ausserordentlich;  // hundredths
+    std::int64_t progression;       // hundredths
+    bool splitting;
+    const char* steuer;
+    const char* verbleibend;
+    const char* steuerVerbleibend;
+    const char* steuerMitFuenftel;
+    const char* fuenffach;
+};
+
+void PrintTo(const FuenftelFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+// clang-format off
+const FuenftelFall fuenftelFaelle[] = {
+    {"Beispiel1", 72150, 2500000, 0, true, "11742", "47150.00", "5102.00", "6430.00", "6640.00"},
+    {"Beispiel2", 182150, 22500000, 0, true, "12010", "-42850.00", "0.00", "2402.00", "12010.00"},
+    {"Beispiel3", 96800, 3000000, 2000000, false, "31443", "66800.00", "19658.00", "22015.00", "11785.00"},
+    {"Beispiel4", 15000, 3000000, 4000000, false, "2000", "-15000.00", "0.00", "400.00", "2000.00"},
+};
+// clang-format on
+
+class TuerFuenftel : public testing::TestWithParam<FuenftelFall> {};
+
+TEST_P(TuerFuenftel, SteuerUndZeilenDesBescheids) {
+    const FuenftelFall& f = GetParam();
+    const Eingaben eingaben{.jahrIndex = Index(2025),
+                            .eingabe = f.einkommen,
+                            .progression = f.progression,
+                            .ausserordentlich = f.ausserordentlich};
+    const std::optional<Werte> mit = RechneWerte(eingaben);
+    Eingaben ohneRegel = eingaben;
+    ohneRegel.ausserordentlich = 0;
+    const std::optional<Werte> ohne = RechneWerte(ohneRegel);
+    ASSERT_TRUE(mit && ohne);
+    const std::string tabelle = f.splitting ? "splitting_" : "basic_";
+    const auto zahl = [&](const Werte& w, const std::string& name) {
+        return Text(w, tabelle + name, calc::Textform::Zahl);
+    };
+    EXPECT_EQ(zahl(*mit, "tax"), f.steuer);
+    EXPECT_EQ(zahl(*mit, "remaining_income"), f.verbleibend);
+    EXPECT_EQ(zahl(*mit, "tax_on_remaining"), f.steuerVerbleibend);
+    EXPECT_EQ(zahl(*mit, "tax_with_fifth"), f.steuerMitFuenftel);
+    EXPECT_EQ(zahl(*mit, "five_fold_difference"), f.fuenffach);
+    EXPECT_EQ(zahl(*mit, "fifth_rule_relief"),
+              std::to_string(std::stoll(zahl(*ohne, "tax")) - std::stoll(f.steuer)));
+    // the surcharges are levied on the tax by the rule
+    const calc::Int128 soli = f.splitting ? mit->zuschlaege.SplittSoli : mit->zuschlaege.GrundSoli;
+    const calc::Int128 ohneSoli =
+        f.splitting ? ohne->zuschlaege.SplittSoli : ohne->zuschlaege.GrundSoli;
+    EXPECT_LE(soli, ohneSoli);
+    EXPECT_TRUE(Gilt(calc::Bedingung::Ausserordentlich, eingaben));
+    EXPECT_FALSE(Gilt(calc::Bedingung::Ausserordentlich, ohneRegel));
+}
+
+INSTANTIATE_TEST_SUITE_P(EStH2025, TuerFuenftel, testing::ValuesIn(fuenftelFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Children weigh their allowances on the tax by the rule: the income from
+// which one child's allowances (4,878 in 2026) save more than half its
+// Kindergeld (1,554) in the basic table moves away from the 43,068 it is
+// without extraordinary income. The threshold is found on the rule's own
+// tax; the door deducts the allowances from it on, the assessed tax is the
+// rule's tax of the income less them plus the Kindergeld, and the
+// surcharges' base the rule's tax of that income.
+TEST(TuerFuenftelKinder, FreibetraegeAbDerSchwelleDerRegel) {
+    constexpr std::int64_t A = 2000000, Freibetraege = 4878, HalbesKindergeld = 1554;
+    const calc::Fuenftelsteuer regel(JahrNachKalenderjahr(2026)->zeile, A);
+    std::int64_t schwelle = 20000;
+    while (regel.grund(schwelle) - regel.grund(schwelle - Freibetraege) <= HalbesKindergeld)
+        ++schwelle;
+    EXPECT_NE(schwelle, 43068);
+    for (const std::int64_t x : {schwelle - 1, schwelle}) {
+        SCOPED_TRACE(x);
+        const Eingaben eingaben{.jahrIndex = Index(2026),
+                                .eingabe = static_cast<double>(x),
+                                .kinder = 1,
+                                .ausserordentlich = A};
+        const std::optional<Werte> w = RechneWerte(eingaben);
+        ASSERT_TRUE(w && w->kinder);
+        const bool gewinnen = x == schwelle;
+        EXPECT_EQ(Text(*w, "basic_allowances", calc::Textform::Zahl),
+                  gewinnen ? "4878" : "0");
+        EXPECT_EQ(w->ergebnis.GrundBetragTarif,
+                  gewinnen ? regel.grund(x - Freibetraege) + HalbesKindergeld : regel.grund(x));
+        EXPECT_EQ(w->kinder->grund.zuschlagBasis, regel.grund(x - Freibetraege));
+        // the notice's remaining income is that of the assessed tax
+        EXPECT_EQ(Text(*w, "basic_remaining_income", calc::Textform::Zahl),
+                  std::to_string(x - A / 100 - (gewinnen ? Freibetraege : 0)) + ".00");
+        Eingaben ohneRegel = eingaben;
+        ohneRegel.ausserordentlich = 0;
+        EXPECT_EQ(Text(*w, "basic_fifth_rule_relief", calc::Textform::Zahl),
+                  std::to_string(RechneWerte(ohneRegel)->ergebnis.GrundBetragTarif -
+                                 w->ergebnis.GrundBetragTarif));
+    }
+}
+
+// In a DM year a euro entry takes the income to whole DM and the
+// extraordinary income to whole pfennig, exactly at 1.95583 and brought
+// down: 60,000 euro are 117,349 DM, 30,000.01 euro 58,674.91 DM. The same
+// DM taxes as the DM entry of those amounts, shown in euro.
+TEST(TuerFuenftelDm, EuroEingabeWieDmEingabe) {
+    const std::optional<Werte> euro = RechneWerte(
+        {.jahrIndex = Index(2000), .eingabe = 60000, .ausserordentlich = 3000001});
+    const std::optional<Werte> dm = RechneWerte({.jahrIndex = Index(2000),
+                                                 .euroEingabe = false,
+                                                 .eingabe = 117349,
+                                                 .ausserordentlich = 5867491});
+    ASSERT_TRUE(euro && dm);
+    EXPECT_TRUE(euro->ergebnis.MitCent);
+    EXPECT_EQ(euro->ergebnis.GrundBetragTarif, dm->ergebnis.GrundBetragTarif);
+    EXPECT_EQ(euro->ergebnis.SplittBetragTarif, dm->ergebnis.SplittBetragTarif);
+    // the remaining income: 58,674.09 DM brought down to 58,674, in euro
+    EXPECT_EQ(Text(*dm, "basic_remaining_income", calc::Textform::Zahl), "58674.00");
+    EXPECT_EQ(Text(*euro, "basic_remaining_income", calc::Textform::Zahl), "29999.54");
+    const Eingaben ohne{.jahrIndex = Index(2000), .euroEingabe = false, .eingabe = 117349};
+    EXPECT_LT(dm->ergebnis.GrundBetragTarif, RechneWerte(ohne)->ergebnis.GrundBetragTarif);
+}
+
+// The rules of the extraordinary income: not negative, and only in the
+// years of the rule; beyond the income it is allowed (the whole income is
+// then extraordinary). A progression income at fault is named first.
+TEST(PruefeEingaben, AusserordentlicheEinkuenfte) {
+    const std::vector<std::pair<Eingaben, Eingabefehler>> faelle{
+        {{.jahrIndex = Index(2025), .eingabe = 50000, .ausserordentlich = 1}, Eingabefehler::Keiner},
+        {{.jahrIndex = Index(2025), .eingabe = 500, .ausserordentlich = 100000000},
+         Eingabefehler::Keiner},
+        {{.jahrIndex = Index(2025), .ausserordentlich = -1}, Eingabefehler::Ausserordentlich},
+        {{.jahrIndex = Index(1999), .ausserordentlich = 100}, Eingabefehler::Keiner},
+        {{.jahrIndex = Index(1998), .ausserordentlich = 100}, Eingabefehler::FuenftelJahr},
+        {{.jahrIndex = Index(1995), .ausserordentlich = 100}, Eingabefehler::FuenftelJahr},
+        {{.jahrIndex = Index(1998), .ausserordentlich = 0}, Eingabefehler::Keiner},
+        // beyond 64 bits once converted to pfennig, and a remaining income
+        // beyond what hundredths of it hold
+        {{.jahrIndex = Index(2000), .ausserordentlich = 5'000'000'000'000'000'000},
+         Eingabefehler::Ausserordentlich},
+        {{.jahrIndex = Index(2025), .ausserordentlich = 5'000'000'000'000'000'000},
+         Eingabefehler::Keiner},
+        {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000, .ausserordentlich = -1},
+         Eingabefehler::Progression},
+    };
+    for (const auto& [eingaben, fehler] : faelle) {
+        EXPECT_EQ(PruefeEingaben(eingaben), fehler)
+            << eingaben.jahrIndex << " " << eingaben.ausserordentlich;
+        // the door gives nothing where the rules refuse the inputs
+        if (fehler != Eingabefehler::Keiner) {
+            EXPECT_FALSE(RechneWerte(eingaben));
+        }
+    }
+}
+
+// With the partner's income the extraordinary income is spouse 1's: spouse 1
+// alone and the couple jointly are taxed by the rule, spouse 2 alone has
+// none. Restated by hand from section 34 (1) EStG on the 2025 tariff
+// (12,096 / 17,443 / 68,480 / 277,825 euro): spouse 1 on 72,150 with 25,000,
+// V = 47,150: T(47,150) = 9,694, T(52,150) = 11,462, 9,694 + 5 x 1,768 =
+// 18,534 against T(72,150) = 19,391; spouse 2 on 20,000: T(20,000) = 1,639;
+// the couple on 92,150, V = 67,150: 2 T(33,575) = 10,682, 2 T(36,075) =
+// 12,188, 10,682 + 5 x 1,506 = 18,212 against 2 T(46,075) = 18,652. The
+// advantage 18,534 + 1,639 - 18,212 = 1,961.
+TEST(TuerFuenftel, MitPartnerDesEhegatten1) {
+    const Eingaben eingaben{.jahrIndex = Index(2025),
+                            .eingabe = 72150,
+                            .partnerEinkommen = 2000000,
+                            .ausserordentlich = 2500000};
+    const std::optional<Werte> werte = RechneWerte(eingaben);
+    ASSERT_TRUE(werte);
+    for (const auto& [schluessel, text] :
+         std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"basic_tax", "18534"},
+             {"basic_fifth_rule_relief", "857"},
+             {"basic_remaining_income", "47150.00"},
+             {"basic_five_fold_difference", "8840.00"},
+             {"partner_basic_tax", "1639"},
+             {"splitting_tax", "18212"},
+             {"splitting_fifth_rule_relief", "440"},
+             {"splitting_remaining_income", "67150.00"},
+             {"splitting_tax_on_remaining", "10682.00"},
+             {"splitting_tax_with_fifth", "12188.00"},
+             {"splitting_five_fold_difference", "7530.00"},
+             {"splitting_advantage", "1961"}})
+        EXPECT_EQ(Text(*werte, schluessel, calc::Textform::Zahl), text) << schluessel;
 }
 
 }  // namespace

@@ -101,8 +101,10 @@ TEST(Sitzung, Start) {
                                         "0,0000 %", "0,0000 %", "0,00", "0,00", "0",    "0",
                                         "0 von 0",  "0 von 0",  "0,00", "0,00", "0,00", "0,00",
                                         "0,00",     "0,00",     "0,00", "0,00", "0",    "0",
+                                        "0",        "0",        "0,00", "0,00", "0,00", "0,00",
                                         "0,00",     "0,00",     "0,00", "0,00", "0,00", "0,00",
-                                        "0,00",     "0,00",     "0,00", "0,00", "0,00", "0,00"}));
+                                        "0,00",     "0,00",     "0,00", "0,00", "0,00", "0,00",
+                                        "0,00",     "0,00",     "0,00", "0,00"}));
     EXPECT_EQ(s.kirchensteuer(), calc::Kirchensteuer::Keine);
 }
 
@@ -557,6 +559,28 @@ TEST(Sitzung, NimmtKeineEingabeDieDieRegelnAblehnen) {
     EXPECT_EQ(PruefeEingaben(s.eingaben()), Eingabefehler::Progression);
     EXPECT_EQ(s.setzeEingabe(60000), 1);
     EXPECT_EQ(s.eingabe(), 60000);
+}
+
+// The extraordinary income is a field of the Eingaben like the others: a
+// negative amount, or one in a year before the fifth rule, is not taken;
+// once taken the texts follow the rule (the guidance's first example: the
+// splitting table's 11,742), and a year before the rule chosen afterwards
+// leaves the inputs without a result, as a progression income beyond that
+// year's range does.
+TEST(Sitzung, AusserordentlicheEinkuenfte) {
+    Sitzung s(De);
+    s.setzeJahr(JahrNachKalenderjahr(1998)->index);
+    s.setzeEingabe(72150);
+    EXPECT_EQ(s.setze(&Eingaben::ausserordentlich, std::int64_t{2500000}), 0);
+    s.setzeJahr(JahrNachKalenderjahr(2025)->index);
+    EXPECT_EQ(s.setze(&Eingaben::ausserordentlich, std::int64_t{-1}), 0);
+    EXPECT_EQ(s.eingaben().ausserordentlich, 0);
+    EXPECT_EQ(s.setze(&Eingaben::ausserordentlich, std::int64_t{2500000}), 1);
+    const std::size_t splitting = calc::ErgebnisPosition("splitting_tax");
+    EXPECT_EQ(s.texte()[splitting], "11.742");
+    s.setzeJahr(JahrNachKalenderjahr(1998)->index);
+    EXPECT_EQ(PruefeEingaben(s.eingaben()), Eingabefehler::FuenftelJahr);
+    EXPECT_FALSE(s.ergebnis().has_value());
 }
 
 // The reset of the household takes the church tax, the progression income

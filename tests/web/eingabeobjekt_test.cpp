@@ -114,6 +114,39 @@ TEST(LeseSeiteneingaben, AbgelehnteEingaben) {
               5'000'000'000'000'000'000);
 }
 
+// The extraordinary income: read to the cent as the progression income,
+// empty none; refused with a German reason where negative, in a year before
+// the fifth rule, or not an amount, and then none.
+TEST(LeseSeiteneingaben, AusserordentlicheEinkuenfte) {
+    const auto lies = [](int jahr, const std::string& text) {
+        return LeseSeiteneingaben("{\"jahr\":" + std::to_string(Index(jahr)) +
+                                  ",\"einkommen\":\"72.150\",\"ausserordentlich\":\"" + text +
+                                  "\"}");
+    };
+    const struct {
+        int jahr;
+        std::string text;
+        std::int64_t hundertstel;
+        std::string meldung;  // its start; empty where accepted
+    } faelle[] = {
+        {2025, "25.000,50", 2500050, ""},
+        {2025, "", 0, ""},
+        {1999, "1", 100, ""},
+        {2025, "-1", 0, "Außerordentliche Einkünfte sind nicht negativ."},
+        {1998, "1", 0, "Die Fünftelregelung gilt ab 1999"},
+        {2025, "0,001", 0, "„0,001“"},
+        {2025, "x", 0, "„x“"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.jahr) + " " + f.text);
+        const Seiteneingaben s = lies(f.jahr, f.text);
+        EXPECT_EQ(s.eingaben.ausserordentlich, f.hundertstel);
+        EXPECT_EQ(s.ausserordentlichMeldung.substr(0, f.meldung.size()), f.meldung);
+        EXPECT_EQ(s.ausserordentlichMeldung.empty(), f.meldung.empty());
+        EXPECT_EQ(s.eingaben.eingabe, 72150);
+    }
+}
+
 // Spouse 2's income: read as an income is, to the cent; empty none, 0 a
 // partner without income; refused, and then none, where it is no amount,
 // has more than cents, or lies above the largest income with exact results.

@@ -84,17 +84,20 @@ return {titel: document.getElementById('titel').textContent, zeilen: zeilen, zah
         hinweis: document.getElementById('hinweis').textContent,
         ungueltig: document.getElementById('einkommen').getAttribute('aria-invalid'),
         progressionsmeldung: document.getElementById('progressionsmeldung').textContent,
-        progressionUngueltig: document.getElementById('progression').getAttribute('aria-invalid')};
+        progressionUngueltig: document.getElementById('progression').getAttribute('aria-invalid'),
+        ausserordentlichmeldung: document.getElementById('ausserordentlichmeldung').textContent};
 '''
 
 # Sets the inputs as a user would change them, each with its own event, and
 # reads the page after each: arguments[0] is a list of
 # [row index, euro entry, church-tax percent, text, progression text,
-# children, spouse 2's income], the last three '', 0 and '' where left out.
+# children, spouse 2's income, extraordinary income], the last four '', 0, ''
+# and '' where left out.
 SETZE_UND_LIES = r'''
 const lies = new Function(arguments[1]);
 const ergebnisse = [];
-for (const [jahr, euro, kirche, text, progression = '', kinder = 0, partner = ''] of arguments[0]) {
+for (const [jahr, euro, kirche, text, progression = '', kinder = 0, partner = '',
+            ausserordentlich = ''] of arguments[0]) {
   const auswahl = document.getElementById('jahr');
   if (auswahl.value !== String(jahr)) {
     auswahl.value = String(jahr);
@@ -105,7 +108,7 @@ for (const [jahr, euro, kirche, text, progression = '', kinder = 0, partner = ''
     if (!knopf.checked) knopf.click();
   }
   for (const [id, wert] of [['progression', progression], ['kinder', String(kinder)],
-                            ['partner', partner]]) {
+                            ['partner', partner], ['ausserordentlich', ausserordentlich]]) {
     const feld = document.getElementById(id);
     if (feld.value === wert) continue;
     feld.value = wert;
@@ -133,7 +136,8 @@ def progression_gegeben(text):
     return text.strip() != '' and re.fullmatch(r'-?0+(?:[.,]0*)?', text.strip()) is None
 
 
-def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0, partner=''):
+def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0, partner='',
+                   ausserordentlich=''):
     """rvest-cli run on incomes on standard input: its output, and its
     message where it refuses one of them (exit status 2). The household's
     options are given where the page shows their entries: spouse 2's
@@ -149,6 +153,8 @@ def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kind
         aufruf += ['--children', str(kinder)]
     if partner.strip():
         aufruf.append('--partner-income=' + partner)
+    if progression_gegeben(ausserordentlich):
+        aufruf.append('--extraordinary=' + ausserordentlich)
     if form == 'json':
         aufruf.append('--json')
     umgebung = dict(os.environ, LC_ALL='C', LANG='C')
@@ -159,9 +165,11 @@ def rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression='', kind
     return lauf
 
 
-def rvest_cli(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0, partner=''):
+def rvest_cli(kalenderjahr, euro, kirche, texte, form, progression='', kinder=0, partner='',
+              ausserordentlich=''):
     """rvest-cli's output for incomes on standard input, or None if it refuses them."""
-    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression, kinder, partner)
+    lauf = rvest_cli_lauf(kalenderjahr, euro, kirche, texte, form, progression, kinder, partner,
+                          ausserordentlich)
     return None if lauf.returncode == 2 else lauf.stdout
 
 
@@ -329,13 +337,13 @@ class Seite(unittest.TestCase):
 
     def vergleiche(self, faelle, zeilen):
         """faelle: (row index, calendar year, euro, church, text[, progression
-        text, children]), zeilen: what the page showed for each. Returns the disagreements with
+        text, children, spouse 2's income, extraordinary income]), zeilen: what the page showed for each. Returns the disagreements with
         rvest-cli, one line each: an input the page refuses must be refused
         by rvest-cli alone for the same reason; those the page computes,
         rvest-cli computes together, with the same texts."""
         gruppen = collections.defaultdict(list)
         fehler = []
-        faelle = [tuple(f) + ('', 0, '')[len(f) - 5:] for f in faelle]
+        faelle = [tuple(f) + ('', 0, '', '')[len(f) - 5:] for f in faelle]
         for nummer, fall in enumerate(faelle):
             seite = zeilen[nummer]
             if seite['ungueltig'] == 'false':
@@ -392,11 +400,18 @@ class Seite(unittest.TestCase):
             # year, as rvest-cli does for that year (1997 has its own).
             if kinder:
                 kalenderjahr = jahr['von']
+            # The fifth rule from 1999 on, in a third of those years' cases.
+            ausserordentlich = ''
+            if kalenderjahr >= 1999 and zufall.random() < 0.35:
+                ausserordentlich = schreibe(zufall, 10 ** zufall.uniform(2, 6.5),
+                                            zufall.choice([0, 1, 2, 2]))
             faelle.append((index, kalenderjahr, euro, kirche, zufaellige_eingabe(zufall),
-                           zufaellige_progression(zufall), kinder, zufaelliger_partner(zufall)))
+                           zufaellige_progression(zufall), kinder, zufaelliger_partner(zufall),
+                           ausserordentlich))
         # All inputs in one call: each call costs the driver's round trip.
         zeilen = self.browser.execute_script(
-            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4], f[5], f[6], f[7]] for f in faelle], LIES_SEITE)
+            SETZE_UND_LIES, [[f[0], f[2], f[3], f[4], f[5], f[6], f[7], f[8]] for f in faelle],
+            LIES_SEITE)
         fehler = self.vergleiche(faelle, zeilen)
         jahrweise = collections.Counter(f.split(',')[1].strip() for f in fehler)
         verweigert = sum(z['ungueltig'] == 'true' for z in zeilen)
@@ -452,6 +467,30 @@ class Seite(unittest.TestCase):
                     SETZE_UND_LIES, [[jahr, 1, 9, text], [jahr, 1, 9, gleich]], LIES_SEITE)
                 self.assertEqual(a, b)
                 self.assertEqual(a['ungueltig'], 'false')
+
+    def test_fuenftelregel(self):
+        # The worked examples of the guidance (H 34.2 EStH 2025): the
+        # splitting table's tax as printed; an extraordinary income the
+        # rules refuse, the page refuses at its entry with no results.
+        jahre = self.browser.execute_script('return RvestSeite.jahre()')
+        j2025 = next(i for i, j in enumerate(jahre) if j['von'] == 2025)
+        j1998 = next(i for i, j in enumerate(jahre) if j['von'] <= 1998 <= j['bis'])
+        eingaben = [[j2025, 1, 0, '72.150', '', 0, '', '25.000'],
+                    [j2025, 1, 0, '182.150', '', 0, '', '225.000,00'],
+                    [j2025, 1, 0, '96.800', '20.000', 0, '', '30.000'],
+                    [j2025, 1, 0, '72.150', '', 0, '', '-1'],
+                    [j1998, 1, 0, '72.150', '', 0, '', '1']]
+        zeilen = self.browser.execute_script(SETZE_UND_LIES, eingaben, LIES_SEITE)
+        self.assertEqual(zeilen[0]['zahlen']['splitting_tax'], '11742')
+        self.assertIn('splitting_fifth_rule_relief', zeilen[0]['zahlen'])
+        self.assertNotIn('splitting_remaining_income', zeilen[0]['zahlen'])
+        self.assertEqual(zeilen[1]['zahlen']['splitting_tax'], '12010')
+        self.assertEqual(zeilen[2]['zahlen']['basic_tax'], '31443')
+        for seite, meldung in ((zeilen[3], 'Außerordentliche Einkünfte sind nicht negativ.'),
+                               (zeilen[4], 'Die Fünftelregelung gilt ab 1999')):
+            self.assertTrue(seite['ausserordentlichmeldung'].startswith(meldung),
+                            seite['ausserordentlichmeldung'])
+            self.assertEqual(seite['zahlen'], {})
 
     def test_verweigerter_partner(self):
         # Spouse 2's income rvest-cli refuses, the page refuses at its entry
@@ -651,8 +690,15 @@ class Seite(unittest.TestCase):
         b.switch_to.active_element.send_keys('20.000,00', Keys.TAB)
         self.assertEqual(aktiv(), 'kinder')
         b.switch_to.active_element.send_keys(Keys.ARROW_UP * 3, Keys.ARROW_DOWN)
+        # and on past spouse 2's income, left empty, to the extraordinary income
+        b.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(aktiv(), 'partner')
+        b.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(aktiv(), 'ausserordentlich')
+        b.switch_to.active_element.send_keys('10.000,00')
         seite = b.execute_script(LIES_SEITE)
-        fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,9', '20.000,00', 2)], [seite])
+        fehler = self.vergleiche([(index, jahre[index]['von'], 1, 8, '50.000,9', '20.000,00', 2, '',
+                                   '10.000,00')], [seite])
         self.assertEqual(fehler, [])
 
     def test_jahr_gemerkt(self):
@@ -688,7 +734,7 @@ class Seite(unittest.TestCase):
                 benannt[wert(k, 'role')].append(wert(k, 'name'))
         erwartet = {
             'textbox': ['Das zu versteuernde Einkommen', 'Progressionseinkünfte', 'Einkommen Ehegatte 2',
-                        'Bruttolohn', 'Zusatzbeitrag'],
+                        'Außerordentliche Einkünfte', 'Bruttolohn', 'Zusatzbeitrag'],
             'spinbutton': ['Kinder'],
             'combobox': ['Steuerjahr', 'Steuerjahr', 'Lohnzahlungszeitraum', 'Steuerklasse',
                          'Kinderfreibeträge', 'Beitragsabschläge'],
@@ -706,6 +752,8 @@ class Seite(unittest.TestCase):
                 'Progressionsvorbehalt (§ 32b EStG): Lohnersatzleistungen wie Elterngeld'),
                 beschreibung)
             self.assertIn('Jedes Kind für das ganze Jahr.', beschreibung['Kinder'])
+            self.assertTrue(beschreibung['Außerordentliche Einkünfte'].startswith(
+                'Fünftelregelung (§ 34 Abs. 1 EStG), ab 1999'), beschreibung)
             self.assertIn('doppelten Freibeträgen und ganzem Kindergeld', beschreibung['Kinder'])
             self.assertIn('Progressionseinkünfte sind die des Ehegatten 1',
                           beschreibung['Einkommen Ehegatte 2'])
@@ -731,7 +779,7 @@ class Seite(unittest.TestCase):
         with self.subTest('an unreadable progression income is spoken with its entry'):
             b.execute_script(SETZE_UND_LIES, [[0, 1, 0, '40000', '12,345']], LIES_SEITE)
             knoten = b.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-            einkommen, progression = [k for k in knoten if wert(k, 'role') == 'textbox'][:2]
+            einkommen, progression, *_ = [k for k in knoten if wert(k, 'role') == 'textbox']
             self.assertEqual(eigenschaft(einkommen, 'invalid'), 'false')
             self.assertEqual(eigenschaft(progression, 'invalid'), 'true')
             self.assertTrue(wert(progression, 'description').endswith(

@@ -56,6 +56,9 @@ constexpr Schluessel Kinder{"Zuschlag", "Kinder"};
 // ---- [Zuschlag]: spouse 2's income, in hundredths; empty for none -----------
 constexpr Schluessel Partner{"Zuschlag", "Partner"};
 
+// ---- [Zuschlag]: the extraordinary income, in hundredths -------------------
+constexpr Schluessel Ausserordentlich{"Zuschlag", "Ausserordentlich"};
+
 // ---------------------------------------------------------------------------
 
 // A decimal integer of 64 bits after leading blanks and an optional sign,
@@ -350,6 +353,18 @@ GeleseneEinstellungen LeseEinstellungen(const QString& pfad) {
             gelesen.fehler << QStringLiteral("'%1' ist kein gültiger Integerwert.")
                                   .arg(WertAlsText(Unmaskiert(wert).toStdString()));
     }
+    if (const char* wert = ini.GetValue(Ausserordentlich.abschnitt, Ausserordentlich.name)) {
+        const std::optional<std::int64_t> a = Hundertstel(wert);
+        const QString text = WertAlsText(Unmaskiert(wert).toStdString());
+        if (!a)
+            gelesen.fehler << QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text);
+        else if (*a < 0)
+            gelesen.fehler << QStringLiteral(
+                                  "'%1' ist kein gültiger Betrag außerordentlicher Einkünfte "
+                                  "(0 oder mehr).")
+                                  .arg(text);
+        werte.ausserordentlich = a && *a >= 0 ? *a : vorgabe.ausserordentlich;
+    }
     return gelesen;
 }
 
@@ -423,7 +438,8 @@ std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const Q
                                      {Progression, werte.progression, 0},
                                      {Kinder, werte.kinder, 0},
                                      {Partner, werte.partner.value_or(0), std::nullopt,
-                                      !werte.partner.has_value()}});
+                                      !werte.partner.has_value()},
+                                     {Ausserordentlich, werte.ausserordentlich, 0}});
 }
 
 // ---- The places of the windows beside the main window: [Steuerkurven] and

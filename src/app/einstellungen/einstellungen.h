@@ -18,6 +18,9 @@
 //   Kinder=2          the number of children, 0 to 15
 //   Partner=3000000   spouse 2's taxable income, in hundredths of the entry
 //                     currency (30,000.00), negative allowed; empty: none
+//   Ausserordentlich=2500000   the extraordinary income taxed by the fifth
+//                     rule, in hundredths of the entry currency (25,000.00);
+//                     0: none
 //
 // Reading (LeseEinstellungen)
 //   - Section and key names are compared without regard to case.
@@ -47,6 +50,8 @@
 //   - Partner is read after it as Progression is, but an empty value (or
 //     blanks) is no partner, as a missing key is; anything else that is no
 //     integer gives the message of the strict keys and no partner.
+//   - Ausserordentlich is read strictly after Partner, as Progression is; a negative amount gives the message "'<value>' ist kein gültiger
+//     Betrag außerordentlicher Einkünfte (0 oder mehr)." and reads as none.
 //   - A Jahr below 0 reads as the newest year (VorgabeJahr), like a missing
 //     key. A Jahr above the newest
 //     year index is returned as it stands; the window takes the newest year.
@@ -71,11 +76,12 @@
 //
 // Writing (SchreibeEinstellungen)
 //   - The four keys get their values as decimal text, Zeichen as "1" or "0".
-//   - [Zuschlag] Kirchensteuer, Progression, Kinder and Partner are written
-//     where they say something: when a church tax is chosen, a progression
-//     income, children or a partner's income given (0 too), or when the file
-//     holds the key already (so that going back to none is remembered: no
-//     partner is then written as an empty value). Without it a file stays as the
+//   - [Zuschlag] Kirchensteuer, Progression, Kinder, Partner and
+//     Ausserordentlich are written where they say something: when a church
+//     tax is chosen, a progression income, children, a partner's income (0
+//     too) or an extraordinary income given, or when the file holds the key
+//     already (so that going back to none is remembered: no partner is then
+//     written as an empty value). Without it a file stays as the
 //     Windows program writes it. A new section comes after the others.
 //   - A new file, and the folders above it, are created. It holds [Tab] with
 //     Jahr and Zeichen, a blank line, then [Lage] with links and oben, with
@@ -131,6 +137,7 @@ struct Einstellungen {
     int kinder = 0;                // Zuschlag/Kinder: 0 to 15
     // Zuschlag/Partner: spouse 2's income in hundredths, negative allowed; none: no partner
     std::optional<std::int64_t> partner = std::nullopt;
+    std::int64_t ausserordentlich = 0;  // Zuschlag/Ausserordentlich: hundredths, 0 or more
 
     bool operator==(const Einstellungen&) const = default;
 };
