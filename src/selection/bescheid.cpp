@@ -16,6 +16,8 @@ Eingaben OhneHaushalt(Eingaben eingaben) {
     eingaben.kirchensteuer = calc::Kirchensteuer::Keine;
     eingaben.progression = 0;
     eingaben.kinder = 0;
+    eingaben.partnerEinkommen.reset();
+    eingaben.ausserordentlich = 0;
     return eingaben;
 }
 
@@ -32,20 +34,35 @@ std::string Haushaltsbeschreibung(const Eingaben& eingaben, const calc::Trennzei
     };
     if (eingaben.kinder != 0)
         teil() += std::to_string(eingaben.kinder) + (eingaben.kinder == 1 ? " Kind" : " Kinder");
-    if (eingaben.progression != 0) {
-        std::string& ziel = teil();
-        if (eingaben.progression % 100 == 0)
-            calc::ZahlformatAnhaengen(ziel, calc::BetragMuster,
-                                      calc::Erweitert(eingaben.progression / 100), trenn);
+    // An amount in hundredths, in whole units where it has no cents, and
+    // its unit.
+    const auto betrag = [&](std::string& ziel, std::int64_t hundertstel) {
+        if (hundertstel % 100 == 0)
+            calc::ZahlformatAnhaengen(ziel, calc::BetragMuster, calc::Erweitert(hundertstel / 100),
+                                      trenn);
         else
-            calc::HundertstelAnhaengen(ziel, eingaben.progression, trenn);
+            calc::HundertstelAnhaengen(ziel, hundertstel, trenn);
         ziel += ' ';
         ziel += Betragseinheit(eingaben, eurStattSymbol);
+    };
+    if (eingaben.progression != 0) {
+        std::string& ziel = teil();
+        betrag(ziel, eingaben.progression);
         ziel += " § 32b";
     }
     if (eingaben.kirchensteuer != calc::Kirchensteuer::Keine)
         teil() +=
             "Kirchensteuer " + std::to_string(static_cast<int>(eingaben.kirchensteuer)) + " %";
+    if (eingaben.partnerEinkommen) {
+        std::string& ziel = teil();
+        ziel += "Ehegatte 2: ";
+        betrag(ziel, *eingaben.partnerEinkommen);
+    }
+    if (eingaben.ausserordentlich != 0) {
+        std::string& ziel = teil();
+        betrag(ziel, eingaben.ausserordentlich);
+        ziel += " § 34";
+    }
     return text;
 }
 
