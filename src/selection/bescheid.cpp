@@ -17,6 +17,7 @@ Eingaben OhneHaushalt(Eingaben eingaben) {
     eingaben.progression = 0;
     eingaben.kinder = 0;
     eingaben.partnerEinkommen.reset();
+    eingaben.ausserordentlich = 0;
     return eingaben;
 }
 
@@ -56,6 +57,11 @@ std::string Haushaltsbeschreibung(const Eingaben& eingaben, const calc::Trennzei
         std::string& ziel = teil();
         ziel += "Ehegatte 2: ";
         betrag(ziel, *eingaben.partnerEinkommen);
+    }
+    if (eingaben.ausserordentlich != 0) {
+        std::string& ziel = teil();
+        betrag(ziel, eingaben.ausserordentlich);
+        ziel += " § 34";
     }
     return text;
 }

@@ -606,6 +606,18 @@ TEST(Sitzung, OhneHaushalt) {
     EXPECT_EQ(s.ohneHaushalt(), 1);
     EXPECT_EQ(s.eingaben(), ohne);
     EXPECT_EQ(s.texte(), texteOhne);
+
+    // the extraordinary income goes too, in a year of the fifth rule
+    s.setzeJahr(JahrNachKalenderjahr(2025)->index);
+    s.setzeEuroEingabe(true);
+    s.setzeEingabe(72150);
+    const Eingaben ohne2025 = s.eingaben();
+    const std::vector<std::string> texte2025 = s.texte();
+    ASSERT_EQ(s.setze(&Eingaben::ausserordentlich, std::int64_t{2500000}), 1);
+    ASSERT_NE(s.texte(), texte2025);
+    EXPECT_EQ(s.ohneHaushalt(), 1);
+    EXPECT_EQ(s.eingaben(), ohne2025);
+    EXPECT_EQ(s.texte(), texte2025);
 }
 
 }  // namespace
