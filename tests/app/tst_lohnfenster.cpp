@@ -61,6 +61,13 @@ const char* const Betragsnamen[][2] = {
     {"LohnKircheZeitraum", "LohnKircheJahr"},
 };
 
+// Chooses an entry of a list as the user does: shown, and its signal sent.
+void Waehle(QWidget& fenster, const char* liste, int eintrag) {
+    auto* auswahl = Teil<QComboBox>(fenster, liste);
+    auswahl->setCurrentIndex(eintrag);
+    emit auswahl->activated(eintrag);
+}
+
 // Types into an amount field as the user does.
 void Tippe(QWidget& fenster, const char* feld, const QString& text) {
     auto* zeile = Teil<QLineEdit>(fenster, feld);
@@ -211,12 +218,11 @@ void TestLohnfenster::ergebnisse() {
     Lohnfenster* fenster = Oeffne(f);
     QVERIFY(fenster);
     const QByteArray name = fassung.toUtf8();
-    emit Teil<QComboBox>(*fenster, "LohnJahr")->activated(Fassung(name.constData()));
-    emit Teil<QComboBox>(*fenster, "LohnZeitraum")->activated(zeitraum - 1);
+    Waehle(*fenster, "LohnJahr", Fassung(name.constData()));
+    Waehle(*fenster, "LohnZeitraum", zeitraum - 1);
     Tippe(*fenster, "LohnBrutto", brutto);
-    emit Teil<QComboBox>(*fenster, "LohnKlasse")->activated(klasse - 1);
-    emit Teil<QComboBox>(*fenster, "LohnKirchensteuer")
-        ->activated(kirche == 8 ? 1 : kirche == 9 ? 2 : 0);
+    Waehle(*fenster, "LohnKlasse", klasse - 1);
+    Waehle(*fenster, "LohnKirchensteuer", kirche == 8 ? 1 : kirche == 9 ? 2 : 0);
     Teil<QCheckBox>(*fenster, "LohnKinderlos")->setChecked(true);
 
     selection::LohnAuftrag auftrag;
@@ -314,16 +320,16 @@ void TestLohnfenster::gemerkt() {
             QVERIFY(Starte(f));
             Lohnfenster* fenster = Oeffne(f);
             QVERIFY(fenster);
-            emit Teil<QComboBox>(*fenster, "LohnJahr")->activated(Fassung("2023 bis Juni"));
-            emit Teil<QComboBox>(*fenster, "LohnZeitraum")->activated(2);
+            Waehle(*fenster, "LohnJahr", Fassung("2023 bis Juni"));
+            Waehle(*fenster, "LohnZeitraum", 2);
             Tippe(*fenster, "LohnBrutto", QStringLiteral("1.234,56"));
-            emit Teil<QComboBox>(*fenster, "LohnKlasse")->activated(3);
+            Waehle(*fenster, "LohnKlasse", 3);
             Teil<QDoubleSpinBox>(*fenster, "LohnFaktor")->setValue(0.95);
             Teil<QDoubleSpinBox>(*fenster, "LohnKinderfreibetraege")->setValue(1.5);
-            emit Teil<QComboBox>(*fenster, "LohnKirchensteuer")->activated(1);
+            Waehle(*fenster, "LohnKirchensteuer", 1);
             Teil<QDoubleSpinBox>(*fenster, "LohnZusatzbeitrag")->setValue(2.5);
             Teil<QCheckBox>(*fenster, "LohnSachsen")->setChecked(true);
-            emit Teil<QComboBox>(*fenster, "LohnVersicherung")->activated(2);
+            Waehle(*fenster, "LohnVersicherung", 2);
             Tippe(*fenster, "LohnPrivatBeitrag", QStringLiteral("450"));
             Tippe(*fenster, "LohnZuschuss", QStringLiteral("200,10"));
             Teil<QCheckBox>(*fenster, "LohnAltersentlastung")->setChecked(true);
