@@ -196,7 +196,9 @@ std::optional<Kurvenfensterlage> LeseFensterlage(const char* abschnitt,
 std::optional<QString> SchreibeFensterlage(const Kurvenfensterlage& lage, const char* abschnitt,
                                            const QString& pfad = Einstellungspfad());
 
-// The inputs of the window "Lohnsteuer", in a section of its own:
+// The inputs of the window "Lohnsteuer", in a section of its own, which
+// keeps the window's place too (links, oben, breite, hoehe, read and written
+// by LeseFensterlage and SchreibeFensterlage with Lohnabschnitt):
 //
 //   [Lohnsteuer]
 //   Jahr=2023            the calendar year of the procedure's version; 0: the newest
