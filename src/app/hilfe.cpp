@@ -31,6 +31,7 @@ QStringList Hilfetext() {
         QStringLiteral("nach Abzug aller Kinderfreibeträge."),
         QStringLiteral("F3: Steuerberechnung wie im"),
         QStringLiteral("Bescheid; Strg+H: Haushalt zurück."),
+        QStringLiteral("F4: Lohnsteuer vom Arbeitslohn."),
         QString(),
         QStringLiteral("Angaben ohne Gewähr und unter"),
         QStringLiteral("Ausschluß jeglicher Haftung!"),

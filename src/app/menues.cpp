@@ -79,6 +79,7 @@ Menues::Menues(QWidget* fenster) : fenster_(fenster) {
     Eintrag(PopupMenu2, "Steuerberechnung1", QStringLiteral("Steuer&berechnung…"), "F3");
     Eintrag(PopupMenu2, "HaushaltZuruecksetzen1", QStringLiteral("Haushalt &zurücksetzen"),
             "Ctrl+H");
+    Eintrag(PopupMenu2, "Lohnsteuer1", QStringLiteral("L&ohnsteuer…"), "F4");
     Trenner(PopupMenu2, "N3");
     baueJahrMenue();
     Trenner(PopupMenu2, "N2");

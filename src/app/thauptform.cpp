@@ -112,6 +112,7 @@ void Thauptform::verbindeMenues() {
     verbinde("Steuerberechnung1", &Thauptform::Steuerberechnung1Click);
     verbinde("HaushaltZuruecksetzen1", &Thauptform::HaushaltZuruecksetzen1Click);
     verbinde("raus", &Thauptform::rausClick);
+    verbinde("Lohnsteuer1", &Thauptform::Lohnsteuer1Click);
     for (std::size_t i = 0; i < menues_->jahreintraege.size(); ++i) {
         // The click handlers J1995Click .. J2026Click: one pattern, bound to the row.
         connect(menues_->jahreintraege[i], &QAction::triggered, this,

@@ -35,6 +35,7 @@ class Bedienung;
 class Eingabebereich;
 class Ergebnisbereich;
 class Hilfe;
+class Lohnfenster;
 class Menues;
 class Seiten;
 class Steuerberechnung;
@@ -157,6 +158,12 @@ private:
 
     Steuerkurven* Kurvenfenster = nullptr;        // none until F6 or its menu item
     Steuerberechnung* Bescheidfenster = nullptr;  // none until F3, its item or its button
+
+    // the wage tax's window, created at its first opening
+    // (thauptform_lohn.cpp); its inputs and place are kept in [Lohnsteuer]
+    void Lohnsteuer1Click();
+    void merkeLohnsteuerfenster();
+    Lohnfenster* Lohnsteuerfenster = nullptr;  // none until F4 or its item
 };
 
 }  // namespace rvest::app

@@ -16,6 +16,7 @@
 #include "app/einstellungen/einstellungen.h"
 #include "app/einstellungen/fensterlage.h"
 #include "app/ergebnisbereich.h"
+#include "app/lohnfenster.h"
 #include "app/seiten.h"
 #include "app/steuerberechnung.h"
 #include "app/steuerkurven.h"
@@ -101,6 +102,7 @@ void Thauptform::FormClose() {
     // The curves window goes with the main window without a close of its own.
     if (Kurvenfenster && Kurvenfenster->isVisible()) merkeKurvenfensterlage();
     if (Bescheidfenster && Bescheidfenster->isVisible()) merkeBescheidfensterlage();
+    if (Lohnsteuerfenster && Lohnsteuerfenster->isVisible()) merkeLohnsteuerfenster();
     einstellungen::Einstellungen werte;
     werte.jahr = sitzung_.auswahl();  // -1 when no year is selected
     werte.zeichenEur = sitzung_.eurStattSymbol();

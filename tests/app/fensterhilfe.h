@@ -113,6 +113,31 @@ inline void Druecke(QKeyCombination taste) {
     QTest::keyClick(ziel, taste.key(), taste.keyboardModifiers());
 }
 
+// The object names the focus reaches from erstes on, one Tab after another:
+// anzahl names, erstes's own the first. A spin box hands the focus to its
+// own line edit, which counts as the spin box.
+inline QStringList Tabfolge(QWidget* erstes, qsizetype anzahl) {
+    erstes->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([erstes] { return erstes->hasFocus(); })) return {};
+    QStringList namen{erstes->objectName()};
+    while (namen.size() < anzahl) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* fokus = QApplication::focusWidget();
+        while (fokus && fokus->objectName().isEmpty()) fokus = fokus->parentWidget();
+        namen << (fokus ? fokus->objectName() : QString());
+    }
+    return namen;
+}
+
+// With RVEST_BILDER set to a folder, a picture of the window there, to be
+// looked at.
+inline void Bild(QWidget* fenster, const QString& name) {
+    const QByteArray ordner = qgetenv("RVEST_BILDER");
+    if (ordner.isEmpty()) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fenster->grab().save(QString::fromLocal8Bit(ordner) + u'/' + name + QStringLiteral(".png"));
+}
+
 // The result labels as the window shows them, in the order of the result
 // list: each found by the entry it is bound to, whatever its name; those of
 // the children only where children are given.

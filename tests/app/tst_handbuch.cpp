@@ -157,6 +157,28 @@ void TestHandbuch::einstellungsdatei() {
     QVERIFY(!rvest::einstellungen::SchreibeKurvenfensterlage({10, 20, 640, 400}, pfad));
     QVERIFY(!rvest::einstellungen::SchreibeFensterlage(
         {30, 40, 700, 380}, rvest::einstellungen::Bescheidabschnitt, pfad));
+    rvest::einstellungen::Lohneinstellungen lohn;
+    lohn.jahr = 2023;
+    lohn.vorfassung = 1;
+    lohn.zeitraum = 3;
+    lohn.lohn = 123456;
+    lohn.steuerklasse = 4;
+    lohn.faktor = 950;
+    lohn.kinderfreibetraege = 15;
+    lohn.kirchensteuer = 8;
+    lohn.zusatzbeitrag = 250;
+    lohn.kinderlos = lohn.sachsen = lohn.keineRente = lohn.ost = lohn.keineArbeitslosen = 1;
+    lohn.kinderabschlaege = 2;
+    lohn.privat = 2;
+    lohn.privatBeitrag = 45000;
+    lohn.zuschuss = 20000;
+    lohn.altersentlastung = 1;
+    lohn.altersjahr = 2012;
+    lohn.freibetrag = 10000;
+    lohn.hinzurechnung = 5000;
+    QVERIFY(!rvest::einstellungen::SchreibeLohneinstellungen(lohn, pfad));
+    QVERIFY(!rvest::einstellungen::SchreibeFensterlage(
+        {50, 60, 600, 400}, rvest::einstellungen::Lohnabschnitt, pfad));
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::ReadOnly | QIODevice::Text));
 

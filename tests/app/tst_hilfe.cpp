@@ -29,6 +29,7 @@ const QStringList Hilfezeilen{
     "nach Abzug aller Kinderfreibeträge.",
     "F3: Steuerberechnung wie im",
     "Bescheid; Strg+H: Haushalt zurück.",
+    "F4: Lohnsteuer vom Arbeitslohn.",
     "",
     "Angaben ohne Gewähr und unter",
     "Ausschluß jeglicher Haftung!",

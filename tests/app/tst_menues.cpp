@@ -68,6 +68,7 @@ void TestMenues::fenstermenueWieGezeigt() {
                                "E&rgebnis kopieren",
                                "Steuer&berechnung…",
                                "Haushalt &zurücksetzen",
+                               "L&ohnsteuer…",
                                "-",
                                "Steuer&jahr",
                                "-",
@@ -113,6 +114,9 @@ void TestMenues::eintraege_data() {
     QTest::newRow("HaushaltZuruecksetzen1") << "HaushaltZuruecksetzen1"
                                             << "Haushalt &zurücksetzen"
                                             << "Strg+H" << true << true;
+    QTest::newRow("Lohnsteuer1") << "Lohnsteuer1"
+                                 << "L&ohnsteuer…"
+                                 << "F4" << true << true;
     QTest::newRow("ber1") << "ber1"
                           << "&über"
                           << "" << false << false;

@@ -58,13 +58,6 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void Bild(QWidget* fenster, const QString& name) {
-    const QByteArray ordner = qgetenv("RVEST_BILDER");
-    if (ordner.isEmpty()) return;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    fenster->grab().save(QString::fromLocal8Bit(ordner) + u'/' + name + QStringLiteral(".png"));
-}
-
 }  // namespace
 
 class TestSteuerberechnung : public QObject {
@@ -159,17 +152,7 @@ void TestSteuerberechnung::tabReihenfolge() {
     QVERIFY(fenster);
     emit Teil<QComboBox>(*fenster, "BescheidJahr")->activated(Index(jahr));
     QCOMPARE(f.sitzung().rechenIndex(), Index(jahr));
-    QWidget* erstes = Teil<QWidget>(*fenster, "BescheidJahr");
-    erstes->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(erstes->hasFocus());
-    for (qsizetype i = 1; i < reihe.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* fokus = QApplication::focusWidget();
-        // a spin box hands the focus to its own line edit
-        while (fokus && fokus->objectName().isEmpty()) fokus = fokus->parentWidget();
-        QVERIFY(fokus);
-        QCOMPARE(fokus->objectName(), reihe[i]);
-    }
+    QCOMPARE(Tabfolge(Teil<QWidget>(*fenster, "BescheidJahr"), reihe.size()), reihe);
 }
 
 void TestSteuerberechnung::zeilen_data() {

@@ -21,6 +21,11 @@ using rvest::einstellungen::LeseEinstellungen;
 using rvest::einstellungen::LeseKurvenfensterlage;
 using rvest::einstellungen::SchreibeEinstellungen;
 using rvest::einstellungen::SchreibeKurvenfensterlage;
+using rvest::einstellungen::Lohneinstellungen;
+using rvest::einstellungen::LeseLohneinstellungen;
+using rvest::einstellungen::SchreibeLohneinstellungen;
+
+Q_DECLARE_METATYPE(Lohneinstellungen)
 
 namespace QTest {
 template <>
@@ -83,6 +88,10 @@ private slots:
     void kurvenfensterLesen_data();
     void kurvenfensterLesen();
     void kurvenfensterSchreiben();
+    void lohnLesen_data();
+    void lohnLesen();
+    void lohnSchreiben_data();
+    void lohnSchreiben();
 
 private:
     QString pfad(const QString& name) const { return ordner->filePath(name); }
@@ -951,6 +960,106 @@ void TestEinstellungen::verknuepfungZuFremderDatei() {
     QCOMPARE(::stat(name.constData(), &info), 0);
     QCOMPARE(info.st_uid, uid_t{65534});
     QCOMPARE(info.st_gid, gid_t{65534});
+}
+
+namespace {
+
+// Every input of the wage tax's window away from its default.
+Lohneinstellungen AlleLohnwerte() {
+    Lohneinstellungen w;
+    w.jahr = 2023;
+    w.vorfassung = 1;
+    w.zeitraum = 4;
+    w.lohn = 12345;
+    w.steuerklasse = 4;
+    w.faktor = 950;
+    w.kinderfreibetraege = 15;
+    w.kirchensteuer = 9;
+    w.zusatzbeitrag = 0;
+    w.kinderlos = w.sachsen = w.keineRente = w.ost = w.keineArbeitslosen = 1;
+    w.kinderabschlaege = 4;
+    w.privat = 2;
+    w.privatBeitrag = 45000;
+    w.zuschuss = 20000;
+    w.altersentlastung = 1;
+    w.altersjahr = 2012;
+    w.freibetrag = 10000;
+    w.hinzurechnung = 5000;
+    return w;
+}
+
+}  // namespace
+
+void TestEinstellungen::lohnLesen_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<Lohneinstellungen>("erwartet");
+    QTest::newRow("ohne Abschnitt") << QByteArray("[Tab]\r\nJahr=3\r\n") << Lohneinstellungen{};
+    QTest::newRow("jeder Schlüssel")
+        << QByteArray("[Lohnsteuer]\nJahr=2023\nVorfassung=1\nZeitraum=4\nLohn=12345\n"
+                      "Steuerklasse=4\nFaktor=950\nKinderfreibetraege=15\nKirchensteuer=9\n"
+                      "Zusatzbeitrag=0\nKinderlos=1\nKinderabschlaege=4\nSachsen=1\nPrivat=2\n"
+                      "PrivatBeitrag=45000\nZuschuss=20000\nKeineRente=1\nOst=1\n"
+                      "KeineArbeitslosen=1\nAltersentlastung=1\nAltersjahr=2012\n"
+                      "Freibetrag=10000\nHinzurechnung=5000\n")
+        << AlleLohnwerte();
+    Lohneinstellungen klein;
+    klein.steuerklasse = 3;
+    klein.lohn = 400000;
+    QTest::newRow("Namen ohne Rücksicht auf Großschreibung, Blanks davor")
+        << QByteArray("[lohnsteuer]\nSTEUERKLASSE = 3\nlohn=  +400000\n") << klein;
+    // each value beside its range, or no integer: that key's default, the
+    // others as they stand
+    Lohneinstellungen kinderlos;
+    kinderlos.kinderlos = 1;
+    QTest::newRow("außerhalb oder keine Zahl")
+        << QByteArray("[Lohnsteuer]\nSteuerklasse=7\nFaktor=0\nFaktor=1001\nKirchensteuer=7\n"
+                      "Zeitraum=x\nLohn=-1\nZusatzbeitrag=1001\nSachsen=2\nKinderabschlaege=5\n"
+                      "Privat=3\nKinderfreibetraege=201\nLohn=100000000001\nKinderlos=1\n"
+                      "Vorfassung=$1\nJahr=\n")
+        << kinderlos;
+    QTest::newRow("Zusatzbeitrag leer: der Durchschnitt")
+        << QByteArray("[Lohnsteuer]\nZusatzbeitrag=\n") << Lohneinstellungen{};
+}
+
+// The section's keys, each strictly and within its range.
+void TestEinstellungen::lohnLesen() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(Lohneinstellungen, erwartet);
+    const QString datei = pfad(Dateiname);
+    Schreibe(datei, inhalt);
+    QVERIFY(LeseLohneinstellungen(datei) == erwartet);
+}
+
+void TestEinstellungen::lohnSchreiben_data() {
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<Lohneinstellungen>("werte");
+    QTest::addColumn<QByteArray>("nachher");
+    const QByteArray ohne("[Tab]\r\nJahr=3\r\nZeichen=0\r\n");
+    QTest::newRow("nichts gegeben: die Datei bleibt ohne") << ohne << Lohneinstellungen{} << ohne;
+    Lohneinstellungen klasse3;
+    klasse3.steuerklasse = 3;
+    QTest::newRow("nur was gegeben ist")
+        << ohne << klasse3 << ohne + "\r\n[Lohnsteuer]\r\nSteuerklasse=3\r\n";
+    QTest::newRow("zurück zur Vorgabe und zum Durchschnitt: vermerkt")
+        << ohne + "\r\n[Lohnsteuer]\r\nlinks=5\r\nSteuerklasse=3\r\nZusatzbeitrag=250\r\n"
+        << Lohneinstellungen{}
+        << ohne + "\r\n[Lohnsteuer]\r\nlinks=5\r\nSteuerklasse=1\r\nZusatzbeitrag=\r\n";
+}
+
+// Written where it says something, beside the window's place in the same
+// section, and read back as written.
+void TestEinstellungen::lohnSchreiben() {
+    QFETCH(QByteArray, vorher);
+    QFETCH(Lohneinstellungen, werte);
+    QFETCH(QByteArray, nachher);
+    const QString datei = pfad(Dateiname);
+    Schreibe(datei, vorher);
+    QCOMPARE(SchreibeLohneinstellungen(werte, datei), std::nullopt);
+    QCOMPARE(Inhalt(datei), nachher);
+    QVERIFY(LeseLohneinstellungen(datei) == werte);
+    QCOMPARE(SchreibeLohneinstellungen(AlleLohnwerte(), datei), std::nullopt);
+    QVERIFY(LeseLohneinstellungen(datei) == AlleLohnwerte());
+    QCOMPARE(LeseEinstellungen(datei).werte.jahr, 3);
 }
 
 QTEST_GUILESS_MAIN(TestEinstellungen)

@@ -14,11 +14,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/einstellungen/dateiersetzung.h"
 #include "app/einstellungen/ganzzahl.h"
 #include "calc/kinder.h"
 #include "selection/jahre.h"
+#include "selection/lohnsteuer.h"
 
 // No character conversion: the bytes of the file pass through unchanged, be
 // they ANSI from Windows or UTF-8, and names compare without case in ASCII.
@@ -385,7 +387,7 @@ struct Eintrag {
 // Sets the keys to their values in the file and writes it, keeping
 // everything else (see the header): nothing on success, else the message.
 std::optional<QString> SchreibeSchluessel(const QString& pfad,
-                                          std::initializer_list<Eintrag> eintraege) {
+                                          const std::vector<Eintrag>& eintraege) {
     const QString fehler =
         QStringLiteral("In %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
 
@@ -477,6 +479,80 @@ std::optional<Kurvenfensterlage> LeseKurvenfensterlage(const QString& pfad) {
 std::optional<QString> SchreibeKurvenfensterlage(const Kurvenfensterlage& lage,
                                                  const QString& pfad) {
     return SchreibeFensterlage(lage, Kurvenabschnitt, pfad);
+}
+
+// ---- [Lohnsteuer]: the inputs of the window "Lohnsteuer" ----
+
+namespace {
+
+// One key of the section: its name, its field and the values it takes.
+struct Lohnschluessel {
+    const char* name;
+    std::int64_t Lohneinstellungen::*feld;
+    std::int64_t kleinster, groesster;
+};
+
+constexpr std::int64_t Cent = selection::HoechsterLohn;
+constexpr Lohnschluessel Lohnschluesselliste[] = {
+    {"Jahr", &Lohneinstellungen::jahr, 0, 9999},
+    {"Vorfassung", &Lohneinstellungen::vorfassung, 0, 1},
+    {"Zeitraum", &Lohneinstellungen::zeitraum, 1, 4},
+    {"Lohn", &Lohneinstellungen::lohn, 0, Cent},
+    {"Steuerklasse", &Lohneinstellungen::steuerklasse, 1, 6},
+    {"Faktor", &Lohneinstellungen::faktor, 1, 1000},
+    {"Kinderfreibetraege", &Lohneinstellungen::kinderfreibetraege, 0, 200},
+    {"Kirchensteuer", &Lohneinstellungen::kirchensteuer, 0, 9},
+    {"Kinderlos", &Lohneinstellungen::kinderlos, 0, 1},
+    {"Kinderabschlaege", &Lohneinstellungen::kinderabschlaege, 0, 4},
+    {"Sachsen", &Lohneinstellungen::sachsen, 0, 1},
+    {"Privat", &Lohneinstellungen::privat, 0, 2},
+    {"PrivatBeitrag", &Lohneinstellungen::privatBeitrag, 0, Cent},
+    {"Zuschuss", &Lohneinstellungen::zuschuss, 0, Cent},
+    {"KeineRente", &Lohneinstellungen::keineRente, 0, 1},
+    {"Ost", &Lohneinstellungen::ost, 0, 1},
+    {"KeineArbeitslosen", &Lohneinstellungen::keineArbeitslosen, 0, 1},
+    {"Altersentlastung", &Lohneinstellungen::altersentlastung, 0, 1},
+    {"Altersjahr", &Lohneinstellungen::altersjahr, 0, 9999},
+    {"Freibetrag", &Lohneinstellungen::freibetrag, 0, Cent},
+    {"Hinzurechnung", &Lohneinstellungen::hinzurechnung, 0, Cent},
+};
+constexpr const char* Zusatzbeitrag = "Zusatzbeitrag";  // empty: the year's average
+
+bool Gilt(const Lohnschluessel& s, std::int64_t wert) {
+    if (wert < s.kleinster || wert > s.groesster) return false;
+    return s.feld != &Lohneinstellungen::kirchensteuer || IstKirchensteuersatz(static_cast<int>(wert));
+}
+
+}  // namespace
+
+Lohneinstellungen LeseLohneinstellungen(const QString& pfad) {
+    Lohneinstellungen werte;
+    const Dateiinhalt datei = LeseDatei(pfad);
+    if (datei.befund != Dateiinhalt::Befund::Gelesen) return werte;
+    IniDatei ini;
+    ini.Lade(Maskiert(datei.bytes));
+    for (const Lohnschluessel& s : Lohnschluesselliste) {
+        const char* text = ini.GetValue(Lohnabschnitt, s.name);
+        if (!text) continue;
+        if (const std::optional<std::int64_t> wert = Hundertstel(text); wert && Gilt(s, *wert))
+            werte.*s.feld = *wert;
+    }
+    if (const char* text = ini.GetValue(Lohnabschnitt, Zusatzbeitrag))
+        if (const std::optional<std::int64_t> wert = Hundertstel(text);
+            wert && *wert >= 0 && *wert <= 1000)
+            werte.zusatzbeitrag = *wert;
+    return werte;
+}
+
+std::optional<QString> SchreibeLohneinstellungen(const Lohneinstellungen& werte,
+                                                 const QString& pfad) {
+    static const Lohneinstellungen Vorgabe;
+    std::vector<Eintrag> eintraege;
+    for (const Lohnschluessel& s : Lohnschluesselliste)
+        eintraege.push_back({{Lohnabschnitt, s.name}, werte.*s.feld, Vorgabe.*s.feld});
+    eintraege.push_back({{Lohnabschnitt, Zusatzbeitrag}, werte.zusatzbeitrag.value_or(0),
+                         std::nullopt, !werte.zusatzbeitrag.has_value()});
+    return SchreibeSchluessel(pfad, eintraege);
 }
 
 }  // namespace rvest::einstellungen

@@ -203,4 +203,66 @@ std::optional<Kurvenfensterlage> LeseFensterlage(const char* abschnitt,
 std::optional<QString> SchreibeFensterlage(const Kurvenfensterlage& lage, const char* abschnitt,
                                            const QString& pfad = Einstellungspfad());
 
+// The inputs of the window "Lohnsteuer", in a section of its own, which
+// keeps the window's place too (links, oben, breite, hoehe, read and written
+// by LeseFensterlage and SchreibeFensterlage with Lohnabschnitt):
+//
+//   [Lohnsteuer]
+//   Jahr=2023            the calendar year of the procedure's version; 0: the newest
+//   Vorfassung=1         1: that year's earlier version ("2023 bis Juni")
+//   Zeitraum=2           the pay period: 1 year, 2 month, 3 week, 4 day
+//   Lohn=400000          the gross wage of the period, in cents
+//   Steuerklasse=3       1 to 6
+//   Faktor=950           the factor of class IV in thousandths; 1000: none
+//   Kinderfreibetraege=15  child allowances in tenths (1.5)
+//   Kirchensteuer=9      0, 8 or 9 percent
+//   Zusatzbeitrag=250    the health fund's add-on in hundredths of a
+//                        percent; empty or missing: the year's average
+//   Kinderlos=1  Kinderabschlaege=2  Sachsen=1
+//   Privat=1             0 statutory, 1 private, 2 private with the
+//                        employer's subsidy
+//   PrivatBeitrag=45000  Zuschuss=20000   a month, in cents
+//   KeineRente=1  Ost=1  KeineArbeitslosen=1
+//   Altersentlastung=1  Altersjahr=2012
+//   Freibetrag=10000  Hinzurechnung=5000   of the period, in cents
+//
+// Every key is read strictly as a decimal integer (as Progression is); a
+// missing key, a value that is no integer or one outside the key's range
+// gives that key's default, without a message: the window's door checks
+// what it computes with, and a stale value must not hold up the start.
+// A key is written where its value differs from the default or the file
+// holds it already, as [Zuschlag]'s keys are; the rest of the file is kept
+// as SchreibeEinstellungen keeps it, with the same failures and message.
+struct Lohneinstellungen {
+    std::int64_t jahr = 0;
+    std::int64_t vorfassung = 0;
+    std::int64_t zeitraum = 2;
+    std::int64_t lohn = 0;
+    std::int64_t steuerklasse = 1;
+    std::int64_t faktor = 1000;
+    std::int64_t kinderfreibetraege = 0;
+    std::int64_t kirchensteuer = 0;
+    std::optional<std::int64_t> zusatzbeitrag = std::nullopt;
+    std::int64_t kinderlos = 0;
+    std::int64_t kinderabschlaege = 0;
+    std::int64_t sachsen = 0;
+    std::int64_t privat = 0;
+    std::int64_t privatBeitrag = 0;
+    std::int64_t zuschuss = 0;
+    std::int64_t keineRente = 0;
+    std::int64_t ost = 0;
+    std::int64_t keineArbeitslosen = 0;
+    std::int64_t altersentlastung = 0;
+    std::int64_t altersjahr = 0;
+    std::int64_t freibetrag = 0;
+    std::int64_t hinzurechnung = 0;
+
+    bool operator==(const Lohneinstellungen&) const = default;
+};
+
+inline constexpr const char* Lohnabschnitt = "Lohnsteuer";
+Lohneinstellungen LeseLohneinstellungen(const QString& pfad = Einstellungspfad());
+std::optional<QString> SchreibeLohneinstellungen(const Lohneinstellungen& werte,
+                                                 const QString& pfad = Einstellungspfad());
+
 }  // namespace rvest::einstellungen
