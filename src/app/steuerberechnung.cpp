@@ -261,6 +261,25 @@ const Eingabezeile Eingabezeilen[] = {
                      return Hundertstel(s.eingaben().progression, s.trennzeichen(), false);
                  }});
      }},
+    {"BescheidAusserordentlich", "&Außerordentliche Einkünfte (§ 34)",
+     [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
+         return std::make_unique<Betragsfeld>(
+             eltern,
+             Betragsfeld::Regeln{
+                 [](const Sitzung& s) {
+                     return Hundertstel(s.eingaben().ausserordentlich, Schlicht, true);
+                 },
+                 [eingaben](const QString& text) {
+                     const auto gelesen = calc::LeseCentbetrag(text.toStdString(), Punkt);
+                     if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
+                         eingaben.setze(&selection::Eingaben::ausserordentlich, *hundertstel);
+                     else if (std::get<calc::Lesefehler>(gelesen) == calc::Lesefehler::Leer)
+                         eingaben.setze(&selection::Eingaben::ausserordentlich, 0);
+                 },
+                 [](const Sitzung& s) {
+                     return Hundertstel(s.eingaben().ausserordentlich, s.trennzeichen(), false);
+                 }});
+     }},
     {"BescheidKinder", "Ki&nder",
      [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
          return std::make_unique<Kinderfeld>(eltern, eingaben);

@@ -24,7 +24,7 @@
 namespace rvest::selection {
 
 // When a row shows: always, or only with the household input it belongs to.
-enum class Zeilenbedingung { Immer, Progression, Kinder, Kirchensteuer, Partner };
+enum class Zeilenbedingung { Immer, Progression, Kinder, Kirchensteuer, Partner, Ausserordentlich };
 
 struct Bescheidzeile {
     std::string_view beschriftung;               // German caption, no colon
@@ -50,11 +50,16 @@ inline constexpr std::array<std::string_view, 2> Splittingvorteil{"splitting_adv
                                                                   "splitting_advantage_total"};
 
 // clang-format off
-inline constexpr std::array<Bescheidzeile, 13> Bescheidzeilen{{
+inline constexpr std::array<Bescheidzeile, 18> Bescheidzeilen{{
     {"Kinder mit Freibeträgen", {"basic_children_with_allowances", "splitting_children_with_allowances"}, Zeilenbedingung::Kinder},
     {"abgezogene Freibeträge für Kinder", {"basic_allowances", "splitting_allowances"}, Zeilenbedingung::Kinder},
     {"zu versteuerndes Einkommen", {"basic_taxable_income", "splitting_taxable_income"}, Zeilenbedingung::Immer, true},
+    {"verbleibendes zu versteuerndes Einkommen (ohne § 34)", {"basic_remaining_income", "splitting_remaining_income"}, Zeilenbedingung::Ausserordentlich},
+    {"Steuer darauf", {"basic_tax_on_remaining", "splitting_tax_on_remaining"}, Zeilenbedingung::Ausserordentlich},
+    {"Steuer mit einem Fünftel der außerordentlichen Einkünfte", {"basic_tax_with_fifth", "splitting_tax_with_fifth"}, Zeilenbedingung::Ausserordentlich},
+    {"fünffacher Unterschied", {"basic_five_fold_difference", "splitting_five_fold_difference"}, Zeilenbedingung::Ausserordentlich},
     {"tarifliche Einkommensteuer", {"basic_tariff_tax", "splitting_tariff_tax"}},
+    {"Entlastung durch die Fünftelregelung (§ 34)", {"basic_fifth_rule_relief", "splitting_fifth_rule_relief"}, Zeilenbedingung::Ausserordentlich},
     {"besonderer Steuersatz (§ 32b EStG)", {"basic_special_rate", "splitting_special_rate"}, Zeilenbedingung::Progression},
     {"Steuer nach dem besonderen Steuersatz", {"basic_special_rate_tax", "splitting_special_rate_tax"}, Zeilenbedingung::Progression},
     {"hinzugerechnetes Kindergeld", {"basic_child_benefit_added", "splitting_child_benefit_added"}, Zeilenbedingung::Kinder},
@@ -119,6 +124,8 @@ constexpr bool ZeileGilt(const Bescheidzeile& zeile, const Eingaben& eingaben) {
             return eingaben.kirchensteuer != calc::Kirchensteuer::Keine;
         case Zeilenbedingung::Partner:
             return Gilt(calc::Bedingung::Partner, eingaben);
+        case Zeilenbedingung::Ausserordentlich:
+            return Gilt(calc::Bedingung::Ausserordentlich, eingaben);
         case Zeilenbedingung::Immer:
             break;
     }
@@ -132,7 +139,8 @@ std::string_view Betragseinheit(const Eingaben& eingaben, bool eurStattSymbol);
 
 // The same inputs with every household input at none: the inputs beside the
 // year, the entry currency and the income that change the tax (the church
-// tax, the progression income, the children, spouse 2's income).
+// tax, the progression income, the children, spouse 2's income, the
+// extraordinary income).
 Eingaben OhneHaushalt(Eingaben eingaben);
 
 // Whether any household input differs from none.

@@ -80,6 +80,7 @@ private slots:
     void haushaltszeileBeimStart();
     void zuruecksetzen();
     void ehepaar();
+    void fuenftelregelung();
 };
 
 void TestSteuerberechnung::init() {
@@ -133,9 +134,10 @@ void TestSteuerberechnung::oeffnen() {
 void TestSteuerberechnung::tabReihenfolge_data() {
     QTest::addColumn<int>("jahr");
     QTest::addColumn<QStringList>("reihe");
-    const QStringList nachWaehrung{
-        "BescheidEinkommen", "BescheidKirchensteuer", "BescheidProgression", "BescheidKinder",
-        "BescheidPartner",   "BescheidKopieren",      "BescheidSchliessen"};
+    const QStringList nachWaehrung{"BescheidEinkommen",   "BescheidKirchensteuer",
+                                   "BescheidProgression", "BescheidAusserordentlich",
+                                   "BescheidKinder",      "BescheidPartner",
+                                   "BescheidKopieren",    "BescheidSchliessen"};
     QTest::newRow("DM-Jahr") << 1998
                              << QStringList{"BescheidJahr", "BescheidWaehrung"} + nachWaehrung;
     // in a euro year the entry currency cannot be chosen and takes no focus
@@ -286,6 +288,7 @@ void TestSteuerberechnung::kopie() {
         QStringLiteral("zu versteuerndes Einkommen\t60.000 €"),
         QStringLiteral("Kirchensteuer\t9 %"),
         QStringLiteral("Progressionseinkünfte (§ 32b)\t15.000,00 €"),
+        QStringLiteral("Außerordentliche Einkünfte (§ 34)\t0,00 €"),
         QStringLiteral("Kinder\t2"),
         QStringLiteral("Einkommen Ehegatte 2\tkeines"),
         QString(),
@@ -498,6 +501,44 @@ void TestSteuerberechnung::ehepaar() {
     QTest::keyClick(feld, Qt::Key_Backspace);
     QVERIFY(!f.sitzung().eingaben().partnerEinkommen);
     QVERIFY(!Teil<QLabel>(*fenster, "BescheidPartnerKopf")->isVisible());
+}
+
+// The extraordinary income typed into the window: the fifth rule's rows
+// show, each the door's text, and the tax they lead to is the relief below
+// the plain tariff's on the whole income; the household line names it.
+void TestSteuerberechnung::fuenftelregelung() {
+    Thauptform f;
+    QVERIFY(Starte(f));
+    Tippe(f, QStringLiteral("60000"));
+    Steuerberechnung* fenster = Oeffne(f);
+    QVERIFY(fenster);
+    QVERIFY(!Teil<QLabel>(*fenster, "Bescheid_basic_remaining_income")->isVisible());
+    auto* feld = Teil<QLineEdit>(*fenster, "BescheidAusserordentlich");
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(feld, QStringLiteral("20000"));
+    QCOMPARE(f.sitzung().eingaben().ausserordentlich, 2000000);
+    const calc::Trennzeichen trenn = f.sitzung().trenn();
+    const selection::Rechnung r = selection::Rechne(f.sitzung().eingaben(), {.trenn = trenn});
+    for (const char* schluessel :
+         {"basic_remaining_income", "basic_tax_on_remaining", "basic_tax_with_fifth",
+          "basic_five_fold_difference", "basic_fifth_rule_relief", "splitting_fifth_rule_relief"}) {
+        auto* wert = Teil<QLabel>(*fenster, (std::string("Bescheid_") + schluessel).c_str());
+        QVERIFY2(wert->isVisible(), schluessel);
+        QCOMPARE(wert->text(), Q(r.texte[calc::ErgebnisPosition(schluessel)]));
+    }
+    // the relief is what the plain tariff on the whole income costs more
+    selection::Eingaben ohne = f.sitzung().eingaben();
+    ohne.ausserordentlich = 0;
+    const selection::Rechnung ohneRegel = selection::Rechne(ohne, {.trenn = trenn});
+    QVERIFY(r.werte && ohneRegel.werte);
+    QCOMPARE(Q(r.texte[calc::ErgebnisPosition("basic_fifth_rule_relief")]),
+             Q(calc::Zahlformat("#,##0",
+                                calc::Erweitert(ohneRegel.werte->ergebnis.GrundBetragTarif -
+                                                r.werte->ergebnis.GrundBetragTarif),
+                                trenn)));
+    QVERIFY(Teil<QLabel>(f, "Haushaltszeile")
+                ->accessibleName()
+                .contains(QStringLiteral("20.000 € § 34")));
 }
 
 FENSTERTEST_MAIN(TestSteuerberechnung)

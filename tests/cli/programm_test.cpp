@@ -1508,7 +1508,12 @@ TEST(CliSprache, DeutscheHilfeVollstaendig) {
     // The wage tax's inputs keep the procedure's names in their brackets,
     // wherever the lines break.
     const std::regex zwischenraum(R"(\s+)");
-    const std::string englischFliesstext = std::regex_replace(englisch.aus, zwischenraum, " ");
+    // only the wage tax's part: elsewhere capitals in brackets are values
+    // (INCOME), not the procedure's names
+    const std::string_view lohnteil = "With --wage each WAGE";
+    ASSERT_NE(englisch.aus.find(lohnteil), std::string::npos);
+    const std::string englischFliesstext =
+        std::regex_replace(englisch.aus.substr(englisch.aus.find(lohnteil)), zwischenraum, " ");
     const std::string deutschFliesstext = std::regex_replace(deutsch.aus, zwischenraum, " ");
     const std::regex papName(R"([(,] ?([A-Z][A-Z0-9]+( [0-9])?|f)[;,)])");
     std::vector<std::string> namen;
