@@ -468,6 +468,8 @@ void Steuerberechnung::zeige(const Sitzung& sitzung, bool doppelt) {
         spaltenkoepfe_[spalte]->setText(Text(ehepaar ? selection::BescheidspaltenEhepaar[spalte]
                                                      : selection::Bescheidspalten[spalte]));
     spaltenkoepfe_[2]->setVisible(ehepaar);
+    const bool spalteNeu = ehepaar != ehepaar_;
+    ehepaar_ = ehepaar;
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         const selection::Bescheidzeile& z = selection::Bescheidzeilen[i];
         const bool gezeigt = rechnung.werte && selection::ZeileGilt(z, sitzung.eingaben());
@@ -504,7 +506,11 @@ void Steuerberechnung::zeige(const Sitzung& sitzung, bool doppelt) {
     Bescheidhinweis->setVisible(!rechnung.werte);
     eingabeTexte_.clear();
     for (const auto& feld : eingabefelder_) eingabeTexte_.push_back(feld->text(sitzung));
-    if (doppelt != doppelt_) setzeSchrift(doppelt);
+    if (doppelt != doppelt_)
+        setzeSchrift(doppelt);
+    else if (spalteNeu && isVisible())
+        // spouse 2's column came or went: the window grows to hold it
+        passeGroesseAn();
 }
 
 // At double size the font doubles; the totals stand in bold. The layout

@@ -93,6 +93,7 @@ private:
     QHBoxLayout* knoepfe_ = nullptr;  // why there is nothing to show, where there is not
     QFont grundschrift_;
     bool doppelt_ = false;
+    bool ehepaar_ = false;         // spouse 2's column shown
     bool groesseGemerkt_ = false;  // placed from the settings, or shown once
 };
 

@@ -466,9 +466,13 @@ void TestSteuerberechnung::ehepaar() {
     Steuerberechnung* fenster = Oeffne(f);
     QVERIFY(fenster);
     QVERIFY(!Teil<QLabel>(*fenster, "BescheidPartnerKopf")->isVisible());
+    const int breiteVorher = fenster->width();
     auto* feld = Teil<QLineEdit>(*fenster, "BescheidPartner");
     feld->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(feld, QStringLiteral("40000"));
+    // the window grows to hold spouse 2's column where the screen has room
+    if (breiteVorher < fenster->screen()->availableGeometry().width())
+        QTRY_VERIFY(fenster->width() > breiteVorher);
     QCOMPARE(f.sitzung().eingaben().partnerEinkommen, std::optional<std::int64_t>(4000000));
     QVERIFY(Teil<QLabel>(*fenster, "BescheidPartnerKopf")->isVisible());
     QCOMPARE(Teil<QLabel>(*fenster, "BescheidSplittKopf")->text(),
@@ -496,6 +500,7 @@ void TestSteuerberechnung::ehepaar() {
     QVERIFY(Teil<QLabel>(f, "Haushaltszeile")
                 ->accessibleName()
                 .contains(QStringLiteral("Ehegatte 2: 40.000 €")));
+    Bild(fenster, QStringLiteral("steuerberechnung-ehepaar"));
     // emptied: no spouse 2 again
     feld->selectAll();
     QTest::keyClick(feld, Qt::Key_Backspace);
@@ -539,6 +544,7 @@ void TestSteuerberechnung::fuenftelregelung() {
     QVERIFY(Teil<QLabel>(f, "Haushaltszeile")
                 ->accessibleName()
                 .contains(QStringLiteral("20.000 € § 34")));
+    Bild(fenster, QStringLiteral("steuerberechnung-fuenftel"));
 }
 
 FENSTERTEST_MAIN(TestSteuerberechnung)
