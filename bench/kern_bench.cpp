@@ -144,14 +144,14 @@ BENCHMARK_CAPTURE(RechneMitPartner, 1998_euro_entry, 1998, true, 50000.0, 250000
 
 // The same where only spouse 1's income changes, as in a table's rows: the
 // door's Rechner keeps spouse 2's assessment and computes the other two.
-void RechnerMitPartner(benchmark::State& state, int kalenderjahr, bool euroEingabe,
-                       double eingabe, std::int64_t partnerHundertstel) {
-    const rvest::selection::Rechner rechner({
-        .jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
-        .euroEingabe = euroEingabe,
-        .kirchensteuer = rvest::calc::Kirchensteuer::Neun,
-        .kinder = 2,
-        .partnerEinkommen = partnerHundertstel});
+void RechnerMitPartner(benchmark::State& state, int kalenderjahr, bool euroEingabe, double eingabe,
+                       std::int64_t partnerHundertstel) {
+    const rvest::selection::Rechner rechner(
+        {.jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
+         .euroEingabe = euroEingabe,
+         .kirchensteuer = rvest::calc::Kirchensteuer::Neun,
+         .kinder = 2,
+         .partnerEinkommen = partnerHundertstel});
     for (auto _ : state) {
         benchmark::DoNotOptimize(eingabe);
         benchmark::DoNotOptimize(rechner.werte(eingabe));
@@ -167,8 +167,8 @@ BENCHMARK_CAPTURE(RechnerMitPartner, 1998_DM_two_children, 1998, false, 80000.0,
 // without it, the notice's rows and the surcharges. A in hundredths of the
 // entry currency; the last one with the progression clause beside it, the
 // DM year under euro entry with the conversion of both.
-void RechneMitFuenftel(benchmark::State& state, int kalenderjahr, bool euroEingabe,
-                       double eingabe, std::int64_t ausserordentlich, std::int64_t progression) {
+void RechneMitFuenftel(benchmark::State& state, int kalenderjahr, bool euroEingabe, double eingabe,
+                       std::int64_t ausserordentlich, std::int64_t progression) {
     const rvest::selection::Eingaben eingaben{
         .jahrIndex = rvest::selection::JahrNachKalenderjahr(kalenderjahr)->index,
         .euroEingabe = euroEingabe,
@@ -185,8 +185,7 @@ BENCHMARK_CAPTURE(RechneMitFuenftel, 2025_example_1, 2025, true, 72150.0, 250000
 BENCHMARK_CAPTURE(RechneMitFuenftel, 2025_remaining_negative, 2025, true, 182150.0, 22500000, 0);
 BENCHMARK_CAPTURE(RechneMitFuenftel, 2002_03, 2002, true, 45000.0, 1200000, 0);
 BENCHMARK_CAPTURE(RechneMitFuenftel, 2000_euro_entry, 2000, true, 45000.0, 1200000, 0);
-BENCHMARK_CAPTURE(RechneMitFuenftel, 2025_with_progression, 2025, true, 96800.0, 3000000,
-                  2000000);
+BENCHMARK_CAPTURE(RechneMitFuenftel, 2025_with_progression, 2025, true, 96800.0, 3000000, 2000000);
 
 const rvest::calc::Trennzeichen Deutsch{".", ","};
 

@@ -56,10 +56,12 @@ QString Meldung(selection::Lohnfehler fehler) {
         case selection::Lohnfehler::Lohn:
             return QStringLiteral("Ein Betrag liegt unter 0 oder über 1.000.000.000 €.");
         case selection::Lohnfehler::Faktor:
-            return QStringLiteral("Der Faktor gilt nur in Steuerklasse IV und liegt zwischen "
-                                  "0,001 und 0,999.");
+            return QStringLiteral(
+                "Der Faktor gilt nur in Steuerklasse IV und liegt zwischen "
+                "0,001 und 0,999.");
         case selection::Lohnfehler::Kinderfreibetraege:
-            return QStringLiteral("Die Kinderfreibeträge reichen von 0 bis 20 in halben Schritten.");
+            return QStringLiteral(
+                "Die Kinderfreibeträge reichen von 0 bis 20 in halben Schritten.");
         case selection::Lohnfehler::Zusatzbeitrag:
             return QStringLiteral("Der Zusatzbeitrag reicht von 0 bis 10 %.");
         case selection::Lohnfehler::Kinderabschlaege:
@@ -67,8 +69,9 @@ QString Meldung(selection::Lohnfehler fehler) {
         case selection::Lohnfehler::Kirchensteuer:
             return QStringLiteral("Die Kirchensteuer beträgt 8 oder 9 %.");
         case selection::Lohnfehler::Altersjahr:
-            return QStringLiteral("Der Altersentlastungsbetrag braucht das Jahr nach dem "
-                                  "64. Geburtstag, ab 2005.");
+            return QStringLiteral(
+                "Der Altersentlastungsbetrag braucht das Jahr nach dem "
+                "64. Geburtstag, ab 2005.");
         case selection::Lohnfehler::Keiner:
             break;
     }
@@ -192,8 +195,8 @@ void Lohnfenster::baueEingaben(QGridLayout* raster) {
     });
 
     LohnKirchensteuer = new QComboBox(this);
-    LohnKirchensteuer->addItems({QStringLiteral("keine"), QStringLiteral("8 %"),
-                                 QStringLiteral("9 %")});
+    LohnKirchensteuer->addItems(
+        {QStringLiteral("keine"), QStringLiteral("8 %"), QStringLiteral("9 %")});
     reihe(LohnKirchensteuer, "LohnKirchensteuer", "Kirchen&steuer");
     connect(LohnKirchensteuer, &QComboBox::activated, this, [this](int i) {
         auftrag_.kirchensteuersatz = Kirchensaetze[i];
@@ -209,8 +212,8 @@ void Lohnfenster::baueEingaben(QGridLayout* raster) {
     LohnZusatzbeitrag->setSpecialValueText(QStringLiteral("Durchschnitt"));
     reihe(LohnZusatzbeitrag, "LohnZusatzbeitrag", "Zusatzbei&trag der Krankenkasse");
     connect(LohnZusatzbeitrag, &QDoubleSpinBox::valueChanged, this, [this](double kvz) {
-        auftrag_.kvz = kvz < 0 ? std::nullopt
-                               : std::optional<int>(static_cast<int>(std::lround(kvz * 100)));
+        auftrag_.kvz =
+            kvz < 0 ? std::nullopt : std::optional<int>(static_cast<int>(std::lround(kvz * 100)));
         zeige();
     });
 
@@ -236,17 +239,16 @@ void Lohnfenster::baueEingaben(QGridLayout* raster) {
         auftrag_.eingaben.pkv = i;
         zeige();
     });
-    betragsfeld(raster, zeile++, "LohnPrivatBeitrag", "privater Beitrag &monatlich", &LohnEingaben::pkpv,
-                "private Beitrag");
-    betragsfeld(raster, zeile++, "LohnZuschuss", "Arbeitgeberzusch&uss monatlich", &LohnEingaben::pkpvagz,
-                "Arbeitgeberzuschuss");
+    betragsfeld(raster, zeile++, "LohnPrivatBeitrag", "privater Beitrag &monatlich",
+                &LohnEingaben::pkpv, "private Beitrag");
+    betragsfeld(raster, zeile++, "LohnZuschuss", "Arbeitgeberzusch&uss monatlich",
+                &LohnEingaben::pkpvagz, "Arbeitgeberzuschuss");
 
     haken(LohnKeineRente, "LohnKeineRente", "nicht &rentenversichert",
           [](LohnEingaben& e, bool an) { e.rvFrei = an; });
     haken(LohnOst, "LohnOst", "Beitragsbemessungsgrenze &Ost (bis 2024)",
           [](LohnEingaben& e, bool an) { e.rvOst = an; });
-    haken(LohnKeineArbeitslosen, "LohnKeineArbeitslosen",
-          "&nicht arbeitslosenversichert (ab 2026)",
+    haken(LohnKeineArbeitslosen, "LohnKeineArbeitslosen", "&nicht arbeitslosenversichert (ab 2026)",
           [](LohnEingaben& e, bool an) { e.avFrei = an; });
     haken(LohnAltersentlastung, "LohnAltersentlastung", "Alters&entlastungsbetrag",
           [](LohnEingaben& e, bool an) { e.alter1 = an; });
@@ -261,8 +263,8 @@ void Lohnfenster::baueEingaben(QGridLayout* raster) {
         zeige();
     });
 
-    betragsfeld(raster, zeile++, "LohnFreibetrag", "Freibetra&g je Zeitraum", &LohnEingaben::lzzfreib,
-                "Freibetrag");
+    betragsfeld(raster, zeile++, "LohnFreibetrag", "Freibetra&g je Zeitraum",
+                &LohnEingaben::lzzfreib, "Freibetrag");
     betragsfeld(raster, zeile++, "LohnHinzurechnung", "&Hinzurechnungsbetrag je Zeitraum",
                 &LohnEingaben::lzzhinzu, "Hinzurechnungsbetrag");
     raster->setRowStretch(zeile, 1);
@@ -370,7 +372,8 @@ void Lohnfenster::zeige() {
     LohnZusatzbeitrag->setEnabled(p.mitZusatzbeitrag);
     LohnKinderabschlaege->setEnabled(p.pvAbschlag.Zaehler() != 0);
     LohnOst->setEnabled(p.bbgRvOst != 0);
-    LohnKeineArbeitslosen->setEnabled(p.vorsorge == calc::Vorsorgeform::MitArbeitslosenversicherung);
+    LohnKeineArbeitslosen->setEnabled(p.vorsorge ==
+                                      calc::Vorsorgeform::MitArbeitslosenversicherung);
     LohnAltersjahr->setEnabled(e.alter1);
     betraege_[1].feld->setEnabled(e.pkv != 0);
     betraege_[2].feld->setEnabled(e.pkv == 2);
@@ -383,10 +386,11 @@ void Lohnfenster::zeige() {
     QString meldung;
     for (const Betragseingabe& b : betraege_)
         if (!b.lesbar && meldung.isEmpty())
-            meldung = QStringLiteral("Der %1 ist kein gültiger Betrag.")
-                          .arg(QString::fromUtf8(b.name));
+            meldung =
+                QStringLiteral("Der %1 ist kein gültiger Betrag.").arg(QString::fromUtf8(b.name));
     const auto ergebnis = selection::Lohnsteuer(tuer);
-    if (const auto* fehler = std::get_if<selection::Lohnfehler>(&ergebnis); fehler && meldung.isEmpty())
+    if (const auto* fehler = std::get_if<selection::Lohnfehler>(&ergebnis);
+        fehler && meldung.isEmpty())
         meldung = Meldung(*fehler);
     const auto* w = std::get_if<selection::LohnWerte>(&ergebnis);
     const bool zeigen = meldung.isEmpty() && w;
@@ -453,8 +457,8 @@ void Lohnfenster::setzeEinstellungen(const einstellungen::Lohneinstellungen& w) 
     e.faktor = static_cast<int>(w.faktor);
     e.zkf = static_cast<int>(w.kinderfreibetraege);
     auftrag_.kirchensteuersatz = static_cast<int>(w.kirchensteuer);
-    auftrag_.kvz = w.zusatzbeitrag ? std::optional<int>(static_cast<int>(*w.zusatzbeitrag))
-                                   : std::nullopt;
+    auftrag_.kvz =
+        w.zusatzbeitrag ? std::optional<int>(static_cast<int>(*w.zusatzbeitrag)) : std::nullopt;
     e.pvz = w.kinderlos != 0;
     e.pva = static_cast<int>(w.kinderabschlaege);
     e.pvs = w.sachsen != 0;

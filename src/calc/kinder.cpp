@@ -88,8 +88,8 @@ std::int64_t Progressionssteuer::splitting(std::int64_t einkommen) const {
 }
 
 std::optional<KinderErgebnis> BerechneKinder(std::int64_t einkommen, int kinder,
-                                             const KinderRegel& regel,
-                                             const Steuertabellen& steuer, Tabellen tabellen) {
+                                             const KinderRegel& regel, const Steuertabellen& steuer,
+                                             Tabellen tabellen) {
     if (kinder < 0 || kinder > KinderHoechstens) return std::nullopt;
     KinderErgebnis ergebnis;
     if (tabellen != Tabellen::NurSplitting)

@@ -157,8 +157,7 @@ struct KinderErgebnis {
 // With a table of Tabellen only that table's column is compared, the other
 // stays empty.
 std::optional<KinderErgebnis> BerechneKinder(std::int64_t einkommen, int kinder,
-                                             const KinderRegel& regel,
-                                             const Steuertabellen& steuer,
+                                             const KinderRegel& regel, const Steuertabellen& steuer,
                                              Tabellen tabellen = Tabellen::Beide);
 
 }  // namespace rvest::calc

@@ -94,9 +94,9 @@ public:
         r.lstlzz = Anteil(r.lstJahr, e_.lzz);
         const std::int64_t freigrenze = p_.soliFreigrenze * kztab_;
         if (jbmg > freigrenze) {
-            const Dezimal solzj = Kleiner((Dezimal(jbmg) * Dezimal::Text("5.5")).Geteilt(100, 2, Ab),
-                                          (Dezimal(jbmg - freigrenze) * p_.soliMilderung)
-                                              .Geteilt(100, 2, Ab));
+            const Dezimal solzj =
+                Kleiner((Dezimal(jbmg) * Dezimal::Text("5.5")).Geteilt(100, 2, Ab),
+                        (Dezimal(jbmg - freigrenze) * p_.soliMilderung).Geteilt(100, 2, Ab));
             r.solzJahr = (solzj * 100).Gerundet(0, Ab).Zaehler();
             r.solzlzz = Anteil(r.solzJahr, e_.lzz);
         }

@@ -62,18 +62,18 @@ struct LohnParameter {
 
     // The provision for the social insurance.
     Vorsorgeform vorsorge;
-    std::int64_t bbgRv;       // contribution ceiling of the pension insurance, euro a year
-    std::int64_t bbgRvOst;    // the eastern states' ceiling; 0 where one ceiling holds
-    std::int64_t bbgKvPv;     // ceiling of the health and care insurance
-    Dezimal rvSatz;           // the employee's pension rate (0.093)
-    Dezimal rvAnteil;         // the share of it that counts (1 from 2023 on)
-    Dezimal avSatz;           // the employee's unemployment rate; 0 before it counts
-    Dezimal kvSatz;           // the employee's general health rate (0.07; 0.079 up to 2014)
-    Dezimal kvSatzAg;         // the employer's, for a private subsidy (0.07)
-    bool mitZusatzbeitrag;    // the health fund's add-on is an input (from 2015)
-    bool kvzHalb;             // the employee pays half the add-on (from 2019), else all of it
-    Dezimal kvZusatzAg;       // the employer's half of the average add-on, for a private subsidy
-    PvSaetze pv;              // the care insurance's rates
+    std::int64_t bbgRv;     // contribution ceiling of the pension insurance, euro a year
+    std::int64_t bbgRvOst;  // the eastern states' ceiling; 0 where one ceiling holds
+    std::int64_t bbgKvPv;   // ceiling of the health and care insurance
+    Dezimal rvSatz;         // the employee's pension rate (0.093)
+    Dezimal rvAnteil;       // the share of it that counts (1 from 2023 on)
+    Dezimal avSatz;         // the employee's unemployment rate; 0 before it counts
+    Dezimal kvSatz;         // the employee's general health rate (0.07; 0.079 up to 2014)
+    Dezimal kvSatzAg;       // the employer's, for a private subsidy (0.07)
+    bool mitZusatzbeitrag;  // the health fund's add-on is an input (from 2015)
+    bool kvzHalb;           // the employee pays half the add-on (from 2019), else all of it
+    Dezimal kvZusatzAg;     // the employer's half of the average add-on, for a private subsidy
+    PvSaetze pv;            // the care insurance's rates
     // Where the rates changed during the year: those of a yearly pay period,
     // the year's average; else none and pv holds for it too.
     std::optional<PvSaetze> pvJahr;
@@ -88,7 +88,7 @@ struct LohnParameter {
     std::int64_t arbeitnehmerPauschbetragDezember;
     std::int64_t sonderausgabenPauschbetrag;  // 36
     std::int64_t entlastungsbetrag;           // class II, single parents
-    std::int64_t kinderfreibetrag;  // per child allowance (ZKF 1), half of it in class IV
+    std::int64_t kinderfreibetrag;            // per child allowance (ZKF 1), half of it in class IV
     Altersentlastung alter;
 
     // The tariff of the procedure: zone bounds and coefficients as the
@@ -99,7 +99,7 @@ struct LohnParameter {
     int stellenKlasse56;  // decimal places of 1.25 and 0.75 times the income in classes V and VI
 
     std::int64_t soliFreigrenze;  // per person
-    Dezimal soliMilderung;        // percent of the tax beyond the limit, at most (20, from 2021 11.9)
+    Dezimal soliMilderung;  // percent of the tax beyond the limit, at most (20, from 2021 11.9)
 
     // A December version that catches up on the year's earlier months: the
     // version they were withheld by. Only pay periods shorter than a year.
@@ -112,21 +112,21 @@ struct LohnEingaben {
     Lohnzeitraum lzz = Lohnzeitraum::Monat;  // LZZ
     std::int64_t re4 = 0;                    // RE4: the wage of the period
     int stkl = 1;                            // STKL: tax class 1 to 6
-    int faktor = 1000;      // f in thousandths (af = 1 where below 1000, class IV only)
-    int zkf = 0;            // ZKF in tenths: child allowances 0.5, 1, 1.5 ... (classes I to IV)
-    bool kirche = false;    // R > 0: the church tax's base is wanted
-    int kvz = 0;            // KVZ in hundredths of a percent: the health fund's add-on rate
-    bool pvz = false;       // PVZ: the care surcharge of the childless
-    int pva = 0;            // PVA: care discounts for children from the second, 0 to 4
-    bool pvs = false;       // PVS: the care rates of Saxony
-    int pkv = 0;            // PKV: 0 statutory, 1 private, 2 private with the employer's subsidy
-    std::int64_t pkpv = 0;  // PKPV: private health and care contributions a month
+    int faktor = 1000;         // f in thousandths (af = 1 where below 1000, class IV only)
+    int zkf = 0;               // ZKF in tenths: child allowances 0.5, 1, 1.5 ... (classes I to IV)
+    bool kirche = false;       // R > 0: the church tax's base is wanted
+    int kvz = 0;               // KVZ in hundredths of a percent: the health fund's add-on rate
+    bool pvz = false;          // PVZ: the care surcharge of the childless
+    int pva = 0;               // PVA: care discounts for children from the second, 0 to 4
+    bool pvs = false;          // PVS: the care rates of Saxony
+    int pkv = 0;               // PKV: 0 statutory, 1 private, 2 private with the employer's subsidy
+    std::int64_t pkpv = 0;     // PKPV: private health and care contributions a month
     std::int64_t pkpvagz = 0;  // PKPVAGZ: the employer's subsidy to them a month
-    bool rvFrei = false;    // KRV: not in the statutory pension insurance
-    bool rvOst = false;     // KRV = 1 up to 2024: the eastern states' ceiling
-    bool avFrei = false;    // ALV: not in the unemployment insurance (from 2026)
-    bool alter1 = false;    // ALTER1: 64 before the year began
-    int ajahr = 0;          // AJAHR: the year after the 64th birthday
+    bool rvFrei = false;       // KRV: not in the statutory pension insurance
+    bool rvOst = false;        // KRV = 1 up to 2024: the eastern states' ceiling
+    bool avFrei = false;       // ALV: not in the unemployment insurance (from 2026)
+    bool alter1 = false;       // ALTER1: 64 before the year began
+    int ajahr = 0;             // AJAHR: the year after the 64th birthday
     std::int64_t lzzfreib = 0;  // LZZFREIB: allowance of the period
     std::int64_t lzzhinzu = 0;  // LZZHINZU: addition of the period
 };

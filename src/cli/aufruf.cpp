@@ -221,7 +221,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
         // Each call starts on a new argument: only -h and -V can stand
         // before others in one, and they end the reading.
         const int stelle = std::max(optind, 1);
-        const int kennung = getopt_long(argc, argv.data(), Kurzoptionen, Optionen(mitLohn).data(), nullptr);
+        const int kennung =
+            getopt_long(argc, argv.data(), Kurzoptionen, Optionen(mitLohn).data(), nullptr);
         if (kennung == -1) {
             // The end, or "--", after which only incomes follow. Where the C
             // library stops at a lone "-" (musl, the browser edition's, does;
@@ -288,8 +289,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             default:
                 if (kennung >= KennungLohn &&
                     kennung < KennungLohn + static_cast<int>(LohnOptionstexte.size())) {
-                    fehler = SetzeLohnoption(lohnTexte, static_cast<LohnOption>(kennung - KennungLohn),
-                                             wert);
+                    fehler = SetzeLohnoption(lohnTexte,
+                                             static_cast<LohnOption>(kennung - KennungLohn), wert);
                     break;
                 }
                 // '?' or ':': the argument it stopped at says why
@@ -332,8 +333,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
             if (eingabeIstTerminal) return Uebersetzt("no wage given (see --help)");
             stelle = 0;
         }
-        std::variant<LohnAufruf, std::string> lohn =
-            LeseLohnaufruf(lohnTexte, jahrText, kirchensteuersatz, eingetippt, stelle, tabellenText);
+        std::variant<LohnAufruf, std::string> lohn = LeseLohnaufruf(
+            lohnTexte, jahrText, kirchensteuersatz, eingetippt, stelle, tabellenText);
         if (const std::string* fehler = std::get_if<std::string>(&lohn)) return *fehler;
         aufruf.lohn = std::get<LohnAufruf>(std::move(lohn));
         return aufruf;
@@ -409,8 +410,8 @@ std::variant<Aufruf, std::string> LeseAufruf(std::span<const char* const> argume
     };
     // Repaid benefits make the progression income negative.
     if (progressionText) {
-        if (auto fehler = centbetrag(*progressionText, &selection::Eingaben::progression,
-                                     "--progression"))
+        if (auto fehler =
+                centbetrag(*progressionText, &selection::Eingaben::progression, "--progression"))
             return *fehler;
         aufruf.progressionGegeben = true;
     }

@@ -56,7 +56,7 @@ private:
     // those of a household input where its option was given.
     std::array<bool, 5> zeigt_{};
     std::string partner_;  // the partner's income, plain; empty where none was given
-    std::string kopf_;  // year and currency, as every row starts
+    std::string kopf_;     // year and currency, as every row starts
     std::string puffer_;
     bool ersteZeile_ = true;
     int fehler_ = 0;

@@ -100,7 +100,8 @@ std::string Jahresliste() {
 std::optional<std::string> SetzeLohnoption(LohnTexte& texte, LohnOption option,
                                            std::string_view wert) {
     std::optional<std::string_view>& text = texte.werte[static_cast<std::size_t>(option)];
-    if (text && option != LohnOption::Lohn) return Meldung("{1} given twice", {Optionsname(option)});
+    if (text && option != LohnOption::Lohn)
+        return Meldung("{1} given twice", {Optionsname(option)});
     text = wert;
     return std::nullopt;
 }
@@ -247,9 +248,8 @@ std::variant<LohnAufruf, std::string> LeseLohnaufruf(const LohnTexte& texte,
         if (!aufruf.tabelle) return Meldung("--table {1}: {2}", {Zitat(*tabelle), grund});
         char puffer[32];
         for (const std::int64_t zeile : {aufruf.tabelle->von, aufruf.tabelle->letzteZeile()}) {
-            const std::variant<std::int64_t, std::string> lohn =
-                LeseLohn(ZeilenText(zeile, aufruf.tabelle->stellen, puffer),
-                         Uebersetzt("--table: wage"));
+            const std::variant<std::int64_t, std::string> lohn = LeseLohn(
+                ZeilenText(zeile, aufruf.tabelle->stellen, puffer), Uebersetzt("--table: wage"));
             if (const std::string* fehler = std::get_if<std::string>(&lohn)) return *fehler;
         }
     }

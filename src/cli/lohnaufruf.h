@@ -28,23 +28,23 @@ namespace rvest::cli {
 // The options of the wage tax, in the order --help lists them; the first
 // is --wage itself.
 enum class LohnOption {
-    Lohn,               // --wage
-    Klasse,             // --class (STKL)
-    Zeitraum,           // --period (LZZ)
-    Kinderfreibetraege, // --child-allowances (ZKF)
-    Zusatzbeitrag,      // --health-addon (KVZ)
-    Kinderlos,          // --childless (PVZ)
-    Abschlaege,         // --care-discounts (PVA)
-    Sachsen,            // --saxony (PVS)
-    Privat,             // --private-insurance (PKV, PKPV)
-    Zuschuss,           // --employer-subsidy (PKPVAGZ; PKV 2 up to 2025)
-    OhneRente,          // --no-pension-insurance (KRV)
-    RenteOst,           // --pension-east (KRV 1 up to 2024)
-    OhneArbeitslosen,   // --no-unemployment-insurance (ALV)
-    Faktor,             // --factor (f)
-    Alter,              // --age-relief (ALTER1, AJAHR)
-    Freibetrag,         // --allowance (LZZFREIB)
-    Hinzurechnung,      // --addition (LZZHINZU)
+    Lohn,                // --wage
+    Klasse,              // --class (STKL)
+    Zeitraum,            // --period (LZZ)
+    Kinderfreibetraege,  // --child-allowances (ZKF)
+    Zusatzbeitrag,       // --health-addon (KVZ)
+    Kinderlos,           // --childless (PVZ)
+    Abschlaege,          // --care-discounts (PVA)
+    Sachsen,             // --saxony (PVS)
+    Privat,              // --private-insurance (PKV, PKPV)
+    Zuschuss,            // --employer-subsidy (PKPVAGZ; PKV 2 up to 2025)
+    OhneRente,           // --no-pension-insurance (KRV)
+    RenteOst,            // --pension-east (KRV 1 up to 2024)
+    OhneArbeitslosen,    // --no-unemployment-insurance (ALV)
+    Faktor,              // --factor (f)
+    Alter,               // --age-relief (ALTER1, AJAHR)
+    Freibetrag,          // --allowance (LZZFREIB)
+    Hinzurechnung,       // --addition (LZZHINZU)
 };
 inline constexpr std::size_t LohnOptionen = 17;
 
@@ -66,19 +66,21 @@ std::optional<std::string> SetzeLohnoption(LohnTexte& texte, LohnOption option,
                                            std::string_view wert);
 
 struct LohnAufruf {
-    selection::LohnAuftrag auftrag;  // every input but the wage
-    std::vector<std::int64_t> loehne;  // in cents, as given, in order
-    std::optional<Tabelle> tabelle;  // its rows follow the wages
+    selection::LohnAuftrag auftrag;            // every input but the wage
+    std::vector<std::int64_t> loehne;          // in cents, as given, in order
+    std::optional<Tabelle> tabelle;            // its rows follow the wages
     std::optional<std::size_t> eingabeStelle;  // the lines of standard input stand here
 };
 
 // The wage tax's call from the options' texts, the year's text (none: the
 // newest version), the church tax's rate and the wages as typed; or the
 // one-line reason to refuse it.
-std::variant<LohnAufruf, std::string> LeseLohnaufruf(
-    const LohnTexte& texte, std::optional<std::string_view> jahr, int kirchensteuersatz,
-    const std::vector<std::string_view>& loehne, std::optional<std::size_t> eingabeStelle,
-    std::optional<std::string_view> tabelle);
+std::variant<LohnAufruf, std::string> LeseLohnaufruf(const LohnTexte& texte,
+                                                     std::optional<std::string_view> jahr,
+                                                     int kirchensteuersatz,
+                                                     const std::vector<std::string_view>& loehne,
+                                                     std::optional<std::size_t> eingabeStelle,
+                                                     std::optional<std::string_view> tabelle);
 
 // A wage as typed, in cents; the reason to refuse it, naming it by was.
 std::variant<std::int64_t, std::string> LeseLohn(std::string_view text, std::string_view was);

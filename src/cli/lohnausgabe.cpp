@@ -97,7 +97,8 @@ void LohnAusgabe::lesbar(std::int64_t lohn, const selection::LohnWerte& w) {
     const selection::LohnAuftrag& a = aufruf_.auftrag;
     const calc::LohnParameter& fassung = a.fassung ? *a.fassung : selection::NeuesteLohnfassung();
     const bool kirche = a.kirchensteuersatz != 0;
-    const std::string kirchensteuer = "Kirchensteuer (" + std::to_string(a.kirchensteuersatz) + " %)";
+    const std::string kirchensteuer =
+        "Kirchensteuer (" + std::to_string(a.kirchensteuersatz) + " %)";
     struct Zeile {
         std::string beschriftung;
         std::int64_t cent;

@@ -14,8 +14,8 @@ namespace rvest::cli {
 
 // The columns of --csv and the keys of --json, in order.
 inline constexpr std::array<std::string_view, 8> LohnSpalten{
-    "year", "tax_class", "period", "wage", "wage_tax", "wage_soli", "church_tax_base",
-    "wage_church_tax"};
+    "year",     "tax_class", "period",          "wage",
+    "wage_tax", "wage_soli", "church_tax_base", "wage_church_tax"};
 
 class LohnAusgabe {
 public:

@@ -154,9 +154,10 @@ std::optional<Kurvenpunkt> Punkt(const Steuerjahr& jahr, const std::vector<doubl
         const auto inTarif = [&](std::int64_t hundertstel) {
             return umrechnen ? calc::CentInPfennigAbgerundet(hundertstel).value_or(0) : hundertstel;
         };
-        p.grundGrenzSatz = GrenzsatzMitFuenftel(
-            jahr.zeile, grenzen, besteuert,
-            calc::Erweitert(inTarif(eingaben.ausserordentlich)) / 100, inTarif(eingaben.progression));
+        p.grundGrenzSatz =
+            GrenzsatzMitFuenftel(jahr.zeile, grenzen, besteuert,
+                                 calc::Erweitert(inTarif(eingaben.ausserordentlich)) / 100,
+                                 inTarif(eingaben.progression));
     } else if (werte->progression) {
         p.grundGrenzSatz =
             GrenzsatzMitProgression(jahr.zeile, grenzen, besteuert,

@@ -11,9 +11,9 @@
 // its income, with the progression income, the children and spouse 2's
 // income fixed where they are given (they then set the tax and the rates at
 // every income of the axis; with spouse 2's income the splitting curve is
-// the couple's average rate on the axis' income plus it, over that sum), so a DM year under euro entry gives euro amounts from the DM tariff
-// exactly as the window shows them, and the average rates are the window's,
-// before they are rounded to whole percent.
+// the couple's average rate on the axis' income plus it, over that sum), so a DM year under euro
+// entry gives euro amounts from the DM tariff exactly as the window shows them, and the average
+// rates are the window's, before they are rounded to whole percent.
 //
 // The marginal rate is the slope of the zone's formula at the income: the
 // tariff's difference across a window around the stepped income divided by

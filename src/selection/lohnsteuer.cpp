@@ -475,7 +475,27 @@ constexpr LohnParameter k2026 = [] {
     return p;
 }();
 
-constexpr std::array Fassungen{k2010, k2011BisNovember, k2011, k2012, k2013, k2014, k2015BisNovember, k2015, k2016, k2017, k2018, k2019, k2020, k2021, k2022, k2023BisJuni, k2023, k2024BisNovember, k2024, k2025, k2026};
+constexpr std::array Fassungen{k2010,
+                               k2011BisNovember,
+                               k2011,
+                               k2012,
+                               k2013,
+                               k2014,
+                               k2015BisNovember,
+                               k2015,
+                               k2016,
+                               k2017,
+                               k2018,
+                               k2019,
+                               k2020,
+                               k2021,
+                               k2022,
+                               k2023BisJuni,
+                               k2023,
+                               k2024BisNovember,
+                               k2024,
+                               k2025,
+                               k2026};
 
 // A name compared without the case of its letters and with any run of
 // blanks as one.
@@ -532,9 +552,10 @@ std::variant<LohnWerte, Lohnfehler> Lohnsteuer(const LohnAuftrag& auftrag) {
     const LohnParameter& fassung = auftrag.fassung ? *auftrag.fassung : NeuesteLohnfassung();
     calc::LohnEingaben e = auftrag.eingaben;
     e.kirche = auftrag.kirchensteuersatz != 0;
-    e.kvz = auftrag.kvz && fassung.mitZusatzbeitrag ? *auftrag.kvz
-                        : static_cast<int>(fassung.kvzDurchschnitt.Gerundet(2, calc::Rundung::Ab)
-                                               .Zaehler());
+    e.kvz =
+        auftrag.kvz && fassung.mitZusatzbeitrag
+            ? *auftrag.kvz
+            : static_cast<int>(fassung.kvzDurchschnitt.Gerundet(2, calc::Rundung::Ab).Zaehler());
     LohnWerte w;
     w.ergebnis = calc::BerechneLohnsteuer(fassung, e);
     w.kirchensteuer = calc::Kirchenlohnsteuer(w.ergebnis.bk, auftrag.kirchensteuersatz);

@@ -323,8 +323,9 @@ std::optional<Werte> RechneEinzeln(const Eingaben& eingaben, const Steuerjahr& j
         // for children made on the tax without it.
         std::array<std::int64_t, 2> ohne{};
         if (eingaben.kinder != 0) {
-            const std::optional<calc::KinderErgebnis> k = calc::BerechneKinder(
-                werte.ergebnis.EinkommenTarif, eingaben.kinder, kinderregel, ohneFuenftel, tabellen);
+            const std::optional<calc::KinderErgebnis> k =
+                calc::BerechneKinder(werte.ergebnis.EinkommenTarif, eingaben.kinder, kinderregel,
+                                     ohneFuenftel, tabellen);
             if (!k) return std::nullopt;
             ohne = {k->grund.steuer, k->splitting.steuer};
         } else {
@@ -410,18 +411,17 @@ std::optional<Werte> RechneEhepaar(const Eingaben& eingaben, const Werte& ehegat
         werte->progression->splitting = paar->progression->splitting;
     if (werte->kinder && paar->kinder) werte->kinder->splitting = paar->kinder->splitting;
     calc::Haushaltswerte& h = werte->haushalt;
-    Uebernimm(h, paar->haushalt, &calc::Haushaltswerte::SplittSondersatz,
-              &calc::Haushaltswerte::SplittKindergeld, &calc::Haushaltswerte::SplittFreibetraege,
-              &calc::Haushaltswerte::SplittKinderMitFreibetraegen,
-              &calc::Haushaltswerte::SplittNachKindergeld,
-              &calc::Haushaltswerte::SplittZuVersteuern, &calc::Haushaltswerte::SplittTariflich,
-              &calc::Haushaltswerte::SplittSondersatzSteuer,
-              &calc::Haushaltswerte::SplittHinzugerechnet,
-              &calc::Haushaltswerte::SplittFuenftelEntlastung,
-              &calc::Haushaltswerte::SplittVerbleibend,
-              &calc::Haushaltswerte::SplittSteuerVerbleibend,
-              &calc::Haushaltswerte::SplittSteuerMitFuenftel,
-              &calc::Haushaltswerte::SplittFuenffacherUnterschied);
+    Uebernimm(
+        h, paar->haushalt, &calc::Haushaltswerte::SplittSondersatz,
+        &calc::Haushaltswerte::SplittKindergeld, &calc::Haushaltswerte::SplittFreibetraege,
+        &calc::Haushaltswerte::SplittKinderMitFreibetraegen,
+        &calc::Haushaltswerte::SplittNachKindergeld, &calc::Haushaltswerte::SplittZuVersteuern,
+        &calc::Haushaltswerte::SplittTariflich, &calc::Haushaltswerte::SplittSondersatzSteuer,
+        &calc::Haushaltswerte::SplittHinzugerechnet,
+        &calc::Haushaltswerte::SplittFuenftelEntlastung, &calc::Haushaltswerte::SplittVerbleibend,
+        &calc::Haushaltswerte::SplittSteuerVerbleibend,
+        &calc::Haushaltswerte::SplittSteuerMitFuenftel,
+        &calc::Haushaltswerte::SplittFuenffacherUnterschied);
 
     const calc::Zuschlaege& zwei = ehegatte2.zuschlaege;
     h.PartnerSteuer = InAnzeige(ehegatte2.ergebnis.GrundBetragTarif, e.MitCent, true);

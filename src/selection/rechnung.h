@@ -112,7 +112,15 @@ constexpr bool Gilt(calc::Bedingung bedingung, const Eingaben& eingaben) {
 // (FuenftelJahr: before, the law taxed it at half the average rate, which
 // the program does not build). It may exceed the income: the whole income
 // is then extraordinary. The first input at fault, in this order.
-enum class Eingabefehler { Keiner, Jahr, Kinder, Progression, Partner, Ausserordentlich, FuenftelJahr };
+enum class Eingabefehler {
+    Keiner,
+    Jahr,
+    Kinder,
+    Progression,
+    Partner,
+    Ausserordentlich,
+    FuenftelJahr
+};
 Eingabefehler PruefeEingaben(const Eingaben& eingaben);
 
 // How the texts are written: the separators, and the euro mark of the hints

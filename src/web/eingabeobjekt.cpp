@@ -219,8 +219,8 @@ Seiteneingaben LeseSeiteneingaben(std::string_view json) {
     const auto partner = calc::LeseCentbetrag(s.partnerText, Punkt);
     if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&partner)) {
         e.partnerEinkommen = *hundertstel;
-        s.partnerUeberGrenze =
-            calc::UeberGrenze(std::get<calc::Betrag>(calc::LeseBetrag(s.partnerText, Punkt)).schlicht);
+        s.partnerUeberGrenze = calc::UeberGrenze(
+            std::get<calc::Betrag>(calc::LeseBetrag(s.partnerText, Punkt)).schlicht);
         if (selection::PruefeEingaben(e) == selection::Eingabefehler::Partner)
             s.partnerFehler = calc::Lesefehler::Ausserhalb;
         if (s.partnerUeberGrenze || s.partnerFehler) e.partnerEinkommen.reset();
@@ -237,10 +237,9 @@ Seiteneingaben LeseSeiteneingaben(std::string_view json) {
         switch (selection::PruefeEingaben(e)) {
             case selection::Eingabefehler::Ausserordentlich:
                 s.ausserordentlichMeldung =
-                    *hundertstel < 0
-                        ? "Außerordentliche Einkünfte sind nicht negativ."
-                        : calc::Ablehnung(s.ausserordentlichText, calc::Lesefehler::Ausserhalb,
-                                          Wofuer);
+                    *hundertstel < 0 ? "Außerordentliche Einkünfte sind nicht negativ."
+                                     : calc::Ablehnung(s.ausserordentlichText,
+                                                       calc::Lesefehler::Ausserhalb, Wofuer);
                 break;
             case selection::Eingabefehler::FuenftelJahr:
                 s.ausserordentlichMeldung =

@@ -82,8 +82,7 @@ Lohnseiteneingaben LeseLohnseite(std::string_view json) {
     const std::string hoechster =
         calc::Zahlformat("#,##0", static_cast<double>(selection::HoechsterLohn / 100), {".", ","});
     if (const auto lohn = LeseAnteil(
-            objekt, "lohn",
-            [](std::int64_t h) { return h >= 0 && h <= selection::HoechsterLohn; },
+            objekt, "lohn", [](std::int64_t h) { return h >= 0 && h <= selection::HoechsterLohn; },
             "Ein Lohn liegt zwischen 0 und " + hoechster + " € und zählt auf den Cent.", s))
         e.re4 = *lohn;
 

@@ -299,7 +299,7 @@ EMSCRIPTEN_KEEPALIVE const char* rvest_rechne(const char* eingabe) {
     // is refused the income's own stand is "ok": it is not the income's
     // fault that nothing is computed.
     const std::string_view stand =
-        ueberGrenze ? "ueberGrenze"
+        ueberGrenze                                                                 ? "ueberGrenze"
         : r.werte || s.progressionFehler || partnerFalsch || ausserordentlichFalsch ? "ok"
                                                                                     : "ausserhalb";
     j.schluessel("stand").text(stand);

@@ -177,8 +177,8 @@ void TestHandbuch::einstellungsdatei() {
     lohn.freibetrag = 10000;
     lohn.hinzurechnung = 5000;
     QVERIFY(!rvest::einstellungen::SchreibeLohneinstellungen(lohn, pfad));
-    QVERIFY(!rvest::einstellungen::SchreibeFensterlage(
-        {50, 60, 600, 400}, rvest::einstellungen::Lohnabschnitt, pfad));
+    QVERIFY(!rvest::einstellungen::SchreibeFensterlage({50, 60, 600, 400},
+                                                       rvest::einstellungen::Lohnabschnitt, pfad));
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::ReadOnly | QIODevice::Text));
 

@@ -133,14 +133,11 @@ void TestLohnfenster::oeffnen() {
 void TestLohnfenster::tabReihenfolge_data() {
     QTest::addColumn<int>("jahr");
     QTest::addColumn<QStringList>("reihe");
-    const QStringList vorne{"LohnJahr",          "LohnZeitraum",
-                            "LohnBrutto",        "LohnKlasse",
-                            "LohnFaktor",        "LohnKinderfreibetraege",
-                            "LohnKirchensteuer", "LohnZusatzbeitrag",
-                            "LohnKinderlos",     "LohnKinderabschlaege",
-                            "LohnSachsen",       "LohnVersicherung",
-                            "LohnPrivatBeitrag", "LohnZuschuss",
-                            "LohnKeineRente"};
+    const QStringList vorne{
+        "LohnJahr",          "LohnZeitraum",           "LohnBrutto",        "LohnKlasse",
+        "LohnFaktor",        "LohnKinderfreibetraege", "LohnKirchensteuer", "LohnZusatzbeitrag",
+        "LohnKinderlos",     "LohnKinderabschlaege",   "LohnSachsen",       "LohnVersicherung",
+        "LohnPrivatBeitrag", "LohnZuschuss",           "LohnKeineRente"};
     const QStringList hinten{"LohnAltersentlastung", "LohnAltersjahr", "LohnFreibetrag",
                              "LohnHinzurechnung"};
     // the eastern ceiling up to 2024, the unemployment insurance from 2026:
@@ -171,9 +168,9 @@ void TestLohnfenster::tabReihenfolge() {
 
 void TestLohnfenster::ergebnisse_data() {
     QTest::addColumn<QString>("fassung");
-    QTest::addColumn<int>("zeitraum");  // LZZ
+    QTest::addColumn<int>("zeitraum");    // LZZ
     QTest::addColumn<QString>("brutto");  // as typed
-    QTest::addColumn<qint64>("cent");      // as read
+    QTest::addColumn<qint64>("cent");     // as read
     QTest::addColumn<int>("klasse");
     QTest::addColumn<int>("kirche");  // percent
     // the wage tax of the period and of the year as the law's tables give
@@ -181,23 +178,33 @@ void TestLohnfenster::ergebnisse_data() {
     QTest::addColumn<QString>("lstZeitraum");
     QTest::addColumn<QString>("lstJahr");
 
-    QTest::newRow("2026 Klasse I, Monat 4.000 €") << "2026" << 2 << "4000" << qint64{400000} << 1 << 9 << "" << "";
-    QTest::newRow("2026 Klasse III, Monat 4.000 €") << "2026" << 2 << "4.000" << qint64{400000} << 3 << 8 << "" << "";
-    QTest::newRow("2026 Klasse V, Monat 4.000 €") << "2026" << 2 << "4000,00" << qint64{400000} << 5 << 0 << "" << "";
+    QTest::newRow("2026 Klasse I, Monat 4.000 €")
+        << "2026" << 2 << "4000" << qint64{400000} << 1 << 9 << ""
+        << "";
+    QTest::newRow("2026 Klasse III, Monat 4.000 €")
+        << "2026" << 2 << "4.000" << qint64{400000} << 3 << 8 << ""
+        << "";
+    QTest::newRow("2026 Klasse V, Monat 4.000 €")
+        << "2026" << 2 << "4000,00" << qint64{400000} << 5 << 0 << ""
+        << "";
     // Twelve months of 5,000 euro: the 2026 table's 9,389 euro for 60,000,
     // a twelfth of it with the cent cut off.
     QTest::newRow("2026 Klasse I, Monat 5.000 €")
-        << "2026" << 2 << "5000" << qint64{500000} << 1 << 9 << "782,41 €" << "9.389,00 €";
+        << "2026" << 2 << "5000" << qint64{500000} << 1 << 9 << "782,41 €"
+        << "9.389,00 €";
     // The BMF's test table of 2026, 50,000 euro a year, general table.
     QTest::newRow("2026 Klasse III, Jahr 50.000 €")
-        << "2026" << 1 << "50000" << qint64{5000000} << 3 << 9 << "2.810,00 €" << "2.810,00 €";
+        << "2026" << 1 << "50000" << qint64{5000000} << 3 << 9 << "2.810,00 €"
+        << "2.810,00 €";
     QTest::newRow("2026 Klasse V, Jahr 50.000 €")
-        << "2026" << 1 << "50000" << qint64{5000000} << 5 << 0 << "12.010,00 €" << "12.010,00 €";
+        << "2026" << 1 << "50000" << qint64{5000000} << 5 << 0 << "12.010,00 €"
+        << "12.010,00 €";
     // 2023 up to June, 5,000 euro a month: the care rates of the first half
     // year (1.525 % + 0.35 %) on the ceiling of 59,850 euro, provision
     // 11,371, income 47,363, 10,378 euro; a twelfth.
     QTest::newRow("2023 bis Juni, Klasse I, Monat 5.000 €")
-        << "2023 bis Juni" << 2 << "5000" << qint64{500000} << 1 << 9 << "864,83 €" << "10.378,00 €";
+        << "2023 bis Juni" << 2 << "5000" << qint64{500000} << 1 << 9 << "864,83 €"
+        << "10.378,00 €";
 }
 
 // The inputs go in through the controls as the user gives them (the
@@ -260,20 +267,21 @@ void TestLohnfenster::meldungen_data() {
     QTest::addColumn<QString>("feld");  // an amount field typed in, or a box ticked
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("Bruttolohn unlesbar")
-        << "LohnBrutto"
-        << "12x" << "Der Bruttolohn ist kein gültiger Betrag.";
-    QTest::newRow("Bruttolohn mit Zehntelcent")
-        << "LohnBrutto"
-        << "100,005" << "Der Bruttolohn ist kein gültiger Betrag.";
-    QTest::newRow("Freibetrag unlesbar")
-        << "LohnFreibetrag"
-        << "1,2,3" << "Der Freibetrag ist kein gültiger Betrag.";
-    QTest::newRow("Bruttolohn negativ")
-        << "LohnBrutto"
-        << "-5" << "Ein Betrag liegt unter 0 oder über 1.000.000.000 €.";
+    QTest::newRow("Bruttolohn unlesbar") << "LohnBrutto"
+                                         << "12x"
+                                         << "Der Bruttolohn ist kein gültiger Betrag.";
+    QTest::newRow("Bruttolohn mit Zehntelcent") << "LohnBrutto"
+                                                << "100,005"
+                                                << "Der Bruttolohn ist kein gültiger Betrag.";
+    QTest::newRow("Freibetrag unlesbar") << "LohnFreibetrag"
+                                         << "1,2,3"
+                                         << "Der Freibetrag ist kein gültiger Betrag.";
+    QTest::newRow("Bruttolohn negativ") << "LohnBrutto"
+                                        << "-5"
+                                        << "Ein Betrag liegt unter 0 oder über 1.000.000.000 €.";
     QTest::newRow("Altersentlastung ohne Jahr")
-        << "LohnAltersentlastung" << ""
+        << "LohnAltersentlastung"
+        << ""
         << "Der Altersentlastungsbetrag braucht das Jahr nach dem 64. Geburtstag, ab 2005.";
 }
 

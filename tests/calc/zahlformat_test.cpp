@@ -210,11 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
 // amount an income can give (below 10^18, where the pattern's 18 digits are
 // exact), negative ones too, and for the hundredths cut off toward zero.
 TEST(GanzeAnhaengen, WieDasMusterGanzerBetraege) {
-    std::vector<std::int64_t> werte{0, 1, 12, 999, 1000, 9999, 123456, 999999, 1000000,
-                                    100000000000000000, 999999999999999999};
-    for (std::int64_t faktor = 7; faktor < 100000000000000000; faktor *= 13) werte.push_back(faktor);
-    for (const Trennzeichen& trenn : {Trennzeichen{".", ","}, Trennzeichen{"", "."},
-                                      Trennzeichen{"\u2009", ","}}) {
+    std::vector<std::int64_t> werte{
+        0, 1, 12, 999, 1000, 9999, 123456, 999999, 1000000, 100000000000000000, 999999999999999999};
+    for (std::int64_t faktor = 7; faktor < 100000000000000000; faktor *= 13)
+        werte.push_back(faktor);
+    for (const Trennzeichen& trenn :
+         {Trennzeichen{".", ","}, Trennzeichen{"", "."}, Trennzeichen{"\u2009", ","}}) {
         for (const std::int64_t ganz : werte) {
             for (const std::int64_t wert : {ganz, -ganz}) {
                 for (const std::int64_t rest : {0, 1, 99}) {

@@ -716,14 +716,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 60,000 alone pays 13,742, spouse 2 on 30,000 alone 4,217, the couple
         // on 90,000 17,604; the advantage 355. The splitting columns are the
         // couple's, its rates over 90,000; the two columns follow the others.
-        Ausgabe{"partner_kinder_csv",
-                En,
-                {"--csv", "--partner-income", "30000", "--children", "2", "--church-tax", "9",
-                 "60000"},
-                CsvKopfKinder.substr(0, CsvKopfKinder.size() - 1) +
-                    ",partner_basic_tax,splitting_advantage\n"
-                    "2026,EUR,60000,13742,17604,23,20,36,32,3108.00,6216.00,9756,9756,2,1,0.00,"
-                    "0.00,957.06,1033.74,14699.06,18637.74,11591.06,12421.74,4217,355\n"},
+        Ausgabe{
+            "partner_kinder_csv",
+            En,
+            {"--csv", "--partner-income", "30000", "--children", "2", "--church-tax", "9", "60000"},
+            CsvKopfKinder.substr(0, CsvKopfKinder.size() - 1) +
+                ",partner_basic_tax,splitting_advantage\n"
+                "2026,EUR,60000,13742,17604,23,20,36,32,3108.00,6216.00,9756,9756,2,1,0.00,"
+                "0.00,957.06,1033.74,14699.06,18637.74,11591.06,12421.74,4217,355\n"},
         // Equal incomes save nothing.
         Ausgabe{"partner_gleich_json",
                 De,
@@ -1442,20 +1442,22 @@ TEST_P(CliSprache, HilfeUndMeldungen) {
 
     // the wage tax's: its help beside an option, a refusal with the value
     // placed, and a wage's own name within the amount reader's message
-    EXPECT_NE(hilfe.aus.find(f.deutsch ? "  --class N                   Steuerklasse N, 1 bis 6 "
-                                         "(STKL; Vorgabe 1)\n"
-                                       : "  --class N                   tax class (Steuerklasse) N, "
-                                         "1 to 6 (STKL; default\n"),
-                             std::string::npos);
+    EXPECT_NE(
+        hilfe.aus.find(f.deutsch ? "  --class N                   Steuerklasse N, 1 bis 6 "
+                                   "(STKL; Vorgabe 1)\n"
+                                 : "  --class N                   tax class (Steuerklasse) N, "
+                                   "1 to 6 (STKL; default\n"),
+        std::string::npos);
     const Lauf klasse = StarteIn(f.umgebung, {"--wage", "--class", "7", "1000"});
     EXPECT_EQ(klasse.status, 2);
     EXPECT_EQ(klasse.fehler, f.deutsch ? "rvest-cli: --class '7': die Steuerklasse ist 1 bis 6\n"
                                        : "rvest-cli: --class '7': the tax class is 1 to 6\n");
     const Lauf lohn = StarteIn(f.umgebung, {"--wage", "--csv"}, Kanal("1000\n5000.123\n"));
     EXPECT_EQ(lohn.fehler,
-              f.deutsch ? "rvest-cli: Zeile 2: Lohn '5000.123' hat mehr als zwei Nachkommastellen "
-                          "(Cent)\n"
-                        : "rvest-cli: line 2: wage '5000.123' has more than two decimals (cents)\n");
+              f.deutsch
+                  ? "rvest-cli: Zeile 2: Lohn '5000.123' hat mehr als zwei Nachkommastellen "
+                    "(Cent)\n"
+                  : "rvest-cli: line 2: wage '5000.123' has more than two decimals (cents)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1517,7 +1519,8 @@ TEST(CliSprache, DeutscheHilfeVollstaendig) {
     const std::string deutschFliesstext = std::regex_replace(deutsch.aus, zwischenraum, " ");
     const std::regex papName(R"([(,] ?([A-Z][A-Z0-9]+( [0-9])?|f)[;,)])");
     std::vector<std::string> namen;
-    for (std::sregex_iterator i(englischFliesstext.begin(), englischFliesstext.end(), papName), ende;
+    for (std::sregex_iterator i(englischFliesstext.begin(), englischFliesstext.end(), papName),
+         ende;
          i != ende; ++i)
         namen.push_back((*i)[1]);
     for (const char* name : {"KVZ", "ALTER1", "KRV 1"})
@@ -1718,17 +1721,16 @@ TEST(CliLohn, SpaltenDerLohnsteuer) {
               "2026,1,year,50000.00,6788.00,0.00,6788.00,610.92\n"
               "2026,1,year,100000.00,23248.00,344.86,23248.00,2092.32\n");
     // class III of the same table, without church tax
-    const Lauf json = Starte({"--wage", "--json", "--class", "3", "--period", "year",
-                              "--childless", "50000"});
+    const Lauf json =
+        Starte({"--wage", "--json", "--class", "3", "--period", "year", "--childless", "50000"});
     EXPECT_EQ(json.aus,
               "[\n  {\"year\":2026,\"tax_class\":3,\"period\":\"year\",\"wage\":50000.00,"
               "\"wage_tax\":2810.00,\"wage_soli\":0.00,\"church_tax_base\":0.00,"
               "\"wage_church_tax\":0.00}\n]\n");
     // the German CSV, and the readable block with the locale's separators
-    const Lauf deutsch = Starte({"--wage", "--csv", "--german", "--period", "year",
-                                 "--childless", "50000"});
-    EXPECT_NE(deutsch.aus.find("2026;1;year;50000,00;6788,00;0,00;0,00;0,00\n"),
-              std::string::npos)
+    const Lauf deutsch =
+        Starte({"--wage", "--csv", "--german", "--period", "year", "--childless", "50000"});
+    EXPECT_NE(deutsch.aus.find("2026;1;year;50000,00;6788,00;0,00;0,00;0,00\n"), std::string::npos)
         << deutsch.aus;
     const Lauf lesbar = Starte({"--wage", "--period", "year", "--childless", "50000"});
     EXPECT_TRUE(lesbar.aus.starts_with("Lohnsteuer 2026, Steuerklasse I, Jahr\n")) << lesbar.aus;
@@ -1742,8 +1744,7 @@ TEST(CliLohn, MonateAusEingabeUndTabelle) {
         "year,tax_class,period,wage,wage_tax,wage_soli,church_tax_base,wage_church_tax\n"
         "2026,1,month,5000.00,782.41,0.00,0.00,0.00\n";
     EXPECT_EQ(Starte({"--wage", "--csv", "--childless", "5000"}).aus, erwartet);
-    EXPECT_EQ(Starte({"--wage", "--csv", "--childless"}, De, Kanal("\n 5000,00 \n")).aus,
-              erwartet);
+    EXPECT_EQ(Starte({"--wage", "--csv", "--childless"}, De, Kanal("\n 5000,00 \n")).aus, erwartet);
     EXPECT_EQ(Starte({"--wage", "--csv", "--childless", "--table", "5000:5999:1000"}).aus,
               erwartet);
 }
@@ -1840,16 +1841,16 @@ INSTANTIATE_TEST_SUITE_P(
         Fuenftelaufruf{"Beispiel1", {"72150"}, "25000", "splitting_tax", "11742"},
         // the extraordinary income written as a German amount, beyond the income
         Fuenftelaufruf{"Beispiel2", {"182150"}, "225.000,00", "splitting_tax", "12010"},
-        Fuenftelaufruf{"Beispiel3", {"--progression", "20000", "96800"}, "30000", "basic_tax",
-                       "31443"},
-        Fuenftelaufruf{"Beispiel4", {"15000", "--progression", "40000"}, "30000", "basic_tax",
-                       "2000"},
+        Fuenftelaufruf{
+            "Beispiel3", {"--progression", "20000", "96800"}, "30000", "basic_tax", "31443"},
+        Fuenftelaufruf{
+            "Beispiel4", {"15000", "--progression", "40000"}, "30000", "basic_tax", "2000"},
         // spouse 1's extraordinary income beside spouse 2's 20,000 (the door's
         // test restates both by hand): spouse 1 alone, and the couple jointly
-        Fuenftelaufruf{"Ehegatte1", {"--partner-income", "20000", "72150"}, "25000", "basic_tax",
-                       "18534"},
-        Fuenftelaufruf{"Ehepaar", {"--partner-income", "20000", "72150"}, "25000",
-                       "splitting_tax", "18212"}),
+        Fuenftelaufruf{
+            "Ehegatte1", {"--partner-income", "20000", "72150"}, "25000", "basic_tax", "18534"},
+        Fuenftelaufruf{
+            "Ehepaar", {"--partner-income", "20000", "72150"}, "25000", "splitting_tax", "18212"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

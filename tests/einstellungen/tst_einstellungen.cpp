@@ -19,10 +19,10 @@ using rvest::einstellungen::Einstellungspfad;
 using rvest::einstellungen::Kurvenfensterlage;
 using rvest::einstellungen::LeseEinstellungen;
 using rvest::einstellungen::LeseKurvenfensterlage;
+using rvest::einstellungen::LeseLohneinstellungen;
+using rvest::einstellungen::Lohneinstellungen;
 using rvest::einstellungen::SchreibeEinstellungen;
 using rvest::einstellungen::SchreibeKurvenfensterlage;
-using rvest::einstellungen::Lohneinstellungen;
-using rvest::einstellungen::LeseLohneinstellungen;
 using rvest::einstellungen::SchreibeLohneinstellungen;
 
 Q_DECLARE_METATYPE(Lohneinstellungen)
@@ -422,7 +422,8 @@ void TestEinstellungen::lesen_data() {
     ohneEinkommen.partner = 0;
     QTest::newRow("Partner 0: ohne Einkommen, aber gegeben")
         << QByteArray("[zuschlag]\npartner= 0\n") << ohneEinkommen << keine;
-    QTest::newRow("Partner leer: keiner") << QByteArray("[Zuschlag]\nPartner=  \n") << vorgabe << keine;
+    QTest::newRow("Partner leer: keiner")
+        << QByteArray("[Zuschlag]\nPartner=  \n") << vorgabe << keine;
     QTest::newRow("Partner mit Komma: kein Integer, keiner")
         << QByteArray("[Zuschlag]\nPartner=30000,00\nKinder=x\n") << vorgabe
         << QStringList{KeinIntegerwert("x"), KeinIntegerwert("30000,00")};
@@ -433,8 +434,7 @@ void TestEinstellungen::lesen_data() {
         << Einstellungen{Neuestes, false, 290, 180, false, 0, 0, 0, std::nullopt, 2500050} << keine;
     QTest::newRow("Ausserordentlich negativ: gemeldet, keine")
         << QByteArray("[Zuschlag]\nAusserordentlich=-1\n") << vorgabe
-        << QStringList{
-               "'-1' ist kein gültiger Betrag außerordentlicher Einkünfte (0 oder mehr)."};
+        << QStringList{"'-1' ist kein gültiger Betrag außerordentlicher Einkünfte (0 oder mehr)."};
     QTest::newRow("Ausserordentlich mit Komma: kein Integer")
         << QByteArray("[Zuschlag]\nAusserordentlich=1,5\n") << vorgabe
         << QStringList{KeinIntegerwert("1,5")};
@@ -688,8 +688,8 @@ void TestEinstellungen::progressionSchreiben_data() {
         << ohne << qint64(-300050) << qint64(0)
         << ohne + "\r\n[Zuschlag]\r\nProgression=-300050\r\n";
     QTest::newRow("zurück zu keiner: 0 bleibt vermerkt")
-        << ohne + "\r\n[Zuschlag]\r\nProgression=2000000\r\n" << qint64(0) << qint64(0)
-        << ohne + "\r\n[Zuschlag]\r\nProgression=0\r\n";
+        << ohne + "\r\n[Zuschlag]\r\nProgression=2000000\r\n"
+        << qint64(0) << qint64(0) << ohne + "\r\n[Zuschlag]\r\nProgression=0\r\n";
     // the extraordinary income the same way, after the progression income
     QTest::newRow("außerordentliche Einkünfte gegeben")
         << ohne << qint64(0) << qint64(2500000)
@@ -730,8 +730,8 @@ void TestEinstellungen::partnerSchreiben_data() {
     QTest::newRow("ohne Einkommen: gegeben und vermerkt")
         << ohne << std::optional<std::int64_t>(0) << ohne + "\r\n[Zuschlag]\r\nPartner=0\r\n";
     QTest::newRow("zurück zu keinem: leer vermerkt")
-        << ohne + "\r\n[Zuschlag]\r\nPartner=3000000\r\n" << std::optional<std::int64_t>()
-        << ohne + "\r\n[Zuschlag]\r\nPartner=\r\n";
+        << ohne + "\r\n[Zuschlag]\r\nPartner=3000000\r\n"
+        << std::optional<std::int64_t>() << ohne + "\r\n[Zuschlag]\r\nPartner=\r\n";
 }
 
 // Spouse 2's income is written only once it was used, and no partner then
@@ -995,12 +995,13 @@ void TestEinstellungen::lohnLesen_data() {
     QTest::addColumn<Lohneinstellungen>("erwartet");
     QTest::newRow("ohne Abschnitt") << QByteArray("[Tab]\r\nJahr=3\r\n") << Lohneinstellungen{};
     QTest::newRow("jeder Schlüssel")
-        << QByteArray("[Lohnsteuer]\nJahr=2023\nVorfassung=1\nZeitraum=4\nLohn=12345\n"
-                      "Steuerklasse=4\nFaktor=950\nKinderfreibetraege=15\nKirchensteuer=9\n"
-                      "Zusatzbeitrag=0\nKinderlos=1\nKinderabschlaege=4\nSachsen=1\nPrivat=2\n"
-                      "PrivatBeitrag=45000\nZuschuss=20000\nKeineRente=1\nOst=1\n"
-                      "KeineArbeitslosen=1\nAltersentlastung=1\nAltersjahr=2012\n"
-                      "Freibetrag=10000\nHinzurechnung=5000\n")
+        << QByteArray(
+               "[Lohnsteuer]\nJahr=2023\nVorfassung=1\nZeitraum=4\nLohn=12345\n"
+               "Steuerklasse=4\nFaktor=950\nKinderfreibetraege=15\nKirchensteuer=9\n"
+               "Zusatzbeitrag=0\nKinderlos=1\nKinderabschlaege=4\nSachsen=1\nPrivat=2\n"
+               "PrivatBeitrag=45000\nZuschuss=20000\nKeineRente=1\nOst=1\n"
+               "KeineArbeitslosen=1\nAltersentlastung=1\nAltersjahr=2012\n"
+               "Freibetrag=10000\nHinzurechnung=5000\n")
         << AlleLohnwerte();
     Lohneinstellungen klein;
     klein.steuerklasse = 3;
@@ -1012,10 +1013,11 @@ void TestEinstellungen::lohnLesen_data() {
     Lohneinstellungen kinderlos;
     kinderlos.kinderlos = 1;
     QTest::newRow("außerhalb oder keine Zahl")
-        << QByteArray("[Lohnsteuer]\nSteuerklasse=7\nFaktor=0\nFaktor=1001\nKirchensteuer=7\n"
-                      "Zeitraum=x\nLohn=-1\nZusatzbeitrag=1001\nSachsen=2\nKinderabschlaege=5\n"
-                      "Privat=3\nKinderfreibetraege=201\nLohn=100000000001\nKinderlos=1\n"
-                      "Vorfassung=$1\nJahr=\n")
+        << QByteArray(
+               "[Lohnsteuer]\nSteuerklasse=7\nFaktor=0\nFaktor=1001\nKirchensteuer=7\n"
+               "Zeitraum=x\nLohn=-1\nZusatzbeitrag=1001\nSachsen=2\nKinderabschlaege=5\n"
+               "Privat=3\nKinderfreibetraege=201\nLohn=100000000001\nKinderlos=1\n"
+               "Vorfassung=$1\nJahr=\n")
         << kinderlos;
     QTest::newRow("Zusatzbeitrag leer: der Durchschnitt")
         << QByteArray("[Lohnsteuer]\nZusatzbeitrag=\n") << Lohneinstellungen{};

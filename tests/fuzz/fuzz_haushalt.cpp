@@ -166,8 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (p != 0 && kinder == 0)
             Pruefe((splitting ? h.SplittSondersatz : h.GrundSondersatz) == t.millionstel(e));
         // the relief: the tax without the rule less the tax with it
-        const std::int64_t ohne = kinder == 0 ? t(e) : Kinder(t, e, kinder, jahr.kinder,
-                                                              splitting ? 2 : 1).steuer;
+        const std::int64_t ohne =
+            kinder == 0 ? t(e) : Kinder(t, e, kinder, jahr.kinder, splitting ? 2 : 1).steuer;
         if (a != 0)
             Pruefe((splitting ? h.SplittFuenftelEntlastung : h.GrundFuenftelEntlastung) ==
                    Int128{ohne - steuer} * 100);

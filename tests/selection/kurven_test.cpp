@@ -447,7 +447,8 @@ TEST(Kurven, SplittingKurveDesEhepaars) {
     EXPECT_EQ(kurve[0].splittMittSatz, calc::Erweitert(8434) * 100 / 60000);
     EXPECT_EQ(kurve[1].splittMittSatz, calc::Erweitert(17670) * 100 / 90000);
     EXPECT_EQ(kurve[1].grundMittSatz, calc::Erweitert(4217) * 100 / 30000);
-    EXPECT_EQ(kurve[1].grundGrenzSatz, PunktBei({.jahrIndex = J2026, .eingabe = 30000})->grundGrenzSatz);
+    EXPECT_EQ(kurve[1].grundGrenzSatz,
+              PunktBei({.jahrIndex = J2026, .eingabe = 30000})->grundGrenzSatz);
 }
 
 TEST(Kurven, PunkteDesBereichs) {

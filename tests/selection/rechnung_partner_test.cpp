@@ -37,8 +37,8 @@ struct Veranlagung {
 Veranlagung NachGesetz(std::int64_t steuer, const test::SoliGesetz& soli, bool paar,
                        int kirchensteuer) {
     const std::int64_t grenze = paar ? 2 * soli.freigrenze : soli.freigrenze;
-    return {steuer, steuer * 100 + test::SoliNachGesetz(steuer, grenze, soli) +
-                        steuer * kirchensteuer};
+    return {steuer,
+            steuer * 100 + test::SoliNachGesetz(steuer, grenze, soli) + steuer * kirchensteuer};
 }
 
 // Spouse 1 alone on x and spouse 2 alone on E2 by the basic table, the couple
@@ -71,12 +71,12 @@ TEST(PartnerGesetz, ZufaelligeEinkommenJederZeile) {
             const Veranlagung zwei = NachGesetz(T(e2), soli, false, prozent);
             const Veranlagung paar = NachGesetz(2 * T(halb), soli, true, prozent);
 
-            const std::optional<Werte> werte = RechneWerte(
-                {.jahrIndex = jahr.index,
-                 .euroEingabe = !jahr.istDmJahr(),
-                 .eingabe = static_cast<double>(x),
-                 .kirchensteuer = *calc::KirchensteuerNachProzent(prozent),
-                 .partnerEinkommen = e2 * 100});
+            const std::optional<Werte> werte =
+                RechneWerte({.jahrIndex = jahr.index,
+                             .euroEingabe = !jahr.istDmJahr(),
+                             .eingabe = static_cast<double>(x),
+                             .kirchensteuer = *calc::KirchensteuerNachProzent(prozent),
+                             .partnerEinkommen = e2 * 100});
             ASSERT_TRUE(werte.has_value());
             SCOPED_TRACE(std::string(jahr.fensterTitel) + " x " + std::to_string(x) + " E2 " +
                          std::to_string(e2) + " church " + std::to_string(prozent));

@@ -685,7 +685,9 @@ TEST(PruefeEingaben, ErsteFalscheEingabe) {
         {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000, .kinder = 16},
          Eingabefehler::Kinder},
         // the progression income is at fault, not the partner's beside it
-        {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000, .partnerEinkommen = 0},
+        {{.jahrIndex = Index(1998),
+          .progression = 5'000'000'000'000'000'000,
+          .partnerEinkommen = 0},
          Eingabefehler::Progression},
         // every partner's income of 64 bits of hundredths computes, in a DM
         // year under euro entry, with children and the progression income too
@@ -756,7 +758,6 @@ TEST_P(TuerProgressionDm, EuroEingabeWieDmEingabe) {
 INSTANTIATE_TEST_SUITE_P(Faelle, TuerProgressionDm, testing::ValuesIn(dmFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-
 // ---- the partner's income ------------------------------------------------
 
 // Spouse 1 alone on x fills the basic table, spouse 2 alone on E2 its own
@@ -792,7 +793,14 @@ const PartnerFall partnerFaelle[] = {
     // against 2 T(30,000) = 2 x 4,217 = 8,434. Church tax 9 %: 1,280.97
     // and 759.06; no surcharge below the limits. The couple's rates are over
     // 60,000 (8,434 is 14 %).
-    {"EinEinkommen2026", 2026, true, 60000, 0, 0, 0, Kirchensteuer::Neun,
+    {"EinEinkommen2026",
+     2026,
+     true,
+     60000,
+     0,
+     0,
+     0,
+     Kirchensteuer::Neun,
      {{"basic_tax", "14.233"},
       {"splitting_tax", "8.434"},
       {"splitting_average_rate", "14%"},
@@ -804,7 +812,14 @@ const PartnerFall partnerFaelle[] = {
       {"splitting_advantage_total", "6.320,91"}}},
     // Equal incomes give no advantage: T(45,000) = 8,835 each, 2 T(45,000)
     // jointly, over 90,000 (19.6 %); the church taxes 795.15 each.
-    {"GleicheEinkommen2026", 2026, true, 45000, 4500000, 0, 0, Kirchensteuer::Neun,
+    {"GleicheEinkommen2026",
+     2026,
+     true,
+     45000,
+     4500000,
+     0,
+     0,
+     Kirchensteuer::Neun,
      {{"basic_tax", "8.835"},
       {"partner_basic_tax", "8.835"},
       {"splitting_tax", "17.670"},
@@ -815,7 +830,14 @@ const PartnerFall partnerFaelle[] = {
       {"splitting_advantage_total", "0,00"}}},
     // A loss of spouse 2 offsets spouse 1's income jointly: 2 T(30,000) =
     // 8,434 against T(80,000) = 22,464 and nothing for spouse 2 alone.
-    {"VerlustDesPartners2026", 2026, true, 80000, -2000000, 0, 0, Kirchensteuer::Keine,
+    {"VerlustDesPartners2026",
+     2026,
+     true,
+     80000,
+     -2000000,
+     0,
+     0,
+     Kirchensteuer::Keine,
      {{"basic_tax", "22.464"},
       {"partner_basic_tax", "0"},
       {"splitting_tax", "8.434"},
@@ -823,7 +845,14 @@ const PartnerFall partnerFaelle[] = {
     // The cents of both incomes make a whole euro jointly: 2 T(30,000) on
     // 60,000, not 59,999, while each alone loses its cents: T(30,000) =
     // 4,217 and T(29,999) = 4,216. So joint assessment costs a euro more.
-    {"CentBeiderEinkommen2026", 2026, true, 30000.55, 2999945, 0, 0, Kirchensteuer::Keine,
+    {"CentBeiderEinkommen2026",
+     2026,
+     true,
+     30000.55,
+     2999945,
+     0,
+     0,
+     Kirchensteuer::Keine,
      {{"basic_tax", "4.217"},
       {"partner_basic_tax", "4.216"},
       {"splitting_tax", "8.434"},
@@ -836,7 +865,14 @@ const PartnerFall partnerFaelle[] = {
     // than 3,108, the second's not: 2 T(40,122) = 14,496 + 3,108 = 17,604.
     // Church tax on the tax less all allowances: 9 % of T(50,244) = 10,634,
     // of T(20,244) = 1,631 and of 2 T(35,244) = 11,486.
-    {"KinderUndKirche2026", 2026, true, 60000, 3000000, 2, 0, Kirchensteuer::Neun,
+    {"KinderUndKirche2026",
+     2026,
+     true,
+     60000,
+     3000000,
+     2,
+     0,
+     Kirchensteuer::Neun,
      {{"basic_tax", "13.742"},
       {"basic_church_tax", "957,06"},
       {"partner_basic_tax", "4.217"},
@@ -853,7 +889,14 @@ const PartnerFall partnerFaelle[] = {
     // The progression income is spouse 1's: its rate T(50,000) / 50,000 =
     // 21.0960 % on 40,000 gives 8,438, jointly 2 T(35,000) / 70,000 =
     // 16.2000 % on 60,000 gives 9,720; spouse 2 alone pays T(20,000) = 1,570.
-    {"ProgressionDesEhegatten1", 2026, true, 40000, 2000000, 0, 1000000, Kirchensteuer::Keine,
+    {"ProgressionDesEhegatten1",
+     2026,
+     true,
+     40000,
+     2000000,
+     0,
+     1000000,
+     Kirchensteuer::Keine,
      {{"basic_tax", "8.438"},
       {"basic_special_rate", "21,0960 %"},
       {"partner_basic_tax", "1.570"},
@@ -862,13 +905,27 @@ const PartnerFall partnerFaelle[] = {
       {"splitting_advantage", "288"}}},
     // 1998, one income alone: T(100,000) = 30,742 against 2 T(50,000) =
     // 22,080; surcharge 1,690.81 and 1,214.40, church tax 8 %.
-    {"EinEinkommen1998", 1998, false, 100000, 0, 0, 0, Kirchensteuer::Acht,
+    {"EinEinkommen1998",
+     1998,
+     false,
+     100000,
+     0,
+     0,
+     0,
+     Kirchensteuer::Acht,
      {{"partner_basic_tax", "0"},
       {"splitting_tax", "22.080"},
       {"splitting_advantage", "8.662"},
       {"splitting_advantage_total", "9.831,37"}}},
     // Equal incomes: both on the step 49,950, T = 11,040 each, 2 T jointly.
-    {"GleicheEinkommen1998", 1998, false, 50000, 5000000, 0, 0, Kirchensteuer::Acht,
+    {"GleicheEinkommen1998",
+     1998,
+     false,
+     50000,
+     5000000,
+     0,
+     0,
+     Kirchensteuer::Acht,
      {{"basic_tax", "11.040"},
       {"partner_basic_tax", "11.040"},
       {"splitting_tax", "22.080"},
@@ -880,7 +937,14 @@ const PartnerFall partnerFaelle[] = {
     // T(20,000) = 2,039 stands; church tax 9 % of T(16,544) = 1,107, no
     // surcharge. Jointly on 100,000: 2 T(50,000) - 2 T(46,544) = 22,080 -
     // 19,836 is below 2,640, so 22,080 stands; the surcharges on 19,836.
-    {"KindUndKirche1998", 1998, false, 80000, 2000000, 1, 0, Kirchensteuer::Neun,
+    {"KindUndKirche1998",
+     1998,
+     false,
+     80000,
+     2000000,
+     1,
+     0,
+     Kirchensteuer::Neun,
      {{"basic_tax", "21.902"},
       {"basic_total", "24.886,39"},
       {"partner_basic_tax", "2.039"},
@@ -895,7 +959,14 @@ const PartnerFall partnerFaelle[] = {
     // Euro entry in 1998: 50,000, 25,000 and 75,000 euro are 97,791, 48,895
     // and 146,687 DM; T(48,895) = 10,687 DM are 5,464 euro, and the advantage
     // 29,711 + 10,687 - 38,660 = 1,738 DM is 889 euro, both whole.
-    {"EuroEingabe1998", 1998, true, 50000, 2500000, 0, 0, Kirchensteuer::Keine,
+    {"EuroEingabe1998",
+     1998,
+     true,
+     50000,
+     2500000,
+     0,
+     0,
+     Kirchensteuer::Keine,
      {{"basic_tax", "15.190,99"},
       {"partner_basic_tax", "5.464"},
       {"splitting_tax", "19.766,54"},
@@ -925,7 +996,8 @@ TEST_P(PartnerTuer, DreiVeranlagungen) {
     const std::optional<Werte> ohne = RechneWerte(allein);
     ASSERT_TRUE(ohne.has_value());
     for (const calc::ErgebnisEintrag& eintrag : calc::Ergebnisliste) {
-        if (eintrag.tabelle != calc::Tabelle::Grund || eintrag.bedingung == calc::Bedingung::Partner)
+        if (eintrag.tabelle != calc::Tabelle::Grund ||
+            eintrag.bedingung == calc::Bedingung::Partner)
             continue;
         EXPECT_EQ(calc::ErgebnisText(eintrag, werte->quelle(), De),
                   calc::ErgebnisText(eintrag, ohne->quelle(), De))
@@ -1043,8 +1115,7 @@ TEST(TuerFuenftelKinder, FreibetraegeAbDerSchwelleDerRegel) {
         const std::optional<Werte> w = RechneWerte(eingaben);
         ASSERT_TRUE(w && w->kinder);
         const bool gewinnen = x == schwelle;
-        EXPECT_EQ(Text(*w, "basic_allowances", calc::Textform::Zahl),
-                  gewinnen ? "4878" : "0");
+        EXPECT_EQ(Text(*w, "basic_allowances", calc::Textform::Zahl), gewinnen ? "4878" : "0");
         EXPECT_EQ(w->ergebnis.GrundBetragTarif,
                   gewinnen ? regel.grund(x - Freibetraege) + HalbesKindergeld : regel.grund(x));
         EXPECT_EQ(w->kinder->grund.zuschlagBasis, regel.grund(x - Freibetraege));
@@ -1064,8 +1135,8 @@ TEST(TuerFuenftelKinder, FreibetraegeAbDerSchwelleDerRegel) {
 // down: 60,000 euro are 117,349 DM, 30,000.01 euro 58,674.91 DM. The same
 // DM taxes as the DM entry of those amounts, shown in euro.
 TEST(TuerFuenftelDm, EuroEingabeWieDmEingabe) {
-    const std::optional<Werte> euro = RechneWerte(
-        {.jahrIndex = Index(2000), .eingabe = 60000, .ausserordentlich = 3000001});
+    const std::optional<Werte> euro =
+        RechneWerte({.jahrIndex = Index(2000), .eingabe = 60000, .ausserordentlich = 3000001});
     const std::optional<Werte> dm = RechneWerte({.jahrIndex = Index(2000),
                                                  .euroEingabe = false,
                                                  .eingabe = 117349,
@@ -1086,7 +1157,8 @@ TEST(TuerFuenftelDm, EuroEingabeWieDmEingabe) {
 // then extraordinary). A progression income at fault is named first.
 TEST(PruefeEingaben, AusserordentlicheEinkuenfte) {
     const std::vector<std::pair<Eingaben, Eingabefehler>> faelle{
-        {{.jahrIndex = Index(2025), .eingabe = 50000, .ausserordentlich = 1}, Eingabefehler::Keiner},
+        {{.jahrIndex = Index(2025), .eingabe = 50000, .ausserordentlich = 1},
+         Eingabefehler::Keiner},
         {{.jahrIndex = Index(2025), .eingabe = 500, .ausserordentlich = 100000000},
          Eingabefehler::Keiner},
         {{.jahrIndex = Index(2025), .ausserordentlich = -1}, Eingabefehler::Ausserordentlich},
@@ -1100,7 +1172,9 @@ TEST(PruefeEingaben, AusserordentlicheEinkuenfte) {
          Eingabefehler::Ausserordentlich},
         {{.jahrIndex = Index(2025), .ausserordentlich = 5'000'000'000'000'000'000},
          Eingabefehler::Keiner},
-        {{.jahrIndex = Index(1998), .progression = 5'000'000'000'000'000'000, .ausserordentlich = -1},
+        {{.jahrIndex = Index(1998),
+          .progression = 5'000'000'000'000'000'000,
+          .ausserordentlich = -1},
          Eingabefehler::Progression},
     };
     for (const auto& [eingaben, fehler] : faelle) {

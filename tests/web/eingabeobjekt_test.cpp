@@ -170,9 +170,9 @@ TEST(LeseSeiteneingaben, Partner) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
-        const Seiteneingaben s = LeseSeiteneingaben(
-            "{\"jahr\":" + std::to_string(Index(2026)) + ",\"einkommen\":\"50000\",\"partner\":\"" +
-            f.text + "\"}");
+        const Seiteneingaben s =
+            LeseSeiteneingaben("{\"jahr\":" + std::to_string(Index(2026)) +
+                               ",\"einkommen\":\"50000\",\"partner\":\"" + f.text + "\"}");
         EXPECT_EQ(s.eingaben.partnerEinkommen, f.partner);
         EXPECT_EQ(s.partnerFehler, f.fehler);
         EXPECT_EQ(s.partnerUeberGrenze, f.ueberGrenze);

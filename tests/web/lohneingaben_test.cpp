@@ -13,7 +13,8 @@ namespace {
 
 std::string Meldungen(const Lohnseiteneingaben& s) {
     std::string text;
-    for (const auto& [name, meldung] : s.meldungen) text += std::string(name) + ": " + meldung + "\n";
+    for (const auto& [name, meldung] : s.meldungen)
+        text += std::string(name) + ": " + meldung + "\n";
     return text;
 }
 
@@ -78,9 +79,9 @@ TEST(LeseLohnseite, FassungOhneFeld) {
         const char* fassung;
         bool kvz, pva;
     };
-    for (const Fall f : {Fall{"2010", false, false}, Fall{"2014", false, false},
-                         Fall{"2015", true, false}, Fall{"2023", true, false},
-                         Fall{"2024 bis November", true, true}}) {
+    for (const Fall f :
+         {Fall{"2010", false, false}, Fall{"2014", false, false}, Fall{"2015", true, false},
+          Fall{"2023", true, false}, Fall{"2024 bis November", true, true}}) {
         SCOPED_TRACE(f.fassung);
         const Lohnseiteneingaben s = LeseLohnseite(std::string(R"({"fassung":")") + f.fassung +
                                                    R"(","zusatzbeitrag":"1,5","abschlaege":3})");
@@ -88,16 +89,18 @@ TEST(LeseLohnseite, FassungOhneFeld) {
         EXPECT_EQ(s.auftrag.fassung->name, f.fassung);
         EXPECT_EQ(s.auftrag.kvz, f.kvz ? std::optional(150) : std::nullopt);
         EXPECT_EQ(s.auftrag.eingaben.pva, f.pva ? 3 : 0);
-        const Lohnseiteneingaben falsch = LeseLohnseite(
-            std::string(R"({"fassung":")") + f.fassung + R"(","zusatzbeitrag":"x","abschlaege":5})");
+        const Lohnseiteneingaben falsch = LeseLohnseite(std::string(R"({"fassung":")") + f.fassung +
+                                                        R"(","zusatzbeitrag":"x","abschlaege":5})");
         EXPECT_EQ(falsch.meldungen.size(), std::size_t{f.kvz} + std::size_t{f.pva});
     }
 }
 
 TEST(LeseLohnseite, Ablehnungen) {
-    const std::string lohn = "Ein Lohn liegt zwischen 0 und 1.000.000.000 € und zählt auf den Cent.";
+    const std::string lohn =
+        "Ein Lohn liegt zwischen 0 und 1.000.000.000 € und zählt auf den Cent.";
     const std::string halbe = "Kinderfreibeträge zählen in Halben, 0 bis 20 (0,5, 1, 1,5 …).";
-    const std::string kvz = "Der Zusatzbeitrag liegt zwischen 0 und 10 %, auf zwei Nachkommastellen.";
+    const std::string kvz =
+        "Der Zusatzbeitrag liegt zwischen 0 und 10 %, auf zwei Nachkommastellen.";
     const std::string neueste = std::to_string(selection::NeuesteLohnfassung().jahr);
     struct Fall {
         std::string mitglied;  // as it stands in the object

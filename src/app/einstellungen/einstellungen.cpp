@@ -404,8 +404,7 @@ std::optional<QString> SchreibeSchluessel(const QString& pfad,
     for (const Eintrag& eintrag : eintraege) {
         const bool still =
             eintrag.ohneWert || (eintrag.stillerWert && eintrag.wert == *eintrag.stillerWert);
-        if (still && !ini.GetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name))
-            continue;
+        if (still && !ini.GetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name)) continue;
         const std::string dezimal = eintrag.ohneWert ? "" : std::to_string(eintrag.wert);
         if (ini.SetValue(eintrag.schluessel.abschnitt, eintrag.schluessel.name, dezimal.c_str()) <
             0)
@@ -431,17 +430,17 @@ std::optional<QString> SchreibeSchluessel(const QString& pfad,
 }  // namespace
 
 std::optional<QString> SchreibeEinstellungen(const Einstellungen& werte, const QString& pfad) {
-    return SchreibeSchluessel(pfad, {{Jahr, werte.jahr},
-                                     {Zeichen, werte.zeichenEur ? 1 : 0},
-                                     {Links, werte.links},
-                                     {Oben, werte.oben},
-                                     {Doppelt, werte.doppelt ? 1 : 0, 0},
-                                     {Kirchensteuer, werte.kirchensteuer, 0},
-                                     {Progression, werte.progression, 0},
-                                     {Kinder, werte.kinder, 0},
-                                     {Partner, werte.partner.value_or(0), std::nullopt,
-                                      !werte.partner.has_value()},
-                                     {Ausserordentlich, werte.ausserordentlich, 0}});
+    return SchreibeSchluessel(
+        pfad, {{Jahr, werte.jahr},
+               {Zeichen, werte.zeichenEur ? 1 : 0},
+               {Links, werte.links},
+               {Oben, werte.oben},
+               {Doppelt, werte.doppelt ? 1 : 0, 0},
+               {Kirchensteuer, werte.kirchensteuer, 0},
+               {Progression, werte.progression, 0},
+               {Kinder, werte.kinder, 0},
+               {Partner, werte.partner.value_or(0), std::nullopt, !werte.partner.has_value()},
+               {Ausserordentlich, werte.ausserordentlich, 0}});
 }
 
 // ---- The places of the windows beside the main window: [Steuerkurven] and
@@ -520,7 +519,8 @@ constexpr const char* Zusatzbeitrag = "Zusatzbeitrag";  // empty: the year's ave
 
 bool Gilt(const Lohnschluessel& s, std::int64_t wert) {
     if (wert < s.kleinster || wert > s.groesster) return false;
-    return s.feld != &Lohneinstellungen::kirchensteuer || IstKirchensteuersatz(static_cast<int>(wert));
+    return s.feld != &Lohneinstellungen::kirchensteuer ||
+           IstKirchensteuersatz(static_cast<int>(wert));
 }
 
 }  // namespace
@@ -550,8 +550,10 @@ std::optional<QString> SchreibeLohneinstellungen(const Lohneinstellungen& werte,
     std::vector<Eintrag> eintraege;
     for (const Lohnschluessel& s : Lohnschluesselliste)
         eintraege.push_back({{Lohnabschnitt, s.name}, werte.*s.feld, Vorgabe.*s.feld});
-    eintraege.push_back({{Lohnabschnitt, Zusatzbeitrag}, werte.zusatzbeitrag.value_or(0),
-                         std::nullopt, !werte.zusatzbeitrag.has_value()});
+    eintraege.push_back({{Lohnabschnitt, Zusatzbeitrag},
+                         werte.zusatzbeitrag.value_or(0),
+                         std::nullopt,
+                         !werte.zusatzbeitrag.has_value()});
     return SchreibeSchluessel(pfad, eintraege);
 }
 

@@ -50,7 +50,8 @@
 //   - Partner is read after it as Progression is, but an empty value (or
 //     blanks) is no partner, as a missing key is; anything else that is no
 //     integer gives the message of the strict keys and no partner.
-//   - Ausserordentlich is read strictly after Partner, as Progression is; a negative amount gives the message "'<value>' ist kein gültiger
+//   - Ausserordentlich is read strictly after Partner, as Progression is; a negative amount gives
+//   the message "'<value>' ist kein gültiger
 //     Betrag außerordentlicher Einkünfte (0 oder mehr)." and reads as none.
 //   - A Jahr below 0 reads as the newest year (VorgabeJahr), like a missing
 //     key. A Jahr above the newest
