@@ -19,7 +19,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "app/nebenfenster.h"
@@ -158,8 +160,8 @@ private:
     QSpinBox* zahl_;
 };
 
-// The progression income in hundredths, plain with a decimal comma as the
-// field reads it back, or grouped for the copy; empty (plain) where none.
+// An amount in hundredths, plain with a decimal comma as the field reads it
+// back, or grouped for the copy; empty where it is 0 and leerOhne.
 QString Hundertstel(std::int64_t p, const calc::Trennzeichen& trenn, bool leerOhne) {
     if (p == 0 && leerOhne) return {};
     std::string text;
@@ -168,6 +170,36 @@ QString Hundertstel(std::int64_t p, const calc::Trennzeichen& trenn, bool leerOh
 }
 
 const calc::Trennzeichen Schlicht{"", ","};
+
+// An amount in hundredths of the entry currency typed into a field: read
+// to the cent, an empty field the input at none. A plain amount's none is 0
+// and shows as an empty field; an optional one's is no value, and 0 is then
+// an amount given.
+template <class T>
+std::unique_ptr<Eingabefeld> Centfeld(QWidget* eltern, const Eingabeweg& eingaben,
+                                      T selection::Eingaben::*feld) {
+    constexpr bool nullIstKeiner = std::is_same_v<T, std::int64_t>;
+    const auto wert = [feld](const Sitzung& s) {
+        return std::optional<std::int64_t>(s.eingaben().*feld);
+    };
+    return std::make_unique<Betragsfeld>(
+        eltern, Betragsfeld::Regeln{
+                    [wert](const Sitzung& s) {
+                        const std::optional<std::int64_t> w = wert(s);
+                        return w ? Hundertstel(*w, Schlicht, nullIstKeiner) : QString();
+                    },
+                    [eingaben, feld](const QString& text) {
+                        const auto gelesen = calc::LeseCentbetrag(text.toStdString(), Punkt);
+                        if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
+                            eingaben.setze(feld, T(*hundertstel));
+                        else if (std::get<calc::Lesefehler>(gelesen) == calc::Lesefehler::Leer)
+                            eingaben.setze(feld, T{});
+                    },
+                    [wert](const Sitzung& s) {
+                        const std::optional<std::int64_t> w = wert(s);
+                        return w ? Hundertstel(*w, s.trennzeichen(), false) : QString();
+                    }});
+}
 
 QStringList Jahreseintraege() {
     QStringList eintraege;
@@ -243,42 +275,12 @@ const Eingabezeile Eingabezeilen[] = {
                                  }});
      }},
     {"BescheidProgression", "&Progressionseinkünfte (§ 32b)",
-     [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
-         return std::make_unique<Betragsfeld>(
-             eltern,
-             Betragsfeld::Regeln{
-                 [](const Sitzung& s) {
-                     return Hundertstel(s.eingaben().progression, Schlicht, true);
-                 },
-                 [eingaben](const QString& text) {
-                     const auto gelesen = calc::LeseCentbetrag(text.toStdString(), Punkt);
-                     if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
-                         eingaben.setze(&selection::Eingaben::progression, *hundertstel);
-                     else if (std::get<calc::Lesefehler>(gelesen) == calc::Lesefehler::Leer)
-                         eingaben.setze(&selection::Eingaben::progression, 0);
-                 },
-                 [](const Sitzung& s) {
-                     return Hundertstel(s.eingaben().progression, s.trennzeichen(), false);
-                 }});
+     [](QWidget* eltern, const Eingabeweg& eingaben) {
+         return Centfeld(eltern, eingaben, &selection::Eingaben::progression);
      }},
     {"BescheidAusserordentlich", "&Außerordentliche Einkünfte (§ 34)",
-     [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
-         return std::make_unique<Betragsfeld>(
-             eltern,
-             Betragsfeld::Regeln{
-                 [](const Sitzung& s) {
-                     return Hundertstel(s.eingaben().ausserordentlich, Schlicht, true);
-                 },
-                 [eingaben](const QString& text) {
-                     const auto gelesen = calc::LeseCentbetrag(text.toStdString(), Punkt);
-                     if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
-                         eingaben.setze(&selection::Eingaben::ausserordentlich, *hundertstel);
-                     else if (std::get<calc::Lesefehler>(gelesen) == calc::Lesefehler::Leer)
-                         eingaben.setze(&selection::Eingaben::ausserordentlich, 0);
-                 },
-                 [](const Sitzung& s) {
-                     return Hundertstel(s.eingaben().ausserordentlich, s.trennzeichen(), false);
-                 }});
+     [](QWidget* eltern, const Eingabeweg& eingaben) {
+         return Centfeld(eltern, eingaben, &selection::Eingaben::ausserordentlich);
      }},
     {"BescheidKinder", "Ki&nder",
      [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
@@ -287,27 +289,8 @@ const Eingabezeile Eingabezeilen[] = {
     // Empty: no spouse 2; 0 a spouse 2 without income, which still makes the
     // splitting table the couple's.
     {"BescheidPartner", "Einkommen Ehegatte &2",
-     [](QWidget* eltern, const Eingabeweg& eingaben) -> std::unique_ptr<Eingabefeld> {
-         return std::make_unique<Betragsfeld>(
-             eltern,
-             Betragsfeld::Regeln{
-                 [](const Sitzung& s) {
-                     const std::optional<std::int64_t>& e2 = s.eingaben().partnerEinkommen;
-                     return e2 ? Hundertstel(*e2, Schlicht, false) : QString();
-                 },
-                 [eingaben](const QString& text) {
-                     const auto gelesen = calc::LeseCentbetrag(text.toStdString(), Punkt);
-                     if (const std::int64_t* hundertstel = std::get_if<std::int64_t>(&gelesen))
-                         eingaben.setze(&selection::Eingaben::partnerEinkommen,
-                                        std::optional<std::int64_t>(*hundertstel));
-                     else if (std::get<calc::Lesefehler>(gelesen) == calc::Lesefehler::Leer)
-                         eingaben.setze(&selection::Eingaben::partnerEinkommen,
-                                        std::optional<std::int64_t>());
-                 },
-                 [](const Sitzung& s) {
-                     const std::optional<std::int64_t>& e2 = s.eingaben().partnerEinkommen;
-                     return e2 ? Hundertstel(*e2, s.trennzeichen(), false) : QString();
-                 }});
+     [](QWidget* eltern, const Eingabeweg& eingaben) {
+         return Centfeld(eltern, eingaben, &selection::Eingaben::partnerEinkommen);
      }},
 };
 
